@@ -1,0 +1,100 @@
+#pragma once
+// The base of every control of a window: identity, geometry in twips, state, and the face that follows it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vb {
+
+class Form;
+
+// Colours are &HBBGGRR values; NoColor marks a colour that is not set.
+using Color = std::int32_t;
+inline constexpr Color NoColor = -1;
+
+struct FontSpec {
+  std::string Name = "DejaVu Sans";
+  double Size = 8.0;  // points
+  bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+// A face (the Qt backend) attaches one view per control and is told of every property change.
+class ControlView {
+public:
+  virtual ~ControlView() = default;
+  virtual void PropertyChanged(const char* property) = 0;
+};
+
+class Control {
+public:
+  Control(Form& owner, std::string name, int index = -1);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Form& Parent() const { return *owner_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }  // -1 outside a control array
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool on);
+
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int twips);
+  void SetTop(int twips);
+  virtual void SetWidth(int twips);
+  virtual void SetHeight(int twips);
+  void Move(int left, int top, int width, int height);
+
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& f);
+  Color ForeColor() const { return foreColor_; }
+  void SetForeColor(Color c);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c);
+
+  std::string Tag;
+
+  // The control that contains this one (a frame, a picture box, a tab page); null means the window itself.
+  Control* Container() const { return container_; }
+  void SetContainer(Control* c);
+
+  // Focus moves through the window: LostFocus on the control that had it, then GotFocus here.
+  virtual bool CanFocus() const { return false; }
+  void SetFocus();
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
+
+  ControlView* View() const { return view_; }
+  void AttachView(ControlView* v) { view_ = v; }
+
+  // A short name of the control's kind ("Label", "TextBox", "FlexGrid"), used by faces and messages.
+  virtual const char* Kind() const = 0;
+
+protected:
+  void Changed(const char* property);
+
+private:
+  Form* owner_;
+  std::string name_;
+  int index_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  int left_ = 0, top_ = 0, width_ = 1215, height_ = 495;
+  FontSpec font_;
+  Color foreColor_ = 0x000000;
+  Color backColor_ = 0xFFFFFF;
+  Control* container_ = nullptr;
+  ControlView* view_ = nullptr;
+};
+
+}  // namespace vb
