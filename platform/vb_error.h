@@ -1,0 +1,17 @@
+#pragma once
+// The one error type of the program: a number the callers test and a description they show.
+
+#include <stdexcept>
+#include <string>
+
+namespace vb {
+
+class VbError : public std::runtime_error {
+public:
+  VbError(int number, const std::string& description)
+      : std::runtime_error(description), Number(number), Description(description) {}
+  int Number;
+  std::string Description;
+};
+
+}  // namespace vb
