@@ -80,8 +80,34 @@ public:
   // A short name of the control's kind ("Label", "TextBox", "FlexGrid"), used by faces and messages.
   virtual const char* Kind() const = 0;
 
+  // Enabled, and every container up to the window enabled too: what decides whether the user reaches it.
+  bool EffectivelyEnabled() const;
+  // Visible, and every container visible too.
+  bool EffectivelyVisible() const;
+
+  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int pointer);
+  const std::string& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(const std::string& text);
+
+  // Asks the face to repaint.
+  void Refresh() { Changed("Refresh"); }
+
+  // A member loaded into a control array at run time starts as a copy of the array's lowest member.
+  virtual void CopyDesign(const Control& from);
+
 protected:
   void Changed(const char* property);
+  // Stores a property and tells of the change; an unchanged value is no change. True when it changed.
+  template <class T, class U>
+  bool SetProperty(T& field, const U& value, const char* property) {
+    if (field == value) return false;
+    field = value;
+    Changed(property);
+    return true;
+  }
+  // Called on every property change before the face hears of it; kinds that derive values (auto size) react here.
+  virtual void PropertyWasSet(const char* /*property*/) {}
 
 private:
   Form* owner_;
@@ -95,6 +121,8 @@ private:
   Color backColor_ = 0xFFFFFF;
   Control* container_ = nullptr;
   ControlView* view_ = nullptr;
+  int mousePointer_ = 0;
+  std::string toolTip_;
 };
 
 }  // namespace vb

@@ -1,0 +1,33 @@
+#include "grid/cell_padding.h"
+
+#include <algorithm>
+
+namespace vd {
+
+std::string PadToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                           int margin) {
+  const int target = cell.cellWidth - margin;
+  std::string text;
+  for (int count : counts) {
+    text = textFor(count);
+    if (cell.measure(text) >= target) break;
+  }
+  return text;
+}
+
+std::vector<int> CountRange(int first, int last) {
+  std::vector<int> counts;
+  for (int n = first; n <= last; ++n) counts.push_back(n);
+  return counts;
+}
+
+std::vector<int> CountsWithin(const std::vector<int>& counts, int fewest, int most) {
+  std::vector<int> within;
+  for (int count : counts) {
+    if (count >= fewest && count <= most) within.push_back(count);
+  }
+  if (within.empty()) within.push_back(std::max(fewest, std::min(counts.empty() ? fewest : counts.back(), most)));
+  return within;
+}
+
+}  // namespace vd

@@ -1,0 +1,263 @@
+#include "grid/cell_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
+#include "platform/text/numbers.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+
+namespace vd {
+
+namespace {
+
+using vb::Left;
+using vb::Len;
+using vb::Right;
+using vb::Space;
+using vb::Trim;
+
+// The leading whole number of a text, 0 when there is none.
+int Number(const std::string& text) { return static_cast<int>(vb::Val(text)); }
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> BlankSeparatedWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+int Digits(int value) { return static_cast<int>(std::to_string(value).size()); }
+
+// Fewest blanks that keep what follows a name clear of the first `keyLength` characters.
+int BlanksClearOf(int keyLength, long nameLength) {
+  return std::max(1, keyLength + 1 - static_cast<int>(nameLength));
+}
+
+}  // namespace
+
+// ---- Teams ----
+
+std::string TeamKey(const std::string& text) { return Trim(Left(text, TeamKeyLength)); }
+
+bool SameTeam(const std::string& a, const std::string& b) {
+  const std::string ka = TeamKey(a);
+  const std::string kb = TeamKey(b);
+  return !ka.empty() && !kb.empty() && vb::SameText(ka, kb);
+}
+
+// ---- PickText ----
+
+int PickHeadStart(int nameLength, PickPadding order) {
+  switch (nameLength) {
+    case 5: return order == PickPadding::PickEditor ? 17 : 18;
+    case 6: return 16;
+    case 7: return 13;
+    case 8: return 15;
+    case 9: return 9;
+    case 10: return 8;
+    case 11: return 6;
+    case 12: return 7;
+    case 13: return 5;
+    default: return 2;
+  }
+}
+
+std::vector<int> PickBlankCounts(int nameLength, PickPadding order) {
+  const int head = PickHeadStart(nameLength, order);
+  std::vector<int> counts;
+  if (order == PickPadding::PickEditor) {
+    counts.push_back(1);
+    const std::vector<int> rest = CountRange(head + 1, head + 26);
+    counts.insert(counts.end(), rest.begin(), rest.end());
+  } else {
+    counts = CountRange(head, head + 26);
+  }
+  // The stored pick keeps 15 characters of the cell as the team: the value must lie beyond them.
+  return CountsWithin(counts, BlanksClearOf(StoredPickTeamLength, nameLength), INT_MAX);
+}
+
+std::string PickText(const std::string& team, const std::string& points, const CellFit& cell, PickPadding order) {
+  const auto counts = PickBlankCounts(static_cast<int>(Len(team)), order);
+  return PadToCellWidth(
+      counts, [&](int blanks) { return team + Space(blanks) + points; }, cell, PickTextMargin);
+}
+
+std::string PickTeam(const std::string& pickText) { return TeamKey(pickText); }
+
+std::string PickPoints(const std::string& pickText) { return Trim(Right(Trim(pickText), 2)); }
+
+int PickValue(const std::string& pickText) { return Number(PickPoints(pickText)); }
+
+bool PickBeginsWith(const std::string& cellText, const std::string& team) {
+  const std::string name = Trim(team);
+  return !name.empty() && vb::SameText(Left(cellText, Len(name)), name);
+}
+
+// ---- StoredPick ----
+
+std::string StoredPick(const std::string& pickText) {
+  return Trim(Left(pickText, StoredPickTeamLength)) + "|" + PickPoints(pickText);
+}
+
+StoredPickParts ReadStoredPick(const std::string& stored) {
+  const long bar = vb::InStr(stored, "|");
+  if (bar == 0) return {Trim(stored), "0"};  // not a stored pick: all of it names the team
+  const std::string points = Trim(vb::Mid(stored, bar + 1));
+  return {Trim(Left(stored, bar - 1)), points.empty() ? "0" : points};
+}
+
+// ---- WinnerText ----
+
+std::string ScorePart(int winnerScore, int loserScore) {
+  return std::to_string(winnerScore) + " - " + std::to_string(loserScore);
+}
+
+std::string WinnerText(const std::string& team, const std::string& scorePart, const CellFit& cell) {
+  // The score stays out of the team key, and the whole text fits its Text(30) field.
+  const int fewest = BlanksClearOf(TeamKeyLength, Len(team));
+  const long room = std::max(0L, StoredTextLength - Len(scorePart) - fewest);
+  const std::string name = Len(team) > room ? Left(team, room) : team;
+  const int most = static_cast<int>(StoredTextLength - Len(name) - Len(scorePart));
+  const auto counts = CountsWithin(CountRange(1, 16), fewest, most);
+  return PadToCellWidth(
+      counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin);
+}
+
+std::string TieWinnerText(const std::string& scorePart, const CellFit& cell) {
+  const std::string head = std::string(TieWord) + Space(18);
+  std::vector<int> counts{0};
+  const std::vector<int> more = CountRange(2, 16);
+  counts.insert(counts.end(), more.begin(), more.end());
+  const int most = static_cast<int>(StoredTextLength - Len(head) - Len(scorePart));
+  return PadToCellWidth(
+      CountsWithin(counts, 0, most), [&](int blanks) { return head + Space(blanks) + scorePart; }, cell,
+      WinnerTextMargin);
+}
+
+std::string GameResultText(const std::string& visitor, const std::string& home, int visitorScore, int homeScore,
+                           const CellFit& cell) {
+  if (visitorScore > homeScore) return WinnerText(Trim(visitor), ScorePart(visitorScore, homeScore), cell);
+  if (homeScore > visitorScore) return WinnerText(Trim(home), ScorePart(homeScore, visitorScore), cell);
+  return TieWinnerText(ScorePart(homeScore, visitorScore), cell);
+}
+
+bool IsDrawnGame(const std::string& winnerText) { return TeamKey(winnerText) == TieWord; }
+
+std::string WinnerTeam(const std::string& winnerText) {
+  return IsDrawnGame(winnerText) ? std::string() : TeamKey(winnerText);
+}
+
+bool CarriesScore(const std::string& winnerText) { return winnerText.find('-') != std::string::npos; }
+
+GameScore WinnerScores(const std::string& winnerText) {
+  if (!CarriesScore(winnerText)) return {};
+  const auto words = BlankSeparatedWords(winnerText);
+  const std::size_t first = words.size() > 3 ? words.size() - 3 : 0;
+  return {words[first], words.back()};
+}
+
+std::string WinnerScorePart(const std::string& winnerText) {
+  if (!CarriesScore(winnerText)) return {};
+  const GameScore score = WinnerScores(winnerText);
+  return score.first + " - " + score.second;
+}
+
+// ---- TieBreakerScoreText ----
+
+std::string TieBreakerScoreText(int firstScore, int secondScore) {
+  return ScorePart(firstScore, secondScore) + "  (" + std::to_string(firstScore + secondScore) + ")";
+}
+
+std::optional<int> TieBreakerTotal(const std::string& cellText) {
+  if (cellText.empty() || cellText == TieBreakerPlaceholder) return std::nullopt;
+  const std::string tail = Trim(Right(cellText, 5));
+  if (Len(tail) < 3) return std::nullopt;
+  const std::string total = vb::Mid(tail, 2, Len(tail) - 2);
+  if (!AllDigits(total)) return std::nullopt;
+  return Number(total);
+}
+
+// ---- WeekScoreText ----
+
+namespace {
+
+const std::string WeekScoreStart = "  Tms: 2";
+const std::string WeekScoreEnd = "Pts: 2";
+constexpr int MaxTemplateBlanks = 31;
+
+// The week store reads the teams from the first 9 characters: "Tms: " and the number need blanks up to there.
+constexpr int TeamsReadLength = 9;
+
+int FewestWeekScoreBlanks(const std::string& teamsPart) {
+  return std::max(1, TeamsReadLength - static_cast<int>(Len(teamsPart)));
+}
+
+// The longest week result, 17 teams and 153 points, must still get its blanks from the template.
+int ShortestTemplate() {
+  const std::string teams = "Tms: " + std::to_string(MaxGamesPerWeek);
+  const std::string points = "Pts: " + std::to_string(MaxGamesPerWeek * (MaxGamesPerWeek + 1) / 2);
+  return static_cast<int>(2 + Len(teams) + Len(points) + 1) + FewestWeekScoreBlanks(teams);
+}
+
+}  // namespace
+
+std::string MeasureWeekScoreTemplate(const TextMeasure& measure, int columnWidth) {
+  std::string text = WeekScoreStart + WeekScoreEnd;
+  for (int blanks = 1; blanks <= MaxTemplateBlanks; ++blanks) {
+    text += ' ';
+    if (Len(text) >= ShortestTemplate() && measure(text) >= columnWidth - WeekScoreTemplateMargin) break;
+  }
+  return text;
+}
+
+std::string WeekScoreText(int teams, int points, int templateLength) {
+  if (teams <= 0) return std::string(WeekScorePlaceholder);
+  const std::string teamsPart = "Tms: " + std::to_string(teams);
+  const std::string pointsPart = "Pts: " + std::to_string(points);
+  const int used = static_cast<int>(2 + Len(teamsPart) + Len(pointsPart));
+  const int blanks = std::max(templateLength - used - 1, FewestWeekScoreBlanks(teamsPart));
+  return teamsPart + Space(blanks) + pointsPart;
+}
+
+int WeekScoreTeams(const std::string& cellText) {
+  return Number(Trim(Right(Trim(Left(cellText, TeamsReadLength)), 2)));
+}
+
+int WeekScorePoints(const std::string& cellText) {
+  std::string points = Trim(Right(cellText, 3));
+  if (points.starts_with(":")) points = Trim(Right(points, 2));
+  return Number(points);
+}
+
+// ---- YtdText ----
+
+int YtdDashStart(int teams, int points) { return teams >= 10 && teams <= 99 && points >= 100 ? 5 : 3; }
+
+std::string YtdText(int teams, int points, const CellFit& cell) {
+  if (teams == 0) return std::string(YtdPlaceholder);
+  const std::string t = std::to_string(teams);
+  const std::string p = std::to_string(points);
+  const auto textFor = [&](int k) {
+    return t + " " + vb::StringOf(k + 1, "-") + " YTD " + vb::StringOf(k, "-") + " " + p;
+  };
+  // Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.
+  const int start = YtdDashStart(teams, points);
+  const int most = (StoredTextLength - 8 - Digits(teams) - Digits(points)) / 2;
+  return PadToCellWidth(CountsWithin(CountRange(start, 27), start, most), textFor, cell, YtdTextMargin);
+}
+
+}  // namespace vd

@@ -1,0 +1,108 @@
+#pragma once
+// Every text form of the week grid's cells: how each is built and how it is read back.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid/cell_padding.h"
+#include "grid/week_grid_layout.h"
+
+namespace vd {
+
+// ---- Teams ----
+
+// The part of a team text that tells teams apart: its first TeamKeyLength characters, trimmed.
+std::string TeamKey(const std::string& text);
+
+// Same team: equal non-empty keys, ignoring case.
+bool SameTeam(const std::string& a, const std::string& b);
+
+// ---- PickText: team, blanks, point value ----
+
+// The two candidate orders: the week load (and picks import) and the pick editor.
+enum class PickPadding { WeekLoad, PickEditor };
+
+// Blanks a pick text starts from, by the team name's length in characters.
+int PickHeadStart(int nameLength, PickPadding order);
+
+// Blank counts tried in order; never so few that the value reaches into the stored pick's team part.
+std::vector<int> PickBlankCounts(int nameLength, PickPadding order);
+
+std::string PickText(const std::string& team, const std::string& points, const CellFit& cell,
+                     PickPadding order = PickPadding::WeekLoad);
+
+std::string PickTeam(const std::string& pickText);    // first 13 characters, trimmed
+std::string PickPoints(const std::string& pickText);  // last 2 characters, trimmed
+int PickValue(const std::string& pickText);           // the point value as a number, 0 when none
+
+// The cell begins with the team's (trimmed) name, ignoring case.
+bool PickBeginsWith(const std::string& cellText, const std::string& team);
+
+// ---- StoredPick: how a pick cell is kept in the week table ----
+
+inline constexpr int StoredPickTeamLength = 15;
+
+std::string StoredPick(const std::string& pickText);  // first 15 characters trimmed, "|", the value
+
+struct StoredPickParts {
+  std::string team;
+  std::string points;
+};
+StoredPickParts ReadStoredPick(const std::string& stored);
+
+// ---- WinnerText: (a) the team, (b) team, blanks, score, (c) "TIE", blanks, score ----
+
+// "21 - 14": the winner's score first.
+std::string ScorePart(int winnerScore, int loserScore);
+
+// Form (b) from a team text and a score part.
+std::string WinnerText(const std::string& team, const std::string& scorePart, const CellFit& cell);
+
+// Form (c) for a drawn game.
+std::string TieWinnerText(const std::string& scorePart, const CellFit& cell);
+
+// The result of a game from both scores: the higher score's team (trimmed) in form (b), or form (c).
+std::string GameResultText(const std::string& visitor, const std::string& home, int visitorScore, int homeScore,
+                           const CellFit& cell);
+
+bool IsDrawnGame(const std::string& winnerText);      // begins with "TIE"
+std::string WinnerTeam(const std::string& winnerText);  // the team key; "" for no winner or a tie
+bool CarriesScore(const std::string& winnerText);     // contains "-"
+
+// The last three blank-separated words: first score, "-", second score.
+struct GameScore {
+  std::string first;
+  std::string second;
+};
+GameScore WinnerScores(const std::string& winnerText);
+std::string WinnerScorePart(const std::string& winnerText);  // "first - second"; "" without a score
+
+// ---- TieBreakerScoreText: "21 - 14  (35)" ----
+
+std::string TieBreakerScoreText(int firstScore, int secondScore);
+
+// The sum in parentheses; none for "" and the placeholder.
+std::optional<int> TieBreakerTotal(const std::string& cellText);
+
+// ---- WeekScoreText: "Tms: T", blanks, "Pts: P" ----
+
+// The start-up template whose length sets the blanks of every week score text.
+std::string MeasureWeekScoreTemplate(const TextMeasure& measure, int columnWidth = StandardColumnWidth);
+
+// The placeholder when teams is 0.
+std::string WeekScoreText(int teams, int points, int templateLength);
+
+// Read back as the week store does; the placeholder and "" give 0.
+int WeekScoreTeams(const std::string& cellText);
+int WeekScorePoints(const std::string& cellText);
+
+// ---- YtdText: "T ---- YTD --- P" ----
+
+// The dashes after "YTD" that the fitting starts from.
+int YtdDashStart(int teams, int points);
+
+// "YTD" when teams is 0; never longer than a Text(30) field.
+std::string YtdText(int teams, int points, const CellFit& cell);
+
+}  // namespace vd

@@ -1,0 +1,25 @@
+#pragma once
+// Scoring a week from the grid's cell texts: right picks, a player's teams and points, whether it has games.
+
+#include <functional>
+#include <string>
+
+namespace vd {
+
+// Reads the text of a grid cell; the main window passes its grid's TextMatrix.
+using CellText = std::function<std::string(int row, int col)>;
+
+// Both texts name the same team in their first 13 characters; a drawn game or no winner matches nothing.
+bool CorrectPick(const std::string& pick, const std::string& winner);
+
+// Right picks of a player column over the game rows, and the sum of their point values.
+int WeekTeams(const CellText& cell, int column);
+int WeekPoints(const CellText& cell, int column);
+
+// The first game row has both teams.
+bool WeekHasGames(const CellText& cell);
+
+// Game rows with a visitor: the week's highest point value.
+int WeekGameCount(const CellText& cell);
+
+}  // namespace vd

@@ -1,0 +1,136 @@
+#include "platform/dao/connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/dao/dao_error.h"
+
+namespace vb::dao {
+
+Statement::Statement(Connection& connection, const std::string& sql) : connection_(connection) {
+  const int rc = sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+  if (rc != SQLITE_OK) connection.Fail(rc);
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::Bind(int index, const vb::Variant& value) {
+  int rc = SQLITE_OK;
+  if (value.IsNull()) {
+    rc = sqlite3_bind_null(stmt_, index);
+  } else if (value.IsInteger()) {
+    rc = sqlite3_bind_int64(stmt_, index, value.ToInteger());
+  } else if (value.IsDouble()) {
+    rc = sqlite3_bind_double(stmt_, index, value.ToDouble());
+  } else {
+    const std::string text = value.ToText();
+    rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  if (rc != SQLITE_OK) connection_.Fail(rc);
+}
+
+void Statement::BindAll(const std::vector<vb::Variant>& values) {
+  if (static_cast<int>(values.size()) != ParameterCount()) Throw(err::TooFewParameters, "parameters");
+  for (std::size_t i = 0; i < values.size(); ++i) Bind(static_cast<int>(i) + 1, values[i]);
+}
+
+bool Statement::Step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  connection_.Fail(rc);
+}
+
+void Statement::Reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+
+std::string Statement::ColumnName(int i) const {
+  const char* name = sqlite3_column_name(stmt_, i);
+  return name ? name : "";
+}
+
+std::string Statement::ColumnDeclType(int i) const {
+  const char* type = sqlite3_column_decltype(stmt_, i);
+  return type ? type : "";
+}
+
+vb::Variant Statement::Column(int i) const {
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER: return vb::Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT: return vb::Variant(sqlite3_column_double(stmt_, i));
+    case SQLITE_NULL: return vb::Variant();
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+      return vb::Variant(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+    }
+  }
+}
+
+int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
+
+Connection::Connection(const std::string& path, bool create, bool readOnly) : path_(path) {
+  int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+  if (create) flags |= SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    Throw(err::PathFileAccess, path);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+}
+
+Connection::~Connection() { sqlite3_close_v2(db_); }
+
+void Connection::Key(const std::string& password) {
+  if (password.empty()) return;
+  const int rc = sqlite3_key(db_, password.data(), static_cast<int>(password.size()));
+  if (rc != SQLITE_OK) Fail(rc);
+}
+
+void Connection::Rekey(const std::string& password) {
+  const int rc = sqlite3_rekey(db_, password.data(), static_cast<int>(password.size()));
+  if (rc != SQLITE_OK) Fail(rc);
+}
+
+void Connection::Exec(const std::string& sql) {
+  const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) Fail(rc);
+}
+
+void Connection::Exec(const std::string& sql, const std::vector<vb::Variant>& params) {
+  Statement statement(*this, sql);
+  statement.BindAll(params);
+  while (statement.Step()) {
+  }
+}
+
+vb::Variant Connection::Scalar(const std::string& sql, const std::vector<vb::Variant>& params) {
+  Statement statement(*this, sql);
+  statement.BindAll(params);
+  return statement.Step() ? statement.Column(0) : vb::Variant();
+}
+
+std::int64_t Connection::LastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+
+int Connection::SchemaVersion() { return static_cast<int>(Scalar("PRAGMA schema_version").ToInteger()); }
+
+void Connection::Fail(int rc) const { ThrowSqlite(rc, db_, path_); }
+
+Savepoint::Savepoint(Connection& connection) : connection_(connection) { connection_.Exec("SAVEPOINT dao_change"); }
+
+Savepoint::~Savepoint() {
+  if (done_) return;
+  // Undo everything since the savepoint; a failure here leaves nothing better to do.
+  sqlite3_exec(connection_.Handle(), "ROLLBACK TO dao_change; RELEASE dao_change", nullptr, nullptr, nullptr);
+}
+
+void Savepoint::Commit() {
+  connection_.Exec("RELEASE dao_change");
+  done_ = true;
+}
+
+}  // namespace vb::dao

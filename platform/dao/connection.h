@@ -1,0 +1,76 @@
+#pragma once
+// A thin RAII hold on one SQLCipher connection and its prepared statements, raising DaoErrors.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/variant.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vb::dao {
+
+class Connection;
+
+class Statement {
+public:
+  Statement(Connection& connection, const std::string& sql);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Bind(int index, const vb::Variant& value);  // index from 1
+  void BindAll(const std::vector<vb::Variant>& values);
+  bool Step();  // true while a row is there
+  void Reset();
+  int ColumnCount() const;
+  std::string ColumnName(int i) const;
+  std::string ColumnDeclType(int i) const;  // "" for an expression
+  vb::Variant Column(int i) const;
+  int ParameterCount() const;
+
+private:
+  Connection& connection_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+class Connection {
+public:
+  // Opens without creating unless `create`; the file is not read yet.
+  Connection(const std::string& path, bool create, bool readOnly);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Key(const std::string& password);
+  void Rekey(const std::string& password);
+  void Exec(const std::string& sql);
+  void Exec(const std::string& sql, const std::vector<vb::Variant>& params);
+  vb::Variant Scalar(const std::string& sql, const std::vector<vb::Variant>& params = {});
+  std::int64_t LastInsertRowid() const;
+  int SchemaVersion();
+
+  sqlite3* Handle() const { return db_; }
+  const std::string& Path() const { return path_; }
+  [[noreturn]] void Fail(int rc) const;
+
+private:
+  sqlite3* db_ = nullptr;
+  std::string path_;
+};
+
+// All or nothing: a savepoint released by Commit, rolled back when left without it.
+class Savepoint {
+public:
+  explicit Savepoint(Connection& connection);
+  ~Savepoint();
+  void Commit();
+
+private:
+  Connection& connection_;
+  bool done_ = false;
+};
+
+}  // namespace vb::dao

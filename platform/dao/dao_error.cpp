@@ -1,0 +1,119 @@
+#include "platform/dao/dao_error.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace vb::dao {
+
+namespace {
+
+// "%s" stands for the item the message names.
+const std::map<int, std::string>& Texts() {
+  static const std::map<int, std::string> texts = {
+      {err::Overflow, "Overflow"},
+      {7, "Out of memory"},
+      {err::TypeMismatch, "Type mismatch"},
+      {err::DiskFull, "Disk full"},
+      {err::PermissionDenied, "Permission denied"},
+      {err::PathFileAccess, "Path/File access error"},
+      {err::ReservedError, "Reserved error (%s); there is no message for this error."},
+      {err::InvalidArgument, "Invalid argument."},
+      {err::TableExists, "Table '%s' already exists."},
+      {err::UpdateWithoutEdit, "Update or CancelUpdate without AddNew or Edit."},
+      {err::NoCurrentRecord, "No current record."},
+      {3022, "The changes you requested to the table were not successful because they would create duplicate values in the index."},
+      {err::FileNotFound, "Couldn't find file '%s'."},
+      {err::ReadOnly, "Cannot update.  Database or object is read-only."},
+      {err::NotValidPassword, "Not a valid password."},
+      {err::FileInUse, "Couldn't use '%s'; file already in use."},
+      {err::TooFewParameters, "Too few parameters. Expected 1. (%s)"},
+      {err::SyntaxError, "Syntax error in query expression '%s'."},
+      {3127, "The INSERT INTO statement contains an unknown field name or a wrong number of values."},
+      {3142, "Characters found after end of SQL statement."},
+      {3420, "Object invalid or no longer set."},
+      {err::TableNotFound, "The database engine cannot find the input table or query '%s'.  Make sure it exists and that its name is spelled correctly."},
+      {3065, "Cannot execute a select query."},
+      {3167, "Record is deleted."},
+      {err::FieldTooSmall, "The field is too small to accept the amount of data you attempted to add.  Try inserting or pasting less data."},
+      {err::DuplicateField, "Cannot define field more than once."},
+      {err::DatabaseExists, "Database already exists."},
+      {err::NotSupported, "Operation is not supported for this type of object."},
+      {3264, "No field defined--cannot append TableDef or Index."},
+      {err::ItemNotFound, "Item not found in this collection."},
+      {err::FieldInIndex, "Can't delete a field that is part of an index or is needed by the system."},
+      {err::ZeroLengthString, "Field '%s' cannot be a zero-length string."},
+      {err::OpenedExclusively, "You attempted to open a database that is already opened exclusively by another user.  Try again when the database is available. (%s)"},
+      {err::IndexExists, "Table already has an index named '%s'."},
+  };
+  return texts;
+}
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Messages of the layer's own triggers look like "dao:<number>:<field>".
+bool FromTrigger(const std::string& msg, int& number, std::string& item) {
+  if (!StartsWith(msg, "dao:")) return false;
+  const auto colon = msg.find(':', 4);
+  if (colon == std::string::npos) return false;
+  number = std::stoi(msg.substr(4, colon - 4));
+  item = msg.substr(colon + 1);
+  return true;
+}
+
+int FromErrorText(const std::string& msg, std::string& item) {
+  struct Pattern {
+    const char* prefix;
+    const char* suffix;
+    int number;
+  };
+  static const Pattern patterns[] = {
+      {"no such table: ", "", err::TableNotFound},        {"no such column: ", "", err::TooFewParameters},
+      {"table ", " already exists", err::TableExists},     {"index ", " already exists", err::IndexExists},
+      {"duplicate column name: ", "", err::DuplicateField},
+  };
+  for (const Pattern& p : patterns) {
+    const std::string prefix = p.prefix, suffix = p.suffix;
+    if (!StartsWith(msg, p.prefix) || msg.size() < prefix.size() + suffix.size() ||
+        msg.compare(msg.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    item = msg.substr(prefix.size(), msg.size() - prefix.size() - suffix.size());
+    return p.number;
+  }
+  item = msg;
+  return msg.find("syntax error") != std::string::npos ? err::SyntaxError : err::ReservedError;
+}
+
+}  // namespace
+
+std::string Describe(int number, const std::string& item) {
+  const auto it = Texts().find(number);
+  std::string text = it == Texts().end() ? "Application-defined or object-defined error" : it->second;
+  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, item);
+  return text;
+}
+
+void ThrowSqlite(int rc, sqlite3* db, const std::string& item) {
+  const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  std::string named = item;
+  int number = err::ReservedError;
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: number = err::FileInUse; break;
+    case SQLITE_NOTADB: number = err::NotValidPassword; break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR: number = err::PathFileAccess; break;
+    case SQLITE_FULL: number = err::DiskFull; break;
+    case SQLITE_READONLY: number = err::ReadOnly; break;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: number = err::PermissionDenied; break;
+    case SQLITE_NOMEM: number = 7; break;
+    case SQLITE_CONSTRAINT:
+      if (!FromTrigger(msg, number, named)) number = 3022;
+      break;
+    default: number = FromErrorText(msg, named); break;
+  }
+  throw DaoError(number, Describe(number, named));
+}
+
+}  // namespace vb::dao

@@ -1,0 +1,53 @@
+#pragma once
+// An open database: Jet SQL statements, recordsets, table definitions and the password.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dao/recordset.h"
+#include "platform/dao/table_def.h"
+#include "platform/variant.h"
+
+namespace vb::dao {
+
+class Session;
+
+class Database {
+public:
+  Database();
+  explicit Database(std::shared_ptr<Session> session);
+  ~Database();  // closes
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;  // closes the database it held
+
+  const std::string& Name() const;  // the file's full path
+  bool IsOpen() const;
+
+  // Runs one Jet SQL statement; names and values reach it as "?" parameters or through QuoteName.
+  // "… INTO t IN 'file'" and "… FROM t IN 'file'" reach another file: through its open Database when this
+  // program holds one, else opened for the statement with SetForeignPassword's password (default: this one's).
+  void Execute(const std::string& sql, const std::vector<vb::Variant>& params = {});
+  int RecordsAffected() const { return recordsAffected_; }
+  // A table's name or a SELECT.
+  Recordset OpenRecordset(const std::string& source, RecordsetType type = dbOpenDynaset,
+                          const std::vector<vb::Variant>& params = {});
+
+  TableDefsCollection& TableDefs();
+  TableDef CreateTableDef(const std::string& name) const;
+
+  void NewPassword(const std::string& oldPassword, const std::string& newPassword);
+  void SetForeignPassword(const std::string& file, const std::string& password);
+  // Applies pending ordinal positions, then lets the file go.
+  void Close();
+
+  // For tests: the rebuild that follows fails at its statement `number` (from 1), as if SQLite had failed.
+  void FailRebuildStatement(int number);
+
+private:
+  Session& S() const;
+  std::shared_ptr<Session> s_;
+  int recordsAffected_ = 0;
+};
+
+}  // namespace vb::dao

@@ -1,0 +1,187 @@
+#include "platform/dao/field_spec.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/dao/dao_error.h"
+#include "platform/dao/sql_quote.h"
+
+namespace vb::dao {
+
+namespace {
+
+constexpr int DefaultTextSize = 255;
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+int FixedSize(FieldType type) {
+  switch (type) {
+    case dbInteger: return 2;
+    case dbLong:
+    case dbSingle: return 4;
+    case dbDouble: return 8;
+    case dbText: return DefaultTextSize;
+  }
+  return 0;
+}
+
+// Parses the whole text as a number, or fails.
+bool ParseNumber(const std::string& text, double& out) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  out = std::strtod(begin, &end);
+  if (end == begin) return false;
+  while (*end == ' ') ++end;
+  return *end == '\0';
+}
+
+std::string RaiseWhen(const std::string& condition, int number, const std::string& field) {
+  return "SELECT RAISE(ABORT, " + QuoteString("dao:" + std::to_string(number) + ":" + field) + ") WHERE " + condition +
+         ";";
+}
+
+std::string RangeCondition(const std::string& column, FieldType type) {
+  const char* range = type == dbInteger ? "-32768 AND 32767" : "-2147483648 AND 2147483647";
+  return "typeof(" + column + ") IN ('integer','real') AND " + column + " NOT BETWEEN " + range;
+}
+
+std::string Trigger(const std::string& table, const char* event, const std::string& body) {
+  return "CREATE TRIGGER " + QuoteIdent(std::string("dao_") + event + ":" + table) + " BEFORE " + event + " ON " +
+         QuoteIdent(table) + " BEGIN " + body + " END";
+}
+
+}  // namespace
+
+FieldSpec FieldSpec::Make(const std::string& name, FieldType type, int size) {
+  FieldSpec field;
+  field.Name = name;
+  field.Type = type;
+  field.Size = type == dbText && size > 0 ? size : FixedSize(type);
+  return field;
+}
+
+std::string DeclaredType(const FieldSpec& field) {
+  switch (field.Type) {
+    case dbInteger: return "SMALLINT";
+    case dbLong: return "INTEGER";
+    case dbSingle: return "FLOAT";
+    case dbDouble: return "DOUBLE";
+    case dbText: break;
+  }
+  return std::string(field.AllowZeroLength ? "TEXT ALLOWZERO(" : "TEXT(") + std::to_string(field.Size) + ")";
+}
+
+void ParseDeclaredType(const std::string& declared, FieldSpec& field) {
+  const std::string type = Upper(declared);
+  field.AllowZeroLength = false;
+  if (type == "SMALLINT") {
+    field.Type = dbInteger;
+  } else if (Contains(type, "INT")) {
+    field.Type = dbLong;
+  } else if (type == "FLOAT") {
+    field.Type = dbSingle;
+  } else if (Contains(type, "REAL") || Contains(type, "FLOA") || Contains(type, "DOUB")) {
+    field.Type = dbDouble;
+  } else {
+    field.Type = dbText;
+    field.AllowZeroLength = Contains(type, "ALLOWZERO");
+    const auto open = type.find('(');
+    field.Size = open == std::string::npos ? DefaultTextSize : std::atoi(type.c_str() + open + 1);
+    if (field.Size <= 0) field.Size = DefaultTextSize;
+    return;
+  }
+  field.Size = FixedSize(field.Type);
+}
+
+std::string SqlLiteral(const vb::Variant& value) {
+  if (value.IsNull()) return "NULL";
+  if (value.IsInteger()) return std::to_string(value.ToInteger());
+  if (value.IsDouble()) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value.ToDouble());
+    return buffer;
+  }
+  return QuoteString(value.ToText());
+}
+
+vb::Variant ParseSqlLiteral(const std::string& literal) {
+  if (literal.empty() || Upper(literal) == "NULL") return {};
+  if (literal.front() == '\'') {
+    std::string text;
+    for (std::size_t i = 1; i + 1 < literal.size(); ++i) {
+      text += literal[i];
+      if (literal[i] == '\'') ++i;
+    }
+    return vb::Variant(text);
+  }
+  double number = 0;
+  if (!ParseNumber(literal, number)) return vb::Variant(literal);
+  if (literal.find_first_of(".eE") == std::string::npos) return vb::Variant(static_cast<std::int64_t>(number));
+  return vb::Variant(number);
+}
+
+std::string ColumnDeclaration(const FieldSpec& field) {
+  std::string declaration = QuoteIdent(field.Name) + " " + DeclaredType(field);
+  if (field.Type == dbText) declaration += " COLLATE NOCASE";  // the general sort order ignores case
+  if (!field.DefaultValue.IsNull()) declaration += " DEFAULT " + SqlLiteral(Coerce(field, field.DefaultValue));
+  return declaration;
+}
+
+std::string CreateTableSql(const std::string& table, const std::vector<FieldSpec>& fields) {
+  std::string sql = "CREATE TABLE " + QuoteIdent(table) + " (";
+  for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + ColumnDeclaration(fields[i]);
+  return sql + ")";
+}
+
+std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldSpec>& fields) {
+  // An update is held only to the fields it changes: values stored before a rule was set may stay.
+  std::string onInsert, onUpdate;
+  for (const FieldSpec& field : fields) {
+    const std::string column = "NEW." + QuoteIdent(field.Name);
+    std::vector<std::pair<std::string, int>> rules;
+    if (field.Type == dbText) {
+      rules.push_back({"length(" + column + ") > " + std::to_string(field.Size), err::FieldTooSmall});
+      if (!field.AllowZeroLength) rules.push_back({column + " = ''", err::ZeroLengthString});
+    } else if (field.Type == dbInteger || field.Type == dbLong) {
+      rules.push_back({RangeCondition(column, field.Type), err::Overflow});
+    }
+    for (const auto& [condition, number] : rules) {
+      onInsert += RaiseWhen(condition, number, field.Name);
+      onUpdate += RaiseWhen(column + " IS NOT OLD." + QuoteIdent(field.Name) + " AND " + condition, number, field.Name);
+    }
+  }
+  if (onInsert.empty()) return {};
+  return {Trigger(table, "INSERT", onInsert), Trigger(table, "UPDATE", onUpdate)};
+}
+
+vb::Variant Coerce(const FieldSpec& field, const vb::Variant& value) {
+  if (value.IsNull()) return value;
+  double number = 0;
+  switch (field.Type) {
+    case dbText: return vb::Variant(value.ToText());
+    case dbInteger:
+    case dbLong:
+    case dbSingle:
+    case dbDouble:
+      if (value.IsNumber()) {
+        number = value.ToDouble();
+      } else if (!ParseNumber(value.ToText(), number)) {
+        Throw(err::TypeMismatch);
+      }
+      break;
+  }
+  if (field.Type == dbSingle) return vb::Variant(static_cast<double>(static_cast<float>(number)));
+  if (field.Type == dbDouble) return vb::Variant(number);
+  if (!std::isfinite(number) || std::fabs(number) > 9.2e18) Throw(err::Overflow);
+  return vb::Variant(static_cast<std::int64_t>(std::nearbyint(number)));
+}
+
+}  // namespace vb::dao

@@ -1,0 +1,24 @@
+#pragma once
+// Reads the Jet SQL the system writes and turns it into SQLite, telling apart the forms the layer carries out itself.
+
+#include <string>
+#include <vector>
+
+namespace vb::dao {
+
+struct JetStatement {
+  enum Kind { Plain, SelectInto, InsertInto, DropColumn };
+  Kind kind = Plain;
+  std::string sql;         // SQLite: the whole statement, or the SELECT (or VALUES) that feeds an INTO
+  std::string table;       // INTO target, or the table of DROP COLUMN
+  std::string column;      // DROP COLUMN
+  std::string targetFile;  // INTO … IN 'file'
+  std::string sourceFile;  // FROM … IN 'file'
+  std::vector<std::string> columns;  // INSERT INTO t (columns)
+  std::string baseTable;   // the one table a plain SELECT reads, when it can be updated through
+};
+
+// Throws DaoError 3075 on what it cannot read; any text after a closing ";" is refused.
+JetStatement ParseJet(const std::string& sql);
+
+}  // namespace vb::dao

@@ -1,0 +1,339 @@
+#include "platform/dao/recordset.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/dao/dao_error.h"
+#include "platform/dao/jet_sql.h"
+#include "platform/dao/schema.h"
+#include "platform/dao/session.h"
+#include "platform/dao/sql_quote.h"
+
+namespace vb::dao {
+
+struct RecordsetState {
+  struct Row {
+    std::int64_t rowid = 0;
+    std::vector<vb::Variant> values;
+    bool deleted = false;
+  };
+
+  std::shared_ptr<Session> session;
+  std::string table;  // the table edits go to; "" when the recordset cannot be updated
+  std::vector<FieldSpec> columns;
+  std::vector<bool> stored;  // the column is a field of `table`
+  std::map<std::string, int> byName;  // lower-case name -> column
+  std::vector<Row> rows;
+  int pos = 0;  // -1 before the first row, rows.size() after the last
+  int editMode = dbEditNone;
+  std::vector<vb::Variant> buffer;
+  std::vector<bool> dirty;
+  bool noMatch = false;
+
+  Connection& Conn() const { return session->Conn(); }
+  bool OnRecord() const { return pos >= 0 && pos < static_cast<int>(rows.size()); }
+  const Row& Current() const {
+    if (!OnRecord()) Throw(err::NoCurrentRecord);
+    if (rows[static_cast<std::size_t>(pos)].deleted) Throw(3167, "");
+    return rows[static_cast<std::size_t>(pos)];
+  }
+  int Live(int from, int step) const {
+    for (int i = from; i >= 0 && i < static_cast<int>(rows.size()); i += step)
+      if (!rows[static_cast<std::size_t>(i)].deleted) return i;
+    return step > 0 ? static_cast<int>(rows.size()) : -1;
+  }
+  bool Empty() const { return Live(0, 1) == static_cast<int>(rows.size()); }
+  void MoveTo(int index) {
+    editMode = dbEditNone;  // a move drops an unfinished edit, as Jet does
+    pos = index;
+  }
+  void RequireUpdatable() const {
+    if (table.empty()) Throw(err::ReadOnly);
+  }
+  std::vector<Row> Read(const std::string& sql, const std::vector<vb::Variant>& params, bool withRowid);
+  void RereadRow(Row& row);
+};
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool IsQuery(const std::string& source) {
+  const auto start = source.find_first_not_of(" \t\r\n");
+  return start != std::string::npos && Lower(source.substr(start, 6)) == "select";
+}
+
+std::string StoredColumns(const RecordsetState& s) {
+  std::string list;
+  for (std::size_t i = 0; i < s.columns.size(); ++i)
+    if (s.stored[i]) list += (list.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name);
+  return list;
+}
+
+}  // namespace
+
+std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, const std::vector<vb::Variant>& params,
+                                                       bool withRowid) {
+  Statement statement(Conn(), sql);
+  statement.BindAll(params);
+  const int first = withRowid ? 1 : 0;
+  if (columns.empty()) {
+    for (int i = first; i < statement.ColumnCount(); ++i) {
+      FieldSpec spec = FieldSpec::Make(statement.ColumnName(i), dbText, 0);
+      ParseDeclaredType(statement.ColumnDeclType(i), spec);
+      columns.push_back(spec);
+    }
+  }
+  std::vector<Row> read;
+  while (statement.Step()) {
+    Row row;
+    if (withRowid) row.rowid = statement.Column(0).ToInteger();
+    for (int i = first; i < statement.ColumnCount(); ++i) row.values.push_back(statement.Column(i));
+    read.push_back(std::move(row));
+  }
+  return read;
+}
+
+// Reads back what the table now holds (defaults, conversions) into the row's stored columns.
+void RecordsetState::RereadRow(Row& row) {
+  Statement statement(Conn(), "SELECT " + StoredColumns(*this) + " FROM " + QuoteIdent(table) + " WHERE rowid = ?");
+  statement.Bind(1, vb::Variant(row.rowid));
+  if (!statement.Step()) return;
+  int column = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    row.values[i] = stored[i] ? statement.Column(column++) : buffer[i];
+}
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source, RecordsetType type,
+                     const std::vector<vb::Variant>& params)
+    : s_(std::make_unique<RecordsetState>()) {
+  RecordsetState& s = *s_;
+  std::string sql;
+  if (IsQuery(source)) {
+    const JetStatement statement = ParseJet(source);
+    if (statement.kind != JetStatement::Plain) Throw(err::InvalidArgument);
+    s.session = session->Reach(statement.sourceFile);
+    s.table = statement.baseTable;
+    sql = statement.sql;
+    if (!s.table.empty()) sql.insert(7, QuoteIdent(s.table) + ".rowid, ");  // after "SELECT "
+  } else {
+    s.session = std::move(session);
+    s.table = source;
+    sql = "SELECT rowid, * FROM " + QuoteIdent(source) + " ORDER BY rowid";
+  }
+  s.rows = s.Read(sql, params, !s.table.empty());
+  std::vector<FieldSpec> fields;
+  if (!s.table.empty()) fields = ReadFields(s.Conn(), s.table);
+  for (std::size_t i = 0; i < s.columns.size(); ++i) {
+    const auto it = std::find_if(fields.begin(), fields.end(),
+                                 [&](const FieldSpec& f) { return Lower(f.Name) == Lower(s.columns[i].Name); });
+    s.stored.push_back(it != fields.end());
+    if (it != fields.end()) s.columns[i] = *it;
+    s.byName.emplace(Lower(s.columns[i].Name), static_cast<int>(i));
+  }
+  if (type == dbOpenSnapshot) s.table.clear();
+  s.pos = s.Live(0, 1);
+}
+
+RecordsetState& Recordset::S() const {
+  if (!s_) Throw(err::ObjectInvalid);
+  return *s_;
+}
+
+bool Recordset::Eof() const { return S().Empty() || S().pos >= static_cast<int>(S().rows.size()); }
+bool Recordset::Bof() const { return S().Empty() || S().pos < 0; }
+
+int Recordset::RecordCount() const {
+  const auto& rows = S().rows;
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return !r.deleted; }));
+}
+
+int Recordset::AbsolutePosition() const {
+  const RecordsetState& s = S();
+  if (!s.OnRecord()) return -1;
+  return static_cast<int>(std::count_if(s.rows.begin(), s.rows.begin() + s.pos, [](const auto& r) { return !r.deleted; }));
+}
+
+void Recordset::SetAbsolutePosition(int position) {
+  RecordsetState& s = S();
+  int index = s.Live(0, 1);
+  for (int i = 0; i < position && index < static_cast<int>(s.rows.size()); ++i) index = s.Live(index + 1, 1);
+  if (position < 0 || index >= static_cast<int>(s.rows.size())) Throw(err::InvalidArgument);
+  s.MoveTo(index);
+}
+
+void Recordset::MoveFirst() {
+  RecordsetState& s = S();
+  if (s.Empty()) Throw(err::NoCurrentRecord);
+  s.MoveTo(s.Live(0, 1));
+}
+
+void Recordset::MoveLast() {
+  RecordsetState& s = S();
+  if (s.Empty()) Throw(err::NoCurrentRecord);
+  s.MoveTo(s.Live(static_cast<int>(s.rows.size()) - 1, -1));
+}
+
+void Recordset::MoveNext() {
+  RecordsetState& s = S();
+  if (Eof()) Throw(err::NoCurrentRecord);
+  s.MoveTo(s.Live(s.pos + 1, 1));
+}
+
+void Recordset::MovePrevious() {
+  RecordsetState& s = S();
+  if (Bof()) Throw(err::NoCurrentRecord);
+  s.MoveTo(s.Live(std::min(s.pos, static_cast<int>(s.rows.size())) - 1, -1));
+}
+
+RecordsetFields Recordset::Fields() const { return RecordsetFields(S()); }
+
+void Recordset::AddNew() {
+  RecordsetState& s = S();
+  s.RequireUpdatable();
+  s.buffer.clear();
+  for (const FieldSpec& column : s.columns) s.buffer.push_back(Coerce(column, column.DefaultValue));
+  s.dirty.assign(s.columns.size(), false);
+  s.editMode = dbEditAdd;
+}
+
+void Recordset::Edit() {
+  RecordsetState& s = S();
+  s.RequireUpdatable();
+  s.buffer = s.Current().values;
+  s.dirty.assign(s.columns.size(), false);
+  s.editMode = dbEditInProgress;
+}
+
+void Recordset::Update() {
+  RecordsetState& s = S();
+  if (s.editMode == dbEditNone) Throw(err::UpdateWithoutEdit);
+  std::string names, marks, sets;
+  std::vector<vb::Variant> values;
+  for (std::size_t i = 0; i < s.columns.size(); ++i) {
+    if (!s.dirty[i] || !s.stored[i]) continue;
+    names += (names.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name);
+    marks += marks.empty() ? "?" : ", ?";
+    sets += (sets.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name) + " = ?";
+    values.push_back(s.buffer[i]);
+  }
+  if (s.editMode == dbEditAdd) {
+    s.Conn().Exec(names.empty() ? "INSERT INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
+                                : "INSERT INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
+                  values);
+    RecordsetState::Row row{s.Conn().LastInsertRowid(), s.buffer, false};
+    s.RereadRow(row);
+    const bool atEnd = s.pos >= static_cast<int>(s.rows.size());
+    s.rows.push_back(std::move(row));
+    if (atEnd) s.pos = static_cast<int>(s.rows.size());  // the current record stays the one before AddNew
+  } else {
+    RecordsetState::Row& row = s.rows[static_cast<std::size_t>(s.pos)];
+    if (!sets.empty()) {
+      values.emplace_back(row.rowid);
+      s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE rowid = ?", values);
+    }
+    s.RereadRow(row);
+  }
+  s.editMode = dbEditNone;
+}
+
+void Recordset::CancelUpdate() {
+  RecordsetState& s = S();
+  if (s.editMode == dbEditNone) Throw(err::UpdateWithoutEdit);
+  s.editMode = dbEditNone;
+}
+
+void Recordset::Delete() {
+  RecordsetState& s = S();
+  s.RequireUpdatable();
+  const auto& row = s.Current();
+  s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE rowid = ?", {vb::Variant(row.rowid)});
+  s.rows[static_cast<std::size_t>(s.pos)].deleted = true;
+  s.editMode = dbEditNone;
+}
+
+int Recordset::EditMode() const { return S().editMode; }
+bool Recordset::Updatable() const { return !S().table.empty(); }
+
+namespace {
+
+std::set<std::int64_t> Matches(RecordsetState& s, const std::string& criterion, const std::vector<vb::Variant>& params) {
+  if (s.table.empty()) Throw(err::NotSupported);
+  const JetStatement statement = ParseJet("SELECT rowid FROM " + QuoteName(s.table) + " WHERE (" + criterion + ")");
+  Statement query(s.Conn(), statement.sql);
+  query.BindAll(params);
+  std::set<std::int64_t> rowids;
+  while (query.Step()) rowids.insert(query.Column(0).ToInteger());
+  return rowids;
+}
+
+void Find(RecordsetState& s, const std::string& criterion, const std::vector<vb::Variant>& params, int from, int step) {
+  const std::set<std::int64_t> rowids = Matches(s, criterion, params);
+  for (int i = s.Live(from, step); i >= 0 && i < static_cast<int>(s.rows.size()); i = s.Live(i + step, step)) {
+    if (!rowids.count(s.rows[static_cast<std::size_t>(i)].rowid)) continue;
+    s.MoveTo(i);
+    s.noMatch = false;
+    return;
+  }
+  s.noMatch = true;
+}
+
+}  // namespace
+
+void Recordset::FindFirst(const std::string& criterion, const std::vector<vb::Variant>& params) {
+  Find(S(), criterion, params, 0, 1);
+}
+void Recordset::FindNext(const std::string& criterion, const std::vector<vb::Variant>& params) {
+  Find(S(), criterion, params, S().pos + 1, 1);
+}
+void Recordset::FindPrevious(const std::string& criterion, const std::vector<vb::Variant>& params) {
+  Find(S(), criterion, params, std::min(S().pos, static_cast<int>(S().rows.size())) - 1, -1);
+}
+void Recordset::FindLast(const std::string& criterion, const std::vector<vb::Variant>& params) {
+  Find(S(), criterion, params, static_cast<int>(S().rows.size()) - 1, -1);
+}
+bool Recordset::NoMatch() const { return S().noMatch; }
+
+void Recordset::Close() { s_.reset(); }
+
+// ---- fields
+
+int RecordsetFields::Count() const { return static_cast<int>(s_.columns.size()); }
+
+RecordsetField RecordsetFields::operator[](int index) const {
+  if (index < 0 || index >= Count()) Throw(err::ItemNotFound);
+  return RecordsetField(s_, index);
+}
+
+RecordsetField RecordsetFields::operator[](const std::string& name) const {
+  const auto it = s_.byName.find(Lower(name));
+  if (it == s_.byName.end()) Throw(err::ItemNotFound);
+  return RecordsetField(s_, it->second);
+}
+
+const std::string& RecordsetField::Name() const { return s_.columns[static_cast<std::size_t>(i_)].Name; }
+FieldType RecordsetField::Type() const { return s_.columns[static_cast<std::size_t>(i_)].Type; }
+int RecordsetField::Size() const { return s_.columns[static_cast<std::size_t>(i_)].Size; }
+
+vb::Variant RecordsetField::Value() const {
+  if (s_.editMode != dbEditNone) return s_.buffer[static_cast<std::size_t>(i_)];
+  return s_.Current().values[static_cast<std::size_t>(i_)];
+}
+
+void RecordsetField::SetValue(const vb::Variant& value) {
+  if (s_.editMode == dbEditNone) Throw(err::UpdateWithoutEdit);
+  const auto i = static_cast<std::size_t>(i_);
+  s_.buffer[i] = Coerce(s_.columns[i], value);
+  s_.dirty[i] = true;
+}
+
+}  // namespace vb::dao

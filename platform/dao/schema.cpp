@@ -1,0 +1,131 @@
+#include "platform/dao/schema.h"
+
+#include <map>
+
+#include "platform/dao/connection.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/sql_quote.h"
+
+namespace vb::dao {
+
+namespace {
+
+constexpr const char* ScratchTable = "dao_rebuild";
+
+struct IndexDef {
+  std::string name;
+  bool unique = false;
+  std::vector<std::string> columns;
+};
+
+std::vector<IndexDef> ReadIndexes(Connection& connection, const std::string& table) {
+  std::vector<IndexDef> indexes;
+  Statement list(connection, "PRAGMA index_list(" + QuoteIdent(table) + ")");
+  while (list.Step()) {
+    if (list.Column(3).ToText() != "c") continue;  // only indexes made by CREATE INDEX
+    indexes.push_back({list.Column(1).ToText(), list.Column(2).ToInteger() != 0, {}});
+  }
+  for (IndexDef& index : indexes) {
+    Statement info(connection, "PRAGMA index_info(" + QuoteIdent(index.name) + ")");
+    while (info.Step()) index.columns.push_back(info.Column(2).ToText());
+  }
+  return indexes;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Index columns under their new names; throws 3280 when the rebuild drops one of them.
+std::vector<std::string> IndexSql(const std::string& table, const std::vector<IndexDef>& indexes,
+                                  const std::vector<ColumnPlan>& plan) {
+  std::map<std::string, std::string> renamed;
+  for (const ColumnPlan& column : plan)
+    if (!column.source.empty()) renamed[Lower(column.source)] = column.field.Name;
+  std::vector<std::string> sql;
+  for (const IndexDef& index : indexes) {
+    std::string columns;
+    for (const std::string& column : index.columns) {
+      const auto it = renamed.find(Lower(column));
+      if (it == renamed.end()) Throw(err::FieldInIndex);
+      columns += (columns.empty() ? "" : ", ") + QuoteIdent(it->second);
+    }
+    sql.push_back(std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + QuoteIdent(index.name) +
+                  " ON " + QuoteIdent(table) + " (" + columns + ")");
+  }
+  return sql;
+}
+
+std::string CopySql(const std::vector<ColumnPlan>& plan, const std::string& table) {
+  std::string into = "rowid", from = "rowid";
+  for (const ColumnPlan& column : plan) {
+    if (column.source.empty()) continue;
+    into += ", " + QuoteIdent(column.field.Name);
+    from += ", " + QuoteIdent(column.source);
+  }
+  return "INSERT INTO " + QuoteIdent(ScratchTable) + " (" + into + ") SELECT " + from + " FROM " + QuoteIdent(table) +
+         " ORDER BY rowid";
+}
+
+}  // namespace
+
+std::vector<std::string> ListTables(Connection& connection) {
+  std::vector<std::string> tables;
+  Statement statement(connection,
+                      "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+                      "ORDER BY rowid");
+  while (statement.Step()) tables.push_back(statement.Column(0).ToText());
+  return tables;
+}
+
+bool TableExists(Connection& connection, const std::string& table) {
+  return !connection.Scalar("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {table})
+              .IsNull();
+}
+
+std::vector<FieldSpec> ReadFields(Connection& connection, const std::string& table) {
+  std::vector<FieldSpec> fields;
+  Statement statement(connection, "PRAGMA table_info(" + QuoteIdent(table) + ")");
+  while (statement.Step()) {
+    FieldSpec field;
+    field.Name = statement.Column(1).ToText();
+    ParseDeclaredType(statement.Column(2).ToText(), field);
+    field.DefaultValue = ParseSqlLiteral(statement.Column(4).ToText());
+    fields.push_back(field);
+  }
+  if (fields.empty()) Throw(err::TableNotFound, table);
+  return fields;
+}
+
+void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldSpec>& fields,
+                 const std::function<void()>& fill) {
+  if (fields.empty()) Throw(3264, table);  // Jet: no field defined
+  connection.Exec(CreateTableSql(table, fields));
+  if (fill) fill();
+  for (const std::string& trigger : RuleTriggerSql(table, fields)) connection.Exec(trigger);
+}
+
+void RebuildTable(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan,
+                  const StatementHook& before) {
+  std::vector<FieldSpec> fields;
+  for (const ColumnPlan& column : plan) fields.push_back(column.field);
+  const std::vector<std::string> indexes = IndexSql(table, ReadIndexes(connection, table), plan);
+
+  int number = 0;
+  auto run = [&](const std::string& sql) {
+    if (before) before(++number);
+    connection.Exec(sql);
+  };
+  Savepoint savepoint(connection);
+  run("DROP TABLE IF EXISTS " + QuoteIdent(ScratchTable));
+  run(CreateTableSql(ScratchTable, fields));
+  run(CopySql(plan, table));
+  run("DROP TABLE " + QuoteIdent(table));
+  run("ALTER TABLE " + QuoteIdent(ScratchTable) + " RENAME TO " + QuoteIdent(table));
+  for (const std::string& sql : indexes) run(sql);
+  for (const std::string& sql : RuleTriggerSql(table, fields)) run(sql);
+  savepoint.Commit();
+}
+
+}  // namespace vb::dao

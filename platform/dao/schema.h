@@ -1,0 +1,36 @@
+#pragma once
+// Reading and changing a table's shape in SQLite: its fields, its indexes, and the rebuild that every change of fields goes through.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dao/field_spec.h"
+
+namespace vb::dao {
+
+class Connection;
+
+std::vector<std::string> ListTables(Connection& connection);  // in creation order
+bool TableExists(Connection& connection, const std::string& table);
+// Throws 3078 when there is no such table.
+std::vector<FieldSpec> ReadFields(Connection& connection, const std::string& table);
+
+// Creates the table and its rule triggers; the triggers come last so that `fill` may copy rows that predate the rules.
+void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldSpec>& fields,
+                 const std::function<void()>& fill = {});
+
+// One column of a rebuilt table: its new shape and the old column it takes its values from ("" for none).
+struct ColumnPlan {
+  FieldSpec field;
+  std::string source;
+};
+
+// Runs every statement of a rebuild; `before` is called with each statement's number first (for fault injection).
+using StatementHook = std::function<void(int)>;
+
+// Rebuilds the table to the plan in one savepoint, keeping rowids, record order and indexes.
+void RebuildTable(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan,
+                  const StatementHook& before = {});
+
+}  // namespace vb::dao

@@ -1,0 +1,134 @@
+#include "platform/dao/session.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "platform/dao/dao_error.h"
+
+namespace vb::dao {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex registryMutex;
+std::multimap<std::string, std::weak_ptr<Session>>& Registry() {
+  static std::multimap<std::string, std::weak_ptr<Session>> registry;
+  return registry;
+}
+
+void CheckReadable(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(path, ec)) Throw(err::FileNotFound, path);
+  if (::access(path.c_str(), R_OK) != 0) Throw(err::PermissionDenied);
+}
+
+}  // namespace
+
+std::string CanonicalPath(const std::string& path) {
+  std::error_code ec;
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(path, ec), ec);
+  return ec ? path : canonical.string();
+}
+
+Session::Session(std::string path) : path_(std::move(path)) {}
+
+Session::~Session() = default;
+
+std::shared_ptr<Session> Session::Create(const std::string& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) Throw(err::DatabaseExists);
+  { std::ofstream touch(path, std::ios::binary); }  // an empty file is an empty database
+  if (!fs::exists(path, ec)) Throw(err::PathFileAccess, path);
+  auto session = std::shared_ptr<Session>(new Session(CanonicalPath(path)));
+  session->connection_ = std::make_unique<Connection>(path, false, false);
+  session->keyPending_ = true;
+  session->Register();
+  return session;
+}
+
+std::shared_ptr<Session> Session::Open(const std::string& path, bool exclusive, bool readOnly,
+                                       const std::string& password) {
+  CheckReadable(path);
+  if (!readOnly && ::access(path.c_str(), W_OK) != 0) Throw(err::PermissionDenied);
+  auto session = std::shared_ptr<Session>(new Session(CanonicalPath(path)));
+  session->connection_ = std::make_unique<Connection>(path, false, readOnly);
+  session->password_ = password;
+  session->connection_->Key(password);
+  session->TakeLock(exclusive, readOnly);
+  session->Register();
+  return session;
+}
+
+void Session::TakeLock(bool exclusive, bool readOnly) {
+  try {
+    if (exclusive) connection_->Exec("PRAGMA locking_mode = EXCLUSIVE");
+    connection_->Scalar("SELECT count(*) FROM sqlite_master");  // reads the first page: proves the key
+    // The exclusive lock is taken now and kept until close, not at the first write.
+    if (exclusive && !readOnly) connection_->Exec("BEGIN EXCLUSIVE; COMMIT");
+  } catch (const DaoError& e) {
+    if (e.Number != err::FileInUse) throw;
+    Throw(exclusive ? err::FileInUse : err::OpenedExclusively, path_);
+  }
+}
+
+void Session::Register() {
+  std::lock_guard lock(registryMutex);
+  auto& registry = Registry();
+  for (auto it = registry.begin(); it != registry.end();) it = it->second.expired() ? registry.erase(it) : std::next(it);
+  registry.emplace(path_, weak_from_this());
+}
+
+std::shared_ptr<Session> Session::FindOpen(const std::string& path) {
+  std::lock_guard lock(registryMutex);
+  const auto range = Registry().equal_range(CanonicalPath(path));
+  for (auto it = range.first; it != range.second; ++it)
+    if (auto session = it->second.lock(); session && session->IsOpen()) return session;
+  return nullptr;
+}
+
+Connection& Session::Conn() {
+  if (!connection_) Throw(err::ObjectInvalid);
+  if (keyPending_) {
+    keyPending_ = false;
+    connection_->Key(password_);
+  }
+  return *connection_;
+}
+
+void Session::Close() { connection_.reset(); }
+
+void Session::NewPassword(const std::string& oldPassword, const std::string& newPassword) {
+  if (oldPassword != password_) Throw(err::NotValidPassword);
+  if (!IsOpen()) Throw(err::ObjectInvalid);
+  if (!keyPending_) {
+    // SQLCipher re-keys an encrypted file; a plain file cannot take a key in place.
+    if (password_.empty() && !newPassword.empty()) Throw(err::InvalidArgument);
+    Conn().Rekey(newPassword);
+  }
+  password_ = newPassword;
+}
+
+void Session::SetForeignPassword(const std::string& file, const std::string& password) {
+  foreignPasswords_[CanonicalPath(file)] = password;
+}
+
+std::shared_ptr<Session> Session::Reach(const std::string& file) {
+  if (file.empty() || CanonicalPath(file) == path_) return shared_from_this();
+  if (auto open = FindOpen(file)) return open;
+  const auto known = foreignPasswords_.find(CanonicalPath(file));
+  return Open(file, false, false, known == foreignPasswords_.end() ? password_ : known->second);
+}
+
+StatementHook Session::RebuildHook() {
+  return [this](int number) {
+    if (failRebuildAt_ == 0 || number != failRebuildAt_) return;
+    failRebuildAt_ = 0;
+    Throw(err::PathFileAccess, path_);
+  };
+}
+
+}  // namespace vb::dao

@@ -1,0 +1,50 @@
+#include "platform/forms/combo_box.h"
+
+#include "platform/vb_error.h"
+
+namespace vb {
+
+void ComboBox::SetText(const std::string& t) {
+  if (style_ == 2) {
+    for (int i = 0; i < ListCount(); ++i)
+      if (List(i) == t) {
+        SetListIndex(i);
+        return;
+      }
+    if (t.empty()) return;
+    throw VbError(383, "'Text' property is read-only");
+  }
+  if (text_ == t) return;
+  text_ = t;
+  Changed("Text");
+  if (Change) Change();
+}
+
+void ComboBox::SelectionMoved() {
+  text_ = listIndex_ >= 0 ? List(listIndex_) : (style_ == 2 ? "" : text_);
+  Changed("Text");
+}
+
+void ComboBox::DropDownList() {
+  if (DropButtonClick) DropButtonClick();
+  dropped_ = true;
+  Changed("Dropped");
+  if (DropDown) DropDown();
+}
+
+void ComboBox::CloseUp() {
+  if (!dropped_) return;
+  dropped_ = false;
+  Changed("Dropped");
+}
+
+void ComboBox::CopyDesign(const Control& from) {
+  ListControl::CopyDesign(from);
+  if (auto* c = dynamic_cast<const ComboBox*>(&from)) {
+    style_ = c->style_;
+    listRows_ = c->listRows_;
+    locked_ = c->locked_;
+  }
+}
+
+}  // namespace vb

@@ -1,0 +1,120 @@
+#include "platform/forms/control.h"
+
+#include "platform/forms/form.h"
+#include "platform/vb_error.h"
+
+namespace vb {
+
+Control::Control(Form& owner, std::string name, int index)
+    : owner_(&owner), name_(std::move(name)), index_(index) {
+  owner_->AddControl(this);
+}
+
+Control::~Control() { owner_->RemoveControl(this); }
+
+void Control::Changed(const char* property) {
+  PropertyWasSet(property);
+  if (view_) view_->PropertyChanged(property);
+}
+
+void Control::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  Changed("Enabled");
+}
+
+void Control::SetVisible(bool on) {
+  if (visible_ == on) return;
+  visible_ = on;
+  Changed("Visible");
+}
+
+void Control::SetLeft(int twips) { Move(twips, top_, width_, height_); }
+void Control::SetTop(int twips) { Move(left_, twips, width_, height_); }
+void Control::SetWidth(int twips) { Move(left_, top_, twips, height_); }
+void Control::SetHeight(int twips) { Move(left_, top_, width_, twips); }
+
+void Control::Move(int left, int top, int width, int height) {
+  if (width < 0 || height < 0) throw VbError(380, "Invalid property value");
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Changed("Geometry");
+}
+
+void Control::SetFont(const FontSpec& f) {
+  if (font_ == f) return;
+  font_ = f;
+  Changed("Font");
+}
+
+void Control::SetForeColor(Color c) {
+  if (foreColor_ == c) return;
+  foreColor_ = c;
+  Changed("ForeColor");
+}
+
+void Control::SetBackColor(Color c) {
+  if (backColor_ == c) return;
+  backColor_ = c;
+  Changed("BackColor");
+}
+
+void Control::SetContainer(Control* c) {
+  if (container_ == c) return;
+  container_ = c;
+  Changed("Container");
+}
+
+void Control::SetMousePointer(int pointer) {
+  if (mousePointer_ == pointer) return;
+  mousePointer_ = pointer;
+  Changed("MousePointer");
+}
+
+void Control::SetToolTipText(const std::string& text) {
+  if (toolTip_ == text) return;
+  toolTip_ = text;
+  Changed("ToolTipText");
+}
+
+bool Control::EffectivelyEnabled() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+bool Control::EffectivelyVisible() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+// As the platform does: a control that cannot take the focus now is an invalid call.
+void Control::SetFocus() {
+  if (!CanFocus()) return;
+  if (!EffectivelyEnabled() || !EffectivelyVisible() || !owner_->Enabled())
+    throw VbError(5, "Invalid procedure call or argument");
+  owner_->MoveFocus(this);
+}
+
+void Control::CopyDesign(const Control& from) {
+  enabled_ = from.enabled_;
+  left_ = from.left_;
+  top_ = from.top_;
+  width_ = from.width_;
+  height_ = from.height_;
+  font_ = from.font_;
+  foreColor_ = from.foreColor_;
+  backColor_ = from.backColor_;
+  container_ = from.container_;
+  mousePointer_ = from.mousePointer_;
+  toolTip_ = from.toolTip_;
+  Tag = from.Tag;
+  visible_ = false;
+  Changed("Design");
+}
+
+}  // namespace vb

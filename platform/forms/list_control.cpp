@@ -1,0 +1,128 @@
+#include "platform/forms/list_control.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/forms/utf8.h"
+#include "platform/vb_error.h"
+
+namespace vb {
+
+void ListControl::CheckRow(int row) const {
+  if (row < 0 || row >= ListCount()) throw VbError(381, "Invalid property array index");
+}
+
+std::string ListControl::List(int row) const {
+  if (row < 0 || row >= ListCount()) return "";
+  const auto& cells = rows_[row].cells;
+  return cells.empty() ? "" : cells[0].ToText();
+}
+
+void ListControl::SetList(int row, const std::string& text) { SetList(row, 0, Variant(text)); }
+
+Variant ListControl::List(int row, int col) const {
+  CheckRow(row);
+  const auto& cells = rows_[row].cells;
+  return col >= 0 && col < static_cast<int>(cells.size()) ? cells[col] : Variant();
+}
+
+void ListControl::SetList(int row, int col, const Variant& value) {
+  CheckRow(row);
+  if (col < 0) throw VbError(381, "Invalid property array index");
+  auto& cells = rows_[row].cells;
+  if (col >= static_cast<int>(cells.size())) cells.resize(col + 1);
+  cells[col] = value;
+  Changed("List");
+}
+
+int ListControl::SortedPosition(const std::string& text) const {
+  int i = 0;
+  while (i < ListCount() && utf8::CompareNoCase(List(i), text) <= 0) ++i;
+  return i;
+}
+
+void ListControl::AddItem(const std::string& text, int index) {
+  if (index < -1 || index > ListCount()) throw VbError(5, "Invalid procedure call or argument");
+  int at = index >= 0 ? index : (sorted_ ? SortedPosition(text) : ListCount());
+  rows_.insert(rows_.begin() + at, Row{{Variant(text)}, 0, false});
+  if (listIndex_ >= at) ++listIndex_;
+  newIndex_ = at;
+  Changed("List");
+}
+
+void ListControl::RemoveItem(int index) {
+  if (index < 0 || index >= ListCount()) throw VbError(5, "Invalid procedure call or argument");
+  rows_.erase(rows_.begin() + index);
+  if (listIndex_ == index) listIndex_ = -1;
+  else if (listIndex_ > index) --listIndex_;
+  Changed("List");
+}
+
+void ListControl::Clear() {
+  rows_.clear();
+  listIndex_ = -1;
+  topIndex_ = 0;
+  newIndex_ = -1;
+  Changed("List");
+}
+
+void ListControl::SetListIndex(int index) {
+  if (index < -1 || index >= ListCount()) throw VbError(380, "Invalid property value");
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  SelectionMoved();
+  Changed("ListIndex");
+  RaiseClick();
+}
+
+std::int32_t ListControl::ItemData(int row) const {
+  CheckRow(row);
+  return rows_[row].data;
+}
+
+void ListControl::SetItemData(int row, std::int32_t value) {
+  CheckRow(row);
+  rows_[row].data = value;
+}
+
+void ListControl::SetTopIndex(int row) {
+  if (row < 0 || (row >= ListCount() && row > 0)) throw VbError(380, "Invalid property value");
+  SetProperty(topIndex_, row, "TopIndex");
+}
+
+void ListControl::SetColumnCount(int n) {
+  if (n < 1) throw VbError(380, "Invalid property value");
+  SetProperty(columnCount_, n, "ColumnCount");
+}
+
+void ListControl::SetColumnWidths(const std::vector<double>& points) {
+  SetProperty(columnWidths_, points, "ColumnWidths");
+}
+
+// Each part is a number and an optional unit; a part without a number leaves that column's width open.
+void ListControl::SetColumnWidths(const std::string& spec) {
+  std::vector<double> points;
+  std::stringstream parts(spec);
+  std::string part;
+  while (std::getline(parts, part, ';')) {
+    char* end = nullptr;
+    double v = std::strtod(part.c_str(), &end);
+    std::string unit(end);
+    unit.erase(0, unit.find_first_not_of(' '));
+    if (unit.rfind("cm", 0) == 0) v *= 72.0 / 2.54;
+    else if (unit.rfind("in", 0) == 0) v *= 72.0;
+    points.push_back(end == part.c_str() ? -1.0 : v);
+  }
+  SetColumnWidths(points);
+}
+
+void ListControl::CopyDesign(const Control& from) {
+  Control::CopyDesign(from);
+  if (auto* l = dynamic_cast<const ListControl*>(&from)) {
+    sorted_ = l->sorted_;
+    columnCount_ = l->columnCount_;
+    columnWidths_ = l->columnWidths_;
+  }
+}
+
+}  // namespace vb

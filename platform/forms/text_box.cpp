@@ -1,0 +1,67 @@
+#include "platform/forms/text_box.h"
+
+#include <algorithm>
+
+#include "platform/forms/utf8.h"
+#include "platform/vb_error.h"
+
+namespace vb {
+
+int TextBox::Length() const { return static_cast<int>(utf8::Length(text_)); }
+
+void TextBox::SetText(const std::string& t) {
+  if (text_ == t) return;
+  text_ = t;
+  selStart_ = 0;
+  selLength_ = 0;
+  Changed("Text");
+  if (Change) Change();
+}
+
+void TextBox::SetSelStart(int pos) {
+  if (pos < 0) throw VbError(380, "Invalid property value");
+  selStart_ = std::min(pos, Length());
+  selLength_ = 0;
+  Changed("Selection");
+}
+
+void TextBox::SetSelLength(int len) {
+  if (len < 0) throw VbError(380, "Invalid property value");
+  selLength_ = std::min(len, Length() - selStart_);
+  Changed("Selection");
+}
+
+std::string TextBox::SelText() const { return utf8::Mid(text_, selStart_, selLength_); }
+
+void TextBox::SetSelText(const std::string& t) {
+  std::string next = utf8::Mid(text_, 0, selStart_) + t + utf8::Mid(text_, selStart_ + selLength_);
+  selStart_ += static_cast<int>(utf8::Length(t));
+  selLength_ = 0;
+  if (next == text_) {
+    Changed("Selection");
+    return;
+  }
+  text_ = std::move(next);
+  Changed("Text");
+  if (Change) Change();
+}
+
+void TextBox::SetMaxLength(int n) {
+  if (n < 0) throw VbError(380, "Invalid property value");
+  SetProperty(maxLength_, n, "MaxLength");
+}
+
+void TextBox::CopyDesign(const Control& from) {
+  Control::CopyDesign(from);
+  if (auto* t = dynamic_cast<const TextBox*>(&from)) {
+    text_ = t->text_;
+    maxLength_ = t->maxLength_;
+    locked_ = t->locked_;
+    multiLine_ = t->multiLine_;
+    passwordChar_ = t->passwordChar_;
+    alignment_ = t->alignment_;
+    borderStyle_ = t->borderStyle_;
+  }
+}
+
+}  // namespace vb

@@ -1,0 +1,196 @@
+#include "platform/forms/user_input.h"
+
+#include <vector>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/tab_strip.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/utf8.h"
+
+namespace vb {
+namespace {
+
+StandardEvents* EventsOf(Control& c) { return dynamic_cast<StandardEvents*>(&c); }
+
+// The character a key types, 0 for keys that type none.
+int AsciiOf(int keyCode, int shift) {
+  if (keyCode >= vbKeyA && keyCode < vbKeyA + 26) return (shift & vbShiftMask) ? keyCode : keyCode + 32;
+  if (keyCode >= vbKey0 && keyCode < vbKey0 + 10) return keyCode;
+  if (keyCode == vbKeyReturn || keyCode == vbKeyEscape || keyCode == vbKeyBack || keyCode == vbKeySpace)
+    return keyCode;
+  return 0;
+}
+
+void Backspace(TextBox& t) {
+  if (t.SelLength() == 0) {
+    if (t.SelStart() == 0) return;
+    int at = t.SelStart() - 1;
+    t.SetSelStart(at);
+    t.SetSelLength(1);
+  }
+  t.SetSelText("");
+}
+
+void TypeInto(TextBox& t, int ascii) {
+  if (t.Locked()) return;
+  if (ascii == vbKeyBack) return Backspace(t);
+  if (ascii < 32) return;
+  int length = static_cast<int>(utf8::Length(t.Text()));
+  if (t.MaxLength() > 0 && length - t.SelLength() >= t.MaxLength()) return;
+  t.SetSelText(utf8::FromCodePoint(static_cast<unsigned>(ascii)));
+}
+
+void TypeInto(ComboBox& c, int ascii) {
+  if (c.Style() == vbComboDropdownList || c.Locked()) return;
+  if (ascii == vbKeyBack) {
+    std::string t = c.Text();
+    if (!t.empty()) c.SetText(utf8::Mid(t, 0, utf8::Length(t) - 1));
+  } else if (ascii >= 32) {
+    c.SetText(c.Text() + utf8::FromCodePoint(static_cast<unsigned>(ascii)));
+  }
+}
+
+// What a control does with a character nobody swallowed.
+void DefaultKeyAction(Control* target, int ascii) {
+  if (!target) return;
+  if (auto* t = dynamic_cast<TextBox*>(target)) return TypeInto(*t, ascii);
+  if (auto* c = dynamic_cast<ComboBox*>(target)) return TypeInto(*c, ascii);
+  if (ascii != vbKeySpace) return;
+  if (auto* b = dynamic_cast<CheckBox*>(target)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
+  else if (auto* o = dynamic_cast<OptionButton*>(target)) o->SetValue(true);
+  else if (auto* cb = dynamic_cast<CommandButton*>(target)) cb->RaiseClick();
+}
+
+// Enter and Esc belong to the window's Default and Cancel buttons when it has them.
+CommandButton* DialogButtonFor(Form& form, Control* target, int keyCode) {
+  CommandButton* b = nullptr;
+  if (keyCode == vbKeyReturn && !dynamic_cast<CommandButton*>(target)) b = DefaultButton(form);
+  if (keyCode == vbKeyEscape) b = CancelButton(form);
+  return b && UserCanReach(*b) ? b : nullptr;
+}
+
+template <class Event, class... Args>
+void Raise(const Event& e, Args&... args) {
+  if (e) e(args...);
+}
+
+void KeyPressPath(Form& form, Control* target, int ascii) {
+  if (form.KeyPreview()) Raise(form.KeyPress, ascii);
+  if (ascii && target)
+    if (auto* ev = EventsOf(*target)) Raise(ev->KeyPress, ascii);
+  if (ascii) DefaultKeyAction(target, ascii);
+}
+
+void Activate(Form& form) {
+  if (Form::ActiveForm() != &form) form.Show();
+}
+
+}  // namespace
+
+bool UserCanReach(const Form& form) {
+  Form* modal = Form::TopModal();
+  return form.Loaded() && form.Visible() && form.Enabled() && (!modal || modal == &form);
+}
+
+bool UserCanReach(const Control& control) {
+  return control.EffectivelyEnabled() && control.EffectivelyVisible() && UserCanReach(control.Parent());
+}
+
+bool UserFocus(Control& control) {
+  if (!UserCanReach(control)) return false;
+  Activate(control.Parent());
+  if (control.CanFocus()) control.SetFocus();
+  return true;
+}
+
+bool UserMouseDown(Control& control, int button, int shift, float x, float y) {
+  if (!UserFocus(control)) return false;
+  if (auto* ev = EventsOf(control)) {
+    Raise(ev->MouseDown, button, shift, x, y);
+    Raise(ev->MouseUp, button, shift, x, y);
+  }
+  return true;
+}
+
+bool UserClick(Control& control) {
+  if (!UserMouseDown(control, vbLeftButton)) return false;
+  if (!UserCanReach(control)) return true;  // a MouseDown handler disabled it
+  if (auto* b = dynamic_cast<CheckBox*>(&control)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
+  else if (auto* o = dynamic_cast<OptionButton*>(&control)) o->SetValue(true);
+  else if (auto* ev = EventsOf(control)) ev->RaiseClick();
+  return true;
+}
+
+bool UserDblClick(Control& control) {
+  if (!UserClick(control)) return false;
+  if (auto* ev = EventsOf(control)) Raise(ev->DblClick);
+  return true;
+}
+
+bool UserKey(Form& form, int keyCode, int shift) { return UserKey(form, keyCode, shift, AsciiOf(keyCode, shift)); }
+
+bool UserKey(Form& form, int keyCode, int shift, int character) {
+  if (!UserCanReach(form)) return false;
+  Control* target = form.ActiveControl();
+  if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
+    b->RaiseClick();
+    return true;
+  }
+  int ascii = character;
+  int down = keyCode;
+  if (form.KeyPreview()) Raise(form.KeyDown, down, shift);
+  if (down && target)
+    if (auto* ev = EventsOf(*target)) Raise(ev->KeyDown, down, shift);
+  if (ascii) KeyPressPath(form, target, ascii);
+  int up = keyCode;
+  if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
+  if (up && target && form.ActiveControl() == target)
+    if (auto* ev = EventsOf(*target)) Raise(ev->KeyUp, up, shift);
+  return true;
+}
+
+bool UserKey(Control& control, int keyCode, int shift) {
+  if (!UserFocus(control)) return false;
+  return UserKey(control.Parent(), keyCode, shift);
+}
+
+bool UserType(Control& control, const std::string& text) {
+  if (!UserFocus(control)) return false;
+  for (unsigned ch : utf8::CodePoints(text)) KeyPressPath(control.Parent(), &control, static_cast<int>(ch));
+  return true;
+}
+
+bool UserChoose(ListControl& list, int row) {
+  if (!UserFocus(list)) return false;
+  list.SetListIndex(row);
+  return true;
+}
+
+bool UserSelectTab(TabStrip& tabs, int index) {
+  if (!UserFocus(tabs)) return false;
+  tabs.SetSelectedItem(index);
+  return true;
+}
+
+bool UserChoose(Menu& item) {
+  std::vector<Menu*> path;
+  for (Menu* m = &item; m; m = m->ParentMenu()) path.insert(path.begin(), m);
+  for (Menu* m : path)
+    if (!m->Enabled() || !m->Visible() || m->IsSeparator()) return false;
+  if (!UserCanReach(item.Parent())) return false;
+  for (Menu* m : path) m->RaiseClick();
+  return true;
+}
+
+bool UserClose(Form& form) {
+  if (!UserCanReach(form)) return false;
+  form.Unload(vbFormControlMenu);
+  return true;
+}
+
+}  // namespace vb

@@ -1,0 +1,49 @@
+#pragma once
+// What a user does, turned into the model's events in the order the platform raises them. Tests call these to act
+// as the user; the Qt face calls the same functions for the real mouse and keyboard. Each returns false, doing
+// nothing, when the user could not reach the target: a disabled or hidden control or container, a disabled or
+// hidden window, or a window behind a modal one.
+
+#include <string>
+
+#include "platform/forms/constants.h"
+
+namespace vb {
+
+class Control;
+class Form;
+class Menu;
+class ListControl;
+class TabStrip;
+
+bool UserCanReach(const Form& form);
+bool UserCanReach(const Control& control);
+
+// Focus (LostFocus/GotFocus), MouseDown, MouseUp, then the click itself: a check box toggles, an option is
+// selected, a button or label raises Click.
+bool UserClick(Control& control);
+bool UserDblClick(Control& control);
+// A press and release of a mouse button without a click (a right click that opens a pop-up menu).
+bool UserMouseDown(Control& control, int button, int shift = 0, float x = 0, float y = 0);
+bool UserFocus(Control& control);
+
+// A key pressed in the window: KeyDown, KeyPress (for keys that type a character), KeyUp, each seen by the window
+// first when its KeyPreview is on; a handler that sets the key to 0 keeps it from the control. Enter clicks the
+// Default button and Esc the Cancel button when there is one.
+bool UserKey(Form& form, int keyCode, int shift = 0);
+// The same with the character the key types given (a code point; 0 for none), as a real keyboard reports it.
+bool UserKey(Form& form, int keyCode, int shift, int character);
+// Focuses the control, then presses the key.
+bool UserKey(Control& control, int keyCode, int shift = 0);
+// Types text into the focused text box or editable combo box, character by character through KeyPress.
+bool UserType(Control& control, const std::string& text);
+
+// Chooses a row of a list or combo box (raising Click when it is another row).
+bool UserChoose(ListControl& list, int row);
+bool UserSelectTab(TabStrip& tabs, int index);
+// Opens the item's menus from the bar down (each title raises Click) and chooses the item.
+bool UserChoose(Menu& item);
+// Closes the window from its title bar: QueryUnload with vbFormControlMenu, then Unload.
+bool UserClose(Form& form);
+
+}  // namespace vb

@@ -1,0 +1,290 @@
+// Faces of the single-value controls: labels, text boxes, check boxes, option buttons, buttons, frames, images,
+// picture boxes and tab strips.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <type_traits>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/tab_strip.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/faces.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/resources.h"
+#include "platform/qt/twips.h"
+
+namespace vb::qt {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::Alignment AlignmentOf(int a) {
+  Qt::Alignment h = a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+  return h | Qt::AlignTop;
+}
+
+class LabelFace : public ControlFace {
+public:
+  LabelFace(Label& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {}
+  bool WantsMouseClicks() const override { return true; }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QLabel*>(Widget());
+    bool all = p == "All" || p == "Design";
+    if (all || p == "Caption") w->setText(PlainCaption(m_.Caption()));
+    if (all || p == "Alignment") w->setAlignment(AlignmentOf(m_.Alignment()));
+    if (all || p == "BackStyle") w->setAutoFillBackground(m_.BackStyle() == 1);
+    if (all || p == "BorderStyle") w->setFrameStyle(m_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (all || p == "WordWrap" || p == "Caption") w->setWordWrap(m_.WordWrap() || m_.Caption().find('\n') != std::string::npos);
+  }
+
+private:
+  Label& m_;
+};
+
+class TextBoxFace : public ControlFace {
+public:
+  TextBoxFace(TextBox& c, QWidget* parent) : ControlFace(c, new QLineEdit(parent)), m_(c) {
+    auto* w = static_cast<QLineEdit*>(Widget());
+    // The caret moved by the widget (arrows, mouse) is only recorded: the model raises no event for it.
+    QObject::connect(w, &QLineEdit::selectionChanged, w, [this] { TakeSelection(); });
+    QObject::connect(w, &QLineEdit::cursorPositionChanged, w, [this] { TakeSelection(); });
+    // Typing goes through the model; what else edits the widget (pasting) is handed over as a new text.
+    QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& t) {
+      if (!Syncing()) m_.SetText(t.toStdString());
+    });
+  }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QLineEdit*>(Widget());
+    bool all = p == "All" || p == "Design";
+    if ((all || p == "Text") && w->text().toStdString() != m_.Text()) w->setText(Q(m_.Text()));
+    if (all || p == "Text" || p == "Selection") {
+      if (m_.SelLength() > 0) w->setSelection(m_.SelStart(), m_.SelLength());
+      else w->setCursorPosition(m_.SelStart());
+    }
+    if (all || p == "MaxLength") w->setMaxLength(m_.MaxLength() > 0 ? m_.MaxLength() : 32767);
+    if (all || p == "Locked") w->setReadOnly(m_.Locked());
+    if (all || p == "PasswordChar") w->setEchoMode(m_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (all || p == "Alignment") w->setAlignment(AlignmentOf(m_.Alignment()) & ~Qt::AlignTop);
+    if (all || p == "BorderStyle") w->setFrame(m_.BorderStyle() != 0);
+  }
+
+private:
+  void TakeSelection() {
+    if (Syncing()) return;
+    auto* w = static_cast<QLineEdit*>(Widget());
+    int start = w->hasSelectedText() ? w->selectionStart() : w->cursorPosition();
+    int length = w->hasSelectedText() ? static_cast<int>(w->selectedText().size()) : 0;
+    if (start == m_.SelStart() && length == m_.SelLength()) return;
+    Guard g(*this);
+    m_.SetSelStart(start);
+    m_.SetSelLength(length);
+  }
+  TextBox& m_;
+};
+
+// Check boxes and option buttons: the widget's own toggle is overruled by the model's value after the click.
+template <class M, class W>
+class ToggleFace : public ControlFace {
+public:
+  ToggleFace(M& c, QWidget* parent) : ControlFace(c, new W(parent)), m_(c) {
+    auto* w = static_cast<W*>(ControlFace::Widget());
+    if constexpr (std::is_same_v<W, QCheckBox>) w->setTristate(true);
+    else w->setAutoExclusive(false);
+    QObject::connect(w, &QAbstractButton::clicked, w, [this] {
+      if (Syncing()) return;
+      UserClick(m_);
+      PropertyChanged("Value");
+    });
+  }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<W*>(ControlFace::Widget());
+    bool all = p == "All" || p == "Design";
+    if (all || p == "Caption") w->setText(Q(m_.Caption()));
+    if (all || p == "Value") {
+      if constexpr (std::is_same_v<W, QCheckBox>)
+        w->setCheckState(m_.Value() == 1 ? Qt::Checked : m_.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      else w->setChecked(m_.Value());
+    }
+  }
+
+private:
+  M& m_;
+};
+
+class CommandButtonFace : public ControlFace {
+public:
+  CommandButtonFace(CommandButton& c, QWidget* parent) : ControlFace(c, new QPushButton(parent)), m_(c) {
+    auto* w = static_cast<QPushButton*>(Widget());
+    w->setAutoDefault(false);
+    QObject::connect(w, &QPushButton::clicked, w, [this] {
+      if (!Syncing()) UserClick(m_);
+    });
+  }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QPushButton*>(Widget());
+    bool all = p == "All" || p == "Design";
+    if (all || p == "Caption") w->setText(Q(m_.Caption()));
+    if (all || p == "Picture" || p == "Geometry") {
+      QPixmap pix = ResourcePixmap(m_.Picture());
+      w->setIcon(QIcon(pix));
+      if (!pix.isNull()) w->setIconSize(pix.size().boundedTo(w->size()));
+    }
+    if (all || p == "Default") w->setDefault(m_.Default());
+  }
+
+private:
+  CommandButton& m_;
+};
+
+class FrameFace : public ControlFace {
+public:
+  FrameFace(Frame& c, QWidget* parent) : ControlFace(c, new QGroupBox(parent)), m_(c) {}
+  bool WantsMouseClicks() const override { return true; }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QGroupBox*>(Widget());
+    if (p == "All" || p == "Design" || p == "Caption") w->setTitle(PlainCaption(m_.Caption()));
+    if (p == "All" || p == "BorderStyle") w->setFlat(m_.BorderStyle() == 0);
+  }
+
+private:
+  Frame& m_;
+};
+
+class ImageFace : public ControlFace {
+public:
+  ImageFace(Image& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {}
+  bool WantsMouseClicks() const override { return true; }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QLabel*>(Widget());
+    if (p == "All" || p == "Design" || p == "Picture") w->setPixmap(ResourcePixmap(m_.Picture()));
+    if (p == "All" || p == "Design" || p == "Stretch") w->setScaledContents(m_.Stretch());
+  }
+
+private:
+  Image& m_;
+};
+
+// Paints the picture box's drawings, in twips within it; not-XOR boxes invert what lies under them.
+class PictureCanvas : public QWidget {
+public:
+  PictureCanvas(PictureBox& m, QWidget* parent) : QWidget(parent), m_(m) { setAutoFillBackground(true); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QPixmap pix = ResourcePixmap(m_.Picture());
+    if (!pix.isNull()) p.drawPixmap(0, 0, pix);
+    for (const DrawOp& op : m_.Drawing()) Paint(p, op);
+    if (m_.BorderStyle()) p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+private:
+  void Paint(QPainter& p, const DrawOp& op) {
+    QPoint a(TwipsToPixelsX(static_cast<int>(op.x1)), TwipsToPixelsY(static_cast<int>(op.y1)));
+    QPoint b(TwipsToPixelsX(static_cast<int>(op.x2)), TwipsToPixelsY(static_cast<int>(op.y2)));
+    QColor color = ToQColor(op.color);
+    p.setCompositionMode(op.drawMode == vbNotXorPen ? QPainter::RasterOp_NotSourceXorDestination
+                                                    : QPainter::CompositionMode_SourceOver);
+    switch (op.kind) {
+      case DrawOp::Kind::Text:
+        p.setFont(ToQFont(op.font));
+        p.setPen(color);
+        p.drawText(QRect(a, size()), Qt::AlignLeft | Qt::AlignTop, Q(op.text));
+        break;
+      case DrawOp::Kind::Line: p.setPen(color); p.drawLine(a, b); break;
+      case DrawOp::Kind::Box: p.setPen(color); p.drawRect(QRect(a, b).normalized()); break;
+      case DrawOp::Kind::FilledBox: p.fillRect(QRect(a, b).normalized(), color); break;
+    }
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  PictureBox& m_;
+};
+
+class PictureBoxFace : public ControlFace {
+public:
+  PictureBoxFace(PictureBox& c, QWidget* parent) : ControlFace(c, new PictureCanvas(c, parent)) {}
+  bool WantsMouseClicks() const override { return true; }
+
+protected:
+  void Sync(const std::string&) override { Widget()->update(); }
+};
+
+class TabStripFace : public ControlFace {
+public:
+  TabStripFace(TabStrip& c, QWidget* parent) : ControlFace(c, new QTabBar(parent)), m_(c) {
+    auto* w = static_cast<QTabBar*>(Widget());
+    w->setDrawBase(true);
+    QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
+      if (Syncing() || i < 0) return;
+      UserSelectTab(m_, i);
+      PropertyChanged("SelectedItem");
+    });
+  }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = static_cast<QTabBar*>(Widget());
+    bool all = p == "All" || p == "Design";
+    if (all || p == "Tabs") {
+      while (w->count() > m_.TabCount()) w->removeTab(w->count() - 1);
+      for (int i = 0; i < m_.TabCount(); ++i) {
+        if (i >= w->count()) w->addTab(QString());
+        w->setTabText(i, Q(m_.TabCaption(i)));
+      }
+    }
+    if (all || p == "Tabs" || p == "SelectedItem") w->setCurrentIndex(m_.SelectedItem());
+  }
+
+private:
+  TabStrip& m_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlFace> MakeLabelFace(Label& c, QWidget* parent) { return std::make_unique<LabelFace>(c, parent); }
+std::unique_ptr<ControlFace> MakeTextBoxFace(TextBox& c, QWidget* parent) {
+  return std::make_unique<TextBoxFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeCheckBoxFace(CheckBox& c, QWidget* parent) {
+  return std::make_unique<ToggleFace<CheckBox, QCheckBox>>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeOptionButtonFace(OptionButton& c, QWidget* parent) {
+  return std::make_unique<ToggleFace<OptionButton, QRadioButton>>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeCommandButtonFace(CommandButton& c, QWidget* parent) {
+  return std::make_unique<CommandButtonFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeFrameFace(Frame& c, QWidget* parent) { return std::make_unique<FrameFace>(c, parent); }
+std::unique_ptr<ControlFace> MakeImageFace(Image& c, QWidget* parent) { return std::make_unique<ImageFace>(c, parent); }
+std::unique_ptr<ControlFace> MakePictureBoxFace(PictureBox& c, QWidget* parent) {
+  return std::make_unique<PictureBoxFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeTabStripFace(TabStrip& c, QWidget* parent) {
+  return std::make_unique<TabStripFace>(c, parent);
+}
+
+}  // namespace vb::qt

@@ -1,0 +1,67 @@
+#pragma once
+// The widget of one control and the link both ways: the model's property changes reach the widget, the user's
+// actions on the widget go through vb::User* into the model's events.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/forms/control.h"
+
+namespace vb::qt {
+
+class ControlFace : public vb::ControlView {
+public:
+  // A face that does not attach (attach false) leaves the model's changes to a view of the widget's own.
+  ControlFace(vb::Control& control, QWidget* widget, bool attach = true);
+  ~ControlFace() override;
+  ControlFace(const ControlFace&) = delete;
+  ControlFace& operator=(const ControlFace&) = delete;
+
+  vb::Control& Model() const { return *control_; }
+  QWidget* Widget() const { return widget_; }
+  // The widget that takes the focus and the keys (an editable combo box's line edit).
+  virtual QWidget* KeyWidget() const { return widget_; }
+  // Mouse clicks the widget does not report by a signal of its own are turned into Click by the form.
+  virtual bool WantsMouseClicks() const { return false; }
+  // Typed characters are left to the model (true) or to the widget.
+  virtual bool ModelTypes() const { return true; }
+
+  // False for a widget that follows the model through a view of its own and takes its own input.
+  bool Attached() const { return attached_; }
+
+  void PropertyChanged(const char* property) final;
+  void SyncAll();
+  // The widget of the control's container changed: place the widget in its new parent.
+  void Reparent(QWidget* parent);
+
+protected:
+  virtual void Sync(const std::string& property) = 0;
+  // True while the face itself writes the widget; widget signals seen meanwhile are echoes, not user actions.
+  bool Syncing() const { return syncing_; }
+  class Guard {
+  public:
+    explicit Guard(ControlFace& f) : f_(f), was_(f.syncing_) { f_.syncing_ = true; }
+    ~Guard() { f_.syncing_ = was_; }
+
+  private:
+    ControlFace& f_;
+    bool was_;
+  };
+
+private:
+  void SyncCommon(const std::string& property);
+  vb::Control* control_;
+  QPointer<QWidget> widget_;
+  bool syncing_ = false;
+  bool attached_;
+};
+
+// The face for a control of any kind (a plain widget for kinds without one, such as timers).
+std::unique_ptr<ControlFace> CreateControlFace(vb::Control& control, QWidget* parent);
+
+// A caption without the platform's access-key marks ("&File" shows "File", "&&" shows "&").
+QString PlainCaption(const std::string& caption);
+
+}  // namespace vb::qt

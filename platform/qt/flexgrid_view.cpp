@@ -1,0 +1,444 @@
+#include "platform/qt/flexgrid_view.h"
+
+#include <QAbstractTableModel>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/qt/twips.h"
+
+namespace vb::qt {
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QFont ToQFont(const FontSpec& f) {
+  QFont font(QString::fromStdString(f.Name));
+  font.setPointSizeF(f.Size);
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
+  return font;
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int ButtonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+int ButtonsCode(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+// The platform key code of a Qt key; 0 for keys the grid's handlers never see.
+int KeyCode(int key) {
+  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+// Horizontal and vertical Qt alignment of a grid alignment; general puts numbers right.
+Qt::Alignment ToQtAlignment(int a, const std::string& text) {
+  if (a == flex::AlignGeneral) {
+    bool number = false;
+    QString::fromStdString(text).trimmed().toDouble(&number);
+    return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
+  }
+  static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  return horizontal[a / 3] | vertical[a % 3];
+}
+
+// The grid as a Qt table: the fixed rows and columns first, then the scrolled part from
+// TopRow/LeftCol on, so the view itself never scrolls and fixed cells stay in place.
+class GridTableModel : public QAbstractTableModel {
+public:
+  explicit GridTableModel(FlexGrid& g) : grid_(g) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : grid_.FixedRows() + grid_.Rows() - grid_.TopRow();
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : grid_.FixedCols() + grid_.Cols() - grid_.LeftCol();
+  }
+  int GridRow(int viewRow) const {
+    const int r = viewRow < grid_.FixedRows() ? viewRow : grid_.TopRow() + viewRow - grid_.FixedRows();
+    return viewRow >= 0 && r < grid_.Rows() ? r : -1;
+  }
+  int GridCol(int viewCol) const {
+    const int c = viewCol < grid_.FixedCols() ? viewCol : grid_.LeftCol() + viewCol - grid_.FixedCols();
+    return viewCol >= 0 && c < grid_.Cols() ? c : -1;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const int r = GridRow(index.row()), c = GridCol(index.column());
+    if (r < 0 || c < 0) return {};
+    switch (role) {
+      case Qt::DisplayRole: return QString::fromStdString(grid_.TextMatrix(r, c));
+      case Qt::TextAlignmentRole:
+        return QVariant::fromValue(ToQtAlignment(grid_.CellAlignmentAt(r, c), grid_.TextMatrix(r, c)));
+      case Qt::FontRole: {
+        QFont f = ToQFont(grid_.Font());
+        f.setBold(grid_.CellFontBoldAt(r, c));
+        return f;
+      }
+      case Qt::BackgroundRole:
+        return ToQColor(ShowsSelected(r, c) ? grid_.BackColorSel() : grid_.ShownBackColor(r, c));
+      case Qt::ForegroundRole:
+        return ToQColor(ShowsSelected(r, c) ? grid_.ForeColorSel() : grid_.ShownForeColor(r, c));
+      default: return {};
+    }
+  }
+
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  FlexGrid& Grid() const { return grid_; }
+  bool hasFocus = false;
+
+private:
+  // Selected cells other than the cursor's take the selection colours, when more than one is selected.
+  bool ShowsSelected(int r, int c) const {
+    if (grid_.HighLight() == flex::HighLight::Never) return false;
+    if (grid_.HighLight() == flex::HighLight::WithFocus && !hasFocus) return false;
+    const flex::CellRange s = grid_.Selection();
+    if (s.Row1 == s.Row2 && s.Col1 == s.Col2) return false;
+    return s.Contains(r, c) && !(r == grid_.Row() && c == grid_.Col()) && !grid_.IsFixedCell(r, c);
+  }
+
+  FlexGrid& grid_;
+};
+
+// Paints a cell as the grid does: its colours, its text with a small margin, its grid lines,
+// the fixed cells with darker lines, and the focus rectangle on the cursor's cell.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+  explicit GridCellDelegate(GridTableModel& m, QObject* parent) : QStyledItemDelegate(parent), model_(m) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const FlexGrid& g = model_.Grid();
+    const int r = model_.GridRow(index.row()), c = model_.GridCol(index.column());
+    if (r < 0 || c < 0) return;
+    const QRect rect = option.rect;
+    p->save();
+    p->fillRect(rect, index.data(Qt::BackgroundRole).value<QColor>());
+    p->setFont(index.data(Qt::FontRole).value<QFont>());
+    p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    p->drawText(rect.adjusted(2, 1, -2, -1), static_cast<int>(align) | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
+    if (g.GridLines()) {
+      p->setPen(g.IsFixedCell(r, c) ? QColor(0x40, 0x40, 0x40) : ToQColor(g.GridColor()));
+      p->drawLine(rect.topRight(), rect.bottomRight());
+      p->drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    if (r == g.Row() && c == g.Col() && g.FocusRect() != flex::FocusRect::None) {
+      const bool heavy = g.FocusRect() == flex::FocusRect::Heavy;
+      QPen pen(ToQColor(g.ShownForeColor(r, c)), heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine);
+      p->setPen(pen);
+      p->setBrush(Qt::NoBrush);
+      p->drawRect(heavy ? rect.adjusted(1, 1, -2, -2) : rect.adjusted(0, 0, -2, -2));
+    }
+    p->restore();
+  }
+
+private:
+  GridTableModel& model_;
+};
+
+// The face: the table view, the two scroll bars kept in step with LeftCol/TopRow, and the
+// translation of Qt's input into the grid's user actions.
+class FlexGridWidget : public QWidget, public ControlView {
+public:
+  FlexGridWidget(FlexGrid& grid, QWidget* parent)
+      : QWidget(parent), grid_(grid), model_(grid), table_(new QTableView(this)),
+        hbar_(new QScrollBar(Qt::Horizontal, this)), vbar_(new QScrollBar(Qt::Vertical, this)) {
+    table_->setObjectName("FlexGridTable");
+    table_->setModel(&model_);
+    table_->setItemDelegate(new GridCellDelegate(model_, table_));
+    table_->horizontalHeader()->hide();
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setMinimumSectionSize(0);
+    table_->verticalHeader()->setMinimumSectionSize(0);
+    table_->setShowGrid(false);
+    table_->setFrameShape(QFrame::NoFrame);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);
+    table_->setAutoScroll(false);
+    table_->setWordWrap(false);
+    table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
+    table_->viewport()->setMouseTracking(true);
+    setFocusProxy(table_);
+    hbar_->hide();
+    vbar_->hide();
+    QObject::connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
+      if (!syncing_) grid_.UserScrollTo(v, grid_.TopRow());
+    });
+    QObject::connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
+      if (!syncing_) grid_.UserScrollTo(grid_.LeftCol(), v);
+    });
+    grid_.AttachView(this);
+    ApplyLook();
+    ApplyGeometry();
+    Rebuild();
+  }
+
+  ~FlexGridWidget() override {
+    if (grid_.View() == this) grid_.AttachView(nullptr);
+    // The table goes before the model it shows, and tells this face nothing on its way out.
+    table_->viewport()->removeEventFilter(this);
+    table_->removeEventFilter(this);
+    delete table_;
+    table_ = nullptr;
+  }
+
+  void PropertyChanged(const char* property) override {
+    auto is = [property](const char* name) { return std::strcmp(property, name) == 0; };
+    if (is("Redraw")) {
+      if (grid_.Redraw()) Rebuild();
+      setUpdatesEnabled(grid_.Redraw());
+      if (grid_.Redraw()) table_->viewport()->update();
+    } else if (is("Rows") || is("Cols") || is("FixedRows") || is("FixedCols") || is("LeftCol") || is("TopRow")) {
+      Rebuild();
+    } else if (is("ColWidth") || is("RowHeight") || is("ColPosition") || is("ScrollBars")) {
+      ApplySizes();
+      Layout();
+      table_->viewport()->update();
+    } else if (is("Geometry")) {
+      ApplyGeometry();
+    } else if (is("Visible")) {
+      setVisible(grid_.Visible());
+    } else if (is("Enabled")) {
+      setEnabled(grid_.Enabled());
+    } else if (is("Font") || is("BackColorBkg") || is("Design")) {
+      ApplyLook();
+      ApplyGeometry();
+      Rebuild();
+    } else if (is("ToolTipText")) {
+      setToolTip(QString::fromStdString(grid_.ToolTipText()));
+    } else {
+      table_->viewport()->update();  // texts, formats, cursor, selection, colours
+    }
+  }
+
+protected:
+  void resizeEvent(QResizeEvent*) override { Layout(); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (!table_) return false;
+    if (watched == table_) return TableEvent(e);
+    if (watched == table_->viewport()) return ViewportEvent(e);
+    return false;
+  }
+
+private:
+  bool TableEvent(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+        if (const int code = KeyCode(k->key())) grid_.UserKeyDown(code, ShiftState(k->modifiers()));
+        const QString text = k->text();
+        if (text.size() == 1 && text[0].unicode() < 256) grid_.UserKeyPress(text[0].unicode());
+        return true;
+      }
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (const int code = KeyCode(k->key())) grid_.UserKeyUp(code, ShiftState(k->modifiers()));
+        return true;
+      }
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        model_.hasFocus = e->type() == QEvent::FocusIn;
+        table_->viewport()->update();
+        return false;
+      default: return false;
+    }
+  }
+
+  bool ViewportEvent(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: MouseEvent(static_cast<QMouseEvent*>(e)); return true;
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* d = static_cast<QDragMoveEvent*>(e);
+        if (grid_.OLEDropMode() == flex::OLEDropMode::None || !d->mimeData()->hasUrls()) return false;
+        d->acceptProposedAction();
+        const QPointF at = d->position();
+        grid_.UserDragOver(Twips(at.x(), true), Twips(at.y(), false));
+        return true;
+      }
+      case QEvent::Drop: Drop(static_cast<QDropEvent*>(e)); return true;
+      case QEvent::Wheel: {
+        // The table itself never scrolls: the wheel scrolls the grid, three rows a notch.
+        const int notches = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120;
+        if (notches) grid_.UserScrollTo(grid_.LeftCol(), std::max(0, grid_.TopRow() - 3 * notches));
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  static float Twips(double pixels, bool x) {
+    return static_cast<float>(pixels * (x ? TwipsPerPixelX() : TwipsPerPixelY()));
+  }
+
+  void MouseEvent(QMouseEvent* m) {
+    const QPointF at = m->position();
+    const int row = model_.GridRow(table_->rowAt(static_cast<int>(at.y())));
+    const int col = model_.GridCol(table_->columnAt(static_cast<int>(at.x())));
+    const float x = Twips(at.x(), true), y = Twips(at.y(), false);
+    const int shift = ShiftState(m->modifiers());
+    switch (m->type()) {
+      case QEvent::MouseButtonPress:
+        table_->setFocus(Qt::MouseFocusReason);
+        grid_.UserMouseDown(row, col, ButtonCode(m->button()), shift, x, y);
+        break;
+      case QEvent::MouseButtonRelease: grid_.UserMouseUp(row, col, ButtonCode(m->button()), shift, x, y); break;
+      case QEvent::MouseButtonDblClick: grid_.UserDblClick(row, col); break;
+      default: grid_.UserMouseMove(row, col, ButtonsCode(m->buttons()), shift, x, y); break;
+    }
+  }
+
+  void Drop(QDropEvent* d) {
+    if (grid_.OLEDropMode() == flex::OLEDropMode::None || !d->mimeData()->hasUrls()) return;
+    flex::DropData data;
+    for (const QUrl& url : d->mimeData()->urls())
+      if (url.isLocalFile()) data.Files.push_back(url.toLocalFile().toStdString());
+    data.Effect = d->proposedAction() == Qt::MoveAction ? 2 : 1;
+    const QPointF at = d->position();
+    grid_.UserDrop(data, ButtonsCode(d->buttons()), ShiftState(d->modifiers()), Twips(at.x(), true),
+                   Twips(at.y(), false));
+    d->setDropAction(data.Effect == 2 ? Qt::MoveAction : Qt::CopyAction);
+    d->accept();
+  }
+
+  void ApplyGeometry() {
+    setGeometry(TwipsToPixelsX(grid_.Left()), TwipsToPixelsY(grid_.Top()), TwipsToPixelsX(grid_.Width()),
+                TwipsToPixelsY(grid_.Height()));
+    setVisible(grid_.Visible());
+    setEnabled(grid_.Enabled());
+  }
+
+  void ApplyLook() {
+    table_->setFont(ToQFont(grid_.Font()));
+    QPalette pal = table_->palette();
+    pal.setColor(QPalette::Base, ToQColor(grid_.BackColorBkg()));
+    pal.setColor(QPalette::Window, ToQColor(grid_.BackColorBkg()));
+    table_->setPalette(pal);
+    table_->viewport()->setAcceptDrops(true);
+  }
+
+  // Shape or scrolling changed: the table's rows and columns are laid out afresh. Laying out
+  // first lets a clamped scroll position settle before the table is rebuilt.
+  void Rebuild() {
+    Layout();
+    model_.Reset();
+    ApplySizes();
+  }
+
+  void ApplySizes() {
+    for (int v = 0; v < model_.columnCount(); ++v) {
+      const int w = grid_.ColWidth(model_.GridCol(v));
+      table_->setColumnHidden(v, w == 0);
+      if (w > 0) table_->setColumnWidth(v, TwipsToPixelsX(w));
+    }
+    for (int v = 0; v < model_.rowCount(); ++v) {
+      const int h = grid_.RowHeight(model_.GridRow(v));
+      table_->setRowHidden(v, h == 0);
+      if (h > 0) table_->setRowHeight(v, TwipsToPixelsY(h));
+    }
+  }
+
+  // Places the table and the scroll bars the grid needs, and tells the grid its client area.
+  void Layout() {
+    if (syncing_) return;
+    syncing_ = true;
+    const flex::ScrollBars bars = grid_.ScrollBars();
+    const bool allowH = bars == flex::ScrollBars::Horizontal || bars == flex::ScrollBars::Both;
+    const bool allowV = bars == flex::ScrollBars::Vertical || bars == flex::ScrollBars::Both;
+    const int hh = hbar_->sizeHint().height(), vw = vbar_->sizeHint().width();
+    bool showH = false, showV = false;
+    for (int pass = 0; pass < 2; ++pass) {  // one bar can make the other necessary
+      const int w = width() - (showV ? vw : 0), h = height() - (showH ? hh : 0);
+      showH = allowH && grid_.MaxLeftCol(PixelsToTwipsX(w)) > grid_.FixedCols();
+      showV = allowV && grid_.MaxTopRow(PixelsToTwipsY(h)) > grid_.FixedRows();
+    }
+    const int w = width() - (showV ? vw : 0), h = height() - (showH ? hh : 0);
+    grid_.SetClientArea(PixelsToTwipsX(w), PixelsToTwipsY(h));
+    table_->setGeometry(0, 0, w, h);
+    hbar_->setVisible(showH);
+    vbar_->setVisible(showV);
+    hbar_->setGeometry(0, h, w, hh);
+    vbar_->setGeometry(w, 0, vw, h);
+    hbar_->setRange(grid_.FixedCols(), grid_.MaxLeftCol());
+    hbar_->setValue(grid_.LeftCol());
+    vbar_->setRange(grid_.FixedRows(), grid_.MaxTopRow());
+    vbar_->setValue(grid_.TopRow());
+    syncing_ = false;
+  }
+
+  FlexGrid& grid_;
+  GridTableModel model_;
+  QTableView* table_;
+  QScrollBar* hbar_;
+  QScrollBar* vbar_;
+  bool syncing_ = false;
+};
+
+}  // namespace
+
+QWidget* CreateFlexGridView(FlexGrid& grid, QWidget* parent) { return new FlexGridWidget(grid, parent); }
+
+}  // namespace vb::qt

@@ -1,0 +1,45 @@
+#include "platform/qt/fonts.h"
+
+#include <map>
+
+namespace vb::qt {
+
+QString MappedFamily(const std::string& family) {
+  static const std::map<QString, QString> map = {
+      {"ms sans serif", "DejaVu Sans"},    {"microsoft sans serif", "DejaVu Sans"}, {"arial", "DejaVu Sans"},
+      {"tahoma", "DejaVu Sans"},           {"verdana", "DejaVu Sans"},              {"system", "DejaVu Sans"},
+      {"ms serif", "DejaVu Serif"},        {"times new roman", "DejaVu Serif"},     {"courier", "DejaVu Sans Mono"},
+      {"courier new", "DejaVu Sans Mono"}, {"fixedsys", "DejaVu Sans Mono"},
+  };
+  QString name = QString::fromStdString(family);
+  auto it = map.find(name.toLower());
+  return it == map.end() ? name : it->second;
+}
+
+QFont ToQFont(const FontSpec& font) {
+  QFont f(MappedFamily(font.Name));
+  f.setPointSizeF(font.Size > 0 ? font.Size : 8.0);
+  f.setBold(font.Bold);
+  f.setItalic(font.Italic);
+  f.setUnderline(font.Underline);
+  return f;
+}
+
+FontSpec FromQFont(const QFont& font) {
+  FontSpec f;
+  f.Name = font.family().toStdString();
+  f.Size = font.pointSizeF();
+  f.Bold = font.bold();
+  f.Italic = font.italic();
+  f.Underline = font.underline();
+  return f;
+}
+
+QColor ToQColor(Color color) {
+  if (color < 0) return QColor();
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+Color FromQColor(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+
+}  // namespace vb::qt

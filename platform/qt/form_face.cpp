@@ -1,0 +1,241 @@
+#include "platform/qt/form_face.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "platform/forms/menu.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/key_map.h"
+#include "platform/qt/resources.h"
+#include "platform/qt/twips.h"
+
+namespace vb::qt {
+namespace {
+
+Qt::CursorShape CursorOf(int pointer) {
+  switch (pointer) {
+    case vbIbeam: return Qt::IBeamCursor;
+    case vbCrosshair: return Qt::CrossCursor;
+    case vbHourglass: return Qt::WaitCursor;
+    case vbArrowHourglass: return Qt::BusyCursor;
+    case vbSizeWE: return Qt::SizeHorCursor;
+    case vbSizeAll: return Qt::SizeAllCursor;
+    case vbUpArrow: return Qt::UpArrowCursor;
+    case vbNoDrop: return Qt::ForbiddenCursor;
+    case vbCustom: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+}  // namespace
+
+FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
+  setObjectName(QString::fromStdString(form.Name()));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  canvas_ = new QWidget(this);
+  canvas_->setObjectName("Canvas");
+  layout->addWidget(canvas_);
+  menus_ = std::make_unique<MenuBarFace>(form, bar);
+  form.AttachView(this);
+  Build();
+}
+
+FormFace::~FormFace() {
+  faces_.clear();
+  menus_.reset();
+  if (form_ && form_->View() == this) form_->AttachView(nullptr);
+}
+
+FormFace& FormFace::Of(vb::Form& form) {
+  if (FormFace* f = Find(form)) return *f;
+  return *new FormFace(form);
+}
+
+FormFace* FormFace::Find(const vb::Form& form) { return dynamic_cast<FormFace*>(form.View()); }
+
+QMenuBar* FormFace::MenuBarWidget() const { return menus_->Bar(); }
+
+void FormFace::Build() {
+  for (vb::Control* c : form_->Controls()) {
+    if (auto* m = dynamic_cast<vb::Menu*>(c)) menus_->Attach(*m);
+    else AddFace(*c);
+  }
+  for (vb::Control* c : form_->Controls()) PlaceInContainer(*c);
+  menus_->Rebuild();
+  MenuBarWidget()->setVisible(!form_->MenuBar().empty());
+  SyncWindow("All");
+}
+
+void FormFace::AddFace(vb::Control& c) {
+  auto face = CreateControlFace(c, canvas_);
+  if (face->Attached()) {
+    face->KeyWidget()->installEventFilter(this);
+    if (face->KeyWidget() != face->Widget()) face->Widget()->installEventFilter(this);
+  }
+  faces_[&c] = std::move(face);
+}
+
+// Controls in a frame or picture box lie in its widget, at twips from its corner.
+void FormFace::PlaceInContainer(vb::Control& c) {
+  ControlFace* face = FaceOf(c);
+  if (!face) return;
+  ControlFace* container = c.Container() ? FaceOf(*c.Container()) : nullptr;
+  face->Reparent(container ? container->Widget() : canvas_);
+}
+
+QWidget* FormFace::WidgetOf(const vb::Control& c) const {
+  ControlFace* f = FaceOf(c);
+  return f ? f->Widget() : nullptr;
+}
+
+ControlFace* FormFace::FaceOf(const vb::Control& c) const {
+  auto it = faces_.find(&c);
+  return it == faces_.end() ? nullptr : it->second.get();
+}
+
+ControlFace* FormFace::FaceOfWidget(QObject* w) const {
+  for (auto& [c, f] : faces_)
+    if (f->Widget() == w || f->KeyWidget() == w) return f.get();
+  return nullptr;
+}
+
+void FormFace::ShowWindow(bool activate) {
+  setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+  SyncWindow("Geometry");
+  show();
+  if (activate) {
+    raise();
+    activateWindow();
+  }
+}
+
+void FormFace::SyncWindow(const std::string& p) {
+  if (!form_) return;
+  syncing_ = true;
+  bool all = p == "All";
+  vb::Form& f = *form_;
+  if (all || p == "Caption") setWindowTitle(QString::fromStdString(f.Caption()));
+  if (all || p == "Enabled") setEnabled(f.Enabled());
+  if (all || p == "Geometry" || p == "BorderStyle") {
+    int menuHeight = MenuBarWidget()->isVisible() ? MenuBarWidget()->sizeHint().height() : 0;
+    QRect r(TwipsToPixelsX(f.Left()), TwipsToPixelsY(f.Top()), TwipsToPixelsX(f.Width()),
+            TwipsToPixelsY(f.Height()) + menuHeight);
+    setGeometry(r);
+    if (f.BorderStyle() != vbSizable) setFixedSize(r.size());
+    else setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  if (all || p == "WindowState")
+    setWindowState(f.WindowState() == vbMinimized   ? Qt::WindowMinimized
+                   : f.WindowState() == vbMaximized ? Qt::WindowMaximized
+                                                    : Qt::WindowNoState);
+  if (all || p == "Topmost") {
+    bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, f.Topmost());
+    setWindowFlag(Qt::Tool, !f.ShowInTaskbar());
+    if (shown) show();
+  }
+  if (all || p == "MousePointer") setCursor(CursorOf(f.MousePointer()));
+  if (all || p == "Icon") setWindowIcon(QIcon(ResourcePixmap(f.Icon())));
+  if (all || p == "Font") setFont(ToQFont(f.Font()));
+  if (all || p == "BackColor") {
+    QPalette pal = palette();
+    if (QColor bg = ToQColor(f.BackColor()); bg.isValid()) pal.setColor(QPalette::Window, bg);
+    setPalette(pal);
+    setAutoFillBackground(true);
+  }
+  if (p == "BringToFront") raise();
+  if (p == "SendToBack") lower();
+  if (p == "Visible" && !f.Visible()) hide();
+  syncing_ = false;
+}
+
+void FormFace::FormPropertyChanged(const char* property) { SyncWindow(property); }
+
+void FormFace::ControlAdded(vb::Control& c) {
+  if (auto* m = dynamic_cast<vb::Menu*>(&c)) {
+    menus_->Attach(*m);
+    menus_->ScheduleRebuild();
+    return;
+  }
+  AddFace(c);
+  PlaceInContainer(c);
+}
+
+void FormFace::ControlRemoved(vb::Control& c) {
+  if (auto* m = dynamic_cast<vb::Menu*>(&c)) return menus_->Detach(*m);
+  faces_.erase(&c);
+}
+
+void FormFace::FocusChanged(vb::Control* now) {
+  if (ControlFace* f = now ? FaceOf(*now) : nullptr) f->KeyWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+// The model goes first; the face, cut off, goes at the next event.
+void FormFace::FormDestroyed() {
+  faces_.clear();
+  menus_.reset();
+  form_ = nullptr;
+  hide();
+  deleteLater();
+}
+
+// Closing from the title bar asks the window (QueryUnload); the model hides the face when it agrees.
+void FormFace::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (form_) UserClose(*form_);
+}
+
+void FormFace::keyPressEvent(QKeyEvent* e) {
+  if (!form_) return;
+  UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), TypedCharacter(*e));
+}
+
+bool FormFace::eventFilter(QObject* watched, QEvent* e) {
+  if (!form_) return false;
+  ControlFace* face = FaceOfWidget(watched);
+  if (!face) return false;
+  if (e->type() == QEvent::KeyPress) return KeyFromWidget(face, static_cast<QKeyEvent*>(e));
+  if (e->type() == QEvent::FocusIn) {
+    if (form_->ActiveControl() != &face->Model() && face->Model().CanFocus()) UserFocus(face->Model());
+    return false;
+  }
+  return MouseFromWidget(face, e);
+}
+
+// Characters go through the model, which edits the text; other keys reach the model and then the widget
+// (arrows move the caret there). Tab is left to Qt's focus chain.
+bool FormFace::KeyFromWidget(ControlFace* face, QKeyEvent* e) {
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+  int ch = TypedCharacter(*e);
+  if (form_->ActiveControl() != &face->Model()) UserFocus(face->Model());
+  UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), ch);
+  return ch != 0 && face->ModelTypes();
+}
+
+// Widgets without a click signal of their own (labels, frames, pictures) click on release; every control hears a
+// right button press as MouseDown (pop-up menus open there).
+bool FormFace::MouseFromWidget(ControlFace* face, QEvent* e) {
+  auto* me = dynamic_cast<QMouseEvent*>(e);
+  if (!me) return false;
+  vb::Control& c = face->Model();
+  float x = static_cast<float>(PixelsToTwipsX(static_cast<int>(me->position().x())));
+  float y = static_cast<float>(PixelsToTwipsY(static_cast<int>(me->position().y())));
+  if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
+    UserMouseDown(c, vbRightButton, VbShift(me->modifiers()), x, y);
+    return true;
+  }
+  if (!face->WantsMouseClicks()) return false;
+  if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
+  if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
+  return false;
+}
+
+}  // namespace vb::qt

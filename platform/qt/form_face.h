@@ -1,0 +1,63 @@
+#pragma once
+// The face of a window: a top-level widget with its menu bar and one widget per control, placed at the controls'
+// twips, kept in step with the window and turning the user's keys, clicks and closing into the model's events.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/forms/form.h"
+#include "platform/qt/control_face.h"
+#include "platform/qt/menu_face.h"
+
+class QMenuBar;
+
+namespace vb::qt {
+
+class FormFace : public QWidget, public vb::FormView {
+public:
+  explicit FormFace(vb::Form& form);
+  ~FormFace() override;
+
+  // The face of a window, made on first use.
+  static FormFace& Of(vb::Form& form);
+  static FormFace* Find(const vb::Form& form);
+
+  vb::Form* Model() const { return form_; }
+  // The area below the menu bar where the controls lie.
+  QWidget* Canvas() const { return canvas_; }
+  QMenuBar* MenuBarWidget() const;
+  MenuBarFace* Menus() const { return menus_.get(); }
+  QWidget* WidgetOf(const vb::Control& c) const;
+  ControlFace* FaceOf(const vb::Control& c) const;
+
+  void ShowWindow(bool activate);
+
+  void FormPropertyChanged(const char* property) override;
+  void ControlAdded(vb::Control& c) override;
+  void ControlRemoved(vb::Control& c) override;
+  void FocusChanged(vb::Control* now) override;
+  void FormDestroyed() override;
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private:
+  void Build();
+  void AddFace(vb::Control& c);
+  void PlaceInContainer(vb::Control& c);
+  void SyncWindow(const std::string& p);
+  ControlFace* FaceOfWidget(QObject* w) const;
+  bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
+  bool MouseFromWidget(ControlFace* face, QEvent* e);
+
+  vb::Form* form_;
+  QWidget* canvas_;
+  std::unique_ptr<MenuBarFace> menus_;
+  std::map<const vb::Control*, std::unique_ptr<ControlFace>> faces_;
+  bool syncing_ = false;
+};
+
+}  // namespace vb::qt

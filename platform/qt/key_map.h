@@ -1,0 +1,14 @@
+#pragma once
+// Qt's keys and modifiers as the platform's key codes and Shift argument.
+
+#include <QKeyEvent>
+
+namespace vb::qt {
+
+int VbKeyCode(int qtKey);
+int VbShift(Qt::KeyboardModifiers m);
+int VbButton(Qt::MouseButton b);
+// The character the key event types (a code point), 0 when it types none; Tab is left to focus movement.
+int TypedCharacter(const QKeyEvent& e);
+
+}  // namespace vb::qt

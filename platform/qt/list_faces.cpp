@@ -1,0 +1,234 @@
+// Faces of the list controls: combo boxes (with the multi-column drop-down list), list boxes, drive and folder lists.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <functional>
+
+#include "platform/forms/combo_box.h"
+#include "platform/forms/file_lists.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/faces.h"
+#include "platform/qt/twips.h"
+
+namespace vb::qt {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A combo box whose drop-down button goes through the model first, as the platform's DropButtonClick does.
+class VbComboBox : public QComboBox {
+public:
+  using QComboBox::QComboBox;
+  std::function<void()> beforePopup;
+  void showPopup() override {
+    if (beforePopup) beforePopup();
+    QComboBox::showPopup();
+  }
+};
+
+// Column widths in points as pixels; the open columns share what is left of the list's width.
+std::vector<int> ColumnPixels(const ListControl& m, int totalPx) {
+  std::vector<int> px(m.ColumnCount(), -1);
+  int used = 0, open = 0;
+  for (int c = 0; c < m.ColumnCount(); ++c) {
+    double pt = c < static_cast<int>(m.ColumnWidths().size()) ? m.ColumnWidths()[c] : -1;
+    if (pt >= 0) used += px[c] = TwipsToPixelsX(static_cast<int>(pt * 20));
+    else ++open;
+  }
+  for (int& p : px)
+    if (p < 0) p = open ? std::max(0, totalPx - used) / open : 0;
+  return px;
+}
+
+class ComboBoxFace : public ControlFace {
+public:
+  ComboBoxFace(ComboBox& c, QWidget* parent) : ControlFace(c, new VbComboBox(parent)), m_(c) {
+    auto* w = Combo();
+    rows_ = new QStandardItemModel(w);
+    w->setModel(rows_);
+    w->beforePopup = [this] {
+      if (Syncing()) return;
+      Guard g(*this);
+      if (UserCanReach(m_)) m_.DropDownList();
+    };
+    QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
+      if (Syncing()) return;
+      UserChoose(m_, i);
+      PropertyChanged("ListIndex");
+    });
+  }
+  QWidget* KeyWidget() const override { return Combo()->lineEdit() ? Combo()->lineEdit() : Widget(); }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = Combo();
+    bool all = p == "All" || p == "Design";
+    if (all || p == "Style") SyncStyle();
+    if (all || p == "List" || p == "ColumnCount" || p == "ColumnWidths" || p == "Geometry") SyncRows();
+    if (all || p == "List" || p == "ListIndex" || p == "Text") {
+      w->setCurrentIndex(m_.ListIndex());
+      if (w->isEditable() && w->currentText().toStdString() != m_.Text()) w->setEditText(Q(m_.Text()));
+    }
+    if (all || p == "ListRows") w->setMaxVisibleItems(std::max(1, m_.ListRows()));
+    if (p == "Dropped") m_.Dropped() ? w->showPopup() : w->hidePopup();
+  }
+
+private:
+  VbComboBox* Combo() const { return static_cast<VbComboBox*>(Widget()); }
+
+  void SyncStyle() {
+    auto* w = Combo();
+    w->setEditable(m_.Style() != vbComboDropdownList);
+    if (QLineEdit* e = w->lineEdit(); e && e != edit_) {
+      edit_ = e;
+      QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& t) {
+        if (!Syncing()) m_.SetText(t.toStdString());
+      });
+    }
+  }
+
+  void SyncRows() {
+    rows_->clear();
+    rows_->setColumnCount(m_.ColumnCount());
+    for (int r = 0; r < m_.ListCount(); ++r) {
+      QList<QStandardItem*> cells;
+      for (int c = 0; c < m_.ColumnCount(); ++c) cells << new QStandardItem(Q(m_.List(r, c).ToText()));
+      rows_->appendRow(cells);
+    }
+    if (m_.ColumnCount() > 1) ShowColumns();
+  }
+
+  // Several columns drop down as an aligned table.
+  void ShowColumns() {
+    auto* w = Combo();
+    auto* view = dynamic_cast<QTreeView*>(w->view());
+    if (!view) {
+      view = new QTreeView;
+      view->setHeaderHidden(true);
+      view->setRootIsDecorated(false);
+      view->setItemsExpandable(false);
+      view->setUniformRowHeights(true);
+      w->setView(view);
+    }
+    auto px = ColumnPixels(m_, w->width());
+    for (int c = 0; c < static_cast<int>(px.size()); ++c) view->setColumnWidth(c, px[c]);
+    view->setMinimumWidth(w->width());
+  }
+
+  ComboBox& m_;
+  QStandardItemModel* rows_;
+  QLineEdit* edit_ = nullptr;
+};
+
+class ListBoxFace : public ControlFace {
+public:
+  ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
+    auto* w = List();
+    QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] { TakeSelection(); });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] {
+      if (!Syncing() && UserCanReach(m_) && m_.DblClick) m_.DblClick();
+    });
+  }
+
+protected:
+  void Sync(const std::string& p) override {
+    auto* w = List();
+    bool all = p == "All" || p == "Design";
+    if (all || p == "MultiSelect")
+      w->setSelectionMode(m_.MultiSelect() == vbMultiSelectNone     ? QAbstractItemView::SingleSelection
+                          : m_.MultiSelect() == vbMultiSelectSimple ? QAbstractItemView::MultiSelection
+                                                                    : QAbstractItemView::ExtendedSelection);
+    if (all || p == "List") {
+      w->clear();
+      for (int r = 0; r < m_.ListCount(); ++r) w->addItem(Q(m_.List(r)));
+    }
+    if (all || p == "List" || p == "ListIndex" || p == "Selected") {
+      for (int r = 0; r < m_.ListCount(); ++r) w->item(r)->setSelected(m_.Selected(r));
+      if (m_.ListIndex() >= 0) w->setCurrentRow(m_.ListIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (all || p == "TopIndex")
+      if (m_.TopIndex() < w->count()) w->scrollToItem(w->item(m_.TopIndex()), QAbstractItemView::PositionAtTop);
+  }
+
+private:
+  QListWidget* List() const { return static_cast<QListWidget*>(Widget()); }
+
+  void TakeSelection() {
+    if (Syncing()) return;
+    auto* w = List();
+    if (!UserFocus(m_)) return PropertyChanged("Selected");
+    if (m_.MultiSelect() == vbMultiSelectNone) {
+      auto sel = w->selectedItems();
+      m_.SetListIndex(sel.isEmpty() ? -1 : w->row(sel.first()));
+    } else {
+      for (int r = 0; r < w->count() && r < m_.ListCount(); ++r) m_.SetSelected(r, w->item(r)->isSelected());
+    }
+    PropertyChanged("Selected");
+  }
+
+  ListBox& m_;
+};
+
+class DriveListFace : public ControlFace {
+public:
+  DriveListFace(DriveListBox& c, QWidget* parent) : ControlFace(c, new QComboBox(parent)), m_(c) {}
+
+protected:
+  void Sync(const std::string&) override {
+    auto* w = static_cast<QComboBox*>(Widget());
+    w->clear();
+    for (int i = 0; i < m_.ListCount(); ++i) w->addItem(Q(m_.List(i)));
+  }
+
+private:
+  DriveListBox& m_;
+};
+
+// The folder shown first, its sub-folders below it; a double click opens one.
+class DirListFace : public ControlFace {
+public:
+  DirListFace(DirListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
+    auto* w = static_cast<QListWidget*>(Widget());
+    QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this](QListWidgetItem* item) {
+      if (Syncing() || !UserFocus(m_)) return;
+      QString path = item->data(Qt::UserRole).toString();
+      if (!path.isEmpty()) m_.SetPath(path.toStdString());
+    });
+  }
+
+protected:
+  void Sync(const std::string&) override {
+    auto* w = static_cast<QListWidget*>(Widget());
+    w->clear();
+    w->addItem(Q(m_.Path()));
+    for (int i = 0; i < m_.ListCount(); ++i) {
+      QString full = Q(m_.List(i));
+      auto* item = new QListWidgetItem("   " + full.section('/', -1), w);
+      item->setData(Qt::UserRole, full);
+    }
+  }
+
+private:
+  DirListBox& m_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlFace> MakeComboBoxFace(ComboBox& c, QWidget* parent) {
+  return std::make_unique<ComboBoxFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeListBoxFace(ListBox& c, QWidget* parent) {
+  return std::make_unique<ListBoxFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeDriveListFace(DriveListBox& c, QWidget* parent) {
+  return std::make_unique<DriveListFace>(c, parent);
+}
+std::unique_ptr<ControlFace> MakeDirListFace(DirListBox& c, QWidget* parent) {
+  return std::make_unique<DirListFace>(c, parent);
+}
+
+}  // namespace vb::qt

@@ -1,0 +1,131 @@
+#include "platform/qt/menu_face.h"
+
+#include <QTimer>
+
+#include "platform/forms/form.h"
+#include "platform/forms/user_input.h"
+
+namespace vb::qt {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ApplyState(QAction* a, const vb::Menu& m) {
+  a->setText(Q(m.Caption()));
+  a->setCheckable(m.Checked());
+  a->setChecked(m.Checked());
+  a->setEnabled(m.Enabled());
+  a->setVisible(m.Visible());
+}
+
+QAction* AddItem(QMenu* menu, vb::Menu& item, MenuActions& actions, const std::function<void(vb::Menu&)>& triggered) {
+  QAction* a = nullptr;
+  if (item.IsSeparator()) {
+    a = menu->addSeparator();
+  } else if (!item.Items().empty()) {
+    QMenu* sub = menu->addMenu(Q(item.Caption()));
+    FillMenu(sub, item, actions, triggered);
+    a = sub->menuAction();
+  } else {
+    a = menu->addAction(Q(item.Caption()));
+    if (triggered) QObject::connect(a, &QAction::triggered, a, [&item, triggered] { triggered(item); });
+  }
+  ApplyState(a, item);
+  if (item.IsSeparator()) a->setText(QString());
+  actions[a] = &item;
+  return a;
+}
+
+}  // namespace
+
+void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::function<void(vb::Menu&)>& triggered) {
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [&model, menu] {
+    if (menu->parent() && qobject_cast<QMenu*>(menu->parent()) && UserCanReach(model.Parent())) model.RaiseClick();
+  });
+  for (vb::Menu* item : model.Items()) AddItem(menu, *item, actions, triggered);
+}
+
+class MenuBarFace::ItemView : public vb::ControlView {
+public:
+  ItemView(MenuBarFace& face, vb::Menu& m) : face_(face), m_(m) { m_.AttachView(this); }
+  ~ItemView() override {
+    if (m_.View() == this) m_.AttachView(nullptr);
+  }
+  void PropertyChanged(const char* property) override { face_.Apply(m_, property); }
+
+private:
+  MenuBarFace& face_;
+  vb::Menu& m_;
+};
+
+MenuBarFace::MenuBarFace(vb::Form& form, QMenuBar* bar) : form_(form), bar_(bar) {}
+
+MenuBarFace::~MenuBarFace() { *alive_ = false; }
+
+void MenuBarFace::Attach(vb::Menu& m) { views_[&m] = std::make_unique<ItemView>(*this, m); }
+
+void MenuBarFace::Detach(vb::Menu& m) {
+  views_.erase(&m);
+  for (auto it = actions_.begin(); it != actions_.end();)
+    it = it->second == &m ? actions_.erase(it) : std::next(it);
+  ScheduleRebuild();
+}
+
+QAction* MenuBarFace::ActionOf(const vb::Menu& m) const {
+  for (auto& [a, item] : actions_)
+    if (item == &m) return a;
+  return nullptr;
+}
+
+void MenuBarFace::Apply(vb::Menu& m, const std::string& p) {
+  QAction* a = ActionOf(m);
+  bool simple = p == "Caption" || p == "Checked" || p == "Enabled" || p == "Visible";
+  if (!a || !simple || m.IsSeparator() || (p == "Caption" && m.Caption() == "-")) return ScheduleRebuild();
+  ApplyState(a, m);
+}
+
+void MenuBarFace::ScheduleRebuild() {
+  if (pending_) return;
+  pending_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  QTimer::singleShot(0, bar_, [this, alive] {
+    if (!alive.expired() && *alive.lock()) Rebuild();
+  });
+}
+
+// The old menus may be open (a Click handler changed them): they go once the event is over.
+void MenuBarFace::Rebuild() {
+  pending_ = false;
+  if (!bar_) return;
+  bar_->clear();
+  actions_.clear();
+  for (auto& m : menus_)
+    if (m) m->deleteLater();
+  menus_.clear();
+  auto triggered = [this](vb::Menu& item) { Choose(item); };
+  for (vb::Menu* title : form_.MenuBar()) {
+    if (title->Items().empty()) {
+      QAction* a = bar_->addAction(Q(title->Caption()));
+      QObject::connect(a, &QAction::triggered, a, [this, title] { Choose(*title); });
+      ApplyState(a, *title);
+      actions_[a] = title;
+      continue;
+    }
+    auto* menu = new QMenu(Q(title->Caption()), bar_);
+    menus_.push_back(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, title] {
+      if (UserCanReach(form_)) title->RaiseClick();
+    });
+    FillMenu(menu, *title, actions_, triggered);
+    QAction* a = bar_->addMenu(menu);
+    ApplyState(a, *title);
+    actions_[a] = title;
+  }
+}
+
+void MenuBarFace::Choose(vb::Menu& item) {
+  if (UserCanReach(form_) && item.Enabled()) item.RaiseClick();
+  if (QAction* a = ActionOf(item)) ApplyState(a, item);
+}
+
+}  // namespace vb::qt

@@ -1,0 +1,50 @@
+#pragma once
+// The menus of a window as a QMenuBar, and model menus as QMenus (also for pop-up menus).
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/forms/menu.h"
+
+namespace vb::qt {
+
+using MenuActions = std::map<QAction*, vb::Menu*>;
+
+// Adds the model menu's items to a QMenu: separators for "-", submenus for items with items; a submenu that
+// opens raises its title's Click. triggered (if given) runs for a chosen item.
+void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::function<void(vb::Menu&)>& triggered);
+
+class MenuBarFace {
+public:
+  MenuBarFace(vb::Form& form, QMenuBar* bar);
+  ~MenuBarFace();
+  MenuBarFace(const MenuBarFace&) = delete;
+  MenuBarFace& operator=(const MenuBarFace&) = delete;
+
+  void Attach(vb::Menu& m);
+  void Detach(vb::Menu& m);
+  // Builds the bar again now; changes of structure (items loaded or unloaded) rebuild it at the next event.
+  void Rebuild();
+  void ScheduleRebuild();
+  QAction* ActionOf(const vb::Menu& m) const;
+  QMenuBar* Bar() const { return bar_; }
+
+private:
+  class ItemView;
+  void Apply(vb::Menu& m, const std::string& property);
+  void Choose(vb::Menu& item);
+
+  vb::Form& form_;
+  QPointer<QMenuBar> bar_;
+  std::map<vb::Menu*, std::unique_ptr<ItemView>> views_;
+  MenuActions actions_;
+  std::vector<QPointer<QMenu>> menus_;
+  bool pending_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vb::qt

@@ -1,0 +1,88 @@
+#include "platform/qt/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/forms/constants.h"
+
+namespace vb::qt {
+namespace {
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QString CaptionOf(int answer) {
+  switch (answer) {
+    case vbOK: return "OK";
+    case vbCancel: return "Cancel";
+    case vbAbort: return "&Abort";
+    case vbRetry: return "&Retry";
+    case vbIgnore: return "&Ignore";
+    case vbYes: return "&Yes";
+    case vbNo: return "&No";
+    default: return "OK";
+  }
+}
+
+QMessageBox::ButtonRole RoleOf(int answer) {
+  switch (answer) {
+    case vbOK:
+    case vbRetry: return QMessageBox::AcceptRole;
+    case vbYes: return QMessageBox::YesRole;
+    case vbNo: return QMessageBox::NoRole;
+    case vbCancel:
+    case vbAbort: return QMessageBox::RejectRole;
+    default: return QMessageBox::ActionRole;
+  }
+}
+
+}  // namespace
+
+std::vector<int> MsgBoxAnswers(int flags) {
+  switch (flags & 0x7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+  }
+}
+
+int MsgBoxDefault(int flags) {
+  int d = (flags & 0x300) >> 8;
+  return std::min<int>(d, static_cast<int>(MsgBoxAnswers(flags).size()) - 1);
+}
+
+int MsgBoxEscapeAnswer(int flags) {
+  auto a = MsgBoxAnswers(flags);
+  if (std::find(a.begin(), a.end(), vbCancel) != a.end()) return vbCancel;
+  if (a.size() == 1) return a[0];
+  return a.back();
+}
+
+int ShowMessageBox(const std::string& prompt, int flags, const std::string& title) {
+  QMessageBox box(IconOf(flags), QString::fromStdString(title), QString::fromStdString(prompt),
+                  QMessageBox::NoButton, QApplication::activeWindow());
+  auto answers = MsgBoxAnswers(flags);
+  std::vector<QAbstractButton*> buttons;
+  for (int a : answers) buttons.push_back(box.addButton(CaptionOf(a), RoleOf(a)));
+  box.setDefaultButton(static_cast<QPushButton*>(buttons[MsgBoxDefault(flags)]));
+  if (flags & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return answers[i];
+  return MsgBoxEscapeAnswer(flags);
+}
+
+}  // namespace vb::qt

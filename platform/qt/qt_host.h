@@ -1,0 +1,57 @@
+#pragma once
+// The host for real: Qt's message boxes and dialogs, its event loop for waiting and modal windows, the screen,
+// the clipboard and font metrics; each window gets its FormFace when first shown.
+
+#include <QString>
+
+#include "platform/forms/host.h"
+
+namespace vb::qt {
+
+class QtHost : public vb::Host {
+public:
+  int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
+  void Beep() override;
+
+  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string& start) override;
+  std::optional<FontSpec> ChooseFont(const FontSpec& start) override;
+  std::optional<Color> ChooseColor(Color start) override;
+  bool ShowPrinter() override;
+
+  void Pause(double seconds) override;
+  void DoEvents() override;
+  DateTime Now() override;
+
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  double TwipsPerPixelX() override;
+  double TwipsPerPixelY() override;
+  int ScreenMousePointer() override { return pointer_; }
+  void SetScreenMousePointer(int pointer) override;
+
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+
+  int TextWidth(const std::string& text, const FontSpec& font) override;
+  int TextHeight(const std::string& text, const FontSpec& font) override;
+
+  void FormShown(Form& form, bool activate) override;
+  void FormHidden(Form& form) override;
+  void FormUnloaded(Form& form) override;
+  void RunModal(Form& form) override;
+  Menu* PopupMenu(Form& form, Menu& menu, std::optional<float> x, std::optional<float> y,
+                  Menu* defaultItem) override;
+
+  std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) override;
+
+private:
+  int pointer_ = 0;
+};
+
+// The platform's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".
+QString QtFilter(const std::string& filter);
+
+}  // namespace vb::qt

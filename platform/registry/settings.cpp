@@ -1,0 +1,141 @@
+#include "platform/registry/settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/registry/ini_document.h"
+#include "platform/text/errors.h"
+#include "platform/text/text_file.h"
+
+namespace vb {
+
+namespace {
+
+std::string ConfigFolder() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/vandreth";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : "/tmp") + "/.config/vandreth";
+}
+
+void MakeFolders(const std::string& path) {
+  for (std::size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      std::string part = path.substr(0, i);
+      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) RaiseFromErrno(errno, part);
+    }
+  }
+}
+
+std::string KeyPath(std::string_view appName, std::string_view section) {
+  return std::string(appName) + "\\" + std::string(section);
+}
+
+void RequireName(std::string_view name) {
+  if (name.empty()) Raise(ErrInvalidCall);
+}
+
+registry::IniDocument Load() {
+  std::string path = SettingsFilePath();
+  if (::access(path.c_str(), F_OK) != 0) return {};
+  return registry::IniDocument::Parse(ReadTextFile(path));
+}
+
+// Holds an exclusive lock beside the settings file so that two processes never lose each other's change.
+class UpdateLock {
+public:
+  UpdateLock() {
+    MakeFolders(ConfigFolder());
+    std::string path = SettingsFilePath() + ".lock";
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) RaiseFromErrno(errno, path);
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {}
+  }
+  ~UpdateLock() { ::close(fd_); }
+  UpdateLock(const UpdateLock&) = delete;
+  UpdateLock& operator=(const UpdateLock&) = delete;
+
+private:
+  int fd_;
+};
+
+// A temporary file in the same folder, flushed to disk, then renamed over the settings file.
+void StoreAtomically(const registry::IniDocument& doc) {
+  std::string path = SettingsFilePath();
+  std::string temp = path + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) RaiseFromErrno(errno, path);
+  std::string text = doc.Serialize();
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  int err = errno;
+  ok = ok && ::fsync(fd) == 0 && ::fchmod(fd, 0600) == 0;
+  if (!ok) err = errno;
+  ::close(fd);
+  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return;
+  if (ok) err = errno;
+  ::unlink(temp.c_str());
+  RaiseFromErrno(err, path);
+}
+
+template <typename Change>
+void Update(Change change) {
+  UpdateLock lock;
+  registry::IniDocument doc = Load();
+  change(doc);
+  StoreAtomically(doc);
+}
+
+}  // namespace
+
+std::string SettingsFilePath() { return ConfigFolder() + "/settings.ini"; }
+
+std::string GetSetting(std::string_view appName, std::string_view section, std::string_view key,
+                       std::string_view defaultValue) {
+  auto value = Load().Get(KeyPath(appName, section), key);
+  return value ? *value : std::string(defaultValue);
+}
+
+std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view appName, std::string_view section) {
+  auto doc = Load();
+  const auto* s = doc.Find(KeyPath(appName, section));
+  if (!s) return {};
+  return s->entries;
+}
+
+void SaveSetting(std::string_view appName, std::string_view section, std::string_view key, std::string_view value) {
+  RequireName(appName);
+  RequireName(section);
+  RequireName(key);
+  Update([&](registry::IniDocument& doc) { doc.Set(KeyPath(appName, section), key, value); });
+}
+
+void DeleteSetting(std::string_view appName, std::string_view section, std::string_view key) {
+  Update([&](registry::IniDocument& doc) {
+    if (!doc.EraseKey(KeyPath(appName, section), key)) Raise(ErrInvalidCall);
+  });
+}
+
+void DeleteSetting(std::string_view appName, std::string_view section) {
+  Update([&](registry::IniDocument& doc) {
+    if (!doc.EraseTree(KeyPath(appName, section))) Raise(ErrInvalidCall);
+  });
+}
+
+void DeleteSetting(std::string_view appName) {
+  Update([&](registry::IniDocument& doc) {
+    if (!doc.EraseTree(appName)) Raise(ErrInvalidCall);
+  });
+}
+
+}  // namespace vb

@@ -1,0 +1,9 @@
+#pragma once
+// The whole shell layer: started programs, documents, window titles, the single instance, sounds and help.
+
+#include "platform/shell/child_processes.h"
+#include "platform/shell/document_slot.h"
+#include "platform/shell/help.h"
+#include "platform/shell/single_instance.h"
+#include "platform/shell/sound.h"
+#include "platform/shell/window_titles.h"

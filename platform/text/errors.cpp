@@ -1,0 +1,59 @@
+#include "platform/text/errors.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace vb {
+
+std::string ErrorDescription(int number) {
+  switch (number) {
+    case ErrInvalidCall: return "Invalid procedure call or argument";
+    case ErrOverflow: return "Overflow";
+    case ErrTypeMismatch: return "Type mismatch";
+    case ErrBadFileName: return "Bad file name or number";
+    case ErrFileNotFound: return "File not found";
+    case ErrFileExists: return "File already exists";
+    case ErrDiskFull: return "Disk full";
+    case ErrTooManyFiles: return "Too many files";
+    case ErrPermissionDenied: return "Permission denied";
+    case ErrRenameAcrossDrives: return "Can't rename with different drive";
+    case ErrPathFileAccess: return "Path/File access error";
+    case ErrPathNotFound: return "Path not found";
+    default: return "Application-defined or object-defined error";
+  }
+}
+
+void Raise(int number) { throw VbError(number, ErrorDescription(number)); }
+
+namespace {
+
+bool ParentFolderExists(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return true;
+  std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  struct stat st{};
+  return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+void RaiseFromErrno(int err, const std::string& path) {
+  switch (err) {
+    case ENOENT: Raise(ParentFolderExists(path) ? ErrFileNotFound : ErrPathNotFound);
+    case ENOTDIR: Raise(ErrPathNotFound);
+    case EEXIST:
+    case ENOTEMPTY: Raise(ErrFileExists);
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case ETXTBSY: Raise(ErrPermissionDenied);
+    case EXDEV: Raise(ErrRenameAcrossDrives);
+    case ENOSPC:
+    case EDQUOT: Raise(ErrDiskFull);
+    case EMFILE:
+    case ENFILE: Raise(ErrTooManyFiles);
+    default: Raise(ErrPathFileAccess);
+  }
+}
+
+}  // namespace vb

@@ -1,0 +1,32 @@
+#pragma once
+// The run-time error numbers the platform raises, with their usual descriptions.
+
+#include <string>
+
+#include "platform/vb_error.h"
+
+namespace vb {
+
+enum ErrorNumber {
+  ErrInvalidCall = 5,
+  ErrOverflow = 6,
+  ErrTypeMismatch = 13,
+  ErrBadFileName = 52,
+  ErrFileNotFound = 53,
+  ErrFileExists = 58,
+  ErrDiskFull = 61,
+  ErrTooManyFiles = 67,
+  ErrPermissionDenied = 70,
+  ErrRenameAcrossDrives = 74,
+  ErrPathFileAccess = 75,
+  ErrPathNotFound = 76,
+};
+
+std::string ErrorDescription(int number);
+
+[[noreturn]] void Raise(int number);
+
+// Turns a failed system call on `path` into the error a Windows program would have seen.
+[[noreturn]] void RaiseFromErrno(int err, const std::string& path);
+
+}  // namespace vb

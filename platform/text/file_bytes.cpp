@@ -1,0 +1,69 @@
+#include "platform/text/file_bytes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/text/errors.h"
+#include "platform/text/path_text.h"
+
+namespace vb {
+
+std::string ReadBinaryFile(std::string_view path) {
+  std::string p = NativePath(path);
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseFromErrno(errno, p);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    Raise(ErrPathFileAccess);
+  }
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      RaiseFromErrno(err, p);
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+namespace {
+
+// Read-only is the missing owner write bit; checked here because root writes through it.
+void Store(std::string_view path, std::string_view bytes, int mode) {
+  std::string p = NativePath(path);
+  struct stat st{};
+  if (::stat(p.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) Raise(ErrPathFileAccess);
+  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666);
+  if (fd < 0) RaiseFromErrno(errno, p);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      RaiseFromErrno(err, p);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) RaiseFromErrno(errno, p);
+}
+
+}  // namespace
+
+void WriteBinaryFile(std::string_view path, std::string_view bytes) { Store(path, bytes, O_TRUNC); }
+
+void AppendBinaryFile(std::string_view path, std::string_view bytes) { Store(path, bytes, O_APPEND); }
+
+}  // namespace vb
+

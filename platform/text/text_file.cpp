@@ -1,0 +1,47 @@
+#include "platform/text/text_file.h"
+
+#include "platform/text/file_bytes.h"
+#include "platform/text/utf8.h"
+
+namespace vb {
+
+std::string DecodeFileText(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (utf8::IsValid(bytes)) return std::string(bytes);
+  return utf8::FromWindows1252(bytes);
+}
+
+std::string ReadTextFile(std::string_view path) { return DecodeFileText(ReadBinaryFile(path)); }
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+  std::string text = ReadTextFile(path);
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+void WriteTextFile(std::string_view path, std::string_view text) { WriteBinaryFile(path, text); }
+
+void AppendTextFile(std::string_view path, std::string_view text) { AppendBinaryFile(path, text); }
+
+void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  WriteTextFile(path, text);
+}
+
+}  // namespace vb

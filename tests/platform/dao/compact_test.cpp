@@ -1,0 +1,74 @@
+// Compaction into a new file that keeps the encryption, the password, the fields and the records.
+#include <fstream>
+
+#include "dao_test_support.h"
+
+namespace vb::dao::testing {
+namespace {
+
+class Compact : public DaoTest {
+protected:
+  void SetUp() override {
+    DaoTest::SetUp();
+    Database db = NewDatabase("Season.vdr");
+    MakeWeekTable(db, "Week1", {"Ann"});
+    db.Execute("UPDATE Week1 SET Visitor = 'Team ' & [Row];");
+  }
+  void CompactSeason(const std::string& to) {
+    DBEngine::CompactDatabase(Path("Season.vdr"), Path(to), dbLangGeneral, 0, ";pwd=" + SeasonPassword);
+  }
+};
+
+TEST_F(Compact, CopyOpensWithThePasswordOnlyAndKeepsEverything) {
+  CompactSeason("Vdrkeep.bck");
+  EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabase(Path("Vdrkeep.bck"), true); }), err::NotValidPassword);
+  Database copy = Open("Vdrkeep.bck", true);
+  Recordset rs = copy.OpenRecordset("Week1");
+  ASSERT_EQ(rs.RecordCount(), 21);
+  for (int r = 0; !rs.Eof(); ++r, rs.MoveNext()) {
+    EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(r));
+    EXPECT_EQ(rs.Fields("Visitor").Value(), vb::Variant("Team " + std::to_string(r)));
+  }
+  Field ann = copy.TableDefs()["Week1"].Fields()["Ann"];
+  EXPECT_EQ(ann.Size(), 30);
+  EXPECT_TRUE(ann.AllowZeroLength());
+  rs.MoveFirst();
+  rs.Edit();
+  rs.Fields("Ann").SetValue(std::string(31, 'x'));
+  EXPECT_EQ(ErrorOf([&] { rs.Update(); }), err::FieldTooSmall);  // the rules travel with the copy
+}
+
+TEST_F(Compact, RefusesAnExistingDestinationAndLeavesItAlone) {
+  std::ofstream(Path("Vdrkeep.bck")) << "older backup";
+  EXPECT_EQ(ErrorOf([&] { CompactSeason("Vdrkeep.bck"); }), err::DatabaseExists);
+  std::ifstream in(Path("Vdrkeep.bck"));
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "older backup");
+}
+
+TEST_F(Compact, FailedCompactionLeavesNoDestination) {
+  struct Case {
+    std::string source, destination, password;
+    int number;
+  } cases[] = {
+      {"Season.vdr", "Copy.vdr", ";pwd=wrong", err::NotValidPassword},
+      {"Missing.vdr", "Copy.vdr", ";pwd=" + SeasonPassword, err::FileNotFound},
+      {"Season.vdr", "no such folder/Copy.vdr", ";pwd=" + SeasonPassword, err::PathFileAccess},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source + " -> " + c.destination);
+    EXPECT_EQ(ErrorOf([&] { DBEngine::CompactDatabase(Path(c.source), Path(c.destination), dbLangGeneral, 0, c.password); }),
+              c.number);
+    EXPECT_FALSE(std::filesystem::exists(Path(c.destination)));
+  }
+}
+
+TEST_F(Compact, SourceHeldOpenElsewhereIsRefused) {
+  Database held = Open("Season.vdr", true);
+  EXPECT_EQ(ErrorOf([&] { CompactSeason("Vdrkeep.bck"); }), err::FileInUse);
+  EXPECT_FALSE(std::filesystem::exists(Path("Vdrkeep.bck")));
+}
+
+}  // namespace
+}  // namespace vb::dao::testing

@@ -1,0 +1,58 @@
+#include "dao_test_support.h"
+
+#include <cstdlib>
+
+namespace vb::dao::testing {
+
+void DaoTest::SetUp() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dao_test_XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  dir_ = pattern;
+}
+
+void DaoTest::TearDown() { std::filesystem::remove_all(dir_); }
+
+Database DaoTest::NewDatabase(const std::string& name, const std::string& password) {
+  Database db = DBEngine::CreateDatabase(Path(name), dbLangGeneral, dbEncrypt);
+  db.NewPassword("", password);
+  return db;
+}
+
+Database DaoTest::Open(const std::string& name, bool exclusive, const std::string& password) {
+  return DBEngine::OpenDatabase(Path(name), exclusive, false, ";pwd=" + password);
+}
+
+void DaoTest::MakeWeekTable(Database& db, const std::string& table, const std::vector<std::string>& players) {
+  TableDef td = db.CreateTableDef(table);
+  Field row = td.CreateField("Row", dbInteger);
+  row.SetDefaultValue(0);
+  td.Fields().Append(row);
+  std::vector<std::string> texts = {"Visitor", "Home", "Winner"};
+  texts.insert(texts.end(), players.begin(), players.end());
+  for (const std::string& name : texts) {
+    Field field = td.CreateField(name, dbText, 30);
+    field.SetAllowZeroLength(true);
+    field.SetDefaultValue("");
+    td.Fields().Append(field);
+  }
+  db.TableDefs().Append(td);
+  db.Execute("CREATE INDEX NewIndex ON " + table + "(Row);");
+  Recordset rs = db.OpenRecordset(table, dbOpenTable);
+  for (int r = 0; r <= 20; ++r) {
+    rs.AddNew();
+    rs.Fields("Row").SetValue(r);
+    rs.Update();
+  }
+  rs.Close();
+}
+
+int ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const DaoError& e) {
+    return e.Number;
+  }
+  return 0;
+}
+
+}  // namespace vb::dao::testing

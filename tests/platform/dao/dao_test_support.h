@@ -1,0 +1,35 @@
+#pragma once
+// Temporary folders and small season-style databases for the database layer's tests.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/dao/dao.h"
+
+namespace vb::dao::testing {
+
+inline const std::string SeasonPassword = "Season#Pass13";  // 13 characters, as the system's
+inline const std::string OtherPassword = "Other!Pass-13";
+
+class DaoTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  // A new encrypted file with the given password, left open.
+  Database NewDatabase(const std::string& name, const std::string& password = SeasonPassword);
+  Database Open(const std::string& name, bool exclusive = false, const std::string& password = SeasonPassword);
+  // A week table as the season keeps it: Row, Visitor, Home, Winner and player fields, 21 records.
+  void MakeWeekTable(Database& db, const std::string& table, const std::vector<std::string>& players = {});
+
+  std::filesystem::path dir_;
+};
+
+// The error number a call throws, or 0.
+int ErrorOf(const std::function<void()>& call);
+
+}  // namespace vb::dao::testing

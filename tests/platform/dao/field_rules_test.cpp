@@ -1,0 +1,157 @@
+// Field types, sizes, defaults and zero-length rules, kept by every write: recordsets and SQL alike.
+#include "dao_test_support.h"
+
+namespace vb::dao::testing {
+namespace {
+
+class FieldRules : public DaoTest {
+protected:
+  void SetUp() override {
+    DaoTest::SetUp();
+    db_ = NewDatabase("Rules.vdr");
+    TableDef td = db_.CreateTableDef("Totals");
+    auto add = [&](const std::string& name, FieldType type, int size, bool zero, vb::Variant def) {
+      Field f = td.CreateField(name, type, size);
+      f.SetAllowZeroLength(zero);
+      f.SetDefaultValue(def);
+      td.Fields().Append(f);
+    };
+    add("Player", dbText, 30, true, "");
+    add("YTDCol", dbText, 30, true, "YTD");
+    add("Strict", dbText, 5, false, vb::Variant());
+    add("YTDT", dbInteger, 0, false, 0);
+    add("Count", dbLong, 0, false, -1);
+    add("1", dbSingle, 0, false, 1000);
+    db_.TableDefs().Append(td);
+  }
+  Database db_;
+};
+
+TEST_F(FieldRules, PropertiesReadBackAfterReopening) {
+  db_.Close();
+  db_ = Open("Rules.vdr");
+  struct Case {
+    const char* field;
+    FieldType type;
+    int size;
+    bool zero;
+    vb::Variant def;
+  } cases[] = {
+      {"Player", dbText, 30, true, ""},  {"YTDCol", dbText, 30, true, "YTD"},
+      {"Strict", dbText, 5, false, {}},  {"YTDT", dbInteger, 2, false, 0},
+      {"Count", dbLong, 4, false, -1},   {"1", dbSingle, 4, false, 1000.0},
+  };
+  FieldsCollection& fields = db_.TableDefs()["totals"].Fields();
+  ASSERT_EQ(fields.Count(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.field);
+    Field f = fields[c.field];
+    EXPECT_EQ(f.Type(), c.type);
+    EXPECT_EQ(f.Size(), c.size);
+    EXPECT_EQ(f.AllowZeroLength(), c.zero);
+    EXPECT_EQ(f.DefaultValue().ToText(), c.def.ToText());
+    EXPECT_EQ(f.OrdinalPosition(), i);
+    EXPECT_EQ(fields[i].Name(), c.field);
+  }
+}
+
+TEST_F(FieldRules, NewRecordsTakeTheDefaultsThroughRecordsetsAndSql) {
+  Recordset rs = db_.OpenRecordset("Totals");
+  rs.AddNew();
+  EXPECT_EQ(rs.Fields("YTDCol").Value(), vb::Variant("YTD"));  // the new record shows its defaults at once
+  rs.Fields("Player").SetValue("Ann");
+  rs.Update();
+  db_.Execute("INSERT INTO Totals (Player) VALUES (?);", {"Bob"});
+  rs = db_.OpenRecordset("SELECT * FROM Totals ORDER BY Player DESC");
+  for (const char* player : {"Bob", "Ann"}) {
+    SCOPED_TRACE(player);
+    EXPECT_EQ(rs.Fields("Player").Value(), vb::Variant(player));
+    EXPECT_EQ(rs.Fields("YTDCol").Value(), vb::Variant("YTD"));
+    EXPECT_EQ(rs.Fields("YTDT").Value(), vb::Variant(0));
+    EXPECT_EQ(rs.Fields("Count").Value(), vb::Variant(-1));
+    EXPECT_EQ(rs.Fields("1").Value(), vb::Variant(1000.0));
+    EXPECT_TRUE(rs.Fields("Strict").Value().IsNull());
+    rs.MoveNext();
+  }
+}
+
+struct WriteCase {
+  const char* field;
+  vb::Variant value;
+  int number;          // 0: accepted
+  vb::Variant stored;  // what reads back when accepted
+};
+
+class FieldRulesWrite : public FieldRules, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(FieldRulesWrite, ThroughRecordsetAndThroughSql) {
+  const WriteCase& c = GetParam();
+  Recordset rs = db_.OpenRecordset("Totals");
+  rs.AddNew();
+  rs.Fields("Strict").SetValue("ok");
+  rs.Update();
+  rs.MoveFirst();
+  rs.Edit();
+  const int viaRecordset = ErrorOf([&] {
+    rs.Fields(c.field).SetValue(c.value);
+    rs.Update();
+  });
+  EXPECT_EQ(viaRecordset, c.number);
+  if (c.number == 0) {
+    EXPECT_EQ(rs.Fields(c.field).Value(), c.stored);
+  }
+  if (viaRecordset) rs.CancelUpdate();
+  const int viaSql = ErrorOf([&] { db_.Execute("UPDATE Totals SET " + QuoteName(c.field) + " = ?;", {c.value}); });
+  if (c.number != err::TypeMismatch) {  // SQL keeps a text it cannot convert
+    EXPECT_EQ(viaSql, c.number);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldRulesWrite,
+    ::testing::Values(WriteCase{"Player", std::string(30, 'a'), 0, std::string(30, 'a')},
+                      WriteCase{"Player", std::string(31, 'a'), err::FieldTooSmall, {}},
+                      WriteCase{"Player", "\xC3\xA9\xC3\xA9\xC3\xA9", 0, "\xC3\xA9\xC3\xA9\xC3\xA9"},  // characters, not bytes
+                      WriteCase{"Player", "", 0, ""},
+                      WriteCase{"Strict", "", err::ZeroLengthString, {}},
+                      WriteCase{"Strict", "abcdef", err::FieldTooSmall, {}},
+                      WriteCase{"Strict", vb::Null{}, 0, {}},
+                      WriteCase{"Strict", 12345, 0, "12345"},
+                      WriteCase{"YTDT", 32767, 0, 32767},
+                      WriteCase{"YTDT", -32768, 0, -32768},
+                      WriteCase{"YTDT", 32768, err::Overflow, {}},
+                      WriteCase{"YTDT", -40000, err::Overflow, {}},
+                      WriteCase{"YTDT", 2.5, 0, 2},
+                      WriteCase{"YTDT", "17", 0, 17},
+                      WriteCase{"YTDT", "seventeen", err::TypeMismatch, {}},
+                      WriteCase{"Count", 2147483647, 0, 2147483647},
+                      WriteCase{"Count", std::int64_t{2147483648}, err::Overflow, {}},
+                      WriteCase{"1", 0.1, 0, static_cast<double>(0.1f)}));
+
+TEST_F(FieldRules, ZeroLengthMessageNamesTheField) {
+  try {
+    db_.Execute("INSERT INTO Totals (Strict) VALUES ('');");
+    FAIL();
+  } catch (const DaoError& e) {
+    EXPECT_EQ(e.Number, err::ZeroLengthString);
+    EXPECT_EQ(e.Description, "Field 'Strict' cannot be a zero-length string.");
+  }
+}
+
+TEST_F(FieldRules, ChangingAPropertyOfAStoredFieldKeepsTheRecords) {
+  db_.Execute("INSERT INTO Totals (Player, Strict) VALUES ('Ann', 'x');");
+  Field strict = db_.TableDefs()["Totals"].Fields()["Strict"];
+  strict.SetAllowZeroLength(true);
+  strict.SetDefaultValue("none");
+  db_.Execute("INSERT INTO Totals (Player) VALUES ('Bob');");
+  db_.Execute("UPDATE Totals SET Strict = '' WHERE Player = 'Ann';");
+  Recordset rs = db_.OpenRecordset("Totals");
+  EXPECT_EQ(rs.Fields("Strict").Value(), vb::Variant(""));
+  rs.MoveNext();
+  EXPECT_EQ(rs.Fields("Strict").Value(), vb::Variant("none"));
+  EXPECT_TRUE(db_.TableDefs()["Totals"].Fields()["Strict"].AllowZeroLength());
+}
+
+}  // namespace
+}  // namespace vb::dao::testing

@@ -1,0 +1,136 @@
+// Recordsets: moving, reading fields by name and position, editing, finding.
+#include "dao_test_support.h"
+
+namespace vb::dao::testing {
+namespace {
+
+class Recordsets : public DaoTest {
+protected:
+  void SetUp() override {
+    DaoTest::SetUp();
+    db_ = NewDatabase("Season.vdr");
+    MakeWeekTable(db_, "Week1", {"Ann"});
+    db_.Execute("UPDATE Week1 SET Visitor = 'Saved' WHERE [Row] = 1;");
+    db_.Execute("UPDATE Week1 SET Ann = CASE WHEN [Row] % 2 = 0 THEN 'Lions|7' ELSE 'Bears|3' END;");
+  }
+  Database db_;
+};
+
+TEST_F(Recordsets, MovesWalkTheRecordsInInsertionOrder) {
+  db_.Execute("UPDATE Week1 SET [Row] = 20 - [Row];");  // insertion order, not the Row values, decides
+  Recordset rs = db_.OpenRecordset("Week1", dbOpenTable);
+  EXPECT_FALSE(rs.Bof());
+  EXPECT_EQ(rs.RecordCount(), 21);
+  EXPECT_EQ(rs.AbsolutePosition(), 0);
+  int seen = 0;
+  for (; !rs.Eof(); rs.MoveNext()) EXPECT_EQ(rs.Fields("row").Value(), vb::Variant(20 - seen++));
+  EXPECT_EQ(seen, 21);
+  EXPECT_EQ(rs.AbsolutePosition(), -1);
+  EXPECT_EQ(ErrorOf([&] { rs.MoveNext(); }), err::NoCurrentRecord);
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("Row").Value(); }), err::NoCurrentRecord);
+  rs.MoveLast();
+  EXPECT_EQ(rs.AbsolutePosition(), 20);
+  rs.MovePrevious();
+  EXPECT_EQ(rs.Fields(0).Value(), vb::Variant(1));
+  rs.MoveFirst();
+  rs.MovePrevious();
+  EXPECT_TRUE(rs.Bof());
+  rs.SetAbsolutePosition(2);
+  EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(18));
+}
+
+TEST_F(Recordsets, FieldsByNameIgnoringCaseAndByOrdinal) {
+  Recordset rs = db_.OpenRecordset("SELECT * FROM [Week1] WHERE [Row] > 0;");
+  ASSERT_EQ(rs.Fields().Count(), 5);
+  const char* names[] = {"Row", "Visitor", "Home", "Winner", "Ann"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rs.Fields(i).Name(), names[i]);
+  EXPECT_EQ(rs.Fields("VISITOR").Value(), vb::Variant("Saved"));
+  EXPECT_EQ(rs.Fields("Ann").Type(), dbText);
+  EXPECT_EQ(rs.Fields("Ann").Size(), 30);
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("Bob"); }), err::ItemNotFound);
+  EXPECT_EQ(ErrorOf([&] { rs.Fields(5); }), err::ItemNotFound);
+  EXPECT_EQ(ErrorOf([&] { db_.OpenRecordset("Week2"); }), err::TableNotFound);
+  EXPECT_EQ(ErrorOf([&] { db_.OpenRecordset("SELECT * FROM Week2"); }), err::TableNotFound);
+}
+
+TEST_F(Recordsets, EmptyRecordsetIsAtBothEnds) {
+  Recordset rs = db_.OpenRecordset("SELECT * FROM Week1 WHERE [Row] > 99");
+  EXPECT_TRUE(rs.Bof());
+  EXPECT_TRUE(rs.Eof());
+  EXPECT_EQ(rs.RecordCount(), 0);
+  EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }), err::NoCurrentRecord);
+}
+
+TEST_F(Recordsets, AddNewEditDeleteAndCancelWriteThrough) {
+  Recordset rs = db_.OpenRecordset("SELECT * FROM Week1 WHERE [Row] >= 19");
+  rs.Edit();
+  rs.Fields("Home").SetValue("Cats");
+  rs.Update();
+  rs.MoveNext();
+  rs.Edit();
+  rs.Fields("Home").SetValue("never written");
+  rs.CancelUpdate();
+  EXPECT_EQ(rs.Fields("Home").Value(), vb::Variant(""));
+  rs.Delete();
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("Home").Value(); }), 3167);
+  EXPECT_EQ(rs.RecordCount(), 1);
+  rs.AddNew();
+  rs.Fields("Row").SetValue(21);
+  rs.Update();
+  EXPECT_EQ(rs.RecordCount(), 2);
+  EXPECT_EQ(ErrorOf([&] { rs.Update(); }), err::UpdateWithoutEdit);
+  EXPECT_EQ(ErrorOf([&] { rs.Fields("Home").SetValue("x"); }), err::UpdateWithoutEdit);
+
+  Recordset all = db_.OpenRecordset("Week1");
+  EXPECT_EQ(all.RecordCount(), 21);
+  all.MoveLast();
+  EXPECT_EQ(all.Fields("Row").Value(), vb::Variant(21));  // the new record comes last
+  all.MovePrevious();
+  EXPECT_EQ(all.Fields("Home").Value(), vb::Variant("Cats"));
+}
+
+TEST_F(Recordsets, FindFirstAndNextWithCriteria) {
+  Recordset rs = db_.OpenRecordset("Week1");
+  struct Case {
+    std::string criterion;
+    std::vector<vb::Variant> params;
+    int firstRow;  // -1: no match
+    int matches;
+  } cases[] = {
+      {"Visitor = 'Saved'", {}, 1, 1},
+      {"visitor = 'SAVED'", {}, 1, 1},
+      {"[Ann] = ?", {"Bears|3"}, 1, 10},
+      {"[Row] > ? AND [Ann] LIKE 'Lions%'", {15}, 16, 3},
+      {"Visitor = 'It''s'", {}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.criterion);
+    rs.FindFirst(c.criterion, c.params);
+    EXPECT_EQ(rs.NoMatch(), c.firstRow < 0);
+    if (c.firstRow < 0) continue;
+    EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(c.firstRow));
+    int found = 1;
+    for (rs.FindNext(c.criterion, c.params); !rs.NoMatch(); rs.FindNext(c.criterion, c.params)) ++found;
+    EXPECT_EQ(found, c.matches);
+  }
+  rs.FindLast("[Ann] = ?", {"Lions|7"});
+  EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(20));
+  rs.FindPrevious("[Ann] = ?", {"Lions|7"});
+  EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(18));
+  Recordset sums = db_.OpenRecordset("SELECT Max([Row]) AS Most FROM Week1");
+  EXPECT_EQ(ErrorOf([&] { sums.FindFirst("Most = 1"); }), err::NotSupported);
+}
+
+TEST_F(Recordsets, ClosedRecordsetAndDatabaseAreNoLongerUsable) {
+  Recordset rs = db_.OpenRecordset("Week1");
+  rs.Close();
+  EXPECT_EQ(ErrorOf([&] { rs.MoveFirst(); }), err::ObjectInvalid);
+  Recordset other = db_.OpenRecordset("Week1");
+  db_.Close();
+  other.Edit();
+  other.Fields("Home").SetValue("x");
+  EXPECT_EQ(ErrorOf([&] { other.Update(); }), err::ObjectInvalid);
+}
+
+}  // namespace
+}  // namespace vb::dao::testing

@@ -1,0 +1,45 @@
+// A real SQLCipher client reads a file this layer wrote, with the password and only with it.
+#include <cstdio>
+
+#include "dao_test_support.h"
+
+namespace vb::dao::testing {
+namespace {
+
+class SqlcipherShell : public DaoTest {
+protected:
+  // Runs the shell on the file with the given statements on its standard input; returns what it printed.
+  std::string Shell(const std::string& input) {
+    const std::string script = Path("script.sql");
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+      std::fputs(input.c_str(), f);
+      std::fclose(f);
+    }
+    const std::string command = "/usr/bin/sqlcipher '" + Path("Season.vdr") + "' < '" + script + "' 2>&1";
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      ::pclose(pipe);
+    }
+    return out;
+  }
+};
+
+TEST_F(SqlcipherShell, OpensTheSeasonWithThePasswordOnly) {
+  {
+    Database db = NewDatabase("Season.vdr");
+    MakeWeekTable(db, "Week1", {"Ann"});
+    db.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 3;");
+  }
+  const std::string withKey = Shell("PRAGMA key = '" + SeasonPassword + "';\nSELECT Winner FROM Week1 WHERE Row = 3;\n"
+                                    "SELECT count(*) FROM Week1;\n");
+  EXPECT_NE(withKey.find("Lions"), std::string::npos) << withKey;
+  EXPECT_NE(withKey.find("21"), std::string::npos) << withKey;
+  const std::string without = Shell("SELECT count(*) FROM Week1;\n");
+  EXPECT_NE(without.find("not a database"), std::string::npos) << without;
+  EXPECT_EQ(without.find("21"), std::string::npos) << without;
+}
+
+}  // namespace
+}  // namespace vb::dao::testing

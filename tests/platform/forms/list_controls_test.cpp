@@ -1,0 +1,93 @@
+// List and combo boxes: rows, sorting, item data, multi-column cells, multi-select, column widths.
+#include "platform/forms/combo_box.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/constants.h"
+#include "platform/vb_error.h"
+#include "tests/support/forms_fixture.h"
+
+namespace vb {
+namespace {
+
+struct Window : Form {
+  Window() : Form("FrmGrid") {}
+  ComboBox CmbTotals{*this, "CmbTotals"};
+  ComboBox CmbPlayers{*this, "CmbPlayers"};
+  ListBox File1{*this, "File1"};
+};
+
+using ListControls = test::FormsTest;
+
+TEST_F(ListControls, SortedListInsertsIgnoringCaseAndTellsNewIndex) {
+  Window w;
+  w.CmbPlayers.SetSorted(true);
+  for (const char* name : {"zed", "", "Amy", "   Player Named Files", "bob"}) w.CmbPlayers.AddItem(name);
+  std::vector<std::string> rows;
+  for (int i = 0; i < w.CmbPlayers.ListCount(); ++i) rows.push_back(w.CmbPlayers.List(i));
+  EXPECT_EQ(rows, (std::vector<std::string>{"", "   Player Named Files", "Amy", "bob", "zed"}));
+  w.CmbPlayers.AddItem("Carl");
+  EXPECT_EQ(w.CmbPlayers.NewIndex(), 4);
+  w.CmbPlayers.SetItemData(4, 17);
+  EXPECT_EQ(w.CmbPlayers.ItemData(4), 17);
+}
+
+TEST_F(ListControls, ThreeColumnRowsKeepUnsetCellsNull) {
+  Window w;
+  w.CmbTotals.SetColumnCount(3);
+  w.CmbTotals.SetColumnWidths("100 pt");
+  w.CmbTotals.AddItem("");
+  w.CmbTotals.AddItem("");
+  w.CmbTotals.SetList(1, 0, Variant());  // a header row: only the middle cell
+  w.CmbTotals.SetList(1, 1, "Week 3 Totals");
+  EXPECT_TRUE(w.CmbTotals.List(0, 1).IsNull());
+  EXPECT_EQ(w.CmbTotals.List(0, 0).ToText(), "");
+  EXPECT_TRUE(w.CmbTotals.List(1, 0).IsNull());
+  EXPECT_EQ(w.CmbTotals.List(1, 1).ToText(), "Week 3 Totals");
+  EXPECT_TRUE(w.CmbTotals.List(1, 2).IsNull());
+  EXPECT_EQ(w.CmbTotals.ColumnWidths(), (std::vector<double>{100.0}));
+  EXPECT_EQ(w.CmbTotals.ListIndex(), -1);
+}
+
+TEST_F(ListControls, ColumnWidthsReadUnits) {
+  Window w;
+  w.CmbTotals.SetColumnWidths("1 in;2.54 cm;;36");
+  EXPECT_EQ(w.CmbTotals.ColumnWidths(), (std::vector<double>{72.0, 72.0, -1.0, 36.0}));
+}
+
+TEST_F(ListControls, MultiSelectKeepsEachRowsMarkAndRaisesClick) {
+  Window w;
+  w.File1.SetMultiSelect(vbMultiSelectExtended);
+  for (const char* f : {"a.txt", "b.txt", "c.eml"}) w.File1.AddItem(f);
+  int clicks = 0;
+  w.File1.Click = [&] { ++clicks; };
+  w.File1.SetSelected(0, true);
+  w.File1.SetSelected(2, true);
+  w.File1.SetSelected(2, true);
+  EXPECT_EQ(w.File1.SelCount(), 2);
+  EXPECT_TRUE(w.File1.Selected(2));
+  EXPECT_FALSE(w.File1.Selected(1));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ListControls, ChoosingARowSetsAComboBoxText) {
+  Window w;
+  w.CmbPlayers.SetStyle(vbComboDropdownList);
+  w.CmbPlayers.AddItem("Amy");
+  w.CmbPlayers.SetListIndex(0);
+  EXPECT_EQ(w.CmbPlayers.Text(), "Amy");
+  w.CmbPlayers.SetListIndex(-1);
+  EXPECT_EQ(w.CmbPlayers.Text(), "");
+}
+
+TEST_F(ListControls, DropDownRaisesDropButtonClickThenDropDown) {
+  Window w;
+  std::vector<std::string> order;
+  w.CmbTotals.DropButtonClick = [&] { order.push_back("DropButtonClick"); };
+  w.CmbTotals.DropDown = [&] { order.push_back("DropDown"); };
+  w.CmbTotals.DropDownList();
+  EXPECT_EQ(order, (std::vector<std::string>{"DropButtonClick", "DropDown"}));
+  EXPECT_TRUE(w.CmbTotals.Dropped());
+}
+
+}  // namespace
+}  // namespace vb

@@ -1,0 +1,179 @@
+// The Qt face of a window, offscreen: widgets at the controls' twips, texts as in the model, changes both ways.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeView>
+#include <array>
+
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
+#include "platform/qt/form_face.h"
+#include "platform/qt/twips.h"
+#include "tests/support/forms_fixture.h"
+
+namespace vb {
+namespace {
+
+using qt::FormFace;
+
+struct Window : Form {
+  Window() : Form("FrmVandreth") {
+    SetCaption("Vandreth 2024");
+    Move(0, 0, 7200, 3600);
+    MnuFileTitle.SetCaption("&File");
+    MnuFile.Add(0).SetCaption("&New Season...");
+    MnuFile.Add(1).SetCaption("-");
+    MnuFile.Add(2).SetCaption("E&xit");
+    MnuFile.On(&Menu::Click, [this](int i) { menuClicks.push_back(i); });
+    LblPlayer.Add(2).SetCaption("Vandreth 2024");
+    LblPlayer(2).Move(240, 240, 2400, 285);
+    LblTitle.SetCaption("Week 3 Totals");
+    LblTitle.Move(240, 600, 2400, 285);
+    TxtName.Move(240, 1000, 1665, 315);
+    TxtName.Change = [this] { ++changes; };
+    ChkOpt.SetCaption("Soun&ds");
+    ChkOpt.Move(240, 1440, 2000, 255);
+    ChkOpt.Click = [this] { ++clicks; };
+    CmbTotals.SetStyle(vbComboDropdownList);
+    CmbTotals.Move(3000, 240, 3600, 315);
+    CmbTotals.SetColumnCount(3);
+    CmbTotals.SetColumnWidths("100 pt");
+    for (auto row : {std::array<const char*, 3>{"1. Amy", "34", "12"}, {"2. Bob", "30", "11"}}) {
+      CmbTotals.AddItem(row[0]);
+      CmbTotals.SetList(CmbTotals.NewIndex(), 1, row[1]);
+      CmbTotals.SetList(CmbTotals.NewIndex(), 2, row[2]);
+    }
+  }
+  Menu MnuFileTitle{*this, "MnuFileTitle"};
+  ControlArray<Menu> MnuFile{*this, "MnuFile", &MnuFileTitle};
+  ControlArray<Label> LblPlayer{*this, "LblPlayer"};
+  Label LblTitle{*this, "LblTitle"};
+  TextBox TxtName{*this, "TxtName"};
+  CheckBox ChkOpt{*this, "ChkOpt"};
+  ComboBox CmbTotals{*this, "CmbTotals"};
+  std::vector<int> menuClicks;
+  int clicks = 0;
+  int changes = 0;
+};
+
+class FormFaceTest : public test::FormsTest {
+protected:
+  void SetUp() override {
+    w.Show();
+    face = FormFace::Find(w);
+    ASSERT_NE(face, nullptr);
+    QTest::qWait(10);
+  }
+  template <class T>
+  T* WidgetOf(const Control& c) {
+    return dynamic_cast<T*>(face->WidgetOf(c));
+  }
+  Window w;
+  FormFace* face = nullptr;
+};
+
+TEST_F(FormFaceTest, RendersTheWindowAndKeepsAScreenshot) {
+  QDir().mkpath(VANDRETH_SCREENSHOT_DIR);
+  QString file = QString(VANDRETH_SCREENSHOT_DIR) + "/forms_face.png";
+  QPixmap shot = face->grab();
+  ASSERT_TRUE(shot.save(file));
+  EXPECT_GT(shot.width(), 300);
+  EXPECT_TRUE(QFileInfo(file).size() > 0);
+  EXPECT_EQ(face->windowTitle(), "Vandreth 2024");
+}
+
+TEST_F(FormFaceTest, WidgetsStandAtTheControlsTwipsAndShowTheirTexts) {
+  auto* label = WidgetOf<QLabel>(w.LblTitle);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->geometry(), QRect(qt::TwipsToPixelsX(240), qt::TwipsToPixelsY(600), qt::TwipsToPixelsX(2400),
+                                     qt::TwipsToPixelsY(285)));
+  EXPECT_EQ(label->text(), "Week 3 Totals");
+  EXPECT_EQ(WidgetOf<QCheckBox>(w.ChkOpt)->text(), "Soun&ds");
+  EXPECT_EQ(WidgetOf<QLabel>(w.LblPlayer(2))->text(), "Vandreth 2024");
+}
+
+TEST_F(FormFaceTest, ModelChangesReachTheWidgets) {
+  w.LblTitle.SetCaption("Year To Date");
+  w.LblTitle.Move(480, 600, 2400, 285);
+  w.ChkOpt.SetValue(1);
+  w.TxtName.SetText("Carl");
+  w.TxtName.SetVisible(false);
+  EXPECT_EQ(WidgetOf<QLabel>(w.LblTitle)->text(), "Year To Date");
+  EXPECT_EQ(WidgetOf<QLabel>(w.LblTitle)->x(), qt::TwipsToPixelsX(480));
+  EXPECT_EQ(WidgetOf<QCheckBox>(w.ChkOpt)->checkState(), Qt::Checked);
+  EXPECT_EQ(WidgetOf<QLineEdit>(w.TxtName)->text(), "Carl");
+  EXPECT_FALSE(WidgetOf<QLineEdit>(w.TxtName)->isVisible());
+}
+
+TEST_F(FormFaceTest, AClickOnTheCheckBoxRaisesTheModelsClick) {
+  auto* box = WidgetOf<QCheckBox>(w.ChkOpt);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on the indicator
+  EXPECT_EQ(w.clicks, 1);
+  EXPECT_EQ(w.ChkOpt.Value(), 1);
+  EXPECT_EQ(box->checkState(), Qt::Checked);
+}
+
+TEST_F(FormFaceTest, ADisabledWindowTakesNoClick) {
+  w.SetEnabled(false);
+  auto* box = WidgetOf<QCheckBox>(w.ChkOpt);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // on the indicator
+  EXPECT_EQ(w.clicks, 0);
+  EXPECT_EQ(box->checkState(), Qt::Unchecked);
+}
+
+TEST_F(FormFaceTest, TypingGoesThroughTheModel) {
+  auto* edit = WidgetOf<QLineEdit>(w.TxtName);
+  w.TxtName.SetMaxLength(3);
+  edit->setFocus();
+  QTest::keyClicks(edit, "Amye");
+  EXPECT_EQ(w.TxtName.Text(), "Amy");
+  EXPECT_EQ(w.changes, 3);
+  EXPECT_EQ(edit->text(), "Amy");
+}
+
+TEST_F(FormFaceTest, MenuBarShowsTheMenusAndRaisesTheItemsClick) {
+  QMenuBar* bar = face->MenuBarWidget();
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), "&File");
+  QMenu* file = bar->actions()[0]->menu();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(file->actions().size(), 3);
+  EXPECT_TRUE(file->actions()[1]->isSeparator());
+  file->actions()[2]->trigger();
+  EXPECT_EQ(w.menuClicks, (std::vector<int>{2}));
+  w.MnuFile(0).SetEnabled(false);
+  EXPECT_FALSE(file->actions()[0]->isEnabled());
+}
+
+TEST_F(FormFaceTest, LoadedMenuItemsAppearAfterTheNextEvent) {
+  w.MnuFile.Load(3).SetCaption("Vandreth 2023");
+  QTest::qWait(10);
+  QMenu* file = face->MenuBarWidget()->actions()[0]->menu();
+  ASSERT_EQ(file->actions().size(), 4);
+  EXPECT_EQ(file->actions()[3]->text(), "Vandreth 2023");
+}
+
+TEST_F(FormFaceTest, ThreeColumnListDropsDownAsAlignedColumns) {
+  auto* combo = WidgetOf<QComboBox>(w.CmbTotals);
+  ASSERT_NE(combo, nullptr);
+  auto* view = dynamic_cast<QTreeView*>(combo->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(combo->model()->columnCount(), 3);
+  EXPECT_EQ(combo->model()->index(1, 1).data().toString(), "30");
+  EXPECT_EQ(view->columnWidth(0), qt::TwipsToPixelsX(2000));
+  EXPECT_EQ(combo->currentIndex(), -1);
+  w.CmbTotals.SetListIndex(1);
+  EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+}  // namespace
+}  // namespace vb

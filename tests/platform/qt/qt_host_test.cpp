@@ -1,0 +1,75 @@
+// The Qt host's translations: message box flag words, file filters, fonts and text metrics in twips.
+#include <QFontMetrics>
+
+#include "platform/forms/constants.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/message_box.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/twips.h"
+#include <gtest/gtest.h>
+
+namespace vb::qt {
+namespace {
+
+TEST(MsgBoxFlags, GiveButtonsDefaultAndEscapeAnswer) {
+  struct Case {
+    int flags;
+    std::vector<int> answers;
+    int defaultIndex;
+    int escape;
+  } cases[] = {
+      {vbOKOnly + vbInformation, {vbOK}, 0, vbOK},
+      {vbOKCancel + vbExclamation, {vbOK, vbCancel}, 0, vbCancel},
+      {vbAbortRetryIgnore + vbCritical + vbDefaultButton3, {vbAbort, vbRetry, vbIgnore}, 2, vbIgnore},
+      {vbYesNoCancel + vbExclamation + vbDefaultButton2, {vbYes, vbNo, vbCancel}, 1, vbCancel},
+      {vbYesNo + vbQuestion + vbDefaultButton2 + vbSystemModal, {vbYes, vbNo}, 1, vbNo},
+      {vbRetryCancel + vbCritical, {vbRetry, vbCancel}, 0, vbCancel},
+      {vbOKOnly + vbDefaultButton3, {vbOK}, 0, vbOK},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MsgBoxAnswers(c.flags), c.answers) << c.flags;
+    EXPECT_EQ(MsgBoxDefault(c.flags), c.defaultIndex) << c.flags;
+    EXPECT_EQ(MsgBoxEscapeAnswer(c.flags), c.escape) << c.flags;
+  }
+}
+
+TEST(FileFilters, BecomeQtFilters) {
+  EXPECT_EQ(QtFilter("Text Files (*.txt)|*.txt|All Files (*.*)|*.*"), "Text Files (*.txt);;All Files (*.*)");
+  EXPECT_EQ(QtFilter("Picks|*.txt;*.eml"), "Picks (*.txt *.eml)");
+}
+
+TEST(Fonts, WindowsFacesMapToFreeOnes) {
+  EXPECT_EQ(MappedFamily("MS Sans Serif"), "DejaVu Sans");
+  EXPECT_EQ(MappedFamily("Courier New"), "DejaVu Sans Mono");
+  EXPECT_EQ(MappedFamily("Varsity"), "Varsity");
+  FontSpec f{"MS Sans Serif", 8.25, true, false, true};
+  QFont q = ToQFont(f);
+  EXPECT_TRUE(q.bold());
+  EXPECT_TRUE(q.underline());
+  EXPECT_DOUBLE_EQ(q.pointSizeF(), 8.25);
+}
+
+TEST(Colors, AreBlueGreenRed) {
+  EXPECT_EQ(ToQColor(0xC8D0D8), QColor(0xD8, 0xD0, 0xC8));
+  EXPECT_EQ(FromQColor(QColor(0xD8, 0xD0, 0xC8)), 0xC8D0D8);
+  EXPECT_FALSE(ToQColor(NoColor).isValid());
+}
+
+TEST(TextMetrics, AreTheFontsPixelsInTwips) {
+  QtHost host;
+  FontSpec f{"MS Sans Serif", 8.25};
+  int px = QFontMetrics(ToQFont(f)).horizontalAdvance("  Tms: 2Pts: 2");
+  EXPECT_EQ(host.TextWidth("  Tms: 2Pts: 2", f), PixelsToTwipsX(px));
+  EXPECT_GT(host.TextWidth("  Tms: 2Pts: 2 ", f), host.TextWidth("  Tms: 2Pts: 2", f));
+  EXPECT_EQ(host.ScreenWidth() % 1, 0);
+  EXPECT_GT(host.TwipsPerPixelX(), 0);
+}
+
+TEST(Clipboard, CarriesText) {
+  QtHost host;
+  host.SetClipboardText("Bears 12\r\nJets 3");
+  EXPECT_EQ(host.ClipboardText(), "Bears 12\r\nJets 3");
+}
+
+}  // namespace
+}  // namespace vb::qt

@@ -1,0 +1,158 @@
+// The settings store: round trips, escaping, application names with backslashes, deletes and atomic writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/registry/settings.h"
+#include "platform/vb_error.h"
+#include "tests/platform/files/temp_folder.h"
+
+namespace vb {
+namespace {
+
+const char* const kApp = "Brelmox\\Vandreth\\home\\me\\Vandreth";
+
+class SettingsTest : public testing::Test {
+protected:
+  void SetUp() override { ::setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
+  void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
+  std::string FileText() {
+    std::ifstream in(SettingsFilePath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  test::TempFolder dir;
+};
+
+TEST_F(SettingsTest, TheFileLivesUnderTheConfigFolder) {
+  EXPECT_EQ(SettingsFilePath(), (dir.path() / "vandreth/settings.ini").string());
+  ::unsetenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  EXPECT_EQ(SettingsFilePath(), std::string(home) + "/.config/vandreth/settings.ini");
+}
+
+TEST_F(SettingsTest, AMissingFileGivesDefaults) {
+  EXPECT_EQ(GetSetting(kApp, "File", "Tie", "0"), "0");
+  EXPECT_EQ(GetSetting(kApp, "File", "Last"), "");
+  EXPECT_TRUE(GetAllSettings(kApp, "File").empty());
+  EXPECT_FALSE(std::filesystem::exists(SettingsFilePath()));
+}
+
+TEST_F(SettingsTest, ValuesRoundTripWhateverTheyHold) {
+  const char* values[] = {
+      "Vandreth 2026.vdr", " Week 3", "trailing  ", "", "a=b=c", "[not a section]", "line1\nline2", "cr\r\nlf",
+      "100%", "%41 stays", "; not a comment", "Müller – €", "stray \xE9 byte", "back\\slash\\",
+  };
+  int n = 0;
+  for (const char* v : values) SaveSetting(kApp, "File", "Key" + std::to_string(n++), v);
+  n = 0;
+  for (const char* v : values) EXPECT_EQ(GetSetting(kApp, "File", "Key" + std::to_string(n++), "?"), v);
+}
+
+TEST_F(SettingsTest, KeysWithMarkersRoundTrip) {
+  const char* keys[] = {"a=b", "[x]", ";k", "#k", " padded ", "Week 3T", "Ü"};
+  for (const char* k : keys) SaveSetting(kApp, "File", k, std::string("value of ") + k);
+  for (const char* k : keys) EXPECT_EQ(GetSetting(kApp, "File", k), std::string("value of ") + k) << k;
+}
+
+TEST_F(SettingsTest, EachInstallationFolderKeepsItsOwnSettings) {
+  SaveSetting("Brelmox\\Vandreth\\home\\me\\Vandreth", "File", "Last", "One.vdr");
+  SaveSetting("Brelmox\\Vandreth\\home\\me\\Other", "File", "Last", "Two.vdr");
+  EXPECT_EQ(GetSetting("Brelmox\\Vandreth\\home\\me\\Vandreth", "File", "Last"), "One.vdr");
+  EXPECT_EQ(GetSetting("Brelmox\\Vandreth\\home\\me\\Other", "File", "Last"), "Two.vdr");
+  EXPECT_NE(FileText().find("[Brelmox\\Vandreth\\home\\me\\Vandreth\\File]\nLast=One.vdr\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, NamesAreFoundIgnoringCase) {
+  SaveSetting(kApp, "File", "Auto", "1");
+  EXPECT_EQ(GetSetting("BRELMOX\\vandreth\\HOME\\me\\Vandreth", "file", "AUTO"), "1");
+  SaveSetting(kApp, "FILE", "auto", "0");
+  auto all = GetAllSettings(kApp, "File");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0], (std::pair<std::string, std::string>{"Auto", "0"}));
+}
+
+TEST_F(SettingsTest, SavingKeepsTheOrderAndReplacesInPlace) {
+  SaveSetting(kApp, "File", "Last", "a.vdr");
+  SaveSetting(kApp, "File", "Week", " Week 1");
+  SaveSetting(kApp, "File", "Last", "b.vdr");
+  auto all = GetAllSettings(kApp, "File");
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].first, "Last");
+  EXPECT_EQ(all[0].second, "b.vdr");
+  EXPECT_EQ(all[1].first, "Week");
+}
+
+TEST_F(SettingsTest, DeleteRemovesKeySectionOrApplication) {
+  SaveSetting(kApp, "File", "Last", "a.vdr");
+  SaveSetting(kApp, "File", "Week", " Week 2");
+  SaveSetting(kApp, "Window", "Left", "10");
+  SaveSetting("Other", "File", "Last", "keep.vdr");
+
+  DeleteSetting(kApp, "File", "Last");
+  EXPECT_EQ(GetSetting(kApp, "File", "Last", "gone"), "gone");
+  EXPECT_EQ(GetSetting(kApp, "File", "Week"), " Week 2");
+
+  DeleteSetting(kApp, "File");
+  EXPECT_EQ(GetSetting(kApp, "File", "Week", "gone"), "gone");
+  EXPECT_EQ(GetSetting(kApp, "Window", "Left"), "10");
+
+  DeleteSetting(kApp);
+  EXPECT_EQ(GetSetting(kApp, "Window", "Left", "gone"), "gone");
+  EXPECT_EQ(GetSetting("Other", "File", "Last"), "keep.vdr");
+}
+
+TEST_F(SettingsTest, DeletingWhatIsNotThereRaisesError5) {
+  SaveSetting(kApp, "File", "Week", " Week 2");
+  for (auto f : {+[] { DeleteSetting(kApp, "File", "Last"); }, +[] { DeleteSetting(kApp, "Nothing"); },
+                 +[] { DeleteSetting("No app"); }}) {
+    try {
+      f();
+      ADD_FAILURE() << "no error";
+    } catch (const VbError& e) {
+      EXPECT_EQ(e.Number, 5);
+    }
+  }
+  EXPECT_EQ(GetSetting(kApp, "File", "Week"), " Week 2");
+}
+
+TEST_F(SettingsTest, EmptyNamesAreRefused) {
+  EXPECT_THROW(SaveSetting("", "File", "Last", "x"), VbError);
+  EXPECT_THROW(SaveSetting(kApp, "", "Last", "x"), VbError);
+  EXPECT_THROW(SaveSetting(kApp, "File", "", "x"), VbError);
+}
+
+TEST_F(SettingsTest, WritesLeaveNoTemporaryFile) {
+  for (int i = 0; i < 20; ++i) SaveSetting(kApp, "File", "K" + std::to_string(i), "v");
+  DeleteSetting(kApp, "File", "K3");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path() / "vandreth"))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+TEST_F(SettingsTest, AHandWrittenFileIsRead) {
+  std::filesystem::create_directories(dir.path() / "vandreth");
+  std::ofstream(SettingsFilePath()) << "; comment\r\n[" << kApp << "\\File]\r\n  Sound = 1\r\nbroken line\r\nLoop=True\r\n";
+  EXPECT_EQ(GetSetting(kApp, "File", "Sound"), " 1");
+  EXPECT_EQ(GetSetting(kApp, "File", "Loop"), "True");
+}
+
+TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  const char* who = child == 0 ? "child" : "parent";
+  for (int i = 0; i < 40; ++i) SaveSetting(kApp, "File", std::string(who) + std::to_string(i), "v");
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(GetAllSettings(kApp, "File").size(), 80u);
+}
+
+}  // namespace
+}  // namespace vb

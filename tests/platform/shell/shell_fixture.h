@@ -1,0 +1,53 @@
+#pragma once
+// A temporary folder for shell tests, small sh scripts standing in for other programs, and waiting for them.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+#include "platform/vb_error.h"
+#include "tests/platform/files/temp_folder.h"
+
+namespace vb::test {
+
+class ShellTest : public testing::Test {
+protected:
+  // An executable script in the folder; returns its path.
+  std::string Script(const std::string& name, const std::string& body) {
+    std::string path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    ::chmod(path.c_str(), 0755);
+    return path;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  bool Exists(const std::string& name) { return std::filesystem::exists(dir / name); }
+  // Waits for a condition that a child process brings about; false if it never comes.
+  static bool Eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 1000; ++i) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+  }
+  static int ErrorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const VbError& e) {
+      return e.Number;
+    }
+    return 0;
+  }
+  TempFolder dir;
+};
+
+}  // namespace vb::test

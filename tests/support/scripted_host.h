@@ -1,0 +1,78 @@
+#pragma once
+// The host of tests: the real Qt host (offscreen) with the prompts answered from a script. Each expected box names
+// a fragment of its prompt (and its title, if given) and the answer; an unexpected prompt, or an answer left over
+// when the host is verified, fails the test with a clear message. Time is virtual (TestClock).
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+#include "tests/support/test_clock.h"
+
+namespace vb::test {
+
+class ScriptedHost : public vb::qt::QtHost {
+public:
+  // Installs itself as the host; the destructor verifies and puts the headless host back.
+  ScriptedHost();
+  ~ScriptedHost() override;
+
+  ScriptedHost& ExpectMsgBox(const std::string& promptFragment, int answer,
+                             std::optional<std::string> title = std::nullopt);
+  ScriptedHost& ExpectInputBox(const std::string& promptFragment, const std::string& answer,
+                               std::optional<std::string> title = std::nullopt);
+  // The pop-up item to choose, by its caption without "&"; "" dismisses the menu.
+  ScriptedHost& ExpectPopupMenu(const std::string& itemCaption);
+  // An open, save or folder dialog whose title holds the fragment; nullopt cancels it.
+  ScriptedHost& ExpectFileDialog(const std::string& titleFragment, std::optional<std::string> answer);
+  // A window shown modally: the step acts in it and must close it (or it is hidden afterwards with a failure).
+  ScriptedHost& ExpectModal(const std::string& formName, std::function<void(vb::Form&)> whileShown);
+
+  // Fails the test for every answer not used; clears them.
+  void Verify();
+
+  // The flag words of the message boxes shown, in order.
+  const std::vector<int>& MsgBoxFlags() const { return flags_; }
+  int Beeps() const { return beeps_; }
+  TestClock& Clock() { return clock_; }
+
+  int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
+  std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
+  void Beep() override { ++beeps_; }
+  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override { return FileDialog(spec.Title); }
+  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override { return FileDialog(spec.Title); }
+  std::optional<std::string> ChooseFolder(const std::string& title, const std::string&) override {
+    return FileDialog(title);
+  }
+  void Pause(double seconds) override;
+  DateTime Now() override { return clock_.Now(); }
+  void RunModal(Form& form) override;
+  Menu* PopupMenu(Form& form, Menu& menu, std::optional<float> x, std::optional<float> y,
+                  Menu* defaultItem) override;
+  std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) override {
+    return clock_.StartTicker(timer, intervalMs);
+  }
+
+private:
+  enum class Kind { MsgBox, InputBox, Popup, FileDialog, Modal };
+  struct Entry {
+    Kind kind;
+    std::string text;
+    std::optional<std::string> title;
+    int button = 0;
+    std::optional<std::string> answer;
+    std::function<void(vb::Form&)> step;
+  };
+  std::optional<Entry> Take(Kind kind, const std::string& text, const std::string& title, const std::string& what);
+  std::optional<std::string> FileDialog(const std::string& title);
+
+  std::deque<Entry> script_;
+  std::vector<int> flags_;
+  int beeps_ = 0;
+  TestClock clock_;
+};
+
+}  // namespace vb::test

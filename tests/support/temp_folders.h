@@ -1,0 +1,37 @@
+#pragma once
+// A fresh temporary folder per test, with the program, settings and special folders pointed into it through the
+// environment; the old environment comes back and the folder goes when the object does.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace vb::test {
+
+class TempFolders {
+public:
+  TempFolders();
+  ~TempFolders();
+  TempFolders(const TempFolders&) = delete;
+  TempFolders& operator=(const TempFolders&) = delete;
+
+  const std::filesystem::path& Root() const { return root_; }
+  std::filesystem::path Program() const { return root_ / "program"; }
+  std::filesystem::path Config() const { return root_ / "config"; }
+  std::filesystem::path Data() const { return root_ / "data"; }
+  std::filesystem::path Windows() const { return root_ / "windows"; }
+  std::filesystem::path System() const { return root_ / "windows" / "system"; }
+  std::filesystem::path Fonts() const { return root_ / "windows" / "fonts"; }
+  std::filesystem::path Drive() const { return root_ / "drive"; }
+
+  // Writes a file (folders made as needed) and returns its path.
+  std::filesystem::path Write(const std::filesystem::path& relative, const std::string& content) const;
+
+private:
+  void Set(const char* name, const std::filesystem::path& value);
+  std::filesystem::path root_;
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+}  // namespace vb::test
