@@ -47,6 +47,15 @@ public:
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string&) override {
     return FileDialog(title);
   }
+  // The font, colour and print dialogs are scripted as file dialogs titled "Font", "Color" and "Print": any answer
+  // accepts them (keeping the start value), nullopt cancels.
+  std::optional<FontSpec> ChooseFont(const FontSpec& start) override {
+    return FileDialog("Font") ? std::optional<FontSpec>(start) : std::nullopt;
+  }
+  std::optional<Color> ChooseColor(Color start) override {
+    return FileDialog("Color") ? std::optional<Color>(start) : std::nullopt;
+  }
+  bool ShowPrinter() override { return FileDialog("Print").has_value(); }
   void Pause(double seconds) override;
   DateTime Now() override { return clock_.Now(); }
   void RunModal(Form& form) override;
