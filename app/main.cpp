@@ -1,11 +1,26 @@
+// The program: one main window over the Qt host.
+
 #include <QApplication>
-#include <QLabel>
+
+#include "app/main_window.h"
+#include "platform/qt/qt_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label("Vandreth");
-  label.setWindowTitle("Vandreth");
-  label.resize(800, 600);
-  label.show();
-  return app.exec();
+  vb::qt::QtHost host;
+  vb::SetHost(&host);
+  int code = 0;
+  {
+    vd::FrmVandreth main;
+    main.SetUpWindow();
+    main.SetUpWeekGrid();
+    main.LoadSettings();
+    main.MeasureWeekScoreTemplate();
+    main.Show();
+    main.SetUpAfterShow();
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    code = app.exec();
+  }
+  vb::SetHost(nullptr);
+  return code;
 }

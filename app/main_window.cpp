@@ -1,0 +1,206 @@
+#include "app/main_window.h"
+
+#include "app/options_window.h"
+#include "grid/week_grid.h"
+#include "platform/dao/database.h"
+
+namespace vd {
+namespace {
+
+struct MenuItemSpec {
+  int Index;
+  const char* Caption;
+};
+
+void AddItems(vb::ControlArray<vb::Menu>& items, std::initializer_list<MenuItemSpec> specs) {
+  for (const auto& s : specs) {
+    vb::Menu& m = items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index);
+    m.SetCaption(s.Caption);
+  }
+}
+
+// The cell font of the grid and of everything measured for it: a free sans face close to the classic 8-point one.
+vb::FontSpec GridFont() {
+  vb::FontSpec f;
+  f.Name = "DejaVu Sans";
+  f.Size = 7.5;
+  return f;
+}
+
+}  // namespace
+
+vb::Menu& FrmVandreth::DesignedUpTo(vb::ControlArray<vb::Menu>& items, int index) {
+  for (int i = items.UBound() + 1; i <= index; ++i) items.Add(i);
+  return items(index);
+}
+
+FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
+  SetCaption("Vandreth");
+  SetBorderStyle(1);
+  SetKeyPreview(true);
+  PlaceControls();
+  BuildMenus();
+  options_ = std::make_unique<FrmOptions>(*this);
+}
+
+FrmVandreth::~FrmVandreth() = default;
+
+void FrmVandreth::SetWeekDirty(int dirty) {
+  weekDirty_ = dirty;
+  if (dirty == 1) {
+    MnuFile(7).SetVisible(true);
+    MnuFile(8).SetVisible(true);
+  }
+}
+
+bool FrmVandreth::RowHighlightOn() const { return OptSelect(2).BackColor() == HighlightBackColor; }
+
+int FrmVandreth::MeasureText(const std::string& text) {
+  Label1(2).SetCaption(text);
+  int width = Label1(2).Width();
+  Label1(2).SetCaption("");
+  return width;
+}
+
+void FrmVandreth::PlaceControls() {
+  SetFont(GridFont());
+  Move(0, 0, 12000, 7200);
+
+  // Toolbar row: ten picture buttons, the week list, the title.
+  FrmTool.Move(60, 30, 4000, 450);
+  static const char* tips[] = {" New Season ", " Open Season ", " Save ", " Print ", " Stats ",
+                               " Viewer / Sheet File ", " Spreadsheet ", " Options ", " Undo Changes ",
+                               " Help / About "};
+  static const char* glyphs[] = {"New", "Open", "Save", "Print", "Stats", "View", "Sheet", "Opt", "Undo", "?"};
+  for (int i = 0; i <= 9; ++i) {
+    vb::CommandButton& b = CmdTool.Add(i);
+    b.SetContainer(&FrmTool);
+    b.Move(60 + i * 390, 70, 380, 310);
+    b.SetCaption(glyphs[i]);
+    b.SetToolTipText(tips[i]);
+  }
+  CmbWeek.Move(4200, 90, 1665, 315);
+  CmbWeek.SetStyle(2);
+  LblTitle.Move(6300, 0, 5500, 520);
+  LblTitle.SetCaption("VANDRETH");
+  vb::FontSpec title;
+  title.Name = "Varsity";
+  title.Size = 27.75;
+  title.Bold = true;
+  LblTitle.SetFont(title);
+  LblTitle.SetForeColor(0x404080);
+  LblTitle.SetAlignment(2);
+  LblTitle.SetBackStyle(0);
+
+  // The grid frame: the mode options over cells (1,0) and (1,1), the row labels, the grid.
+  FrmGrid.Move(60, 540, 11820, 5160);
+  FlexGrid.SetContainer(&FrmGrid);
+  FlexGrid.Move(0, 0, 11820, 5160);
+  FlexGrid.SetFixedRows(0);
+  FlexGrid.SetFixedCols(0);
+  FlexGrid.SetRows(GridRows);
+  FlexGrid.SetCols(MinGridColumns);
+  FlexGrid.SetFont(GridFont());
+  FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
+  static const char* modes[] = {"Set Games", "Click Winners", ""};
+  for (int i = 0; i <= 2; ++i) {
+    vb::OptionButton& o = OptSelect.Add(i);
+    o.SetCaption(modes[i]);
+    o.SetBackColor(HeaderBackColor);
+  }
+  OptSelect(0).SetContainer(&FrmGrid);
+  OptSelect(0).Move(30, 255, 1600, 225);
+  OptSelect(1).SetContainer(&FrmGrid);
+  OptSelect(1).Move(1695, 255, 1600, 225);
+  OptSelect(2).Move(0, 0, 15, 15);  // the neutral option takes the focus out of the grid
+  for (int r = 0; r < GridRows; ++r) {
+    vb::Label& l = LblHiLite.Add(r);
+    l.SetVisible(false);
+  }
+
+  // Status line and the totals list.
+  for (int i = 0; i <= 2; ++i) {
+    vb::Label& l = LblPlayer.Add(i);
+    l.SetFont(GridFont());
+    l.SetBackStyle(0);
+  }
+  LblPlayer(0).Move(60, 5760, 3000, 255);
+  LblPlayer(0).SetCaption("Current Players: 0");
+  LblPlayer(1).Move(3200, 5760, 5000, 255);
+  LblPlayer(1).SetAlignment(2);
+  LblPlayer(2).Move(8400, 5760, 3480, 255);
+  LblPlayer(2).SetAlignment(1);
+  LblPlayer(2).SetCaption("Season");
+  CmbTotals.Move(60, 6060, 11820, 315);
+  CmbTotals.SetStyle(2);
+  CmbTotals.SetColumnCount(3);
+  for (int i = 0; i <= 3; ++i) {
+    vb::CommandButton& b = CmdList.Add(i);
+    b.SetVisible(false);
+  }
+  PicBar.Move(60, 6060, 11820, 315);
+  PicBar.SetVisible(false);
+
+  // Hidden mailboxes and measuring labels.
+  for (int i = 0; i <= 2; ++i) {
+    vb::Label& l = Label1.Add(i);
+    l.SetVisible(false);
+    l.SetFont(GridFont());
+  }
+  Label1(2).SetAutoSize(true);
+  LblPrint.SetVisible(false);
+  LblPrint.SetAutoSize(true);
+  LblPrint.SetFont(GridFont());
+  ChkPopUp.SetVisible(false);
+  ChkPicks.SetVisible(false);
+  TxtBreaker.SetVisible(false);
+  CmbTeam.SetVisible(false);
+  CmbTeam.SetFont(GridFont());
+  CmbTeam.SetWidth(StandardColumnWidth);
+  CmbPlayers.SetVisible(false);
+}
+
+void FrmVandreth::BuildMenus() {
+  MnuFileTitle.SetCaption("&File");
+  AddItems(MnuFile, {{0, "&New Season..."}, {1, "&Open Season..."}, {2, "&Save As..."}, {3, "-"},
+                     {4, "&Print"}, {5, "Create Grid &Report"}, {6, "-"}, {7, "&Undo Changes"}, {8, "-"},
+                     {9, "Clear &Grid"}, {10, "-"}, {11, "&Close"}});
+  MnuFile(7).SetVisible(false);
+  MnuFile(8).SetVisible(false);
+  AddItems(MnuPrint, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  AddItems(MnuPrtFile, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen (Six Columns)"}, {3, "-"},
+                        {4, "&Grid Report"}});
+
+  MnuAllPlayers.SetCaption("&Players");
+  MnuReports.SetCaption("&Reports");
+
+  MnuTools.SetCaption("&Tools");
+  AddItems(MnuTool, {{0, "&Stats"}, {1, "-"}, {2, "&Viewer"}, {3, "Sprea&dsheet "}, {4, "-"}, {5, "&Options..."}});
+  MnuTool(1).SetVisible(false);
+  AddItems(MnuStats, {{0, "S&eason..."}, {1, "-"}, {2, "&Players"}});
+  AddItems(MnuListStats, {{0, "All &Players"}, {1, "-"}});
+  AddItems(MnuViewer, {{0, "&Create Viewer / Player Sheet File"}, {1, "-"}, {2, "Grid Viewer Exe"},
+                       {3, "Grid Player Sheet Exe"}});
+  AddItems(MnuSpread, {{0, "&Create Spreadsheet"}, {1, "-"}, {2, "&Open Spreadsheet"}});
+  AddItems(MnuSStyle, {{0, "&Grid Style"}, {1, "Player &Sheet Style"}, {2, "-"}, {3, "&Options..."}});
+
+  MnuHelp.SetCaption("&Help");
+  AddItems(MnuAbout, {{0, "Vandreth &Help     F1"}, {1, "-"}, {2, "&About Vandreth"}, {3, "-"}, {4, "Brelmox &Web"}});
+
+  // Pop-up menus have invisible titles.
+  for (vb::Menu* title : {&MnuPopPlayer, &MnuPopOrder, &MnuPopScroll, &MnuPopPrint, &MnuPopNA}) {
+    title->SetVisible(false);
+  }
+  MnuPopPlayer.SetCaption("Player");
+  AddItems(MnuPlayer, {{0, "&Edit"}});
+  MnuPopOrder.SetCaption("Order");
+  AddItems(MnuOrder, {{0, "&A to Z"}});
+  MnuPopScroll.SetCaption("Scroll");
+  MnuScroll.SetCaption("&Loop");
+  MnuPopPrint.SetCaption("Print");
+  AddItems(MnuPrintB, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  MnuPopNA.SetCaption("NA");
+  MnuNA.SetCaption("Not Available");
+}
+
+}  // namespace vd

@@ -1,0 +1,146 @@
+#pragma once
+// The main window: the week grid, the week list, the status line, the menus, the hidden mailbox controls,
+// and the state every subsystem shares while the program runs.
+
+#include <memory>
+#include <string>
+
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
+
+namespace vb::dao {
+class Database;
+}
+
+namespace vd {
+
+class FrmOptions;
+
+// RunState values.
+enum RunStateValue { Idle = 0, CancelRequested = 1, GridSelfMove = 2, CarryPlayers = 3 };
+
+// Directions of the automatic column scrolling: the index of the last scroll button used.
+enum AutoScrollDirection { LeftByGroup = 0, LeftByOne = 1, RightByOne = 2, RightByGroup = 3 };
+
+class FrmVandreth : public vb::Form {
+public:
+  FrmVandreth();
+  ~FrmVandreth() override;
+
+  // --- Shared state.
+  std::unique_ptr<vb::dao::Database> SeasonDb;
+  std::string ShownSeason() const { return LblPlayer(2).Caption(); }
+  void SetShownSeason(const std::string& name) { LblPlayer(2).SetCaption(name); }
+  std::string ShownWeek;
+  int WeekDirty() const { return weekDirty_; }
+  // Setting 1 shows the undo items, as every change of the week must.
+  void SetWeekDirty(int dirty);
+  int EditCol = 0;
+  int EditRow = 3;
+  int RunState = Idle;
+  int AutoScrollDir = LeftByOne;
+  std::string WeekScoreTemplate;
+  FrmOptions& Options() const { return *options_; }
+
+  // The hidden week player list and the row highlight flag keep their values in controls, as their readers expect.
+  vb::ComboBox& WeekPlayerList() { return CmbPlayers; }
+  bool RowHighlightOn() const;
+
+  // --- Values one operation hands to the next.
+  std::string SeasonFileArg;
+  std::string BackupCheck;
+  std::string PreviousSeasonName;
+  std::string PreviousSeasonFile;
+  int WeeksToAdd = 0;
+  int NewColumnMark = 0;
+  int KeyCommitMark = 0;
+  std::string SearchTarget;
+  int GroupStepSize = 0;
+  int ScrollPassCount = 0;
+  float GridDropX = 0;
+  int PlayerItemIndex = 0;
+
+  // --- Set-up, run by the start-up once the season database is open (A to D) and once the window shows (E).
+  void SetUpWindow();           // A
+  void SetUpWeekGrid();         // B
+  void LoadSettings();          // C
+  void MeasureWeekScoreTemplate();  // D
+  void SetUpAfterShow();        // E
+
+  // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
+  int MeasureText(const std::string& text);
+
+  // --- Controls.
+  vb::Frame FrmTool{*this, "FrmTool"};
+  vb::ControlArray<vb::CommandButton> CmdTool{*this, "CmdTool"};
+  vb::ComboBox CmbWeek{*this, "CmbWeek"};
+  vb::Label LblTitle{*this, "LblTitle"};
+
+  vb::Frame FrmGrid{*this, "FrmGrid"};
+  vb::FlexGrid FlexGrid{*this, "FlexGrid"};
+  vb::ControlArray<vb::OptionButton> OptSelect{*this, "OptSelect"};
+  vb::ControlArray<vb::Label> LblHiLite{*this, "LblHiLite"};
+
+  vb::ControlArray<vb::Label> LblPlayer{*this, "LblPlayer"};
+  vb::ComboBox CmbTotals{*this, "CmbTotals"};
+  vb::ControlArray<vb::CommandButton> CmdList{*this, "CmdList"};
+
+  // Hidden mailboxes, flags and measuring labels.
+  vb::ControlArray<vb::Label> Label1{*this, "Label1"};
+  vb::Label LblPrint{*this, "LblPrint"};
+  vb::CheckBox ChkPopUp{*this, "ChkPopUp"};
+  vb::CheckBox ChkPicks{*this, "ChkPicks"};
+  vb::TextBox TxtBreaker{*this, "TxtBreaker"};
+  vb::PictureBox PicBar{*this, "PicBar"};
+  vb::ComboBox CmbTeam{*this, "CmbTeam"};
+  vb::ComboBox CmbPlayers{*this, "CmbPlayers"};
+
+  // Menu bar.
+  vb::Menu MnuFileTitle{*this, "MnuFileTitle"};
+  vb::ControlArray<vb::Menu> MnuFile{*this, "MnuFile", &MnuFileTitle};
+  vb::ControlArray<vb::Menu> MnuPrint{*this, "MnuPrint", &DesignedUpTo(MnuFile, 4)};
+  vb::ControlArray<vb::Menu> MnuPrtFile{*this, "MnuPrtFile", &DesignedUpTo(MnuFile, 5)};
+  vb::Menu MnuAllPlayers{*this, "MnuAllPlayers"};
+  vb::Menu MnuReports{*this, "MnuReports"};
+  vb::Menu MnuTools{*this, "MnuTools"};
+  vb::ControlArray<vb::Menu> MnuTool{*this, "MnuTool", &MnuTools};
+  vb::ControlArray<vb::Menu> MnuStats{*this, "MnuStats", &DesignedUpTo(MnuTool, 0)};
+  vb::ControlArray<vb::Menu> MnuListStats{*this, "MnuListStats", &DesignedUpTo(MnuStats, 2)};
+  vb::ControlArray<vb::Menu> MnuViewer{*this, "MnuViewer", &DesignedUpTo(MnuTool, 2)};
+  vb::ControlArray<vb::Menu> MnuSpread{*this, "MnuSpread", &DesignedUpTo(MnuTool, 3)};
+  vb::ControlArray<vb::Menu> MnuSStyle{*this, "MnuSStyle", &DesignedUpTo(MnuSpread, 0)};
+  vb::Menu MnuHelp{*this, "MnuHelp"};
+  vb::ControlArray<vb::Menu> MnuAbout{*this, "MnuAbout", &MnuHelp};
+
+  // Pop-up menus with invisible titles.
+  vb::Menu MnuPopPlayer{*this, "MnuPopPlayer"};
+  vb::ControlArray<vb::Menu> MnuPlayer{*this, "MnuPlayer", &MnuPopPlayer};
+  vb::Menu MnuPopOrder{*this, "MnuPopOrder"};
+  vb::ControlArray<vb::Menu> MnuOrder{*this, "MnuOrder", &MnuPopOrder};
+  vb::Menu MnuPopScroll{*this, "MnuPopScroll"};
+  vb::Menu MnuScroll{*this, "MnuScroll", &MnuPopScroll};
+  vb::Menu MnuPopPrint{*this, "MnuPopPrint"};
+  vb::ControlArray<vb::Menu> MnuPrintB{*this, "MnuPrintB", &MnuPopPrint};
+  vb::Menu MnuPopNA{*this, "MnuPopNA"};
+  vb::Menu MnuNA{*this, "MnuNA", &MnuPopNA};
+
+private:
+  // Places the members of a menu array up to `index` (so a submenu can hang on the last one) and returns it.
+  static vb::Menu& DesignedUpTo(vb::ControlArray<vb::Menu>& items, int index);
+  void PlaceControls();
+  void BuildMenus();
+  int weekDirty_ = 0;
+  std::unique_ptr<FrmOptions> options_;
+};
+
+}  // namespace vd

@@ -1,0 +1,117 @@
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "grid/week_grid.h"
+#include "tests/support/forms_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace vd {
+namespace {
+
+class MainWindowTest : public vb::test::FormsTest {
+protected:
+  void SetUpAll() {
+    w.SetUpWindow();
+    w.SetUpWeekGrid();
+    w.LoadSettings();
+    w.MeasureWeekScoreTemplate();
+  }
+  FrmVandreth w;
+};
+
+TEST_F(MainWindowTest, StartsWithTheInitialSharedState) {
+  EXPECT_EQ(w.ShownWeek, "");
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_EQ(w.RunState, Idle);
+  EXPECT_FALSE(w.RowHighlightOn());
+  EXPECT_EQ(w.SeasonDb, nullptr);
+  EXPECT_FALSE(w.MnuFile(7).Visible());
+  EXPECT_FALSE(w.MnuFile(8).Visible());
+  EXPECT_EQ(w.FlexGrid.Rows(), GridRows);
+  EXPECT_EQ(w.FlexGrid.Cols(), MinGridColumns);
+}
+
+TEST_F(MainWindowTest, MarkingTheWeekDirtyShowsTheUndoItems) {
+  w.SetWeekDirty(1);
+  EXPECT_TRUE(w.MnuFile(7).Visible());
+  EXPECT_TRUE(w.MnuFile(8).Visible());
+  w.SetWeekDirty(0);
+  EXPECT_TRUE(w.MnuFile(7).Visible()) << "clearing the flag leaves the items to whoever hides them";
+}
+
+TEST_F(MainWindowTest, SetUpFormatsEveryColumnOfTheGrid) {
+  SetUpAll();
+  const vb::FlexGrid& g = w.FlexGrid;
+  EXPECT_EQ(w.Width(), 12000);
+  EXPECT_EQ(w.Left(), 0);
+  EXPECT_EQ(w.Top(), 0);
+  for (int c = 0; c < g.Cols(); ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(g.ColWidth(c), StandardColumnWidth);
+    for (int r : {HeaderRow, WeekScoreRow, YtdRow, TieBreakerRow}) EXPECT_EQ(g.CellBackColorAt(r, c), HeaderBackColor);
+    EXPECT_TRUE(g.CellFontBoldAt(HeaderRow, c));
+    EXPECT_FALSE(g.CellFontBoldAt(WeekScoreRow, c));
+    EXPECT_TRUE(g.CellFontBoldAt(TieBreakerRow, c));
+    EXPECT_EQ(g.CellAlignmentAt(HeaderRow, c), 4);
+    EXPECT_EQ(g.CellAlignmentAt(YtdRow, c), c >= FirstPlayerColumn ? 5 : 2);
+    EXPECT_EQ(g.CellBackColorAt(FirstGameRow, c), vb::NoColor);
+    EXPECT_EQ(g.CellForeColorAt(FirstGameRow, c), c == WinnerColumn ? CorrectPickColor : vb::NoColor);
+  }
+  EXPECT_EQ(g.CellAlignmentAt(TieBreakerRow, WinnerColumn), 5);
+  EXPECT_EQ(g.BackColor(), GridBackColor);
+  EXPECT_EQ(g.TextMatrix(0, 0), "Visitor");
+  EXPECT_EQ(g.TextMatrix(0, 1), "Home");
+  EXPECT_EQ(g.TextMatrix(0, 2), "Winner");
+  EXPECT_EQ(g.TextMatrix(1, 2), "Team               Score");
+  EXPECT_EQ(g.TextMatrix(20, 2), " < Tie Breaker >");
+  EXPECT_EQ(w.EditCol, 0);
+  EXPECT_EQ(w.EditRow, 2);
+}
+
+TEST_F(MainWindowTest, GridSetUpRunsNoCellHandlerWork) {
+  int entered = 0;
+  w.FlexGrid.EnterCell = [&] {
+    if (w.RunState != GridSelfMove) ++entered;
+  };
+  SetUpAll();
+  EXPECT_EQ(entered, 0);
+  EXPECT_EQ(w.RunState, Idle);
+}
+
+TEST_F(MainWindowTest, TheWeekScoreTemplateFitsACellInTheGridFont) {
+  SetUpAll();
+  const std::string measured = "  Tms: 2Pts: 2";
+  ASSERT_GE(w.WeekScoreTemplate.size(), measured.size() + 1);
+  EXPECT_LE(w.WeekScoreTemplate.size(), measured.size() + 31);
+  EXPECT_EQ(w.WeekScoreTemplate.substr(0, measured.size()), measured);
+  EXPECT_EQ(w.Label1(2).Caption(), "");
+  // Grown one blank at a time until it reaches the cell less its margin.
+  EXPECT_GE(w.MeasureText(w.WeekScoreTemplate), StandardColumnWidth - WeekScoreTemplateMargin);
+  EXPECT_LT(w.MeasureText(w.WeekScoreTemplate.substr(0, w.WeekScoreTemplate.size() - 1)),
+            StandardColumnWidth - WeekScoreTemplateMargin);
+}
+
+TEST_F(MainWindowTest, AfterShowTheCursorStandsOnTheFirstGame) {
+  SetUpAll();
+  w.Show();
+  w.SetWeekDirty(1);
+  w.SetUpAfterShow();
+  EXPECT_EQ(w.FlexGrid.Row(), FirstGameRow);
+  EXPECT_EQ(w.FlexGrid.Col(), VisitorColumn);
+  EXPECT_EQ(w.EditRow, FirstGameRow);
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_EQ(w.AutoScrollDir, LeftByOne);
+}
+
+TEST_F(MainWindowTest, ShowsTheWeekGridOnScreen) {
+  SetUpAll();
+  w.Show();
+  w.SetUpAfterShow();
+  QPixmap shot = vb::test::SaveScreenshot(w, "main_window");
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_GE(shot.width(), 780);
+}
+
+}  // namespace
+}  // namespace vd
