@@ -170,7 +170,7 @@ void FormFace::ControlAdded(vb::Control& c) {
 }
 
 void FormFace::ControlRemoved(vb::Control& c) {
-  if (auto* m = dynamic_cast<vb::Menu*>(&c)) return menus_->Detach(*m);
+  if (menus_) menus_->Detach(c);
   faces_.erase(&c);
 }
 

@@ -47,15 +47,16 @@ void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::fun
 
 class MenuBarFace::ItemView : public vb::ControlView {
 public:
-  ItemView(MenuBarFace& face, vb::Menu& m) : face_(face), m_(m) { m_.AttachView(this); }
+  ItemView(MenuBarFace& face, vb::Menu& m) : face_(face), m_(m), control_(m) { m_.AttachView(this); }
   ~ItemView() override {
-    if (m_.View() == this) m_.AttachView(nullptr);
+    if (control_.View() == this) control_.AttachView(nullptr);
   }
   void PropertyChanged(const char* property) override { face_.Apply(m_, property); }
 
 private:
   MenuBarFace& face_;
   vb::Menu& m_;
+  vb::Control& control_;  // still valid while the menu's own part is being destroyed
 };
 
 MenuBarFace::MenuBarFace(vb::Form& form, QMenuBar* bar) : form_(form), bar_(bar) {}
@@ -64,10 +65,10 @@ MenuBarFace::~MenuBarFace() { *alive_ = false; }
 
 void MenuBarFace::Attach(vb::Menu& m) { views_[&m] = std::make_unique<ItemView>(*this, m); }
 
-void MenuBarFace::Detach(vb::Menu& m) {
-  views_.erase(&m);
+void MenuBarFace::Detach(const vb::Control& c) {
+  if (views_.erase(&c) == 0) return;
   for (auto it = actions_.begin(); it != actions_.end();)
-    it = it->second == &m ? actions_.erase(it) : std::next(it);
+    it = static_cast<const vb::Control*>(it->second) == &c ? actions_.erase(it) : std::next(it);
   ScheduleRebuild();
 }
 

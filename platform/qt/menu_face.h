@@ -26,7 +26,8 @@ public:
   MenuBarFace& operator=(const MenuBarFace&) = delete;
 
   void Attach(vb::Menu& m);
-  void Detach(vb::Menu& m);
+  // Takes any control: a menu being destroyed is no longer known as a menu by its dynamic type.
+  void Detach(const vb::Control& c);
   // Builds the bar again now; changes of structure (items loaded or unloaded) rebuild it at the next event.
   void Rebuild();
   void ScheduleRebuild();
@@ -40,7 +41,7 @@ private:
 
   vb::Form& form_;
   QPointer<QMenuBar> bar_;
-  std::map<vb::Menu*, std::unique_ptr<ItemView>> views_;
+  std::map<const vb::Control*, std::unique_ptr<ItemView>> views_;
   MenuActions actions_;
   std::vector<QPointer<QMenu>> menus_;
   bool pending_ = false;
