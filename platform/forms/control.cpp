@@ -17,17 +17,9 @@ void Control::Changed(const char* property) {
   if (view_) view_->PropertyChanged(property);
 }
 
-void Control::SetEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
-  Changed("Enabled");
-}
+void Control::SetEnabled(bool on) { SetProperty(enabled_, on, "Enabled"); }
 
-void Control::SetVisible(bool on) {
-  if (visible_ == on) return;
-  visible_ = on;
-  Changed("Visible");
-}
+void Control::SetVisible(bool on) { SetProperty(visible_, on, "Visible"); }
 
 void Control::SetLeft(int twips) { Move(twips, top_, width_, height_); }
 void Control::SetTop(int twips) { Move(left_, twips, width_, height_); }
@@ -44,41 +36,17 @@ void Control::Move(int left, int top, int width, int height) {
   Changed("Geometry");
 }
 
-void Control::SetFont(const FontSpec& f) {
-  if (font_ == f) return;
-  font_ = f;
-  Changed("Font");
-}
+void Control::SetFont(const FontSpec& f) { SetProperty(font_, f, "Font"); }
 
-void Control::SetForeColor(Color c) {
-  if (foreColor_ == c) return;
-  foreColor_ = c;
-  Changed("ForeColor");
-}
+void Control::SetForeColor(Color c) { SetProperty(foreColor_, c, "ForeColor"); }
 
-void Control::SetBackColor(Color c) {
-  if (backColor_ == c) return;
-  backColor_ = c;
-  Changed("BackColor");
-}
+void Control::SetBackColor(Color c) { SetProperty(backColor_, c, "BackColor"); }
 
-void Control::SetContainer(Control* c) {
-  if (container_ == c) return;
-  container_ = c;
-  Changed("Container");
-}
+void Control::SetContainer(Control* c) { SetProperty(container_, c, "Container"); }
 
-void Control::SetMousePointer(int pointer) {
-  if (mousePointer_ == pointer) return;
-  mousePointer_ = pointer;
-  Changed("MousePointer");
-}
+void Control::SetMousePointer(int pointer) { SetProperty(mousePointer_, pointer, "MousePointer"); }
 
-void Control::SetToolTipText(const std::string& text) {
-  if (toolTip_ == text) return;
-  toolTip_ = text;
-  Changed("ToolTipText");
-}
+void Control::SetToolTipText(const std::string& text) { SetProperty(toolTip_, text, "ToolTipText"); }
 
 bool Control::EffectivelyEnabled() const {
   for (const Control* c = this; c; c = c->container_)

@@ -1,12 +1,12 @@
 #include "platform/forms/file_lists.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
-#include "platform/forms/utf8.h"
+#include "platform/files/folder_listing.h"
+#include "platform/text/search.h"
 #include "platform/vb_error.h"
 
 namespace fs = std::filesystem;
@@ -14,18 +14,10 @@ namespace fs = std::filesystem;
 namespace vb {
 namespace {
 
-bool Glob(const char* p, const char* s) {
-  if (!*p) return !*s;
-  if (*p == '*') return Glob(p + 1, s) || (*s && Glob(p, s + 1));
-  if (!*s) return false;
-  bool same = *p == '?' || std::tolower(static_cast<unsigned char>(*p)) == std::tolower(static_cast<unsigned char>(*s));
-  return same && Glob(p + 1, s + 1);
-}
-
 bool IsHidden(const fs::path& p) { return p.filename().string().rfind('.', 0) == 0; }
 
 void SortByName(std::vector<std::string>& v) {
-  std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return utf8::CompareNoCase(a, b) < 0; });
+  std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return StrComp(a, b, vbTextCompare) < 0; });
 }
 
 void RequireFolder(const std::string& path) {
@@ -40,8 +32,8 @@ bool MatchesPattern(const std::string& name, const std::string& patterns) {
   std::string p;
   while (std::getline(parts, p, ';')) {
     p.erase(0, p.find_first_not_of(' '));
-    if (p == "*.*") p = "*";
-    if (!p.empty() && Glob(p.c_str(), name.c_str())) return true;
+    // The string views pick the folder listing's matcher, not this overload.
+    if (!p.empty() && MatchesPattern(std::string_view(name), std::string_view(p))) return true;
   }
   return false;
 }
@@ -54,7 +46,7 @@ std::string DriveListBox::RootOf(const std::string& drive) {
 
 void DriveListBox::SetDrive(const std::string& drive) {
   std::string name = drive.substr(0, 2);
-  if (utf8::CompareNoCase(name, "c:") != 0) throw VbError(68, "Device unavailable");
+  if (!SameText(name, "c:")) throw VbError(68, "Device unavailable");
   if (SetProperty(drive_, std::string("c:"), "Drive") && Change) Change();
 }
 

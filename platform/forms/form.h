@@ -110,6 +110,10 @@ public:
   // Control arrays announce a member loaded at run time once it is fully built, so the face can show it.
   void ControlLoaded(Control& c);
 
+  // Esc pressed in the shown window reaches this hook first, even while the window is disabled: a long piece of
+  // work disables its window yet must stay cancellable. Empty by default.
+  std::function<void()> CancelKeyHook;
+
 private:
   friend class Control;
   void AddControl(Control* c);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "platform/forms/form.h"
-#include "platform/forms/utf8.h"
+#include "platform/text/strings.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -35,7 +35,7 @@ DateTime HeadlessHost::Now() { return SystemNow(); }
 
 // About the width of an average character of a sans face: half the em.
 int HeadlessHost::TextWidth(const std::string& text, const FontSpec& font) {
-  return static_cast<int>(utf8::Length(text) * font.Size * 20 * 0.5);
+  return static_cast<int>(Len(text) * font.Size * 20 * 0.5);
 }
 
 int HeadlessHost::TextHeight(const std::string&, const FontSpec& font) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/forms/utf8.h"
+#include "platform/text/search.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -37,7 +37,7 @@ void ListControl::SetList(int row, int col, const Variant& value) {
 
 int ListControl::SortedPosition(const std::string& text) const {
   int i = 0;
-  while (i < ListCount() && utf8::CompareNoCase(List(i), text) <= 0) ++i;
+  while (i < ListCount() && StrComp(List(i), text, vbTextCompare) <= 0) ++i;
   return i;
 }
 

@@ -23,17 +23,9 @@ void Menu::Detach() {
   parent_->Changed("Items");
 }
 
-void Menu::SetCaption(const std::string& c) {
-  if (caption_ == c) return;
-  caption_ = c;
-  Changed("Caption");
-}
+void Menu::SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
 
-void Menu::SetChecked(bool on) {
-  if (checked_ == on) return;
-  checked_ = on;
-  Changed("Checked");
-}
+void Menu::SetChecked(bool on) { SetProperty(checked_, on, "Checked"); }
 
 void Menu::CopyDesign(const Control& from) {
   Control::CopyDesign(from);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/forms/utf8.h"
+#include "platform/text/strings.h"
 #include "platform/vb_error.h"
 
 namespace vb {
 
-int TextBox::Length() const { return static_cast<int>(utf8::Length(text_)); }
+int TextBox::Length() const { return static_cast<int>(Len(text_)); }
 
 void TextBox::SetText(const std::string& t) {
   if (text_ == t) return;
@@ -31,11 +31,11 @@ void TextBox::SetSelLength(int len) {
   Changed("Selection");
 }
 
-std::string TextBox::SelText() const { return utf8::Mid(text_, selStart_, selLength_); }
+std::string TextBox::SelText() const { return Mid(text_, selStart_ + 1, selLength_); }
 
 void TextBox::SetSelText(const std::string& t) {
-  std::string next = utf8::Mid(text_, 0, selStart_) + t + utf8::Mid(text_, selStart_ + selLength_);
-  selStart_ += static_cast<int>(utf8::Length(t));
+  std::string next = vb::Left(text_, selStart_) + t + Mid(text_, selStart_ + selLength_ + 1);
+  selStart_ += static_cast<int>(Len(t));
   selLength_ = 0;
   if (next == text_) {
     Changed("Selection");

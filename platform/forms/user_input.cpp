@@ -10,7 +10,8 @@
 #include "platform/forms/option_button.h"
 #include "platform/forms/tab_strip.h"
 #include "platform/forms/text_box.h"
-#include "platform/forms/utf8.h"
+#include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 namespace vb {
 namespace {
@@ -40,18 +41,18 @@ void TypeInto(TextBox& t, int ascii) {
   if (t.Locked()) return;
   if (ascii == vbKeyBack) return Backspace(t);
   if (ascii < 32) return;
-  int length = static_cast<int>(utf8::Length(t.Text()));
+  int length = static_cast<int>(Len(t.Text()));
   if (t.MaxLength() > 0 && length - t.SelLength() >= t.MaxLength()) return;
-  t.SetSelText(utf8::FromCodePoint(static_cast<unsigned>(ascii)));
+  t.SetSelText(utf8::Encode(static_cast<char32_t>(ascii)));
 }
 
 void TypeInto(ComboBox& c, int ascii) {
   if (c.Style() == vbComboDropdownList || c.Locked()) return;
   if (ascii == vbKeyBack) {
     std::string t = c.Text();
-    if (!t.empty()) c.SetText(utf8::Mid(t, 0, utf8::Length(t) - 1));
+    if (!t.empty()) c.SetText(Left(t, Len(t) - 1));
   } else if (ascii >= 32) {
-    c.SetText(c.Text() + utf8::FromCodePoint(static_cast<unsigned>(ascii)));
+    c.SetText(c.Text() + utf8::Encode(static_cast<char32_t>(ascii)));
   }
 }
 
@@ -134,8 +135,18 @@ bool UserDblClick(Control& control) {
 
 bool UserKey(Form& form, int keyCode, int shift) { return UserKey(form, keyCode, shift, AsciiOf(keyCode, shift)); }
 
+// Esc reaches a window's cancel hook whenever the window is shown and not behind a modal one, enabled or not.
+static bool RaiseCancelHook(Form& form, int keyCode) {
+  if (keyCode != vbKeyEscape || !form.CancelKeyHook || !form.Loaded() || !form.Visible()) return false;
+  Form* modal = Form::TopModal();
+  if (modal && modal != &form) return false;
+  form.CancelKeyHook();
+  return true;
+}
+
 bool UserKey(Form& form, int keyCode, int shift, int character) {
-  if (!UserCanReach(form)) return false;
+  const bool hooked = RaiseCancelHook(form, keyCode);
+  if (!UserCanReach(form)) return hooked;
   Control* target = form.ActiveControl();
   if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
     b->RaiseClick();
@@ -161,7 +172,8 @@ bool UserKey(Control& control, int keyCode, int shift) {
 
 bool UserType(Control& control, const std::string& text) {
   if (!UserFocus(control)) return false;
-  for (unsigned ch : utf8::CodePoints(text)) KeyPressPath(control.Parent(), &control, static_cast<int>(ch));
+  for (std::size_t i = 0; i < text.size(); i += utf8::CharLength(text, i))
+    KeyPressPath(control.Parent(), &control, static_cast<int>(utf8::DecodeAt(text, i)));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -196,6 +197,14 @@ void FormFace::closeEvent(QCloseEvent* e) {
 void FormFace::keyPressEvent(QKeyEvent* e) {
   if (!form_) return;
   UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), TypedCharacter(*e));
+}
+
+bool FormFace::event(QEvent* e) {
+  if (form_ && !isEnabled() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    UserKey(*form_, vbKeyEscape, 0, 0);
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 bool FormFace::eventFilter(QObject* watched, QEvent* e) {

@@ -42,6 +42,8 @@ public:
 protected:
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // A disabled widget hears no keys; Esc must still reach the window's cancel hook.
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -7,7 +7,7 @@
 
 #include "platform/files/file_ops.h"
 #include "platform/files/special_folders.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vb {
 namespace {

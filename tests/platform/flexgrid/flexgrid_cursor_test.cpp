@@ -1,5 +1,6 @@
 // The cursor: which cell events a move raises, in which order, and what the selection does.
 #include "tests/platform/flexgrid/grid_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace vb::test {
 namespace {
@@ -82,17 +83,9 @@ TEST_F(CursorTest, SelectionIsNormalisedAndWidenedBySelectionMode) {
 }
 
 TEST_F(CursorTest, InvalidCellsRaiseTheGridErrors) {
-  auto number = [](auto f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number;
-    }
-    return 0;
-  };
-  EXPECT_EQ(number([&] { Grid.SetRow(21); }), 30009);
-  EXPECT_EQ(number([&] { Grid.SetCol(-1); }), 30010);
-  EXPECT_EQ(number([&] { (void)Grid.TextMatrix(0, 10); }), 30010);
+  EXPECT_EQ(ErrorOf([&] { Grid.SetRow(21); }), 30009);
+  EXPECT_EQ(ErrorOf([&] { Grid.SetCol(-1); }), 30010);
+  EXPECT_EQ(ErrorOf([&] { (void)Grid.TextMatrix(0, 10); }), 30010);
   EXPECT_TRUE(TakeLog().empty());
 }
 

@@ -10,7 +10,7 @@
 
 #include "platform/registry/settings.h"
 #include "platform/vb_error.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace vb {
 namespace {

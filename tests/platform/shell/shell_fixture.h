@@ -1,8 +1,6 @@
 #pragma once
 // A temporary folder for shell tests, small sh scripts standing in for other programs, and waiting for them.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +10,11 @@
 #include <sys/stat.h>
 #include <thread>
 
-#include "platform/vb_error.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace vb::test {
 
-class ShellTest : public testing::Test {
+class ShellTest : public FolderTest {
 protected:
   // An executable script in the folder; returns its path.
   std::string Script(const std::string& name, const std::string& body) {
@@ -39,15 +36,6 @@ protected:
     }
     return condition();
   }
-  static int ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number;
-    }
-    return 0;
-  }
-  TempFolder dir;
 };
 
 }  // namespace vb::test

@@ -2,20 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/numbers.h"
-#include "platform/vb_error.h"
+#include "tests/support/error_of.h"
 
 namespace vb {
 namespace {
 
-template <typename F>
-int ErrorOf(F f) {
-  try {
-    f();
-  } catch (const VbError& e) {
-    return e.Number;
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(NumbersTest, ValReadsTheLeadingNumber) {
   struct Case {

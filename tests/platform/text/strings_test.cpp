@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/strings.h"
-#include "platform/vb_error.h"
+#include "tests/support/error_of.h"
 
 namespace vb {
 namespace {
+
+using test::ErrorOf;
 
 struct SliceCase {
   const char* text;
@@ -59,20 +61,12 @@ TEST(StringsTest, LeftAndRightCutAtCharacters) {
 }
 
 TEST(StringsTest, NegativeLengthsAndStartsBelowOneRaiseError5) {
-  auto number = [](auto f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number;
-    }
-    return 0;
-  };
-  EXPECT_EQ(number([] { Left("abc", -1); }), 5);
-  EXPECT_EQ(number([] { Right("abc", -1); }), 5);
-  EXPECT_EQ(number([] { Mid("abc", 0); }), 5);
-  EXPECT_EQ(number([] { Mid("abc", 1, -1); }), 5);
-  EXPECT_EQ(number([] { Space(-1); }), 5);
-  EXPECT_EQ(number([] { Asc(""); }), 5);
+  EXPECT_EQ(ErrorOf([] { Left("abc", -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { Right("abc", -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { Mid("abc", 0); }), 5);
+  EXPECT_EQ(ErrorOf([] { Mid("abc", 1, -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { Space(-1); }), 5);
+  EXPECT_EQ(ErrorOf([] { Asc(""); }), 5);
 }
 
 TEST(StringsTest, TrimRemovesBlanksOnly) {

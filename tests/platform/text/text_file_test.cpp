@@ -9,13 +9,12 @@
 #include "platform/text/file_bytes.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_file.h"
-#include "platform/vb_error.h"
-#include "tests/platform/files/temp_folder.h"
+#include "tests/support/folder_test.h"
 
 namespace vb {
 namespace {
 
-class TextFileTest : public testing::Test {
+class TextFileTest : public test::FolderTest {
 protected:
   void WriteRaw(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -24,15 +23,6 @@ protected:
     std::ifstream in(dir / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  int ErrorOf(const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const VbError& e) {
-      return e.Number;
-    }
-    return 0;
-  }
-  test::TempFolder dir;
 };
 
 TEST_F(TextFileTest, ReadsEachEncodingAsUtf8) {
