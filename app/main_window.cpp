@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/options_window.h"
+#include "app/window_helpers.h"
+#include "app/routines_wiring.h"
 #include "grid/week_grid.h"
 #include "platform/dao/database.h"
+#include "platform/text/search.h"
 
 namespace vd {
 namespace {
@@ -41,9 +44,24 @@ FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   PlaceControls();
   BuildMenus();
   options_ = std::make_unique<FrmOptions>(*this);
+  WireSharedRoutines(*this);
+  MnuTool.On(&vb::Menu::Click, [this](int i) { MnuTool_Click(i); });
 }
 
 FrmVandreth::~FrmVandreth() = default;
+
+// The Options window opens topmost beside the disabled main window; the workbook options item asks for its sheet tab.
+void FrmVandreth::MnuTool_Click(int Index) {
+  if (Index != 5) return;
+  SetEnabled(false);
+  ClosePicksBrowser(*this);
+  FrmOptions& o = Options();
+  o.Load();
+  if (vb::SameText(MnuSStyle(3).Caption(), "&Options")) o.TabStrip1.SetSelectedItem(3);
+  o.Move(Left() + o.Width() / 2, Top(), o.Width(), o.Height());
+  o.SetCaption("Options");
+  MakeTopmost(o);
+}
 
 void FrmVandreth::SetWeekDirty(int dirty) {
   weekDirty_ = dirty;

@@ -2,6 +2,7 @@
 // The main window: the week grid, the week list, the status line, the menus, the hidden mailbox controls,
 // and the state every subsystem shares while the program runs.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/timer_control.h"
+#include "app/document_slots.h"
 
 namespace vb::dao {
 class Database;
@@ -77,6 +81,9 @@ public:
   void MeasureWeekScoreTemplate();  // D
   void SetUpAfterShow();        // E
 
+  // The Tools items; 5 opens the Options window.
+  void MnuTool_Click(int Index);
+
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
@@ -104,6 +111,33 @@ public:
   vb::PictureBox PicBar{*this, "PicBar"};
   vb::ComboBox CmbTeam{*this, "CmbTeam"};
   vb::ComboBox CmbPlayers{*this, "CmbPlayers"};
+
+  // The in-grid editors, hidden while idle, and the auto-scroll timer.
+  vb::TextBox TxtName{*this, "TxtName"};
+  vb::ListBox LstPic{*this, "LstPic"};
+  vb::TextBox TxtPts{*this, "TxtPts"};
+  vb::ListBox LstScore{*this, "LstScore"};
+  vb::ControlArray<vb::TextBox> TxtScore{*this, "TxtScore"};
+  vb::ComboBox CmbTieB{*this, "CmbTieB"};
+  vb::TimerControl Timer1{*this, "Timer1"};
+
+  // The progress strip's companions: ProgBar's width is the bar's length; LblFrm(1) is the cancel notice.
+  vb::Label ProgBar{*this, "ProgBar"};
+  vb::ControlArray<vb::Label> LblFrm{*this, "LblFrm"};
+
+  // OLE(0) to OLE(9): one slot per kind of document opened in its registered program.
+  DocumentSlots OLE;
+
+  // The commit of the open editor of a kind (0 name, 1 points, 2 winner), run by the end of an edit; it leaves
+  // "" or "Stop" in the RequestWord.
+  std::function<void(int Kind)> CommitEdit;
+
+  // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).
+  // Answers no until the platform reports held keys.
+  std::function<bool(int KeyCode)> KeyHeld = [](int) { return false; };
+
+  // The column scroll buttons: 0 left by a group, 1 left by one, 2 right by one, 3 right by a group.
+  vb::ControlArray<vb::CommandButton> CmdScroll{*this, "CmdScroll"};
 
   // Menu bar.
   vb::Menu MnuFileTitle{*this, "MnuFileTitle"};

@@ -24,6 +24,7 @@ const std::map<int, std::string>& Texts() {
       {err::NoCurrentRecord, "No current record."},
       {3022, "The changes you requested to the table were not successful because they would create duplicate values in the index."},
       {err::FileNotFound, "Couldn't find file '%s'."},
+      {err::NoTransaction, "You tried to commit or rollback a transaction without first beginning a transaction."},
       {err::ReadOnly, "Cannot update.  Database or object is read-only."},
       {err::NotValidPassword, "Not a valid password."},
       {err::FileInUse, "Couldn't use '%s'; file already in use."},

@@ -22,6 +22,7 @@ inline constexpr int TableExists = 3010;
 inline constexpr int UpdateWithoutEdit = 3020;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int FileNotFound = 3024;
+inline constexpr int NoTransaction = 3034;
 inline constexpr int ReadOnly = 3027;
 inline constexpr int NotValidPassword = 3031;
 inline constexpr int FileInUse = 3045;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/dao/copy_into.h"
 #include "platform/dao/dao_error.h"
@@ -32,6 +33,7 @@ Database& Database::operator=(Database&& other) noexcept {
     }
     s_ = std::move(other.s_);
     recordsAffected_ = other.recordsAffected_;
+    transDepth_ = std::exchange(other.transDepth_, 0);
   }
   return *this;
 }
@@ -87,8 +89,30 @@ void Database::SetForeignPassword(const std::string& file, const std::string& pa
   S().SetForeignPassword(file, password);
 }
 
+// Savepoints, unlike BEGIN, nest; the outermost one is the transaction.
+void Database::BeginTrans() {
+  S().Conn().Exec("SAVEPOINT vb_trans");
+  ++transDepth_;
+}
+
+void Database::CommitTrans() {
+  if (transDepth_ == 0) Throw(err::NoTransaction);
+  S().Conn().Exec("RELEASE vb_trans");
+  --transDepth_;
+}
+
+void Database::Rollback() {
+  if (transDepth_ == 0) Throw(err::NoTransaction);
+  S().Conn().Exec("ROLLBACK TO vb_trans; RELEASE vb_trans");
+  --transDepth_;
+}
+
 void Database::Close() {
   Session& session = S();
+  if (transDepth_ > 0) {
+    transDepth_ = 0;
+    sqlite3_exec(session.Conn().Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
   try {
     session.TableDefs().Refresh();
   } catch (const DaoError&) {

@@ -36,6 +36,13 @@ public:
   TableDefsCollection& TableDefs();
   TableDef CreateTableDef(const std::string& name) const;
 
+  // All or nothing for a sequence of statements and table changes; they nest. Close rolls back what is open.
+  // CommitTrans and Rollback without a BeginTrans raise 3034.
+  void BeginTrans();
+  void CommitTrans();
+  void Rollback();
+  int TransactionDepth() const { return transDepth_; }
+
   void NewPassword(const std::string& oldPassword, const std::string& newPassword);
   void SetForeignPassword(const std::string& file, const std::string& password);
   // Applies pending ordinal positions, then lets the file go.
@@ -48,6 +55,7 @@ private:
   Session& S() const;
   std::shared_ptr<Session> s_;
   int recordsAffected_ = 0;
+  int transDepth_ = 0;
 };
 
 }  // namespace vb::dao

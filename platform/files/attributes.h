@@ -3,10 +3,11 @@
 
 #include <string_view>
 
+#include "platform/vb_normal.h"
+
 namespace vb {
 
 enum FileAttribute {
-  vbNormal = 0,
   vbReadOnly = 1,
   vbHidden = 2,
   vbSystem = 4,

@@ -1,6 +1,8 @@
 #pragma once
 // The named values of the window layer: message box flags and answers, keys, mouse, pointers, form states.
 
+#include "platform/vb_normal.h"
+
 namespace vb {
 
 // Message box buttons, icons, default button and modality, added together into one flag word.
@@ -78,7 +80,6 @@ inline constexpr int vbCustom = 99;
 // Form display and state.
 inline constexpr int vbModeless = 0;
 inline constexpr int vbModal = 1;
-inline constexpr int vbNormal = 0;
 inline constexpr int vbMinimized = 1;
 inline constexpr int vbMaximized = 2;
 inline constexpr int vbBringToFront = 0;

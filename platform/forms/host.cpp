@@ -15,6 +15,10 @@ Host& host() {
   return *current;
 }
 
-void SetHost(Host* h) { current = h; }
+// The text layer's clock follows the host, so every Now() of the program reads one clock.
+void SetHost(Host* h) {
+  current = h;
+  SetNowSource([] { return host().Now(); });
+}
 
 }  // namespace vb

@@ -8,18 +8,13 @@
 
 #include "platform/forms/control.h"
 
+#include "platform/text/date_time.h"
+
 namespace vb {
 
 class Form;
 class Menu;
 class TimerControl;
-
-// A local date and time, to the millisecond.
-struct DateTime {
-  int Year = 1900, Month = 1, Day = 1;
-  int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
-  bool operator==(const DateTime&) const = default;
-};
 
 // What an open or save dialog shows. Filter is "Text files (*.txt)|*.txt|All files (*.*)|*.*".
 struct FileDialogSpec {

@@ -19,7 +19,6 @@ double Timer() {
   return t.Hour * 3600.0 + t.Minute * 60.0 + t.Second + t.Millisecond / 1000.0;
 }
 
-DateTime Now() { return host().Now(); }
 
 DateTime Date() {
   DateTime t = host().Now();

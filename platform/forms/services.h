@@ -21,7 +21,6 @@ void DoEvents();
 
 // Seconds since midnight, with fractions.
 double Timer();
-DateTime Now();
 DateTime Date();  // today at midnight
 
 class ScreenObject {

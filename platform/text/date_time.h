@@ -9,11 +9,11 @@ namespace vb {
 
 struct DateTime {
   int Year = 1899, Month = 12, Day = 30;
-  int Hour = 0, Minute = 0, Second = 0;
+  int Hour = 0, Minute = 0, Second = 0, Millisecond = 0;
   bool operator==(const DateTime&) const = default;
 };
 
-// The local time now; a test or the forms layer's clock can take its place.
+// The local time now; the window layer's host (and through it a test's clock) takes its place once installed.
 DateTime Now();
 using NowSource = std::function<DateTime()>;
 void SetNowSource(NowSource source);  // an empty source restores the system clock

@@ -1,0 +1,14 @@
+#pragma once
+// The product notice that ends every printout, report file, games list, workbook and the season statistics list.
+
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+inline constexpr std::string_view FooterText = "Kept with Vandreth - the office pool organiser";
+
+// The notice as the season statistics list holds it: 8 blanks before and 9 after; that line marks the list's end.
+inline std::string StatsListFooterLine() { return std::string(8, ' ') + std::string(FooterText) + std::string(9, ' '); }
+
+}  // namespace vd

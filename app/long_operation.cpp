@@ -1,0 +1,139 @@
+#include "app/long_operation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "app/main_window.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int StripWidth = 4750;
+constexpr int StripHeight = 315;
+constexpr vb::Color StripBackColor = 0xC8D0D8;
+constexpr vb::Color StripTextColor = 0x808080;
+constexpr vb::Color StripBarColor = 0xB0B092;
+constexpr float TextTop = 30;
+constexpr float BarOverhang = 10;
+
+// A box in the strip's back colour over all of it, in ordinary copy mode.
+void ClearStrip(vb::PictureBox& strip) {
+  strip.Cls();
+  const vb::Color fill = strip.FillColor();
+  strip.SetDrawMode(vb::vbCopyPen);
+  strip.SetFillColor(strip.BackColor());
+  strip.Line(0, 0, static_cast<float>(strip.Width()), static_cast<float>(strip.Height()), strip.BackColor(), true, true);
+  strip.SetFillColor(fill);
+}
+
+}  // namespace
+
+void SetUpProgressStrip(FrmVandreth& main) {
+  vb::PictureBox& strip = main.PicBar;
+  strip.SetWidth(StripWidth);
+  strip.SetHeight(StripHeight);
+  strip.SetAutoRedraw(true);
+  strip.SetBackColor(StripBackColor);
+  strip.SetForeColor(StripTextColor);
+  strip.SetFillColor(StripBarColor);
+  vb::FontSpec font;
+  font.Name = "DejaVu Sans";
+  font.Size = 8.25;
+  font.Bold = true;
+  font.Underline = true;
+  strip.SetFont(font);
+  strip.SetVisible(false);
+
+  // Never seen: it lies beyond the window's right edge.
+  main.ProgBar.Move(main.Width() + 600, strip.Top(), 0, StripHeight);
+  main.ProgBar.SetVisible(false);
+
+  for (int i = main.LblFrm.UBound() + 1; i <= 2; ++i) main.LblFrm.Add(i).SetVisible(false);
+  vb::Label& notice = main.LblFrm(1);
+  notice.SetCaption(CancelNotice);
+  notice.SetFont(font);
+  notice.SetAlignment(1);
+  notice.SetBackStyle(0);
+  notice.Move(strip.Left() + StripWidth + 60, strip.Top() + 30, 2400, 255);
+}
+
+bool BusyFlag(const FrmVandreth& main) { return main.PicBar.Visible(); }
+
+LongOperation::LongOperation(FrmVandreth& main, Setup setup)
+    : main_(main), text_(std::move(setup.Text)), textX_(setup.TextX) {
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  if (setup.DisableMain) setup.AlsoDisable.insert(setup.AlsoDisable.begin(), &main_);
+  for (vb::Form* f : setup.AlsoDisable) {
+    if (!f) continue;
+    f->SetEnabled(false);
+    disabled_.push_back(f);
+  }
+  // Esc must reach the cancel request although the window is disabled.
+  previousHook_ = std::move(main_.CancelKeyHook);
+  main_.CancelKeyHook = [&main] { main.RunState = CancelRequested; };
+  main_.RunState = Idle;
+  if (setup.Steps > 0)
+    stepWidth_ = static_cast<int>(std::lround(static_cast<double>(main_.PicBar.Width()) / setup.Steps));
+  Redraw(0);
+  main_.PicBar.SetVisible(true);
+  main_.ProgBar.SetVisible(true);
+  main_.LblFrm(1).SetVisible(true);
+  vb::Pause(StepPauseSeconds);
+}
+
+LongOperation::~LongOperation() { End(); }
+
+bool LongOperation::Cancelled() const { return main_.RunState == CancelRequested; }
+
+double LongOperation::Fraction() const {
+  const int width = main_.PicBar.Width();
+  return width > 0 ? std::min(1.0, static_cast<double>(barWidth_) / width) : 0.0;
+}
+
+bool LongOperation::Step(int n, const std::optional<std::string>& text, bool pause) {
+  if (text) text_ = *text;
+  barWidth_ = n * stepWidth_;
+  main_.ProgBar.SetWidth(barWidth_);
+  Redraw(barWidth_);
+  if (pause) vb::Pause(StepPauseSeconds);
+  return !Cancelled();
+}
+
+// The text first, then the bar over it in not-xor, so the covered part of the text shows inverted.
+void LongOperation::Redraw(int barWidth) {
+  vb::PictureBox& strip = main_.PicBar;
+  ClearStrip(strip);
+  strip.SetCurrentX(textX_);
+  strip.SetCurrentY(TextTop);
+  strip.Print(text_);
+  if (barWidth <= 0) return;
+  strip.SetDrawMode(vb::vbNotXorPen);
+  strip.Line(-BarOverhang, -BarOverhang, static_cast<float>(barWidth), static_cast<float>(strip.Height()),
+             strip.FillColor(), true, true);
+  strip.SetDrawMode(vb::vbCopyPen);
+}
+
+void LongOperation::End() noexcept {
+  if (ended_) return;
+  ended_ = true;
+  try {
+    main_.LblFrm(1).SetVisible(false);
+    main_.ProgBar.SetVisible(false);
+    main_.PicBar.SetVisible(false);
+    vb::Pause(StepPauseSeconds);
+    ClearStrip(main_.PicBar);
+  } catch (...) {
+    // the strip is cosmetic; what follows must happen whatever it did
+  }
+  main_.ProgBar.SetWidth(0);
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  for (vb::Form* f : disabled_) f->SetEnabled(true);
+  main_.CancelKeyHook = std::move(previousHook_);
+  main_.RunState = Idle;
+}
+
+}  // namespace vd

@@ -1,0 +1,68 @@
+#pragma once
+// A piece of work that takes more than a moment: the hourglass, its windows disabled, the progress strip with
+// "Press Esc to Cancel", a short pause after each step in which window events run (Esc among them), and all of it
+// put back when the work ends, is cancelled or fails.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vb {
+class Form;
+}
+
+namespace vd {
+
+class FrmVandreth;
+
+inline constexpr const char* CancelNotice = "Press Esc to Cancel";
+inline constexpr double StepPauseSeconds = 0.1;
+
+// Gives the strip, ProgBar and the status labels their look; run once by the main window.
+void SetUpProgressStrip(FrmVandreth& main);
+
+// BusyFlag: a long operation runs while the strip is shown.
+bool BusyFlag(const FrmVandreth& main);
+
+class LongOperation {
+public:
+  struct Setup {
+    std::string Text;        // the status text
+    float TextX = 0;         // where it is printed; each operation centres its own
+    int Steps = 0;           // no steps: no bar is drawn
+    bool DisableMain = true; // building the totals list leaves the main window enabled
+    std::vector<vb::Form*> AlsoDisable;  // the picks window, when the work was started from it
+  };
+
+  // Starts the work and pauses once; Cancelled() tells whether Esc came meanwhile.
+  LongOperation(FrmVandreth& main, Setup setup);
+  ~LongOperation();
+  LongOperation(const LongOperation&) = delete;
+  LongOperation& operator=(const LongOperation&) = delete;
+
+  // Step n (from 1): the bar reaches n step widths, the text is printed again (a new one when given) and, unless
+  // pause is false, events run for a moment. False when the user asked to cancel: the caller stops its work.
+  bool Step(int n, const std::optional<std::string>& text = std::nullopt, bool pause = true);
+  bool Cancelled() const;
+  int StepWidth() const { return stepWidth_; }
+  const std::string& Text() const { return text_; }
+  // The share of the strip the bar covers, 0 to 1.
+  double Fraction() const;
+
+  // Ends now; the destructor ends it otherwise. Ending twice does nothing.
+  void End() noexcept;
+
+private:
+  void Redraw(int barWidth);
+  FrmVandreth& main_;
+  std::string text_;
+  float textX_;
+  int stepWidth_ = 0;
+  int barWidth_ = 0;
+  std::vector<vb::Form*> disabled_;
+  std::function<void()> previousHook_;
+  bool ended_ = false;
+};
+
+}  // namespace vd

@@ -1,0 +1,34 @@
+#include "app/window_helpers.h"
+
+#include "app/main_window.h"
+#include "platform/forms/form.h"
+#include "platform/shell/window_titles.h"
+
+namespace vd {
+
+void WindowExist() noexcept {
+  try {
+    vb::CloseWindowByTitle(PicksBrowserTitle);
+  } catch (...) {
+    // the companion closes itself or not; nobody is told
+  }
+}
+
+void ClosePicksBrowser(FrmVandreth& main) noexcept {
+  if (main.OLE(PicksBrowserSlot).ProgramRuns()) WindowExist();
+}
+
+void MakeTopmost(vb::Form& dialog) {
+  dialog.Move(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height());
+  dialog.SetTopmost(true);
+  dialog.ShowNoActivate();
+  dialog.SetVisible(true);
+  dialog.ZOrder(0);
+}
+
+void DropTopmost(vb::Form& dialog) {
+  dialog.Move(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height());
+  dialog.SetTopmost(false);
+}
+
+}  // namespace vd

@@ -1,0 +1,25 @@
+#pragma once
+// Closing the companion PicksBrowser and placing dialogs above the other windows.
+
+namespace vb {
+class Form;
+}
+
+namespace vd {
+
+class FrmVandreth;
+
+inline constexpr const char* PicksBrowserTitle = "PicksBrowser";
+
+// Asks the window titled "PicksBrowser" to close; does nothing when there is none or the request fails.
+void WindowExist() noexcept;
+// The callers' idiom: only while the PicksBrowser slot reports its program running.
+void ClosePicksBrowser(FrmVandreth& main) noexcept;
+
+// At its own place and size, above every window that is not topmost, shown without activation, then made visible
+// and brought to the top. The face turns the twips into pixels at the screen's own twips per pixel.
+void MakeTopmost(vb::Form& dialog);
+// Back among the ordinary windows (before a dialog opens help, so the help window can come over it).
+void DropTopmost(vb::Form& dialog);
+
+}  // namespace vd

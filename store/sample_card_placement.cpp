@@ -1,0 +1,40 @@
+// Writing the sample schedule file where a season lacks one: as the master, or in the season's folder.
+#include "app/main_window.h"
+#include "store/season_db.h"
+#include "store/season_files.h"
+
+namespace vd {
+
+namespace {
+
+// A card left half written would be taken for a damaged one later.
+bool WroteSample(const std::string& path) {
+  try {
+    WriteScheduleCard(path, SampleScheduleCard());
+    return true;
+  } catch (const vb::VbError&) {
+    try {
+      if (FileThere(path)) RemoveFile(path);
+    } catch (const vb::VbError&) {
+    }
+    return false;
+  }
+}
+
+}  // namespace
+
+void SeasonStore::CreateSampleScheduleCard() {
+  const std::string season = SeasonNameOf(w_.SeasonFileArg);
+  const std::string seasonCard = SeasonScheduleCard(season);
+  const bool hasMaster = FileThere(MasterScheduleCard());
+  if (hasMaster && FileThere(seasonCard)) return;
+  MakeFolderIfMissing(SeasonFolder(season));
+  if (!WroteSample(hasMaster ? seasonCard : MasterScheduleCard())) return;
+  if (FileThere(seasonCard)) return;
+  try {
+    CopyAsArchive(MasterScheduleCard(), seasonCard);
+  } catch (const vb::VbError&) {  // the season asks for a card again when its games are set
+  }
+}
+
+}  // namespace vd

@@ -1,0 +1,138 @@
+// Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
+#include "app/main_window.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "store/season_db.h"
+#include "store/season_files.h"
+#include "store/season_transaction.h"
+#include "store/store_messages.h"
+#include "store/window_words.h"
+
+namespace vd {
+
+using namespace vb::dao;
+
+namespace {
+
+// " Week 3" gives Week3, " Week 12" gives Week12.
+std::string SelectedWeekTable(const vb::ComboBox& weekList) {
+  return std::string(WeekTablePrefix) + vb::Trim(vb::Right(weekList.Text(), 2));
+}
+
+// Writes the card's number of weeks into the season's one Registration record and returns the season's weeks.
+int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
+  Recordset record = season.OpenRecordset(std::string(RegistrationTable), dbOpenTable);
+  if (cardWeeks) {
+    if (record.Eof()) record.AddNew();
+    else record.Edit();
+    record.Fields(WeeksField).SetValue(*cardWeeks);
+    record.Update();
+    record.MoveFirst();
+  }
+  return record.Eof() ? 0 : static_cast<int>(record.Fields(WeeksField).Value().ToInteger());
+}
+
+void ReplaceTeams(Database& season, Database& card) {
+  const std::string teams(TeamsTable);
+  if (season.TableDefs().Contains(teams)) season.Execute("DROP TABLE " + QuoteName(teams) + ";");
+  std::string fields = TeamField;
+  for (int i = 1; i <= TeamAliasCount; ++i) fields += ", " + TeamAliasField(i);
+  card.Execute("SELECT " + fields + " INTO " + QuoteName(teams) + " IN " + QuoteString(season.Name()) + " FROM " +
+               QuoteName(teams) + ";");
+  season.Execute("CREATE INDEX " + QuoteName(std::string(SeasonIndexName)) + " ON " + QuoteName(teams) + " (" +
+                 QuoteName(TeamField) + ");");
+  season.TableDefs().Refresh();
+}
+
+bool IsEmptySlot(const std::string& visitor) { return vb::SameText(visitor, EmptySlot); }
+
+}  // namespace
+
+void SeasonStore::ApplyScheduleCard(int Mode) {
+  if (Mode == SetWeekGamesMode) SetWeekGames();
+  else if (Mode == CopyPreviousPlayersMode) CopyPreviousPlayers();
+}
+
+bool SeasonStore::SeasonAndCardReady() {
+  const std::string season = w_.ShownSeason();
+  if (!FileThere(ProgramFile(season + SeasonExtension))) {
+    vb::MsgBox(NoSeasonFileText(), vb::vbExclamation, ProductTitle);
+    return false;
+  }
+  if (FileThere(SeasonScheduleCard(season))) return true;
+  if (vb::MsgBox(NoScheduleCardQuestion(season), vb::vbQuestion + vb::vbYesNo, ProductTitle) == vb::vbYes) {
+    w_.SeasonFileArg = season + SeasonExtension;
+    CreateSampleScheduleCard();
+    w_.OptSelect(0).SetValue(false);
+    w_.FlexGrid.SetFocus();
+  }
+  return false;
+}
+
+void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeeks) {
+  Database& season = *w_.SeasonDb;
+  SeasonTransaction transaction(season);
+  const int weeks = TakeCardWeeks(season, cardWeeks);
+  if (weeks > LastWeekTable(season)) {
+    w_.WeeksToAdd = weeks - LastWeekTable(season);
+    vb::Screen.SetMousePointer(vb::vbHourglass);
+    AddSeasonWeeks();
+    vb::Screen.SetMousePointer(vb::vbDefault);
+  }
+  ReplaceTeams(season, card);
+  transaction.Commit();
+  if (weeks > 0 && weeks != w_.CmbWeek.ListCount()) RebuildWeekList(weeks);
+}
+
+void SeasonStore::RebuildWeekList(int weeks) {
+  vb::ComboBox& list = w_.CmbWeek;
+  const int selected = list.ListIndex();
+  w_.Label1(1).SetCaption(WeekChangeGuardWord);
+  list.Clear();
+  for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
+  list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);
+  w_.Label1(1).SetCaption("");
+}
+
+void SeasonStore::FillWeekGames(Recordset& games) {
+  vb::FlexGrid& grid = w_.FlexGrid;
+  for (int i = 0; !games.Eof() && i <= TieBreakerRow - FirstGameRow; ++i, games.MoveNext()) {
+    const int row = FirstGameRow + i;
+    const std::string visitor = games.Fields(VisitorField).Value().ToText();
+    const std::string home = games.Fields(HomeField).Value().ToText();
+    grid.SetTextMatrix(row, VisitorColumn, IsEmptySlot(visitor) ? "" : visitor);
+    grid.SetTextMatrix(row, HomeColumn, IsEmptySlot(visitor) ? "" : home);
+  }
+}
+
+void SeasonStore::SetWeekGames() {
+  if (!SeasonAndCardReady()) return;
+  // The week is the one selected now: a shorter card must not move the games to another week.
+  const std::string weekTable = SelectedWeekTable(w_.CmbWeek);
+  Database card;
+  Recordset games;
+  try {
+    card = OpenScheduleCard(SeasonScheduleCard(w_.ShownSeason()));
+    CheckScheduleCard(card, weekTable);
+    TakeCardIntoSeason(card, ScheduleCardWeeks(card));
+    games = card.OpenRecordset("SELECT * FROM " + QuoteName(weekTable) + " WHERE Visitor <> '';", dbOpenSnapshot);
+  } catch (const vb::VbError& e) {
+    vb::Screen.SetMousePointer(vb::vbDefault);
+    const bool inUse = e.Number == err::OpenedExclusively || e.Number == err::FileInUse;
+    vb::MsgBox(inUse ? ScheduleCardInUseText(e.Number) : InvalidScheduleCardText(e.Number), vb::vbExclamation,
+               ProductTitle);
+    return;
+  }
+  if (games.Eof()) return;
+  try {
+    FillWeekGames(games);
+  } catch (const vb::VbError&) {  // what was filled stays, and the week counts as changed
+  }
+  w_.SetWeekDirty(1);
+  games.Close();
+  card.Close();
+}
+
+}  // namespace vd

@@ -1,0 +1,65 @@
+#pragma once
+// The season database: its schema, the creation of a season file, new weeks, week table rebuilds, and the schedule
+// file that gives each week its games and the season its teams.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "store/schedule_card.h"
+#include "store/season_names.h"
+#include "store/season_paths.h"
+#include "store/season_schema.h"
+#include "store/season_tables.h"
+#include "store/week_table_rebuild.h"
+
+namespace vb::dao {
+class Database;
+class Recordset;
+}  // namespace vb::dao
+
+namespace vd {
+
+class FrmVandreth;
+
+// ApplyScheduleCard modes.
+enum ScheduleCardMode { SetWeekGamesMode = 0, CopyPreviousPlayersMode = 1 };
+
+// The main window's season database procedures; the main window owns one and hands it its state.
+class SeasonStore {
+public:
+  explicit SeasonStore(FrmVandreth& w) : w_(w) {}
+
+  // A new season file in the program folder with week 1, closed again. Shown main window: named by SeasonFileArg,
+  // never replacing a file. Hidden (start-up): named from the setting Last or the default season, replacing a
+  // file of that name, and left in SeasonFileArg. False after a failure and its message.
+  bool CreateSeasonDatabase();
+  // Adds WeeksToAdd weeks behind the last week table of SeasonDb, with their WeekTotals columns.
+  void AddSeasonWeeks();
+  void RebuildWeekTable(const std::string& table, RebuildFields fields = RebuildFields::KeepAll);
+
+  void ApplyScheduleCard(int Mode);
+  // The selected week's games from the season's schedule file into the grid; the card's weeks and teams into
+  // the season.
+  void SetWeekGames();
+  // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg).
+  void CopyPreviousPlayers();
+  // The sample card for the season named by SeasonFileArg: as the master when there is none, else in the season
+  // folder; the master is then copied into the season folder where it lacks one.
+  void CreateSampleScheduleCard();
+
+  // Wired by the start-up: a failed start-up creation removes the splash window and ends the program.
+  std::function<void()> UnloadSplash;
+  std::function<void()> EndProgram;
+
+private:
+  void CreateSeasonFile(const std::string& path, bool startUp);
+  std::string StartUpSeasonFile() const;
+  bool SeasonAndCardReady();
+  void TakeCardIntoSeason(vb::dao::Database& card, std::optional<int> cardWeeks);
+  void RebuildWeekList(int weeks);
+  void FillWeekGames(vb::dao::Recordset& games);
+  FrmVandreth& w_;
+};
+
+}  // namespace vd

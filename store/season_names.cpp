@@ -1,0 +1,29 @@
+#include "store/season_names.h"
+
+#include "platform/forms/host.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+
+namespace vd {
+
+std::string DefaultSeasonName() {
+  const vb::DateTime now = vb::host().Now();
+  const int year = now.Month == 1 ? now.Year - 1 : now.Year;
+  return "Vandreth " + std::to_string(year);
+}
+
+std::string WithSeasonExtension(const std::string& name) {
+  return vb::SameText(vb::Right(name, 4), SeasonExtension) ? name : name + SeasonExtension;
+}
+
+std::string SeasonNameOf(const std::string& fileName) {
+  if (vb::InStr(1, fileName, SeasonExtension, vb::vbTextCompare) == 0) return fileName;
+  return vb::Left(fileName, vb::Len(fileName) - 4);
+}
+
+bool NamesAPath(const std::string& fileName) {
+  if (fileName.find_first_of("\\/:") != std::string::npos) return true;
+  return vb::Trim(SeasonNameOf(fileName)).empty();
+}
+
+}  // namespace vd

@@ -1,0 +1,22 @@
+#pragma once
+// Season names and file names: the default season, the ".vdr" extension, and names that could leave the program folder.
+
+#include <string>
+
+namespace vd {
+
+inline constexpr const char* SeasonExtension = ".vdr";
+
+// "Vandreth " and the year of the host clock, the previous year while it is January.
+std::string DefaultSeasonName();
+
+// The name with ".vdr" appended unless its last four characters already are ".vdr" (ignoring case).
+std::string WithSeasonExtension(const std::string& name);
+
+// The season's name: the file name without its last four characters when it contains ".vdr" (ignoring case).
+std::string SeasonNameOf(const std::string& fileName);
+
+// A name that holds a path character (backslash, slash, colon) or nothing but the extension.
+bool NamesAPath(const std::string& fileName);
+
+}  // namespace vd

@@ -1,0 +1,110 @@
+#include "store/season_tables.h"
+
+#include <algorithm>
+
+#include "platform/dao/dao.h"
+#include "platform/text/search.h"
+#include "store/season_schema.h"
+
+namespace vd {
+
+using namespace vb::dao;
+
+namespace {
+
+void AppendField(TableDef& table, const std::string& name, FieldType type, int size, const vb::Variant& def,
+                 bool allowZeroLength = false) {
+  Field field = table.CreateField(name, type, size);
+  if (allowZeroLength) field.SetAllowZeroLength(true);
+  field.SetDefaultValue(def);
+  table.Fields().Append(field);
+}
+
+void AppendText(TableDef& table, const std::string& name, const std::string& def) {
+  AppendField(table, name, dbText, StoredTextLength, def, true);
+}
+
+void AppendWeekColumns(TableDef& table, int week) {
+  AppendField(table, WeekTeamsColumn(week), dbInteger, 0, NotInWeek);
+  AppendField(table, WeekPointsColumn(week), dbInteger, 0, NotInWeek);
+  AppendField(table, TieBreakerColumn(week), dbSingle, 0, NoTieBreaker);
+}
+
+void CreateIndex(Database& db, const std::string& table, const std::string& column) {
+  db.Execute("CREATE INDEX " + QuoteName(std::string(SeasonIndexName)) + " ON " + QuoteName(table) + " (" +
+             QuoteName(column) + ");");
+}
+
+}  // namespace
+
+void CreateWeekTable(Database& db, int week) {
+  const std::string name = WeekTableName(week);
+  TableDef table = db.CreateTableDef(name);
+  AppendField(table, RowField, dbInteger, 0, 0);
+  for (const char* field : {VisitorField, HomeField, WinnerField}) AppendText(table, field, "");
+  db.TableDefs().Append(table);
+  CreateIndex(db, name, RowField);
+  Recordset records = db.OpenRecordset(name, dbOpenTable);
+  for (int row = 0; row < WeekRecordCount; ++row) {
+    records.AddNew();
+    records.Fields(RowField).SetValue(row);
+    records.Update();
+  }
+  records.Close();
+}
+
+void CreateWeekTotals(Database& db) {
+  TableDef table = db.CreateTableDef(std::string(WeekTotalsTable));
+  AppendText(table, PlayerField, "");
+  AppendField(table, YtdTeamsField, dbInteger, 0, 0);
+  AppendField(table, YtdPointsField, dbInteger, 0, 0);
+  AppendText(table, YtdColumnField, std::string(YtdPlaceholder));
+  AppendText(table, CurrentField, CurrentOn);
+  AppendField(table, WeeksPlayedField, dbInteger, 0, 0);
+  AppendWeekColumns(table, 1);
+  db.TableDefs().Append(table);
+  CreateIndex(db, std::string(WeekTotalsTable), PlayerField);
+}
+
+void CreateRegistration(Database& db) {
+  TableDef table = db.CreateTableDef(std::string(RegistrationTable));
+  AppendField(table, WeeksField, dbInteger, 0, 1);
+  db.TableDefs().Append(table);
+  Recordset record = db.OpenRecordset(std::string(RegistrationTable), dbOpenTable);
+  record.AddNew();
+  record.Fields(WeeksField).SetValue(1);
+  record.Update();
+  record.Close();
+}
+
+void AddWeekTotalsColumns(Database& db, int week) {
+  TableDef table = db.TableDefs()[std::string(WeekTotalsTable)];
+  AppendWeekColumns(table, week);
+  const std::string update = "UPDATE " + QuoteName(std::string(WeekTotalsTable)) + " SET ";
+  db.Execute(update + QuoteName(WeekPointsColumn(week)) + "  = ?;", {NotInWeek});
+  db.Execute(update + QuoteName(WeekTeamsColumn(week)) + "  = ?;", {NotInWeek});
+  db.Execute(update + QuoteName(TieBreakerColumn(week)) + " = ?;", {NoTieBreaker});
+}
+
+void RestoreWeekFieldRules(Database& db, const std::string& table) {
+  FieldsCollection& fields = db.TableDefs()[table].Fields();
+  for (int i = 0; i < fields.Count(); ++i) {
+    Field field = fields[i];
+    if (vb::SameText(field.Name(), RowField)) {
+      field.SetDefaultValue(0);
+    } else {
+      field.SetAllowZeroLength(true);
+      field.SetDefaultValue("");
+    }
+  }
+}
+
+int LastWeekTable(Database& db) {
+  int last = 0;
+  TableDefsCollection& tables = db.TableDefs();
+  for (int i = 0; i < tables.Count(); ++i)
+    if (const auto week = WeekOfTable(tables[i].Name())) last = std::max(last, *week);
+  return last;
+}
+
+}  // namespace vd

@@ -1,0 +1,27 @@
+#pragma once
+// Making the season's tables: a week table with its 21 records, WeekTotals, Registration, and a week's totals columns.
+
+#include <string>
+
+namespace vb::dao {
+class Database;
+}
+
+namespace vd {
+
+// Week<n> with Row, Visitor, Home, Winner, its index and the records of rows 0 to 20.
+void CreateWeekTable(vb::dao::Database& db, int week);
+// WeekTotals with the columns of week 1, and its index; no rows.
+void CreateWeekTotals(vb::dao::Database& db);
+// Registration with its one record, Weeks = 1.
+void CreateRegistration(vb::dao::Database& db);
+// Week n's three WeekTotals columns; every row that exists takes -1, -1 and 1000, as a later row does by default.
+void AddWeekTotalsColumns(vb::dao::Database& db, int week);
+
+// A week table's fields as a copy cannot carry them: Row defaults to 0, every other field takes "" and allows it.
+void RestoreWeekFieldRules(vb::dao::Database& db, const std::string& table);
+
+// The highest n whose Week<n> exists (0 for none).
+int LastWeekTable(vb::dao::Database& db);
+
+}  // namespace vd

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of the season store's message boxes.
+
+#include <string>
+
+namespace vd {
+
+inline constexpr const char* ProductTitle = "Vandreth";
+inline constexpr const char* DisclaimerTitle = "Vandreth Disclaimer";
+
+std::string DisclaimerText();
+std::string CreateSeasonFailedText(int number);
+std::string LoadingFailedText(int number);
+
+std::string NoSeasonFileText();
+std::string NoScheduleCardQuestion(const std::string& seasonName);
+std::string ScheduleCardInUseText(int number);
+std::string InvalidScheduleCardText(int number);
+
+}  // namespace vd

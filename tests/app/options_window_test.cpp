@@ -1,0 +1,427 @@
+// The Options window as the user meets it: opening, tabs, every option written the moment it changes, the tips,
+// the column count entry, closing with the totals rebuild request, and help.
+
+#include "app/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/registry/settings.h"
+#include "tests/support/forms_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace vd {
+namespace {
+
+class OptionsWindowTest : public vb::test::FormsTest {
+protected:
+  void SetUp() override {
+    w.SetUpWindow();
+    w.SetUpWeekGrid();
+    w.LoadSettings();
+    w.ShownWeek = " Week 3";
+    w.CmbWeek.AddItem(" Week 3");
+    w.CmbWeek.SetListIndex(0);
+    w.LblPlayer(1).SetCaption("Week By Week");
+    w.Show();
+    // Whatever else answers the command box, the requests written into it are recorded here.
+    auto previous = w.TxtBreaker.Change;
+    w.TxtBreaker.Change = [this, previous] {
+      if (!w.TxtBreaker.Text().empty()) requests.push_back(w.TxtBreaker.Text());
+      if (previous) previous();
+    };
+  }
+  void TearDown() override {
+    w.Hide();  // the shut-down unloads the options for real only once the main window is hidden
+    FormsTest::TearDown();
+  }
+
+  void Open() { w.MnuTool_Click(5); }
+  // Opens the window on the tab whose page holds the control, as the user would go there.
+  void OpenOnTab(int tab) {
+    Open();
+    ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, tab));
+  }
+  void Close() { ASSERT_TRUE(vb::UserClick(o.CmdOpt(0))); }
+  static void Move(vb::StandardEvents& over) {
+    if (over.MouseMove) over.MouseMove(0, 0, 100, 100);
+  }
+
+  FrmVandreth w;
+  FrmOptions& o = w.Options();
+  std::vector<std::string> requests;
+};
+
+// --- The window and its tabs.
+
+TEST_F(OptionsWindowTest, IsAFixedDialogOutsideTheTaskBar) {
+  EXPECT_EQ(o.Caption(), "Options");
+  EXPECT_EQ(o.BorderStyle(), vb::vbFixedDialog);
+  EXPECT_FALSE(o.ShowInTaskbar());
+  EXPECT_TRUE(o.KeyPreview());
+  EXPECT_EQ(o.Width(), 3375);
+  EXPECT_EQ(o.Height(), 3210);
+  EXPECT_TRUE(o.CmdOpt(0).Default());
+  EXPECT_TRUE(o.CmdOpt(0).Cancel());
+  EXPECT_EQ(o.CmdOpt(0).Caption(), "&Close");
+  EXPECT_EQ(o.CmdOpt(1).Caption(), "?");
+  EXPECT_EQ(o.TxtOpt.MaxLength(), 2);
+  EXPECT_EQ(o.TxtOpt.Alignment(), vb::vbCenter);
+  EXPECT_FALSE(o.LblOptNum.Visible());
+  EXPECT_FALSE(o.ChkOpt(8).Visible());
+}
+
+TEST_F(OptionsWindowTest, CarriesEveryCaptionAsDesigned) {
+  const std::pair<vb::CheckBox*, const char*> boxes[] = {
+      {&o.ChkOpt(0), "&Automatically Save Changes"},
+      {&o.ChkOpt(1), "&Include Teams in Season Stats"},
+      {&o.ChkOpt(2), "&Prompt Before Removing Players"},
+      {&o.ChkOpt(3), "Soun&ds"},
+      {&o.ChkOpt(4), "&Position Players By"},
+      {&o.ChkOpt(5), "When &Saving"},
+      {&o.ChkOpt(6), "When &Opening Week"},
+      {&o.ChkOpt(7), "Sa&ve Player Positions"},
+      {&o.ChkOpt(8), "&Use macro in spreadsheet"},
+      {&o.ChkOpt(9), "Include previous week totals."},
+      {&o.ChkOpt(10), "Insert additional team column at the end of the spreadsheet."},
+      {&o.ChkOpt(11), "Insert additional team columns."}};
+  for (auto [box, caption] : boxes) EXPECT_EQ(box->Caption(), caption);
+  EXPECT_EQ(o.FrmOpt(0).Caption(), " First Tie Breaker");
+  EXPECT_EQ(o.OptTie(0).Caption(), "Total &Score");
+  EXPECT_EQ(o.OptTie(1).Caption(), "&Teams");
+  const char* levels[] = {"&Top Level", "&2nd Level", "&3rd Level", "&4th Level"};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(o.OptFolders(i).Caption(), levels[i - 1]);
+  EXPECT_EQ(o.LblOpt(2).Caption(), "Choose the level of folders to search through for Picks Files on drive /");
+  EXPECT_EQ(o.LblOpt(4).Caption(), " 1st folder only ");
+  EXPECT_EQ(o.LblOpt(5).Caption(), "Enter the number of player columns to insert between the team columns." +
+                                       std::string(24, ' ') + "(6 to 12)");
+  EXPECT_EQ(o.LblOpt(6).Caption(), "Player sheet style spreadsheet options");
+  EXPECT_EQ(o.LblTip(3).Caption(), " Gathering Stats information will be lengthen ");
+  EXPECT_EQ(o.LblTip(4).Caption(), " Player information is automatically saved ");
+}
+
+TEST_F(OptionsWindowTest, EachTabShowsExactlyItsOwnPage) {
+  const char* captions[] = {"General", " Save ", " Search ", " Sheet "};
+  const int pages[] = {1, 2, 5, 6};
+  Open();
+  ASSERT_EQ(o.TabStrip1.TabCount(), 4);
+  for (int tab : {3, 1, 2, 0}) {
+    SCOPED_TRACE(tab);
+    EXPECT_EQ(o.TabStrip1.TabCaption(tab), captions[tab]);
+    ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, tab));
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(o.FrmOpt(pages[t]).Visible(), t == tab) << "page of tab " << t;
+  }
+}
+
+// --- Opening.
+
+TEST_F(OptionsWindowTest, OpensTopmostBesideTheDisabledMainWindow) {
+  w.Move(300, 150, w.Width(), w.Height());
+  Open();
+  EXPECT_FALSE(w.Enabled());
+  EXPECT_TRUE(o.Visible());
+  EXPECT_TRUE(o.Topmost());
+  EXPECT_EQ(vb::Form::ActiveForm(), &o);
+  EXPECT_EQ(o.Left(), 300 + 3375 / 2);
+  EXPECT_EQ(o.Top(), 150);
+  EXPECT_EQ(o.TabStrip1.SelectedItem(), 0);
+}
+
+TEST_F(OptionsWindowTest, TheWorkbookRequestShowsTheSheetTabAndALaterOpeningKeepsIt) {
+  w.MnuSStyle(3).SetCaption("&Options");
+  Open();
+  w.MnuSStyle(3).SetCaption("&Options...");
+  EXPECT_EQ(o.TabStrip1.TabCaption(o.TabStrip1.SelectedItem()), " Sheet ");
+  EXPECT_TRUE(o.FrmOpt(6).Visible());
+  Close();
+  Open();
+  EXPECT_EQ(o.TabStrip1.SelectedItem(), 3);
+  EXPECT_TRUE(o.FrmOpt(6).Visible());
+}
+
+// --- Options written the moment they change.
+
+struct BoxCase {
+  int box;
+  int tab;
+};
+
+class OptionsBoxTest : public OptionsWindowTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(OptionsBoxTest, AClickWritesTheBoxAndOnlyTheBoxAtOnce) {
+  const BoxCase c = GetParam();
+  OpenOnTab(c.tab);
+  const auto before = vb::GetAllSettings(SettingsAppName(), "File");
+  vb::CheckBox& box = o.ChkOpt(c.box);
+  const int start = box.Value();
+  ASSERT_TRUE(vb::UserClick(box));
+  EXPECT_EQ(box.Value(), 1 - start);
+  EXPECT_EQ(ReadSetting(OptionBoxKeys[c.box]), std::to_string(1 - start));
+  auto after = vb::GetAllSettings(SettingsAppName(), "File");
+  EXPECT_EQ(after.size(), before.size() + 1) << "one key, and nothing else, is written";
+  ASSERT_TRUE(vb::UserKey(box, vb::vbKeySpace));
+  EXPECT_EQ(ReadSetting(OptionBoxKeys[c.box]), std::to_string(start)) << "a key release writes the new state too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OptionsBoxTest, ::testing::Values(
+    BoxCase{0, 1}, BoxCase{1, 0}, BoxCase{2, 0}, BoxCase{3, 0}, BoxCase{4, 1}, BoxCase{5, 1}, BoxCase{6, 1},
+    BoxCase{7, 1}, BoxCase{9, 3}, BoxCase{10, 3}, BoxCase{11, 3}),
+    [](const auto& info) { return "ChkOpt" + std::to_string(info.param.box); });
+
+TEST_F(OptionsWindowTest, AKeyReleasedOnABoxWithoutChangingItWritesItsState) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserKey(o.ChkOpt(3), vb::vbKeyTab));
+  EXPECT_EQ(ReadSetting("Sound"), "1");
+}
+
+TEST_F(OptionsWindowTest, AProgramChangeOfABoxWritesNothing) {
+  o.ChkOpt(8).SetValue(vb::vbUnchecked);
+  EXPECT_EQ(ReadSetting("Macro", "<missing>"), "<missing>");
+}
+
+TEST_F(OptionsWindowTest, PositionPlayersByEnablesTheTwoBoxesUnderIt) {
+  OpenOnTab(1);
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
+  EXPECT_FALSE(o.ChkOpt(5).Enabled());
+  EXPECT_FALSE(o.ChkOpt(6).Enabled());
+  EXPECT_FALSE(vb::UserClick(o.ChkOpt(5))) << "a disabled box cannot be reached";
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
+  EXPECT_TRUE(o.ChkOpt(5).Enabled());
+  EXPECT_TRUE(o.ChkOpt(6).Enabled());
+}
+
+TEST_F(OptionsWindowTest, TheColumnCountEntryShowsWhileAdditionalColumnsAreChecked) {
+  OpenOnTab(3);
+  EXPECT_FALSE(o.TxtOpt.Visible());
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  EXPECT_TRUE(o.TxtOpt.Visible());
+  EXPECT_TRUE(o.LblOpt(5).Visible());
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  EXPECT_FALSE(o.TxtOpt.Visible());
+  EXPECT_FALSE(o.LblOpt(5).Visible());
+}
+
+TEST_F(OptionsWindowTest, TheTieBreakerOptionsWriteTheirIndex) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  EXPECT_EQ(ReadSetting("Tie"), "1");
+  EXPECT_TRUE(o.OptTie(1).Value());
+  ASSERT_TRUE(vb::UserKey(o.OptTie(0), vb::vbKeySpace));
+  EXPECT_EQ(ReadSetting("Tie"), "0");
+}
+
+TEST_F(OptionsWindowTest, TheSearchLevelsWriteTheirIndexAndTheFourthShowsItsTip) {
+  OpenOnTab(2);
+  for (int level : {4, 1, 3, 4, 2}) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(vb::UserClick(o.OptFolders(level)));
+    EXPECT_EQ(ReadSetting("Level"), std::to_string(level));
+    EXPECT_EQ(o.LblOpt(4).Visible(), level == 4);
+  }
+}
+
+TEST_F(OptionsWindowTest, SixClicksOnTheOrderLabelGoRoundTheCycle) {
+  OpenOnTab(1);
+  ASSERT_EQ(o.LblOpt(3).Caption(), "A to Z");
+  const std::pair<const char*, const char*> cycle[] = {{"1", "Z to A"},     {"3", "Points"},    {"4", "Teams"},
+                                                       {"6", "YTD Points"}, {"7", "YTD Teams"}, {"0", "A to Z"}};
+  for (auto [number, caption] : cycle) {
+    ASSERT_TRUE(vb::UserClick(o.LblOpt(3)));
+    EXPECT_EQ(ReadSetting("PositionNo"), number);
+    EXPECT_EQ(o.LblOptNum.Caption(), number);
+    EXPECT_EQ(o.LblOpt(3).Caption(), caption);
+  }
+}
+
+TEST_F(OptionsWindowTest, ClicksOnTheOtherLabelsDoNothing) {
+  OpenOnTab(3);
+  ASSERT_TRUE(vb::UserClick(o.LblOpt(6)));
+  EXPECT_EQ(ReadSetting("PositionNo", "<missing>"), "<missing>");
+  EXPECT_EQ(o.LblOpt(3).Caption(), "A to Z");
+}
+
+// --- Tips.
+
+TEST_F(OptionsWindowTest, TheTipsShowForTheirBoxesAndGoWhenThePointerLeavesTheGeneralPage) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(1)));
+  EXPECT_TRUE(o.FrmOpt(3).Visible());
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
+  EXPECT_FALSE(o.FrmOpt(3).Visible()) << "a box change first hides both tips";
+  EXPECT_TRUE(o.FrmOpt(4).Visible());
+  Move(o.FrmOpt(1));
+  EXPECT_TRUE(o.FrmOpt(4).Visible()) << "over the General page the tips stay";
+  Move(o.OptTie(0));
+  EXPECT_FALSE(o.FrmOpt(4).Visible());
+
+  const std::vector<vb::StandardEvents*> places = {&o, &o.CmdOpt(0), &o.CmdOpt(1), &o.FrmOpt(0), &o.FrmOpt(2),
+                                                   &o.FrmOpt(5), &o.FrmOpt(6)};
+  for (vb::StandardEvents* over : places) {
+    ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
+    ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
+    ASSERT_TRUE(o.FrmOpt(4).Visible());
+    o.LblOpt(4).SetVisible(true);
+    Move(*over);
+    EXPECT_FALSE(o.FrmOpt(4).Visible());
+    EXPECT_FALSE(o.LblOpt(4).Visible());
+  }
+}
+
+// --- The column count entry.
+
+TEST_F(OptionsWindowTest, TheColumnCountTakesDigitsOnlyAndBeepsAtTheRest) {
+  OpenOnTab(3);
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  o.TxtOpt.SetSelStart(0);
+  o.TxtOpt.SetSelLength(2);
+  ASSERT_TRUE(vb::UserType(o.TxtOpt, "1a-"));
+  EXPECT_EQ(o.TxtOpt.Text(), "1");
+  EXPECT_EQ(host.Beeps(), 2);
+  ASSERT_TRUE(vb::UserType(o.TxtOpt, "\b7"));
+  EXPECT_EQ(o.TxtOpt.Text(), "7");
+  ASSERT_TRUE(vb::UserType(o.TxtOpt, "12"));
+  EXPECT_EQ(o.TxtOpt.Text(), "71") << "two characters at most";
+  EXPECT_EQ(host.Beeps(), 2);
+}
+
+struct CountCase {
+  const char* typed;
+  const char* stored;
+};
+
+class ColumnCountTest : public OptionsWindowTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(ColumnCountTest, ClosingStoresAValidCountElseNine) {
+  OpenOnTab(3);
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  o.TxtOpt.SetSelStart(0);
+  o.TxtOpt.SetSelLength(2);
+  ASSERT_TRUE(vb::UserType(o.TxtOpt, GetParam().typed));
+  Close();
+  EXPECT_EQ(ReadSetting("ATCN"), GetParam().stored);
+  EXPECT_EQ(o.TxtOpt.Text(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ColumnCountTest, ::testing::Values(
+    CountCase{"13", "9"}, CountCase{"5", "9"}, CountCase{"", "9"}, CountCase{"6", "6"}, CountCase{"12", "12"}));
+
+// --- Closing.
+
+TEST_F(OptionsWindowTest, CloseHidesTheWindowAndGivesTheMainWindowBack) {
+  Open();
+  Close();
+  EXPECT_FALSE(o.Visible());
+  EXPECT_TRUE(o.Loaded());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+}
+
+TEST_F(OptionsWindowTest, EscAndTheTitleBarCloseItWithoutUnloadingIt) {
+  Open();
+  ASSERT_TRUE(vb::UserKey(o, vb::vbKeyEscape));
+  EXPECT_FALSE(o.Visible());
+  EXPECT_TRUE(w.Enabled());
+  Open();
+  ASSERT_TRUE(vb::UserClose(o));
+  EXPECT_FALSE(o.Visible());
+  EXPECT_TRUE(o.Loaded()) << "the unload is cancelled while the main window shows";
+  EXPECT_TRUE(w.Enabled());
+}
+
+TEST_F(OptionsWindowTest, AtShutDownItUnloadsAndWritesNothing) {
+  w.Hide();
+  const auto before = vb::GetAllSettings(SettingsAppName(), "File");
+  EXPECT_TRUE(o.Unload());
+  EXPECT_FALSE(o.Loaded());
+  EXPECT_EQ(vb::GetAllSettings(SettingsAppName(), "File"), before);
+}
+
+TEST_F(OptionsWindowTest, AChangedTieBreakerAsksForTheTotalsOfTheShownWeek) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  Close();
+  EXPECT_EQ(requests, std::vector<std::string>{"R&T"});
+  EXPECT_EQ(w.LblPlayer(1).Caption(), "Week 3 Totals");
+}
+
+TEST_F(OptionsWindowTest, ATieBreakerChangedAndChangedBackAsksForNothing) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  ASSERT_TRUE(vb::UserClick(o.OptTie(0)));
+  Close();
+  EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(w.LblPlayer(1).Caption(), "Week By Week");
+}
+
+TEST_F(OptionsWindowTest, TheYearToDateTotalsKeepTheirCaptionButAreRebuilt) {
+  w.LblPlayer(1).SetCaption("YEAR TO DATE");
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  Close();
+  EXPECT_EQ(requests, std::vector<std::string>{"R&T"});
+  EXPECT_EQ(w.LblPlayer(1).Caption(), "YEAR TO DATE");
+}
+
+TEST_F(OptionsWindowTest, EachOpeningComparesWithTheTieBreakerItOpenedWith) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  Close();
+  requests.clear();
+  Open();
+  Close();
+  EXPECT_TRUE(requests.empty()) << "the second opening started from the changed tie breaker";
+}
+
+TEST_F(OptionsWindowTest, ComingBackFromHelpKeepsTheRebuildRequest) {
+  OpenOnTab(0);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
+  ASSERT_TRUE(vb::UserKey(o, vb::vbKeyF1));
+  vb::Form helpWindow("Help");
+  helpWindow.Show();
+  ASSERT_NE(vb::Form::ActiveForm(), &o);
+  ASSERT_TRUE(vb::UserClick(o.OptTie(1)));  // back in the window, activating it again
+  Close();
+  helpWindow.Hide();
+  EXPECT_EQ(requests, std::vector<std::string>{"R&T"});
+}
+
+// --- Help.
+
+TEST_F(OptionsWindowTest, HelpLetsTheHelpWindowComeOverTheOptions) {
+  for (bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "? button" : "F1");
+    OpenOnTab(3);
+    ASSERT_TRUE(o.Topmost());
+    if (byButton) ASSERT_TRUE(vb::UserClick(o.CmdOpt(1)));
+    else ASSERT_TRUE(vb::UserKey(o, vb::vbKeyF1));
+    EXPECT_FALSE(o.Topmost());
+    EXPECT_TRUE(o.Visible());
+    EXPECT_FALSE(w.Enabled()) << "help leaves the window open";
+    Close();
+  }
+}
+
+// --- How it looks.
+
+TEST_F(OptionsWindowTest, ShowsEachTabOnScreen) {
+  const char* names[] = {"options_general", "options_save", "options_search", "options_sheet"};
+  o.ChkOpt(11).SetValue(vb::vbChecked);
+  o.FrmOpt(3).SetVisible(true);
+  Open();
+  for (int tab = 0; tab < 4; ++tab) {
+    ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, tab));
+    if (tab == 2) o.LblOpt(4).SetVisible(true);
+    QPixmap shot = vb::test::SaveScreenshot(o, names[tab]);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GE(shot.width(), 3375 / 15);
+  }
+}
+
+}  // namespace
+}  // namespace vd

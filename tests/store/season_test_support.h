@@ -1,0 +1,38 @@
+#pragma once
+// A main window with its season store over a real season file in a temporary program folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/dao/dao.h"
+#include "store/season_db.h"
+#include "tests/support/forms_fixture.h"
+
+namespace vd::testing {
+
+class SeasonTest : public vb::test::FormsTest {
+protected:
+  // Creates the season as New Season does (main window shown), opens it as SeasonDb and shows it.
+  void MakeSeason(const std::string& name = "Pool", int weeks = 1);
+  // Opens a season file of the program folder exclusively, with the season password.
+  static vb::dao::Database OpenSeasonFile(const std::string& fileName);
+  vb::dao::Database& Season() { return *w.SeasonDb; }
+
+  void AddPlayerRow(const std::string& player, const std::string& current = "On");
+  std::vector<std::string> TableNames();
+  std::vector<std::string> FieldNames(const std::string& table);
+  int RecordCount(const std::string& table);
+  vb::Variant Value(const std::string& table, const std::string& field, const std::string& where = "",
+                    const std::vector<vb::Variant>& params = {});
+  bool HasIndex(vb::dao::Database& db, const std::string& table);
+
+  FrmVandreth w;
+  SeasonStore store{w};
+};
+
+// The error number a call throws, or 0.
+int ErrorOf(const std::function<void()>& call);
+
+}  // namespace vd::testing
