@@ -5,6 +5,10 @@
 #include "app/routines_wiring.h"
 #include "grid/week_grid.h"
 #include "platform/dao/database.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/week_store.h"
+#include "totals/totals_list.h"
 #include "platform/text/search.h"
 
 namespace vd {
@@ -44,6 +48,10 @@ FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   PlaceControls();
   BuildMenus();
   options_ = std::make_unique<FrmOptions>(*this);
+  season_ = std::make_unique<SeasonStore>(*this);
+  fileCare_ = std::make_unique<SeasonFileCare>(*this);
+  store_ = std::make_unique<WeekStore>(*this);
+  totals_ = std::make_unique<TotalsList>(*this);
   WireSharedRoutines(*this);
   MnuTool.On(&vb::Menu::Click, [this](int i) { MnuTool_Click(i); });
 }

@@ -29,6 +29,10 @@ class Database;
 namespace vd {
 
 class FrmOptions;
+class SeasonStore;
+class SeasonFileCare;
+class WeekStore;
+class TotalsList;
 
 // RunState values.
 enum RunStateValue { Idle = 0, CancelRequested = 1, GridSelfMove = 2, CarryPlayers = 3 };
@@ -55,6 +59,12 @@ public:
   int AutoScrollDir = LeftByOne;
   std::string WeekScoreTemplate;
   FrmOptions& Options() const { return *options_; }
+
+  // The subsystems' procedures, one object each, working on this window.
+  SeasonStore& season() const { return *season_; }
+  SeasonFileCare& fileCare() const { return *fileCare_; }
+  WeekStore& store() const { return *store_; }
+  TotalsList& totals() const { return *totals_; }
 
   // The hidden week player list and the row highlight flag keep their values in controls, as their readers expect.
   vb::ComboBox& WeekPlayerList() { return CmbPlayers; }
@@ -175,6 +185,10 @@ private:
   void BuildMenus();
   int weekDirty_ = 0;
   std::unique_ptr<FrmOptions> options_;
+  std::unique_ptr<SeasonStore> season_;
+  std::unique_ptr<SeasonFileCare> fileCare_;
+  std::unique_ptr<WeekStore> store_;
+  std::unique_ptr<TotalsList> totals_;
 };
 
 }  // namespace vd

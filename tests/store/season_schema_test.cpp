@@ -26,10 +26,15 @@ void ExpectFields(Database& db, const std::string& table, const std::vector<Fiel
     EXPECT_EQ(field.Name(), row.name);
     EXPECT_EQ(field.OrdinalPosition(), static_cast<int>(i));
     EXPECT_EQ(field.Type(), row.type);
-    if (row.type == dbText) EXPECT_EQ(field.Size(), row.size);
+    if (row.type == dbText) {
+      EXPECT_EQ(field.Size(), row.size);
+    }
     EXPECT_EQ(field.AllowZeroLength(), row.zeroLength);
-    if (row.def.IsText()) EXPECT_EQ(field.DefaultValue(), row.def);
-    else EXPECT_DOUBLE_EQ(field.DefaultValue().ToDouble(), row.def.ToDouble());
+    if (row.def.IsText()) {
+      EXPECT_EQ(field.DefaultValue(), row.def);
+    } else {
+      EXPECT_DOUBLE_EQ(field.DefaultValue().ToDouble(), row.def.ToDouble());
+    }
   }
 }
 

@@ -34,7 +34,9 @@ protected:
       SCOPED_TRACE(r);
       EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(r));
       EXPECT_EQ(rs.Fields("Visitor").Value(), vb::Variant("V" + std::to_string(r)));
-      if (players) EXPECT_EQ(rs.Fields("Ann").Value(), vb::Variant("Ann" + std::to_string(r)));
+      if (players) {
+        EXPECT_EQ(rs.Fields("Ann").Value(), vb::Variant("Ann" + std::to_string(r)));
+      }
     }
   }
 
