@@ -90,7 +90,7 @@ std::optional<int> ScheduleCardWeeks(Database& card) {
 
 void CheckScheduleCard(Database& card, const std::string& weekTable) {
   TableDefsCollection& tables = card.TableDefs();
-  for (const std::string table : {std::string(RegistrationTable), std::string(TeamsTable), weekTable})
+  for (const std::string& table : {std::string(RegistrationTable), std::string(TeamsTable), weekTable})
     if (!tables.Contains(table)) Throw(err::TableNotFound, table);
   const std::optional<int> weeks = ScheduleCardWeeks(card);
   if (!weeks) return;  // a card without a number of weeks leaves the season's alone

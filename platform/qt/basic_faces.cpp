@@ -1,6 +1,8 @@
 // Faces of the single-value controls: labels, text boxes, check boxes, option buttons, buttons, frames, images,
 // picture boxes and tab strips.
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStringList>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +100,28 @@ private:
   TextBox& m_;
 };
 
+// A caption too wide for one line breaks at blanks when the control is tall enough for more lines, as the
+// classic controls wrap their captions.
+QString WrappedCaption(const QString& caption, const QWidget& w) {
+  QFontMetrics fm(w.font());
+  const int indicator = fm.height() + 8;
+  const int room = w.width() - indicator;
+  if (room <= 0 || w.height() < 2 * fm.height() || fm.horizontalAdvance(caption) <= room) return caption;
+  QStringList lines;
+  QString line;
+  for (const QString& word : caption.split(' ')) {
+    QString candidate = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && fm.horizontalAdvance(candidate) > room) {
+      lines << line;
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  lines << line;
+  return lines.join('\n');
+}
+
 // Check boxes and option buttons: the widget's own toggle is overruled by the model's value after the click.
 template <class M, class W>
 class ToggleFace : public ControlFace {
@@ -117,7 +141,7 @@ protected:
   void Sync(const std::string& p) override {
     auto* w = static_cast<W*>(ControlFace::Widget());
     bool all = p == "All" || p == "Design";
-    if (all || p == "Caption") w->setText(Q(m_.Caption()));
+    if (all || p == "Caption" || p == "Geometry" || p == "Font") w->setText(WrappedCaption(Q(m_.Caption()), *w));
     if (all || p == "Value") {
       if constexpr (std::is_same_v<W, QCheckBox>)
         w->setCheckState(m_.Value() == 1 ? Qt::Checked : m_.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
