@@ -14,7 +14,8 @@ std::string Enclose(const std::string& text, char open, char close) {
 }
 }  // namespace
 
-std::string QuoteIdent(const std::string& name) { return Enclose(name, '"', '"'); }
+// Grave accents, not double quotes: SQLite reads an unknown double-quoted name as a text value.
+std::string QuoteIdent(const std::string& name) { return Enclose(name, '`', '`'); }
 std::string QuoteString(const std::string& text) { return Enclose(text, '\'', '\''); }
 std::string QuoteName(const std::string& name) { return Enclose(name, '[', ']'); }
 

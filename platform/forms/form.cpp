@@ -18,10 +18,17 @@ void Erase(std::vector<Form*>& v, Form* f) { v.erase(std::remove(v.begin(), v.en
 Form::Form(std::string name) : name_(std::move(name)), caption_(name_) {}
 
 Form::~Form() {
-  if (view_) view_->FormDestroyed();
+  ReleaseView();
   if (activeForm == this) activeForm = nullptr;
   Erase(activationOrder, this);
   Erase(modalStack, this);
+}
+
+void Form::ReleaseView() {
+  if (!view_) return;
+  FormView* v = view_;
+  view_ = nullptr;
+  v->FormDestroyed();
 }
 
 Form* Form::ActiveForm() { return activeForm; }

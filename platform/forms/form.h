@@ -106,6 +106,9 @@ public:
   std::function<void()> Resize;
 
   FormView* View() const { return view_; }
+  // Cuts the face off before the window's own controls go: a derived window calls it first in its destructor,
+  // so that no widget event reaches a control already destroyed.
+  void ReleaseView();
   void AttachView(FormView* v) { view_ = v; }
   // Control arrays announce a member loaded at run time once it is fully built, so the face can show it.
   void ControlLoaded(Control& c);

@@ -112,6 +112,7 @@ private:
       view->setRootIsDecorated(false);
       view->setItemsExpandable(false);
       view->setUniformRowHeights(true);
+      view->setTextElideMode(Qt::ElideNone);  // trailing blanks are part of the columns' texts
       w->setView(view);
     }
     auto px = ColumnPixels(m_, w->width());

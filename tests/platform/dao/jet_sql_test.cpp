@@ -169,6 +169,13 @@ TEST_F(JetSql, MalformedAndMissingReportJetNumbers) {
   EXPECT_TRUE(season_.TableDefs().Contains("week1"));
 }
 
+TEST_F(JetSql, AMissingColumnIsAnErrorNeverATextValue) {
+  for (const std::string sql : {"SELECT [Week 5P] FROM WeekTotals;", "SELECT Player FROM WeekTotals ORDER BY [Nobody];"}) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(ErrorOf([&] { season_.OpenRecordset(sql); }), err::TooFewParameters);
+  }
+}
+
 TEST_F(JetSql, HostileNamesStayNamesAsTableFieldAndValue) {
   const std::string name = "O'Neil \"]; DROP TABLE Week1; --[x]";
   TableDef td = season_.CreateTableDef(name);
