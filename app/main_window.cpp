@@ -3,6 +3,7 @@
 #include "app/options_window.h"
 #include "app/window_helpers.h"
 #include "app/routines_wiring.h"
+#include "grid/grid_mouse.h"
 #include "grid/week_grid.h"
 #include "platform/dao/database.h"
 #include "store/season_db.h"
@@ -54,9 +55,14 @@ FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   totals_ = std::make_unique<TotalsList>(*this);
   WireSharedRoutines(*this);
   MnuTool.On(&vb::Menu::Click, [this](int i) { MnuTool_Click(i); });
+  WireGridMouse(*this);
+  CmbWeek.Click = [this] { CmbWeek_Click(); };
+  CmbWeek.GotFocus = [this] { CmbWeek_GotFocus(); };
+  Activate = [this] { Form_Activate(); };
+  UnloadEvent = [this](int&) { CloseSeasonAtExit(); };
 }
 
-FrmVandreth::~FrmVandreth() = default;
+FrmVandreth::~FrmVandreth() { ReleaseView(); }
 
 // The Options window opens topmost beside the disabled main window; the workbook options item asks for its sheet tab.
 void FrmVandreth::MnuTool_Click(int Index) {
@@ -90,7 +96,7 @@ int FrmVandreth::MeasureText(const std::string& text) {
 
 void FrmVandreth::PlaceControls() {
   SetFont(GridFont());
-  Move(0, 0, 12000, 7200);
+  Move(0, 0, 12000, 7050);
 
   // Toolbar row: ten picture buttons, the week list, the title.
   FrmTool.Move(60, 30, 4000, 450);
@@ -150,21 +156,26 @@ void FrmVandreth::PlaceControls() {
     l.SetFont(GridFont());
     l.SetBackStyle(0);
   }
-  LblPlayer(0).Move(60, 5760, 3000, 255);
-  LblPlayer(0).SetCaption("Current Players: 0");
-  LblPlayer(1).Move(3200, 5760, 5000, 255);
-  LblPlayer(1).SetAlignment(2);
-  LblPlayer(2).Move(8400, 5760, 3480, 255);
-  LblPlayer(2).SetAlignment(1);
+  // Status area under the grid: the season at the left, the players' count and the list's caption, the totals
+  // list at the right.
+  LblPlayer(2).Move(60, 5790, 2200, 255);
   LblPlayer(2).SetCaption("Season");
-  CmbTotals.Move(60, 6060, 11820, 315);
+  LblPlayer(0).Move(2300, 5790, 2200, 255);
+  LblPlayer(0).SetCaption("Current Players: 0");
+  LblPlayer(1).Move(4540, 5790, 2250, 255);
+  LblPlayer(1).SetAlignment(1);
+  LblPlayer(1).SetCaption("Current Totals");
+  CmbTotals.Move(6855, 5760, 5025, 315);
   CmbTotals.SetStyle(2);
+  CmbTotals.SetListRows(32);
+  CmbTotals.SetBackColor(GridBackColor);
+  CmbTotals.SetForeColor(0x800000);
   CmbTotals.SetColumnCount(3);
   for (int i = 0; i <= 3; ++i) {
     vb::CommandButton& b = CmdList.Add(i);
     b.SetVisible(false);
   }
-  PicBar.Move(60, 6060, 11820, 315);
+  PicBar.Move(6855, 5760, 5025, 315);
   PicBar.SetVisible(false);
 
   // Hidden mailboxes and measuring labels.

@@ -94,8 +94,43 @@ public:
   // The Tools items; 5 opens the Options window.
   void MnuTool_Click(int Index);
 
+  // --- Start-up and end (app/startup.cpp, app/program_end.cpp).
+  // The start-up, run when the splash window loads this window: shown and ready afterwards, or the program ended.
+  void Form_Load();
+  void Form_Activate();
+  // The program's End: the splash goes, this window hides, ProgramEnded stays up and EndHook (the event loop's
+  // quit) runs; no unload handler runs.
+  void EndProgram();
+  bool ProgramEnded = false;
+  std::function<void()> EndHook;
+  // Closing the window closes the season and leaves it compacted with a fresh backup copy, then ends.
+  void CloseSeasonAtExit();
+  // The splash window while the start-up runs; the start-up hides, shows and unloads it.
+  vb::Form* SplashWindow = nullptr;
+  // The picks files window while it is loaded: the main window keeps it on top when activated.
+  vb::Form* PicksFilesWindow = nullptr;
+
+  // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
+  void CmbWeek_GotFocus();
+  void CmbWeek_Click();
+  // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
+  std::function<void(int Mode)> BeforeWeekStore;
+
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
+
+  // --- The grid's mouse, the winner editor and winner marking (grid/grid_mouse.cpp, grid/winner_editor.cpp,
+  // grid/winner_marking.cpp).
+  void FlexGrid_MouseDown(int Button, int Shift, float X, float Y);
+  void LstScore_MouseDown(int Button, int Shift, float X, float Y);
+  void TxtScore_DblClick(int Index);
+  void TxtScore_KeyPress(int Index, int& KeyAscii);
+  void TxtScore_KeyDown(int Index, int& KeyCode, int Shift);
+  void TxtScore_Change(int Index);
+  // Recolours the picks of the current game row against its winner (Row = RowSel; EditCol is current afterwards).
+  void MarkCorrectPicks();
+  // Rewrites the week and year-to-date cells of the selected column (0) or of every player column (1).
+  void RefreshPlayerTotals(int Scope);
 
   // --- Controls.
   vb::Frame FrmTool{*this, "FrmTool"};
@@ -129,6 +164,8 @@ public:
   vb::ListBox LstScore{*this, "LstScore"};
   vb::ControlArray<vb::TextBox> TxtScore{*this, "TxtScore"};
   vb::ComboBox CmbTieB{*this, "CmbTieB"};
+  // The point values still free for the pick being edited; never shown.
+  vb::ListBox LstNum{*this, "LstNum"};
   vb::TimerControl Timer1{*this, "Timer1"};
 
   // The progress strip's companions: ProgBar's width is the bar's length; LblFrm(1) is the cancel notice.
@@ -177,6 +214,19 @@ public:
   vb::ControlArray<vb::Menu> MnuPrintB{*this, "MnuPrintB", &MnuPopPrint};
   vb::Menu MnuPopNA{*this, "MnuPopNA"};
   vb::Menu MnuNA{*this, "MnuNA", &MnuPopNA};
+  // The totals list's pop-up: MnuList(2) "&Week By Week" carries MnuListP, whose items from 2 on name players.
+  vb::Menu MnuPopList{*this, "MnuPopList"};
+  vb::ControlArray<vb::Menu> MnuList{*this, "MnuList", &MnuPopList};
+  vb::ControlArray<vb::Menu> MnuListP{*this, "MnuListP", &DesignedUpTo(MnuList, 2)};
+  // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu's submenus.
+  vb::Menu MnuPopInfo{*this, "MnuPopInfo"};
+  vb::Menu MnuClear{*this, "MnuClear", &MnuPopInfo};
+  vb::Menu MnuPopGames{*this, "MnuPopGames"};
+  vb::Menu MnuGames{*this, "MnuGames", &MnuPopGames};
+  vb::Menu MnuPopPicks{*this, "MnuPopPicks"};
+  vb::ControlArray<vb::Menu> MnuPicks{*this, "MnuPicks", &MnuPopPicks};
+  vb::ControlArray<vb::Menu> MnuAdd{*this, "MnuAdd", &DesignedUpTo(MnuPlayer, 4)};
+  vb::ControlArray<vb::Menu> MnuPlayers{*this, "MnuPlayers", &DesignedUpTo(MnuPlayer, 6)};
 
 private:
   // Places the members of a menu array up to `index` (so a submenu can hang on the last one) and returns it.

@@ -30,6 +30,7 @@ std::string PlayerOrderCaption(int order);
 class FrmOptions : public vb::Form {
 public:
   explicit FrmOptions(FrmVandreth& main);
+  ~FrmOptions() override { ReleaseView(); }
 
   // The stored Tie when the window was first activated in this opening; unset until then.
   std::optional<int> TieAtOpen;

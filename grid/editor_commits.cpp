@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "grid/end_edit.h"
+#include "grid/winner_editor.h"
 
 namespace vd {
 
@@ -14,10 +15,6 @@ void AcceptByHiding(FrmVandreth& w, int kind) {
       w.LstPic.SetVisible(false);
       w.TxtPts.SetVisible(false);
       break;
-    case CommitWinnerKind:
-      w.LstScore.SetVisible(false);
-      for (int i : {0, 1}) w.TxtScore(i).SetVisible(false);
-      break;
     default: break;
   }
   SetRequestWord(w, "");
@@ -27,6 +24,7 @@ void AcceptByHiding(FrmVandreth& w, int kind) {
 
 void RunCommitEdit(FrmVandreth& w, int kind) {
   if (w.CommitEdit) return w.CommitEdit(kind);
+  if (kind == CommitWinnerKind) return CommitWinner(w);
   AcceptByHiding(w, kind);
 }
 

@@ -13,26 +13,6 @@ vb::Color OwnBackColor(const vb::FlexGrid& g, int row) {
   return row <= YtdRow || row == g.Rows() - 1 ? HeaderBackColor : GridBackColor;
 }
 
-// The first game row whose label carries the highlight colour, or -1.
-int HighlightedRow(const FrmVandreth& w) {
-  for (int r = FirstGameRow; r <= LastGameRow; ++r)
-    if (w.LblHiLite.Exists(r) && w.LblHiLite(r).BackColor() == HighlightBackColor) return r;
-  return -1;
-}
-
-// The label back to the header colour, the row's cells to the grid's own, and the highlight switched off.
-void RemoveRowHighlight(FrmVandreth& w, int row) {
-  vb::FlexGrid& g = w.FlexGrid;
-  w.LblHiLite(row).SetBackColor(HeaderBackColor);
-  g.SetRedraw(false);
-  g.SetRow(row);
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetCellBackColor(GridBackColor);
-  }
-  w.OptSelect(2).SetBackColor(HeaderBackColor);
-}
-
 void DropHighlightStep(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   SetRequestWord(w, "");
@@ -105,6 +85,24 @@ PreambleSteps StepsOf(Preamble caller) {
 void FocusNeutralOption(FrmVandreth& w) { w.OptSelect(2).SetFocus(); }
 
 }  // namespace
+
+int HighlightedRow(const FrmVandreth& w) {
+  for (int r = FirstGameRow; r <= LastGameRow; ++r)
+    if (w.LblHiLite.Exists(r) && w.LblHiLite(r).BackColor() == HighlightBackColor) return r;
+  return -1;
+}
+
+void RemoveRowHighlight(FrmVandreth& w, int row) {
+  vb::FlexGrid& g = w.FlexGrid;
+  w.LblHiLite(row).SetBackColor(HeaderBackColor);
+  g.SetRedraw(false);
+  g.SetRow(row);
+  for (int c = 0; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    g.SetCellBackColor(GridBackColor);
+  }
+  w.OptSelect(2).SetBackColor(HeaderBackColor);
+}
 
 std::string RequestWord(const FrmVandreth& w) { return w.Label1(0).Caption(); }
 void SetRequestWord(FrmVandreth& w, std::string_view word) { w.Label1(0).SetCaption(std::string(word)); }

@@ -45,6 +45,12 @@ bool IsFoundCellMark(const FrmVandreth& w, int row, int col);
 // Clears a FoundCellMark on the grid's current cell.
 void ClearFoundCellMark(FrmVandreth& w);
 
+// The first game row whose label carries the highlight colour, or -1.
+int HighlightedRow(const FrmVandreth& w);
+// The label back to the header colour, the row's cells to the grid's own, and the highlight switched off; the
+// grid's redraw is left off and the cursor on the row.
+void RemoveRowHighlight(FrmVandreth& w, int row);
+
 // Moves the game-row highlight to the row without ending the edit (through the row label's click).
 void KeyboardMoveStep(FrmVandreth& w, int row);
 

@@ -1,12 +1,117 @@
 #include "store/season_file_care.h"
 
+#include <optional>
+
+#include "app/file_passwords.h"
 #include "app/main_window.h"
+#include "app/settings.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/text/search.h"
+#include "store/file_swap.h"
+#include "store/lock_markers.h"
+#include "store/season_files.h"
+#include "store/season_layout.h"
+#include "store/season_names.h"
+#include "store/season_paths.h"
 
 namespace vd {
 
-void SeasonFileCare::MakeSeasonFolders() {}
-void SeasonFileCare::CompactAndBackUpSeason() {}
-void SeasonFileCare::UnlockAndTestBackup() {}
-void SeasonFileCare::UnlockDataFile() {}
+namespace {
+
+constexpr const char* SoundBackup = "Good";
+
+std::string SeasonConnect() { return ";pwd=" + SeasonPassword(); }
+
+std::string InProgramFolder(const std::string& seasonFile) {
+  return seasonFile.find('/') == std::string::npos ? ProgramFile(seasonFile) : seasonFile;
+}
+
+void RemoveIfThere(const std::string& path) {
+  if (FileThere(path)) RemoveFile(path);
+}
+
+// The owner note goes before the new backup takes its place and comes back after, so a note never names the
+// season of another backup.
+void CompactIntoBackup(const std::string& seasonFile) {
+  ReplaceThrough(BackupFile(), [&](const std::string& work) {
+    vb::dao::DBEngine::CompactDatabase(seasonFile, work, vb::dao::dbLangGeneral, 0, SeasonConnect());
+    RemoveIfThere(BackupOwnerFile());
+  });
+  vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
+  vb::WriteBinaryFile(BackupOwnerFile(), seasonFile);
+  vb::SetAttr(BackupOwnerFile(), vb::vbHidden | vb::vbArchive);
+}
+
+}  // namespace
+
+void SeasonFileCare::MakeSeasonFolders() {
+  for (const std::string& folder : SeasonFolders(w_.ShownSeason())) {
+    try {
+      if (vb::ListFiles(folder, "*.*", vb::vbNormal | vb::vbHidden | vb::vbArchive).empty()) vb::MkDir(folder);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void SeasonFileCare::CompactAndBackUpSeason() {
+  try {
+    const std::string last = w_.ShownSeason() + SeasonExtension;
+    WriteSetting("Last", last);
+    const std::string seasonFile = ProgramFile(last);
+    CompactIntoBackup(seasonFile);
+    if (FileThere(seasonFile)) ReplaceWithCopy(BackupFile(), seasonFile);
+  } catch (const std::exception&) {
+  }
+}
+
+void SeasonFileCare::UnlockAndTestBackup() {
+  try {
+    const std::string file = w_.BackupCheck + w_.SeasonFileArg;
+    RemoveLockMarkers(file);
+    vb::dao::Database backup = vb::dao::DBEngine::OpenDatabase(file, true, false, SeasonConnect());
+    backup.TableDefs().Count();  // reads the schema, which a damaged file fails
+    backup.Close();
+    w_.BackupCheck = SoundBackup;
+  } catch (const std::exception&) {
+  }
+}
+
+void SeasonFileCare::UnlockDataFile() { RemoveLockMarkers(ProgramFile(w_.SeasonFileArg)); }
+
+bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
+  try {
+    if (!FileThere(BackupFile()) || !FileThere(BackupOwnerFile())) return false;
+    return vb::SameText(vb::ReadBinaryFile(BackupOwnerFile()), InProgramFolder(seasonFile));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string SeasonFileCare::KeepDamagedSeasonFile(const std::string& seasonFile) {
+  const std::string path = InProgramFolder(seasonFile);
+  if (!FileThere(path)) return "";
+  for (int n = 1;; ++n) {
+    const std::string kept = path + ".damaged-" + std::to_string(n);
+    if (FileThere(kept) || vb::FolderExists(kept)) continue;
+    ReplaceWithCopy(path, kept);
+    return kept;
+  }
+}
+
+bool RemoveLockMarkers(const std::string& path) noexcept {
+  try {
+    const std::optional<std::string> unlocked = WithoutLockMarkers(vb::ReadBinaryFile(path));
+    if (!unlocked) return false;
+    ReplaceFileBytes(path, *unlocked);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string KeptDamagedFileText(const std::string& keptPath) {
+  return "A copy of the damaged file was kept as '" + keptPath + "'.";
+}
 
 }  // namespace vd

@@ -1,5 +1,8 @@
 #pragma once
-// Care of the season file: the season folders, the compaction through the backup, the lock markers.
+// Care of the season file: the season folders, the compaction through the backup, the lock markers, and the
+// copies of damaged files kept before anything replaces them.
+
+#include <string>
 
 namespace vd {
 
@@ -8,13 +11,33 @@ class FrmVandreth;
 class SeasonFileCare {
 public:
   explicit SeasonFileCare(FrmVandreth& w) : w_(w) {}
+
+  // Makes whichever of the picks folder and the shown season's folders holds no file; reports nothing.
   void MakeSeasonFolders();
+  // With the season database closed: `Last` names the shown season, the backup becomes its compacted copy, and
+  // so does the season file. Any failure stops silently; the season file is always left whole.
   void CompactAndBackUpSeason();
+  // BackupCheck (the drive root) + SeasonFileArg (the backup's name): unlocks the file and test-opens it with the
+  // season password; BackupCheck becomes "Good" when it opened and is left alone otherwise.
   void UnlockAndTestBackup();
+  // Removes the lock markers of the season file SeasonFileArg of the program folder; failures are ignored.
   void UnlockDataFile();
+
+  // True when the backup exists and was made from this season file (a name in the program folder, or a path).
+  bool BackupBelongsTo(const std::string& seasonFile) const;
+  // Copies a season file that is about to be replaced or re-created to a free name beside it
+  // ("Pool.vdr.damaged-1", "-2"...) and returns that path; "" when there is no such file. Raises when the copy
+  // fails, so the caller replaces nothing.
+  std::string KeepDamagedSeasonFile(const std::string& seasonFile);
 
 private:
   FrmVandreth& w_;
 };
+
+// Takes the lock markers out of a file that carries all of them; true when it was rewritten. Never raises.
+bool RemoveLockMarkers(const std::string& path) noexcept;
+
+// The line a recovery message adds to say where the damaged file was kept.
+std::string KeptDamagedFileText(const std::string& keptPath);
 
 }  // namespace vd

@@ -1,6 +1,8 @@
 #pragma once
 // The week store: moves the shown week between the grid and the season database.
 
+#include <functional>
+
 namespace vd {
 
 class FrmVandreth;
@@ -25,7 +27,17 @@ enum SaveLoadMode {
 class WeekStore {
 public:
   explicit WeekStore(FrmVandreth& w) : w_(w) {}
+
+  // Saves (0, 3, 9 to 12) or loads (1, 6, 8) the shown week. A failing save is undone as a whole; after a failure
+  // the window is usable again, the message has been shown (while the window is visible) and the error is rethrown.
   void SaveLoadWeek(int Mode);
+
+  // Position Players By with the stored order, run after a save or a load when the options ask for it.
+  std::function<void(int order)> AutoPosition;
+  // Re-rates the guesses after a load, under HoldRedraw.
+  std::function<void()> UpdateTieBreakerStandings;
+  // Told the running count after every week-table record a save writes; a throw fails the save at that record.
+  std::function<void(int written)> RecordWritten;
 
 private:
   FrmVandreth& w_;

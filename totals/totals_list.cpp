@@ -1,9 +1,184 @@
+// The fill of the totals list: the view its caption names, the current week's and the year-to-date rankings,
+// the tail that offers the report, and the fallbacks of a failed or cancelled fill.
+
 #include "totals/totals_list.h"
 
+#include <algorithm>
+
+#include "app/document_slots.h"
+#include "app/long_operation.h"
 #include "app/main_window.h"
+#include "app/options_window.h"
+#include "platform/dao/database.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/numbers.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "totals/progress_strip.h"
+#include "totals/season_totals.h"
+#include "totals/totals_kind.h"
+#include "totals/totals_rows.h"
 
 namespace vd {
+namespace {
 
-void TotalsList::FillTotalsList(int& Kind) { Kind = CurrentWeekTotals; }
+constexpr double RankingColumnPoints = 100;
+constexpr double YtdColumnPoints = 105;
+
+// The document slot whose running program means the view's report is open.
+int ReportSlotOf(int kind) {
+  switch (kind) {
+    case YearToDateTotals: return YearToDateReportSlot;
+    case WeekByWeekTotals: return WeekByWeekReportSlot;
+    case PlayerWeekTotals: return PlayerWeeksReportSlot;
+    default: return WeekTotalsReportSlot;
+  }
+}
+
+std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
+  std::vector<std::string> captions;
+  for (int i = 2; i <= w.MnuListP.UBound(); ++i)
+    if (w.MnuListP.Exists(i)) captions.push_back(w.MnuListP(i).Caption());
+  return captions;
+}
+
+void DesignCaption(vb::ControlArray<vb::Menu>& items, int index, const char* caption) {
+  vb::Menu& m = items.Exists(index) ? items(index) : items.Add(index);
+  if (m.Caption().empty()) m.SetCaption(caption);
+}
+
+}  // namespace
+
+TotalsList::TotalsList(FrmVandreth& w) : w_(w) {
+  w_.MnuPopList.SetVisible(false);
+  if (w_.MnuPopList.Caption().empty()) w_.MnuPopList.SetCaption("List");
+  DesignCaption(w_.MnuList, 0, "&Current Week");
+  DesignCaption(w_.MnuList, 1, "&Year To Date");
+  DesignCaption(w_.MnuList, 2, "&Week By Week");
+  DesignCaption(w_.MnuListP, 0, "All &Players");
+  DesignCaption(w_.MnuListP, 1, "-");
+  w_.MnuListP(1).SetVisible(false);  // shown while player items exist
+}
+
+void TotalsList::FillTotalsList(int& Kind) { Kind = Fill(false); }
+
+int TotalsList::Fill(bool cancelRefill) {
+  w_.CmdList(3).SetPicture(w_.CmdList(0).Picture());
+  const TotalsViewChoice view = ChooseTotalsView(w_.LblPlayer(1).Caption(), w_.CmbWeek.Text(),
+                                                 PlayerItemCaptions(w_), w_.PlayerItemIndex);
+  if (view.Caption != w_.LblPlayer(1).Caption()) w_.LblPlayer(1).SetCaption(view.Caption);
+  w_.PlayerItemIndex = view.PlayerItemIndex;
+  try {
+    switch (view.Kind) {
+      case CurrentWeekTotals: FillCurrentWeek(); break;
+      case YearToDateTotals: FillYearToDate(); break;
+      case WeekByWeekTotals: FillWeekByWeek(); break;
+      default: FillPlayerWeeks(); break;
+    }
+  } catch (const std::exception&) {
+    Failed(cancelRefill);
+  }
+  if (w_.CmbTotals.ListIndex() != -1) w_.CmbTotals.SetListIndex(-1);
+  w_.ShownWeek = w_.CmbWeek.Text();
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  return view.Kind;
+}
+
+// A fill that fails says nothing: the strip goes, and the list is emptied unless Esc is pending.
+void TotalsList::Failed(bool cancelRefill) {
+  if (BusyFlag(w_)) {
+    w_.LblFrm(1).SetVisible(false);
+    if (w_.RunState == CancelRequested && !cancelRefill) return CancelToCurrentWeek();
+    HideProgressStrip(w_);
+  }
+  if (cancelRefill || w_.RunState == Idle) w_.CmbTotals.Clear();
+}
+
+// The refill runs with the cancel still pending: its caller resets it. A refill that fails itself leaves the list
+// empty rather than trying again.
+void TotalsList::CancelToCurrentWeek() {
+  w_.LblFrm(1).SetVisible(false);
+  w_.LblPlayer(1).SetCaption(WeekTotalsCaption(w_.CmbWeek.Text()));
+  w_.RunState = CancelRequested;
+  Fill(true);
+  if (BusyFlag(w_)) HideProgressStrip(w_);
+}
+
+void TotalsList::StartList(double firstColumnPoints) {
+  w_.CmbTotals.Clear();
+  w_.CmbTotals.SetColumnWidths(std::vector<double>{firstColumnPoints});
+  AppendRow(w_.CmbTotals, BlankListRow());
+}
+
+FirstTieBreaker TotalsList::TieOrder() const {
+  return w_.Options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
+}
+
+void TotalsList::FillCurrentWeek() {
+  vb::ComboBox& list = w_.CmbTotals;
+  list.Clear();
+  const std::string weekText = w_.CmbWeek.Text();
+  const int week = static_cast<int>(vb::Val(vb::Trim(vb::Right(weekText, 2))));
+  std::vector<WeekEntry> rows;
+  for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
+    if (r.CurrentOn) rows.push_back(r.Entry);
+  const std::vector<WeekEntry> ranked = WeekRanking(std::move(rows), TieOrder());
+  const int count = static_cast<int>(ranked.size());
+  if (count > 0) {
+    StartList(RankingColumnPoints);
+    AppendRow(list, HeaderListRow(WeekHeaderText(vb::UCase(vb::Trim(weekText)), count)));
+    AppendRow(list, BlankListRow());
+    const std::vector<int> places = CompetitionRank(ranked);
+    for (int i = 0; i < count; ++i) {
+      const WeekEntry& e = ranked[i];
+      // Nothing stored yet (-1, -1) shows as 0 and 0.
+      const int shift = e.Teams < 0 ? 1 : 0;
+      AppendRow(list, CurrentWeekPlayerRow(places[i], e.Player, e.Points + shift, e.Teams + shift));
+    }
+  }
+  w_.LblPlayer(0).SetCaption(WeekPlayerCountText(weekText, count));
+  AddTail(CurrentWeekTotals);
+}
+
+void TotalsList::FillYearToDate() {
+  vb::ComboBox& list = w_.CmbTotals;
+  list.Clear();
+  const std::vector<YtdEntry> ranked = YtdRanking(ReadYtdRows(*w_.SeasonDb));
+  const int count = static_cast<int>(ranked.size());
+  if (count > 0) {
+    StartList(YtdColumnPoints);
+    AppendRow(list, HeaderListRow(YtdHeaderText(count)));
+    AppendRow(list, BlankListRow());
+    const std::vector<int> places = YtdPlaces(ranked);
+    for (int i = 0; i < count; ++i) {
+      const YtdEntry& e = ranked[i];
+      AppendRow(list, YtdPlayerRow(places[i], e.Player, e.Weeks, std::max(e.YtdPoints, 0), std::max(e.YtdTeams, 0)));
+    }
+  }
+  w_.LblPlayer(0).SetCaption(YtdPlayerCountText(count));
+  AddTail(YearToDateTotals);
+}
+
+// While the view's report is not open the list ends blank, MakeReportRow, blank; the week-by-week views bring
+// their own closing blank row.
+void TotalsList::AddTail(int kind) {
+  vb::ComboBox& list = w_.CmbTotals;
+  const bool reportOpen = w_.OLE(ReportSlotOf(kind)).ProgramRuns();
+  const bool ranking = kind == CurrentWeekTotals || kind == YearToDateTotals;
+  if (reportOpen) {
+    if (ranking) AppendRow(list, BlankListRow());
+    return;
+  }
+  if (list.ListCount() <= 1) return;
+  if (ranking) AppendRow(list, BlankListRow());
+  AppendRow(list, MakeReportRow(kind == YearToDateTotals));
+  AppendRow(list, BlankListRow());
+}
+
+void ShowWeekTotalsUnlessYtd(FrmVandreth& w) {
+  if (!vb::SameText(w.LblPlayer(1).Caption(), YearToDateCaption))
+    w.LblPlayer(1).SetCaption(WeekTotalsCaption(w.CmbWeek.Text()));
+}
 
 }  // namespace vd

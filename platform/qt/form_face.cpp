@@ -183,6 +183,7 @@ void FormFace::FocusChanged(vb::Control* now) {
 void FormFace::FormDestroyed() {
   faces_.clear();
   menus_.reset();
+  if (form_ && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;
   hide();
   deleteLater();

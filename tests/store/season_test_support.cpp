@@ -1,6 +1,7 @@
 #include "tests/store/season_test_support.h"
 
 #include "app/file_passwords.h"
+#include "grid/end_edit.h"
 
 namespace vd::testing {
 
@@ -17,8 +18,11 @@ void SeasonTest::MakeSeason(const std::string& name, int weeks) {
     store.AddSeasonWeeks();
     Season().Execute("UPDATE Registration SET Weeks = ?;", {weeks});
   }
+  // Filled as the program fills it itself: under the guard, so no week switch runs.
+  SetFlagWord(w, WeekChangeGuard);
   for (int week = 1; week <= weeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
   w.CmbWeek.SetListIndex(0);
+  SetFlagWord(w, "");
   w.ShownWeek = w.CmbWeek.Text();
 }
 

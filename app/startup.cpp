@@ -1,0 +1,244 @@
+#include "app/startup.h"
+
+#include "app/display_font.h"
+#include "app/file_passwords.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/splash_window.h"
+#include "app/startup_messages.h"
+#include "app/window_helpers.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/forms/services.h"
+#include "platform/text/strings.h"
+#include "platform/text/search.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/season_files.h"
+#include "store/store_messages.h"
+#include "store/week_store.h"
+#include "totals/totals_list.h"
+
+namespace vd {
+namespace {
+
+constexpr int LongestStoredName = 39;
+constexpr int CutNameLength = 35;
+
+// An error of the window's own set-up, not of the season file: it is told as it is and starts no recovery.
+class SetUpFailure : public vb::VbError {
+public:
+  explicit SetUpFailure(const vb::VbError& e) : vb::VbError(e.Number, e.Description) {}
+};
+
+template <class Step>
+void SetUpStep(Step step) {
+  try {
+    step();
+  } catch (const vb::dao::DaoError&) {
+    throw;
+  } catch (const vb::VbError& e) {
+    throw SetUpFailure(e);
+  }
+}
+
+// The first listed name matching the pattern in the program folder, hidden files included; "" when none.
+std::string Listed(const std::string& pattern) {
+  std::vector<std::string> names = vb::ListFiles(vb::ProgramFolder(), pattern, vb::vbHidden | vb::vbSystem);
+  return names.empty() ? "" : names.front();
+}
+
+bool HasAnyOf(const std::string& name, const char* characters) {
+  return name.find_first_of(characters) != std::string::npos;
+}
+
+std::string ViewerProgram() { return vb::DriveRoot() + "Vandreth Viewer/Vandreth Viewer.exe"; }
+bool PlayerSheetProgramThere() {
+  return vb::FileExists(ProgramFile("Vandreth Player Sheet.exe")) ||
+         vb::FileExists(vb::DriveRoot() + "Vandreth Player Sheet/Vandreth Player Sheet.exe");
+}
+
+}  // namespace
+
+std::string NormalisedLast(const std::string& stored) {
+  std::string name = WithSeasonExtension(vb::Trim(stored));
+  if (vb::Len(name) > LongestStoredName) name = vb::Left(name, CutNameLength) + SeasonExtension;
+  return name;
+}
+
+bool HasRefusedCharacter(const std::string& name) { return HasAnyOf(name, RefusedNameCharacters); }
+
+template <class Step>
+SeasonStartUp::Next SeasonStartUp::Guarded(Step step) {
+  try {
+    return step();
+  } catch (const SetUpFailure&) {
+    throw;
+  } catch (const vb::VbError& e) {
+    return Recover(e);
+  }
+}
+
+void SeasonStartUp::Run() {
+  restoreAttempts_ = 0;
+  Next next = Guarded([this] { return ChooseSeasonFile(); });
+  while (next == Next::OpenSeason || next == Next::CheckSeason) {
+    const bool alreadyOpen = next == Next::CheckSeason;
+    next = Guarded([this, alreadyOpen] { return OpenAndShow(alreadyOpen); });
+  }
+  if (next == Next::End) {
+    w_.EndProgram();
+    return;
+  }
+  FinishAfterShow();
+}
+
+// The last season when its file is there, else the first season file, else a new season.
+SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
+  const std::string last = vb::Trim(ReadSetting("Last"));
+  if (!last.empty()) {
+    name_ = NormalisedLast(last);
+    if (!HasRefusedCharacter(name_)) {
+      WriteSetting("Last", name_);
+      if (std::string listed = Listed(name_); !listed.empty()) {
+        name_ = listed;
+        vb::SetAttr(ProgramFile(name_), vb::vbArchive);
+        if (!HasAnyOf(name_, "![]'{}")) return Next::OpenSeason;
+        HideSplash();
+        vb::MsgBox(RefusedNameText(name_), vb::vbExclamation, ProductTitle);
+        return Next::End;
+      }
+    }
+  }
+  name_ = Listed(std::string("*") + SeasonExtension);
+  if (name_.empty()) {
+    if (!w_.season().CreateSeasonDatabase()) return Next::End;
+    name_ = w_.SeasonFileArg;
+  }
+  if (HasRefusedCharacter(name_)) {
+    HideSplash();
+    vb::MsgBox(RefusedNameText(name_), vb::vbExclamation, ProductTitle);
+    return Next::End;
+  }
+  return Next::OpenSeason;
+}
+
+SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
+  if (!alreadyOpen) {
+    ShowViewerItems();
+    w_.SeasonFileArg = name_;
+    w_.fileCare().UnlockDataFile();
+    OpenSeasonFile();
+  }
+  CheckStructure();
+  if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
+  WriteSetting("Last", name_);
+  w_.SetCaption(ProductTitle);
+  w_.SetShownSeason(SeasonNameOf(name_));
+  SetUpStep([this] {
+    w_.SetUpWindow();
+    w_.SetUpWeekGrid();
+    w_.LoadSettings();
+  });
+  FillWeekList();
+  SelectRememberedWeek();
+  w_.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
+  SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
+  w_.store().SaveLoadWeek(LoadShownWeek);
+  WriteSetting("Week", w_.CmbWeek.Text());
+  int kind = CurrentWeekTotals;
+  w_.totals().FillTotalsList(kind);
+  w_.ShownWeek = w_.CmbWeek.Text();
+  w_.LblPlayer(1).SetCaption(vb::Trim(w_.CmbWeek.Text()) + " Totals");
+  w_.LblTitle.SetCaption(vb::UCase(ProductTitle));
+  w_.LblFrm(1).SetCaption("Press Esc to Cancel");
+  ShowWindow();
+  w_.SetUpAfterShow();
+  return Next::Shown;
+}
+
+void SeasonStartUp::ShowViewerItems() {
+  const bool viewer = vb::FileExists(ViewerProgram());
+  const bool sheet = PlayerSheetProgramThere();
+  w_.MnuViewer(2).SetVisible(viewer);
+  w_.MnuViewer(3).SetVisible(sheet);
+  w_.MnuViewer(1).SetVisible(viewer || sheet);
+}
+
+void SeasonStartUp::OpenSeasonFile() {
+  w_.SeasonDb = std::make_unique<vb::dao::Database>(
+      vb::dao::DBEngine::OpenDatabase(ProgramFile(name_), true, false, ";pwd=" + SeasonPassword()));
+}
+
+// A season file is one whose first week table has the game fields; anything else counts as damaged.
+void SeasonStartUp::CheckStructure() {
+  w_.ShownWeek = WeekTableName(1);
+  vb::dao::TableDef week = w_.SeasonDb->TableDefs()[WeekTableName(1)];
+  for (const char* field : {VisitorField, HomeField, WinnerField}) {
+    if (!week.Fields().Contains(field)) vb::dao::Throw(vb::dao::err::ItemNotFound, field);
+  }
+}
+
+// A Registration without a record leaves the list as it was.
+void SeasonStartUp::FillWeekList() {
+  vb::dao::Recordset registration = w_.SeasonDb->OpenRecordset(std::string(RegistrationTable));
+  if (registration.Eof()) return;
+  const auto weeks = registration.Fields(WeeksField).Value().ToInteger();
+  registration.Close();
+  w_.CmbWeek.Clear();
+  for (int week = 1; week <= weeks; ++week) w_.CmbWeek.AddItem(WeekListText(week));
+}
+
+// The week list's handler, seeing a hidden window, only takes the selection as the shown week and forgets the
+// changes; that is done here as well, so the load below never depends on how the handler is wired.
+void SeasonStartUp::SelectRememberedWeek() {
+  vb::ComboBox& weeks = w_.CmbWeek;
+  if (weeks.ListCount() == 0) return;
+  const std::string remembered = vb::RTrim(ReadSetting("Week"));
+  int index = 0;
+  for (int i = 0; !remembered.empty() && i < weeks.ListCount(); ++i) {
+    if (vb::SameText(weeks.List(i), remembered)) {
+      index = i;
+      break;
+    }
+  }
+  weeks.SetListIndex(index);
+  w_.ShownWeek = weeks.Text();
+  w_.SetWeekDirty(0);
+  w_.MnuFile(7).SetVisible(false);
+  w_.MnuFile(8).SetVisible(false);
+}
+
+void SeasonStartUp::ShowWindow() {
+  UnloadSplash();
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  w_.Show();
+  vb::Pause(0.1);
+}
+
+// The season's folders and schedule file and the display font: failures here stop nothing.
+void SeasonStartUp::FinishAfterShow() {
+  w_.fileCare().MakeSeasonFolders();
+  try {
+    const std::string seasonCard = SeasonScheduleCard(w_.ShownSeason());
+    if (!FileThere(seasonCard) && FileThere(MasterScheduleCard())) CopyAsArchive(MasterScheduleCard(), seasonCard);
+  } catch (const vb::VbError&) {
+  }
+  InstallDisplayFont();
+}
+
+// --- The main window's side.
+
+void FrmVandreth::Form_Load() {
+  season().UnloadSplash = [this] { vd::UnloadSplash(SplashWindow); };
+  season().EndProgram = [this] { EndProgram(); };
+  SeasonStartUp(*this).Run();
+}
+
+// The picks files window stays above the main window while both are shown.
+void FrmVandreth::Form_Activate() {
+  if (!Visible() || !Enabled() || !PicksFilesWindow || !PicksFilesWindow->Visible()) return;
+  MakeTopmost(*PicksFilesWindow);
+}
+
+}  // namespace vd

@@ -1,0 +1,60 @@
+#pragma once
+// The main window's start-up: the season file chosen, opened exclusively and checked, recovered through the
+// backup copy (or replaced by a new season) when it cannot be opened; then the window set up and shown with the
+// remembered week and its totals, and the season's folders, schedule file and the display font made sure of.
+
+#include <string>
+
+namespace vb {
+class VbError;
+}
+
+namespace vd {
+
+class FrmVandreth;
+
+// The season file name as the setting Last gives it: trimmed, with ".vdr", a name over 39 characters cut to 35.
+std::string NormalisedLast(const std::string& stored);
+bool HasRefusedCharacter(const std::string& name);
+
+class SeasonStartUp {
+public:
+  explicit SeasonStartUp(FrmVandreth& w) : w_(w) {}
+  // Ends with the main window shown, or with the program ended.
+  void Run();
+
+private:
+  enum class Next { OpenSeason, CheckSeason, Shown, End };
+
+  template <class Step>
+  Next Guarded(Step step);
+  Next ChooseSeasonFile();
+  Next OpenAndShow(bool alreadyOpen);
+  void OpenSeasonFile();
+  void CheckStructure();
+  void ShowViewerItems();
+  void FillWeekList();
+  void SelectRememberedWeek();
+  void ShowWindow();
+  void FinishAfterShow();
+
+  // Recovery (startup_recovery.cpp).
+  Next Recover(const vb::VbError& failure);
+  Next Restore(int number);
+  Next NewDefaultSeason();
+  Next GiveUp(int number);
+  bool UsableBackupFor(const std::string& target, int number);
+  std::string KeepBeforeReplacing(const std::string& path);
+  void TellKept(const std::string& path, const std::string& keptAs, bool restored);
+  void CloseSeason();
+  void HideSplash();
+  void UnloadSplash();
+  void ShowSplash();
+
+  FrmVandreth& w_;
+  std::string name_;
+  int restoreAttempts_ = 0;
+  bool defaultSeasonMade_ = false;
+};
+
+}  // namespace vd

@@ -1,0 +1,104 @@
+#include "app/startup_messages.h"
+
+#include "app/settings.h"
+#include "platform/text/strings.h"
+
+namespace vd {
+namespace {
+
+std::string Numbered(const std::string& text, int number) { return text + " (" + std::to_string(number) + ")"; }
+
+// Where users are sent for more: settings, so a distributor can name its own.
+std::string WebAddress() { return ReadSetting("WebAddress", "www.vandreth.example"); }
+std::string SupportAddress() { return ReadSetting("SupportAddress", "support@vandreth.example"); }
+
+std::string ContactLine() { return "Contact " + SupportAddress() + " for more information."; }
+
+std::string NewDefaultSeasonLines(const std::string& defaultSeasonFile) {
+  return "The season name (" + defaultSeasonFile + ") will be used to create a new season.\n"
+         "If this season file is already in the program folder, it will be overwritten. \n\n"
+         "Do you want to continue?";
+}
+
+// The refused characters one blank apart.
+std::string SpacedRefusedCharacters() {
+  std::string out;
+  for (const char* c = RefusedNameCharacters; *c; ++c) {
+    if (!out.empty()) out += ' ';
+    out += *c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string SmallScreenText() { return "Vandreth can only be run at 800 x 600 resolution or higher."; }
+
+std::string ProgramAtRootText() { return "This program must be in a folder to run."; }
+
+std::string SecondInstanceText() {
+  return "Only one instance of Vandreth can be opened at time.\n"
+         "If the program was recently closed, wait a few moments and try again.";
+}
+
+std::string FormsLibraryQuestion(const std::string& description, int number) {
+  return Numbered(description, number) +
+         "\n\n"
+         "Vandreth uses a file called Fm20.dll.  When the file is installed, "
+         "it does not correctly register itself in the Windows registry, "
+         "if you do not have any Microsoft Office 97 / 2000 "
+         "products installed.  There is a patch available for this file from Microsoft.  "
+         "Installing this patch file will correct the problem.  "
+         "If this patch is not installed, Vandreth will not run."
+         "\n\n"
+         "Do you want to install the patch file now?";
+}
+
+std::string FormsLibraryVisitText(const std::string& description, int number) {
+  return Numbered(description, number) + "\n\nVisit " + WebAddress() + " for more information on this file.";
+}
+
+std::string RestartAfterPatchText() { return "Restart Vandreth after installing the patch file."; }
+
+std::string FormsSetupMissingText(const std::string& package, int number) {
+  return Numbered("The setup package '" + package + "' could not be started.", number) + "\n\n" + ContactLine();
+}
+
+std::string MissingFilesText(const std::string& description, int number) {
+  return Numbered(description, number) + "\n\nMissing files must be placed in the 'Windows\\System' folder.\n" +
+         ContactLine();
+}
+
+std::string LoadingErrorText(int number) {
+  return Numbered("Vandreth has encountered an error while loading.", number) + "\n\n" + ContactLine();
+}
+
+std::string RefusedNameText(const std::string& fileName) {
+  return vb::UCase(fileName) +
+         "\n\nThis season filename contains one of the following characters:\n" + std::string(23, ' ') +
+         SpacedRefusedCharacters() + "\nRemove any of these characters from the name and restart Vandreth.";
+}
+
+std::string NotAvailableText(const std::string& fileName) {
+  return "The file '" + fileName + "' is not available.";
+}
+
+std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile) {
+  return std::to_string(number) +
+         "\nThe last season file opened has been corrupted and cannot be opened by Vandreth.\n\n" +
+         NewDefaultSeasonLines(defaultSeasonFile);
+}
+
+std::string DamagedAfterRestoreQuestion(int number, const std::string& fileName,
+                                        const std::string& defaultSeasonFile) {
+  return std::to_string(number) + "\nThe file '" + fileName +
+         "' has been corrupted and cannot be opened by Vandreth.\n\n" + NewDefaultSeasonLines(defaultSeasonFile);
+}
+
+std::string SeasonReplacedText(const std::string& fileName, bool restored) {
+  return "The season file '" + fileName + "' could not be opened. " +
+         (restored ? "It has been replaced by the backup copy of the season."
+                   : "A new, empty season has been created in its place.");
+}
+
+}  // namespace vd

@@ -1,0 +1,30 @@
+#pragma once
+// The texts of the start-up's message boxes: the splash window's refusals and failures, and the season file's.
+
+#include <string>
+
+namespace vd {
+
+// The characters no season file name may hold, in the order the refused-name message lists them.
+inline constexpr const char* RefusedNameCharacters = "\\/:*?\"<>|![]'{}";
+
+std::string SmallScreenText();
+std::string ProgramAtRootText();
+std::string SecondInstanceText();
+
+// The splash window's messages for an error that ends the loading.
+std::string FormsLibraryQuestion(const std::string& description, int number);
+std::string FormsLibraryVisitText(const std::string& description, int number);
+std::string RestartAfterPatchText();
+std::string FormsSetupMissingText(const std::string& package, int number);
+std::string MissingFilesText(const std::string& description, int number);
+std::string LoadingErrorText(int number);
+
+std::string RefusedNameText(const std::string& fileName);
+std::string NotAvailableText(const std::string& fileName);
+std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile);
+std::string DamagedAfterRestoreQuestion(int number, const std::string& fileName, const std::string& defaultSeasonFile);
+// Said, with where the old file was kept, whenever the start-up put another file in a season file's place.
+std::string SeasonReplacedText(const std::string& fileName, bool restored);
+
+}  // namespace vd

@@ -1,0 +1,173 @@
+// The start-up's recovery from a season file that cannot be opened: the file in use ends the program, a damaged
+// file is replaced by its season's backup copy or by a new season, and a second failure asks once. Nothing is
+// deleted on the way: a file about to be replaced is first kept aside, and the user is told where.
+
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "app/splash_window.h"
+#include "app/startup.h"
+#include "app/startup_messages.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/forms/services.h"
+#include "platform/registry/settings.h"
+#include "platform/text/path_text.h"
+#include "platform/text/strings.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/file_swap.h"
+#include "store/season_files.h"
+#include "store/season_layout.h"
+#include "store/store_messages.h"
+#include "store/window_words.h"
+
+namespace vd {
+namespace {
+
+constexpr const char* GoodBackup = "Good";
+
+std::string DefaultSeasonFile() { return WithSeasonExtension(DefaultSeasonName()); }
+std::string StoredLast() { return vb::Trim(ReadSetting("Last")); }
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Where the backup goes: the season the setting names, or the default season; never a name that leaves the
+// program folder.
+std::string RestoreTarget() {
+  const std::string last = StoredLast();
+  if (last.empty() || HasRefusedCharacter(NormalisedLast(last))) return DefaultSeasonFile();
+  return NormalisedLast(last);
+}
+
+// The file the start-up form of CreateSeasonDatabase replaces.
+std::string ReplacedByNewSeason() {
+  const std::string last = StoredLast();
+  const std::string name = WithSeasonExtension(last.empty() ? DefaultSeasonName() : last);
+  return NamesAPath(name) ? DefaultSeasonFile() : name;
+}
+
+bool InUse(int number) {
+  return number == vb::dao::err::OpenedExclusively || number == vb::dao::err::FileInUse;
+}
+
+bool AnswersYes(const std::string& question) {
+  return vb::MsgBox(question, vb::vbExclamation + vb::vbYesNo, ProductTitle) == vb::vbYes;
+}
+
+}  // namespace
+
+SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
+  const int number = failure.Number;
+  if (defaultSeasonMade_) return GiveUp(number);
+  if (!StoredLast().empty() && InUse(number)) {
+    UnloadSplash();
+    vb::MsgBox(NotAvailableText(name_), vb::vbExclamation, ProductTitle);
+    return Next::End;
+  }
+  if (restoreAttempts_ >= 1) {
+    if (!AnswersYes(DamagedAfterRestoreQuestion(number, name_, DefaultSeasonFile()))) return Next::End;
+    ShowSplash();
+    return NewDefaultSeason();
+  }
+  return Restore(number);
+}
+
+SeasonStartUp::Next SeasonStartUp::Restore(int number) {
+  const std::string target = ProgramFile(RestoreTarget());
+  const bool backup = UsableBackupFor(target, number);
+  if (number == vb::dao::err::NotValidPassword && !backup) {
+    HideSplash();
+    name_ = DefaultSeasonFile();
+    if (!AnswersYes(DamagedNoBackupQuestion(number, name_))) return Next::End;
+    return NewDefaultSeason();
+  }
+  ++restoreAttempts_;
+  CloseSeason();
+  if (backup) {
+    vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
+    if (!StoredLast().empty()) WriteSetting("Last", FileNameOf(target));
+    const std::string kept = KeepBeforeReplacing(target);
+    ReplaceWithCopy(BackupFile(), target);
+    name_ = FileNameOf(target);
+    TellKept(target, kept, true);
+  } else {
+    const std::string replaced = ProgramFile(ReplacedByNewSeason());
+    const std::string kept = KeepBeforeReplacing(replaced);
+    if (!w_.season().CreateSeasonDatabase()) return Next::End;
+    name_ = w_.SeasonFileArg;
+    TellKept(replaced, kept, false);
+  }
+  return Next::OpenSeason;
+}
+
+// The backup counts only when it is there and is a copy of this very season; after a wrong password it must also
+// open with the season password.
+bool SeasonStartUp::UsableBackupFor(const std::string& target, int number) {
+  if (!FileThere(BackupFile()) || !w_.fileCare().BackupBelongsTo(target)) return false;
+  if (number != vb::dao::err::NotValidPassword) return true;
+  w_.BackupCheck = vb::DriveRoot();
+  w_.SeasonFileArg = BackupFileName;
+  w_.fileCare().UnlockAndTestBackup();
+  return w_.BackupCheck == GoodBackup;
+}
+
+SeasonStartUp::Next SeasonStartUp::NewDefaultSeason() {
+  WriteSetting("Last", "");
+  vb::DeleteSetting(SettingsAppName(), SettingsSection, "Last");
+  w_.ShownWeek = StartErrorWeek;
+  CloseSeason();
+  defaultSeasonMade_ = true;
+  const std::string replaced = ProgramFile(DefaultSeasonFile());
+  const std::string kept = KeepBeforeReplacing(replaced);
+  if (!w_.season().CreateSeasonDatabase()) return Next::End;
+  name_ = w_.SeasonFileArg;
+  TellKept(replaced, kept, false);
+  try {
+    OpenSeasonFile();
+  } catch (const vb::VbError& e) {
+    return GiveUp(e.Number);
+  }
+  return Next::CheckSeason;
+}
+
+// A new season that fails as well: the start-up stops asking.
+SeasonStartUp::Next SeasonStartUp::GiveUp(int number) {
+  UnloadSplash();
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  vb::MsgBox(LoadingErrorText(number), vb::vbExclamation, ProductTitle);
+  return Next::End;
+}
+
+std::string SeasonStartUp::KeepBeforeReplacing(const std::string& path) {
+  return w_.fileCare().KeepDamagedSeasonFile(path);
+}
+
+void SeasonStartUp::TellKept(const std::string& path, const std::string& keptAs, bool restored) {
+  if (keptAs.empty()) return;
+  vb::MsgBox(SeasonReplacedText(FileNameOf(path), restored) + "\n\n" + KeptDamagedFileText(keptAs), vb::vbInformation,
+             ProductTitle);
+}
+
+void SeasonStartUp::CloseSeason() {
+  if (!w_.SeasonDb) return;
+  try {
+    w_.SeasonDb->Close();
+  } catch (const vb::VbError&) {
+  }
+  w_.SeasonDb.reset();
+}
+
+void SeasonStartUp::HideSplash() {
+  if (w_.SplashWindow) w_.SplashWindow->Hide();
+}
+
+void SeasonStartUp::UnloadSplash() {
+  vd::UnloadSplash(w_.SplashWindow);
+}
+
+// Only a splash still loaded comes back: showing an unloaded one would load it, and run the start-up, again.
+void SeasonStartUp::ShowSplash() {
+  if (w_.SplashWindow && w_.SplashWindow->Loaded()) w_.SplashWindow->Show();
+}
+
+}  // namespace vd

@@ -1,0 +1,229 @@
+#include "app/week_switching.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/main_window.h"
+#include "app/option_checks.h"
+#include "app/options_window.h"
+#include "app/save_prompts.h"
+#include "app/settings.h"
+#include "app/window_helpers.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/text.h"
+#include "store/week_store.h"
+
+namespace vd {
+
+namespace {
+
+constexpr const char* Title = "Vandreth";
+
+bool OptionOn(const FrmVandreth& w, std::string_view key) {
+  const auto at = std::find(OptionBoxKeys.begin(), OptionBoxKeys.end(), key);
+  const int index = static_cast<int>(at - OptionBoxKeys.begin());
+  const auto& boxes = w.Options().ChkOpt;
+  return at != OptionBoxKeys.end() && boxes.Exists(index) && boxes(index).Value() == vb::vbChecked;
+}
+
+bool ShownAndEnabled(const FrmVandreth& w) { return w.Visible() && w.Enabled(); }
+
+void FocusNeutralOption(FrmVandreth& w) {
+  if (ShownAndEnabled(w)) w.OptSelect(2).SetFocus();
+}
+
+void FocusGrid(FrmVandreth& w) {
+  if (ShownAndEnabled(w)) w.FlexGrid.SetFocus();
+}
+
+void HideUndoItems(FrmVandreth& w) {
+  w.MnuFile(7).SetVisible(false);
+  w.MnuFile(8).SetVisible(false);
+}
+
+// The MnuFile(0) check mark tells the week store that the save is one of leaving the week.
+void SetSavingOnLeave(FrmVandreth& w, bool on) { w.MnuFile(0).SetChecked(on); }
+
+// The question names the week being left, which the list no longer shows.
+SaveChoice AskAboutLeftWeek(FrmVandreth& w, const std::string& leftWeek) {
+  if (AutoSaveOn(w)) return SaveChoice::Save;
+  switch (vb::MsgBox("   Save Changes to" + leftWeek + " ?", vb::vbYesNoCancel + vb::vbExclamation, Title)) {
+    case vb::vbYes: return SaveChoice::Save;
+    case vb::vbNo: return SaveChoice::DontSave;
+    default: return SaveChoice::Cancel;
+  }
+}
+
+// Whatever the failed step left behind goes back, so the window can be used again.
+void PutBackAfterFailure(FrmVandreth& w) {
+  SetSavingOnLeave(w, false);
+  w.LblFrm(1).SetVisible(false);
+  w.ProgBar.SetVisible(false);
+  w.PicBar.SetVisible(false);
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  w.SetEnabled(true);
+}
+
+// The list shows a week again without the switch that a change of its selection would start.
+void SelectWithoutSwitch(FrmVandreth& w, const std::string& listText) {
+  const std::string flag = FlagWord(w);
+  SetFlagWord(w, WeekChangeGuard);
+  try {
+    w.CmbWeek.SetText(listText);
+  } catch (const vb::VbError&) {
+  }
+  SetFlagWord(w, flag);
+}
+
+// One change of the list's selection, from the week the grid shows to the week the list shows now.
+class WeekSwitch {
+public:
+  WeekSwitch(FrmVandreth& w, std::string leftWeek)
+      : w_(w), left_(std::move(leftWeek)), leftTable_(WeekTableOfListText(left_)), dirtyBefore_(w.WeekDirty()) {}
+
+  void Run() {
+    try {
+      if (!SettleLeftWeek()) return;
+    } catch (const vb::VbError& e) {
+      return StayOnLeftWeek(e);
+    }
+    Finish();
+  }
+
+private:
+  // The week store tells the user of its own failures and gives the window back; a failure of ours is told here.
+  void RunWeekStore(int mode) {
+    if (w_.BeforeWeekStore) w_.BeforeWeekStore(mode);
+    try {
+      w_.store().SaveLoadWeek(mode);
+    } catch (const vb::VbError&) {
+      storeReported_ = true;
+      throw;
+    }
+  }
+
+  void ReportFailure(const vb::VbError& e) {
+    if (storeReported_) return;
+    vb::MsgBox("Vandreth has encountered an error. (" + std::to_string(e.Number) + ")", vb::vbExclamation, Title);
+  }
+
+  // False when the user keeps the week (Cancel).
+  bool SettleLeftWeek() {
+    // With Position and Save both on, the save's own ordering of the players stores the order.
+    const bool orderAfterSave = !(OptionOn(w_, "Position") && OptionOn(w_, "Save"));
+    const bool keepOrder = OptionOn(w_, "SavePosition");
+    if (w_.Visible()) ClosePicksBrowser(w_);
+    if (!LeftWeekIsStored()) return true;  // the list is being filled: no week was shown yet
+    if (w_.WeekDirty() == 0) {
+      if (w_.Visible() && keepOrder) StoreColumnOrder(w_, leftTable_);
+      return true;
+    }
+    switch (AskAboutLeftWeek(w_, left_)) {
+      case SaveChoice::Cancel:
+        SelectWithoutSwitch(w_, left_);
+        FocusGrid(w_);
+        return false;
+      case SaveChoice::DontSave:
+        w_.SetWeekDirty(0);
+        if (keepOrder) StoreColumnOrder(w_, leftTable_);
+        return true;
+      default:
+        SaveWeekLeft(orderAfterSave && keepOrder);
+        return true;
+    }
+  }
+
+  bool LeftWeekIsStored() const { return w_.SeasonDb && w_.SeasonDb->TableDefs().Contains(leftTable_); }
+
+  void SaveWeekLeft(bool storeOrder) {
+    FocusNeutralOption(w_);
+    w_.SetEnabled(false);
+    w_.ShownWeek = leftTable_;  // the week store finds the week it saves here
+    SetSavingOnLeave(w_, true);
+    RunWeekStore(SaveLeftWeek);
+    SetSavingOnLeave(w_, false);
+    if (storeOrder) StoreColumnOrder(w_, leftTable_);
+  }
+
+  void Finish() {
+    w_.SetWeekDirty(0);
+    HideUndoItems(w_);
+    if (w_.Visible()) {
+      if (w_.CmbWeek.Text().empty()) return;
+      SetRequestWord(w_, "");
+      vb::Pause(0.1);
+      try {
+        RunWeekStore(LoadShownWeek);
+      } catch (const vb::VbError& e) {
+        return BackToLeftWeek(e);
+      }
+      w_.SetEnabled(true);
+      WriteSetting("Week", w_.CmbWeek.Text());
+    }
+    FocusGrid(w_);
+    w_.ShownWeek = w_.CmbWeek.Text();
+  }
+
+  // The left week could not be settled: the grid still shows it, with its changes.
+  void StayOnLeftWeek(const vb::VbError& e) {
+    PutBackAfterFailure(w_);
+    w_.ShownWeek = left_;
+    if (dirtyBefore_) w_.SetWeekDirty(dirtyBefore_);
+    SelectWithoutSwitch(w_, left_);
+    ReportFailure(e);
+    FocusGrid(w_);
+  }
+
+  // The chosen week could not be shown: the left week, settled already, is shown again as stored.
+  void BackToLeftWeek(const vb::VbError& e) {
+    PutBackAfterFailure(w_);
+    ReportFailure(e);
+    SelectWithoutSwitch(w_, left_);
+    w_.ShownWeek = left_;
+    try {
+      RunWeekStore(LoadShownWeek);
+    } catch (const vb::VbError&) {
+    }
+    PutBackAfterFailure(w_);
+    w_.ShownWeek = left_;
+    FocusGrid(w_);
+  }
+
+  FrmVandreth& w_;
+  const std::string left_;
+  const std::string leftTable_;
+  const int dirtyBefore_;
+  bool storeReported_ = false;
+};
+
+}  // namespace
+
+std::string WeekTableOfListText(const std::string& listText) { return "Week" + vb::Trim(vb::Right(listText, 2)); }
+
+void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
+  if (!w.SeasonDb) return;
+  const vb::dao::TableDef table = w.SeasonDb->TableDefs()[weekTable];
+  vb::dao::FieldsCollection& fields = table.Fields();
+  const vb::FlexGrid& grid = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c < grid.Cols(); ++c) {
+    const std::string player = grid.TextMatrix(HeaderRow, c);
+    if (!player.empty() && fields.Contains(player)) fields[player].SetOrdinalPosition(c + 1);
+  }
+  fields.Refresh();
+}
+
+void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
+
+void FrmVandreth::CmbWeek_Click() {
+  if (FlagWordIs(*this, WeekChangeGuard)) return;
+  std::string leftWeek = ShownWeek;
+  FocusNeutralOption(*this);
+  if (vb::SameText(leftWeek, CmbWeek.Text())) return;
+  WeekSwitch(*this, std::move(leftWeek)).Run();
+}
+
+}  // namespace vd

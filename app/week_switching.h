@@ -1,0 +1,17 @@
+#pragma once
+// Switching the shown week: the week table a week-list text names, and the left week's player column order.
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+
+// "Week" and the last two characters of the list text, trimmed: " Week 3" gives "Week3", " Week 12" "Week12".
+std::string WeekTableOfListText(const std::string& listText);
+
+// The week table's player fields take the order of the grid's named player columns (column c, position c + 1);
+// a header without a field is skipped. The grid must still show that week.
+void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable);
+
+}  // namespace vd

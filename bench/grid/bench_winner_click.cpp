@@ -1,0 +1,107 @@
+// A Click Winners click at the largest week: 17 games and 100 players, every pick recoloured and every player's
+// week and year-to-date cells recomputed against a real season file.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/qt/qt_host.h"
+#include "store/season_schema.h"
+#include "store/season_tables.h"
+
+namespace {
+
+using namespace vb::dao;
+
+constexpr int Players = 100;
+constexpr int Weeks = 3;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_winner_click";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  static vb::qt::QtHost host;
+  vb::SetHost(&host);
+  return app;
+}
+
+std::string PlayerName(int i) { return "Player " + std::to_string(i); }
+
+Database MakeSeason(const std::filesystem::path& dir) {
+  Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
+  vd::CreateWeekTotals(db);
+  for (int week = 2; week <= Weeks; ++week) vd::AddWeekTotalsColumns(db, week);
+  db.BeginTrans();
+  Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
+  for (int p = 0; p < Players; ++p) {
+    rows.AddNew();
+    rows.Fields(vd::PlayerField).SetValue(PlayerName(p));
+    rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
+    rows.Fields(vd::YtdTeamsField).SetValue(20 + p % 7);
+    rows.Fields(vd::YtdPointsField).SetValue(150 + p);
+    rows.Update();
+  }
+  db.CommitTrans();
+  return db;
+}
+
+// The week: 17 games, every player picking every game with points 1 to 17.
+void LayWeek(vd::FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetCols(vd::FirstPlayerColumn + Players);
+  w.SetUpWindow();
+  w.SetUpWeekGrid();
+  w.MeasureWeekScoreTemplate();
+  for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
+    const int row = vd::GameRowOf(game);
+    g.SetTextMatrix(row, vd::VisitorColumn, "Visitor " + std::to_string(game));
+    g.SetTextMatrix(row, vd::HomeColumn, "Home " + std::to_string(game));
+  }
+  const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
+  for (int p = 0; p < Players; ++p) {
+    const int col = vd::FirstPlayerColumn + p;
+    g.SetTextMatrix(vd::HeaderRow, col, PlayerName(p));
+    for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
+      const int row = vd::GameRowOf(game);
+      const int side = (p + game) % 2 == 0 ? vd::VisitorColumn : vd::HomeColumn;
+      g.SetTextMatrix(row, col, vd::PickText(g.TextMatrix(row, side), std::to_string(game), fit));
+    }
+  }
+}
+
+void BM_WinnerClick(benchmark::State& state) {
+  App();
+  std::string pattern = (std::filesystem::temp_directory_path() / "bench_winner_XXXXXX").string();
+  const std::filesystem::path dir = ::mkdtemp(pattern.data());
+  {
+    vd::FrmVandreth w;
+    w.SeasonDb = std::make_unique<Database>(MakeSeason(dir));
+    for (int week = 1; week <= Weeks; ++week) w.CmbWeek.AddItem(vd::WeekListText(week));
+    vd::SetFlagWord(w, vd::WeekChangeGuard);
+    w.CmbWeek.SetListIndex(Weeks - 1);
+    vd::SetFlagWord(w, "");
+    LayWeek(w);
+    w.Show();
+    w.OptSelect(1).SetValue(true);
+    int side = vd::VisitorColumn;
+    for (auto _ : state) {
+      w.FlexGrid.UserMouseDown(vd::FirstGameRow, side, vb::vbLeftButton, 0);
+      side = side == vd::VisitorColumn ? vd::HomeColumn : vd::VisitorColumn;
+    }
+    benchmark::DoNotOptimize(w.FlexGrid.TextMatrix(vd::YtdRow, vd::FirstPlayerColumn));
+    w.SeasonDb.reset();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The cell actions that pop up a menu or mark a winner; the editors are opened in editor_opening.cpp and the
+// player menu in player_popup.cpp.
+#include "grid/cell_actions.h"
+
+#include "app/main_window.h"
+#include "grid/cell_geometry.h"
+#include "grid/cell_text.h"
+#include "grid/picks_menu.h"
+#include "grid/week_scoring.h"
+#include "grid/winner_marking.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "store/season_db.h"
+
+namespace vd {
+
+namespace {
+
+CellText GridCells(const FrmVandreth& w) {
+  return [&g = w.FlexGrid](int row, int col) { return g.TextMatrix(row, col); };
+}
+
+// The first filled cell of a column from the first game row down, or -1.
+int FirstFilledRow(const vb::FlexGrid& g, int col) {
+  for (int r = FirstGameRow; r < g.Rows(); ++r)
+    if (!g.TextMatrix(r, col).empty()) return r;
+  return -1;
+}
+
+// "&Clear Column" at the cell: by the pointer's height for a press, below the cell for a key.
+void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
+  const CellRect cell = CurrentCellInWindow(w);
+  const int y = variant == CellVariant::Mouse ? RowMiddleInWindow(w, w.FlexGrid.MouseRow()) : cell.Top + cell.Height;
+  w.PopupMenu(w.MnuPopInfo, static_cast<float>(cell.Left), static_cast<float>(y));
+}
+
+void SetEditCell(FrmVandreth& w) {
+  w.EditCol = w.FlexGrid.Col();
+  w.EditRow = w.FlexGrid.Row();
+}
+
+}  // namespace
+
+void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRow(HeaderRow);
+  g.SetRowSel(HeaderRow);
+  if (clearText) g.SetText("");
+  w.EditRow = HeaderRow;
+  w.EditCol = g.Col();
+}
+
+void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int col = g.Col();
+  const int row = FirstFilledRow(g, col);
+  if (row < 0) return;
+  if (row == g.Rows() - 1 && g.TextMatrix(row, col) == TieBreakerPlaceholder) return;
+  SetEditCell(w);
+  PopUpClearColumn(w, variant);
+}
+
+void SetGamesCellAction(FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const CellText cells = GridCells(w);
+  if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(SetWeekGamesMode);
+  if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(0).SetValue(true);
+  w.EditCol = VisitorColumn;
+  w.EditRow = WeekScoreRow;
+  if (!WeekHasGames(cells)) return;
+  const CellRect cell = CurrentCellInWindow(w);
+  w.PopupMenu(w.MnuPopGames, static_cast<float>(cell.Left), static_cast<float>(cell.Top + cell.Height));
+}
+
+void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int col = g.Col();
+  if (g.TextMatrix(HeaderRow, col).empty()) {
+    MoveToHeaderCell(w, true);
+    return OpenPlayerPopup(w, variant);
+  }
+  SetEditCell(w);
+  const bool hasGames = WeekHasGames(GridCells(w));
+  const int belowCell = variant == CellVariant::Mouse ? 0 : 1;
+  if (hasGames) return ShowPicksMenu(w, belowCell);
+  if (FirstFilledRow(g, col) >= 0) PopUpClearColumn(w, variant);
+}
+
+void MarkWinnerByClick(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.Row();
+  const int col = g.Col();
+  if (g.TextMatrix(row, VisitorColumn).empty() || g.TextMatrix(row, HomeColumn).empty()) return;
+  const std::string team = g.TextMatrix(row, col);
+  if (team.empty()) return;
+  const std::string was = g.TextMatrix(row, WinnerColumn);
+  // A drawn game's score goes with the tie; a winner's score stays, the higher score first, with the new team.
+  const bool keepsScore = CarriesScore(was) && was.find(TieWord) == std::string::npos;
+  const std::string now = keepsScore ? WinnerText(team, WinnerScorePart(was), ColumnFit(w, WinnerColumn)) : team;
+  g.SetTextMatrix(row, WinnerColumn, now);
+  const int other = col == VisitorColumn ? HomeColumn : VisitorColumn;
+  g.SetTextMatrix(row, other, vb::Trim(g.TextMatrix(row, other)));
+  const bool changed = !vb::SameText(now, was);
+  NoteCellChange(w, changed);
+  g.SetRedraw(false);
+  if (changed) {
+    w.MarkCorrectPicks();
+    w.RefreshPlayerTotals(EveryPlayerColumn);
+  }
+  g.SetRedraw(true);
+}
+
+}  // namespace vd

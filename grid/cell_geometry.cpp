@@ -1,0 +1,34 @@
+#include "grid/cell_geometry.h"
+
+#include "app/main_window.h"
+
+namespace vd {
+
+CellRect CurrentCellInFrame(const FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  return {g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth(), g.CellHeight()};
+}
+
+CellRect CurrentCellInWindow(const FrmVandreth& w) {
+  CellRect r = CurrentCellInFrame(w);
+  r.Left += w.FrmGrid.Left();
+  r.Top += w.FrmGrid.Top();
+  return r;
+}
+
+int RowMiddleInWindow(const FrmVandreth& w, int row) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  if (row < 0 || row >= g.Rows()) return w.FrmGrid.Top() + g.Top();
+  return w.FrmGrid.Top() + g.Top() + g.RowPos(row) + g.RowHeight(row) / 2;
+}
+
+}  // namespace vd
+
+namespace vd {
+
+CellFit ColumnFit(FrmVandreth& w, int col) {
+  const int width = w.FlexGrid.ColWidth(col);
+  return {[&w](const std::string& s) { return w.MeasureText(s); }, width > 0 ? width : StandardColumnWidth};
+}
+
+}  // namespace vd

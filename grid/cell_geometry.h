@@ -1,0 +1,28 @@
+#pragma once
+// Where the grid's current cell lies: in the grid's frame (where the in-grid editors live) and in the main window
+// (where pop-up menus are placed), in twips.
+
+#include "grid/cell_padding.h"
+
+namespace vd {
+
+class FrmVandreth;
+
+struct CellRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+
+// The current cell within the grid's frame.
+CellRect CurrentCellInFrame(const FrmVandreth& w);
+// The current cell within the main window.
+CellRect CurrentCellInWindow(const FrmVandreth& w);
+// The middle of a grid row within the main window: where the pointer is when it pressed that row.
+int RowMiddleInWindow(const FrmVandreth& w, int row);
+
+// A column's cell for fitting texts to it, measured in the grid's font; a hidden column counts at full width.
+CellFit ColumnFit(FrmVandreth& w, int col);
+
+}  // namespace vd

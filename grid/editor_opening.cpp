@@ -1,0 +1,177 @@
+// Laying the in-grid editors over the current cell, filled with the cell's value and their choice preselected.
+#include <string>
+
+#include "app/main_window.h"
+#include "grid/cell_actions.h"
+#include "grid/cell_geometry.h"
+#include "grid/cell_text.h"
+#include "grid/point_values.h"
+#include "grid/winner_editor.h"
+#include "platform/text/numbers.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int ScoreBoxWidth = 330;
+constexpr int BoxInset = 30;  // from the list's right edge
+constexpr int BoxDrop = 50;   // from the list's top or bottom edge
+
+void SelectAll(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
+}
+
+void ShowFocused(vb::TextBox& box) {
+  box.SetVisible(true);
+  box.SetFocus();
+  SelectAll(box);
+}
+
+// A box beside the list's right edge, at `top`.
+void PlaceBesideList(vb::TextBox& box, const vb::ListBox& list, int top) {
+  box.Move(list.Left() + list.Width() - box.Width() - BoxInset, top, box.Width(), box.Height());
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return vb::InStr(1, text, part, vb::vbTextCompare) > 0;
+}
+
+std::string AsNumber(const std::string& score) { return std::to_string(static_cast<int>(vb::Val(score))); }
+
+// The boxes and the list's choice for the winner cell's present result.
+void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::string& winner) {
+  if (CarriesScore(winner)) {
+    const GameScore s = WinnerScores(winner);
+    const std::string a = s.first.empty() ? "0" : s.first;
+    const std::string b = s.second.empty() ? "0" : s.second;
+    if (vb::Val(a) == vb::Val(b)) {
+      w.TxtScore(0).SetText(AsNumber(a));
+      w.TxtScore(1).SetText(b);
+      return w.LstScore.SetListIndex(ScoreItem);
+    }
+    const bool visitorWon = Contains(winner, visitor);
+    w.TxtScore(0).SetText(visitorWon ? AsNumber(a) : b);
+    w.TxtScore(1).SetText(visitorWon ? b : AsNumber(a));
+    return w.LstScore.SetListIndex(visitorWon ? VisitorItem : HomeItem);
+  }
+  for (int i : {0, 1}) w.TxtScore(i).SetText("");
+  w.LstScore.SetListIndex(vb::SameText(winner, visitor) ? VisitorItem : HomeItem);
+}
+
+// The pick cell's side; false when it names neither team of the game.
+bool PreselectPick(FrmVandreth& w, const std::string& pick, const std::string& visitor, const std::string& home,
+                   const std::string& winner) {
+  if (!pick.empty()) {
+    const bool v = PickBeginsWith(pick, visitor);
+    const bool h = PickBeginsWith(pick, home);
+    if (!v && !h) return false;
+    w.LstPic.SetListIndex(h ? 1 : 0);
+  } else if (!winner.empty()) {
+    if (PickBeginsWith(winner, home)) w.LstPic.SetListIndex(1);
+    else if (PickBeginsWith(winner, visitor)) w.LstPic.SetListIndex(0);
+  } else {
+    w.LstPic.SetListIndex(1);
+  }
+  return true;
+}
+
+void FillFreeValues(FrmVandreth& w, int col, const std::string& ownPoints) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  w.LstNum.Clear();
+  for (int value : FreePointValues([&g](int r, int c) { return g.TextMatrix(r, c); }, col, ownPoints))
+    w.LstNum.AddItem(std::to_string(value));
+  if (w.LstNum.ListCount() == 0) return;
+  if (w.TxtPts.Text().empty()) {
+    w.TxtPts.SetText(w.LstNum.List(0));
+    return w.LstNum.SetListIndex(0);
+  }
+  for (int i = 0; i < w.LstNum.ListCount(); ++i)
+    if (w.LstNum.List(i) == w.TxtPts.Text()) return w.LstNum.SetListIndex(i);
+}
+
+// The result cell's two scores, left one first; empty without a result.
+GameScore TieBreakerScores(const std::string& cell) {
+  if (!TieBreakerTotal(cell)) return {};
+  const std::string first = vb::Trim(vb::Left(cell, vb::InStr(cell, " - ") - 1));
+  const long rest = vb::InStr(cell, " - ") + 3;
+  const std::string second = vb::Trim(vb::Left(vb::Mid(cell, rest), vb::InStr(vb::Mid(cell, rest), "(") - 1));
+  return {first, second};
+}
+
+}  // namespace
+
+void OpenWinnerEditor(FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.Row();
+  const std::string visitor = vb::Trim(g.TextMatrix(row, VisitorColumn));
+  const std::string home = vb::Trim(g.TextMatrix(row, HomeColumn));
+  vb::ListBox& list = w.LstScore;
+  list.Clear();
+  list.AddItem(visitor);
+  list.AddItem(std::string(ScoreItemText));
+  list.AddItem(home);
+  const CellRect cell = CurrentCellInFrame(w);
+  list.Move(cell.Left, cell.Top, list.Width(), list.Height());
+  for (int i : {0, 1}) w.TxtScore(i).SetWidth(ScoreBoxWidth);
+  PlaceBesideList(w.TxtScore(0), list, list.Top() + BoxDrop);
+  PlaceBesideList(w.TxtScore(1), list, list.Top() + list.Height() - w.TxtScore(1).Height() - BoxDrop);
+  PreselectResult(w, visitor, g.TextMatrix(row, WinnerColumn));
+  ShowFocused(w.TxtScore(0));
+  w.TxtScore(1).SetVisible(true);
+  list.SetVisible(true);
+}
+
+void OpenPickEditor(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.Row();
+  const int col = g.Col();
+  const std::string visitor = vb::Trim(g.TextMatrix(row, VisitorColumn));
+  const std::string home = vb::Trim(g.TextMatrix(row, HomeColumn));
+  const std::string pick = g.TextMatrix(row, col);
+  w.LstPic.Clear();
+  w.LstPic.AddItem(visitor);
+  w.LstPic.AddItem(home);
+  // The games changed after the pick was made: the pick goes and nothing opens.
+  if (!PreselectPick(w, pick, visitor, home, g.TextMatrix(w.EditRow, WinnerColumn))) {
+    w.LstPic.Clear();
+    g.SetTextMatrix(row, col, "");
+    return;
+  }
+  const std::string points = PickPoints(pick);
+  w.TxtPts.SetText(points == "0" ? "" : points);
+  FillFreeValues(w, col, points);
+  const CellRect cell = CurrentCellInFrame(w);
+  w.LstPic.Move(cell.Left, cell.Top, w.LstPic.Width(), w.LstPic.Height());
+  vb::TextBox& box = w.TxtPts;
+  box.Move(w.LstPic.Left() + w.LstPic.Width() - box.Width() - BoxInset, w.LstPic.Top() + BoxDrop, box.Width(),
+           box.Height());
+  w.LstPic.SetVisible(true);
+  ShowFocused(box);
+}
+
+// The pair opens on the present result, so looking at it and moving on keeps it.
+void OpenScorePair(FrmVandreth& w) {
+  const CellRect cell = CurrentCellInFrame(w);
+  const int half = cell.Width / 2;
+  const GameScore now = TieBreakerScores(w.FlexGrid.Text());
+  w.TxtScore(0).Move(cell.Left, cell.Top, half, w.TxtScore(0).Height());
+  w.TxtScore(1).Move(cell.Left + half, cell.Top, half, w.TxtScore(1).Height());
+  w.TxtScore(0).SetText(now.first);
+  w.TxtScore(1).SetText(now.second);
+  w.TxtScore(1).SetVisible(true);
+  ShowFocused(w.TxtScore(0));
+}
+
+void OpenGuessEditor(FrmVandreth& w) {
+  const CellRect cell = CurrentCellInFrame(w);
+  vb::TextBox& box = w.TxtBreaker;
+  box.Move(cell.Left, cell.Top, box.Width(), box.Height());
+  const std::string guess = w.FlexGrid.Text();
+  box.SetText(guess.empty() ? "0" : guess);
+  ShowFocused(box);
+}
+
+}  // namespace vd

@@ -1,0 +1,120 @@
+#include "grid/grid_mouse.h"
+
+#include "app/main_window.h"
+#include "grid/cell_actions.h"
+#include "grid/end_edit.h"
+#include "grid/grid_popups.h"
+#include "grid/picks_menu.h"
+#include "grid/week_grid_layout.h"
+#include "grid/winner_editor.h"
+#include "platform/forms/constants.h"
+
+namespace vd {
+
+namespace {
+
+bool BothTeams(const vb::FlexGrid& g, int row) {
+  return !g.TextMatrix(row, VisitorColumn).empty() && !g.TextMatrix(row, HomeColumn).empty();
+}
+
+bool IsFreeColumn(const vb::FlexGrid& g, int col) {
+  return col >= FirstPlayerColumn && g.TextMatrix(HeaderRow, col).empty();
+}
+
+void SetEditCell(FrmVandreth& w) {
+  w.EditCol = w.FlexGrid.Col();
+  w.EditRow = w.FlexGrid.Row();
+}
+
+// A right press works on the column under the pointer; the cursor's row stays.
+void RightPress(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int col = g.MouseCol();
+  if (col < 0 || col >= g.Cols() || g.TextMatrix(HeaderRow, col).empty()) return;
+  g.SetCol(col);
+  w.EditCol = col;
+  g.SetFocus();
+  if (col >= FirstPlayerColumn) {
+    w.MnuPicks(0).SetCaption(g.TextMatrix(HeaderRow, col));
+    return ShowPicksMenu(w, 0);
+  }
+  OfferClearColumn(w, CellVariant::Mouse);
+}
+
+void TieBreakerRowPress(FrmVandreth& w, int col) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  if (col <= WinnerColumn && g.TextMatrix(FirstGameRow, VisitorColumn).empty() &&
+      g.TextMatrix(FirstGameRow, HomeColumn).empty())
+    return SetEditCell(w);
+  if (IsFreeColumn(g, col)) {
+    MoveToHeaderCell(w, false);
+    return OpenPlayerPopup(w, CellVariant::Mouse);
+  }
+  SetEditCell(w);
+  if (col == WinnerColumn) return OpenScorePair(w);
+  if (col >= FirstPlayerColumn) OpenGuessEditor(w);
+}
+
+// A team, winner or pick cell of a game row, or a player's header.
+void GameCellPress(FrmVandreth& w, int row, int col) {
+  vb::FlexGrid& g = w.FlexGrid;
+  SetEditCell(w);
+  if (col <= HomeColumn) {
+    if (w.RowHighlightOn() && g.CellBackColor() != HighlightBackColor) KeyboardMoveStep(w, row);
+    if (w.OptSelect(1).Value()) MarkWinnerByClick(w);
+    return;
+  }
+  if (col == WinnerColumn) {
+    if (BothTeams(g, row)) OpenWinnerEditor(w);
+    return;
+  }
+  if (row == HeaderRow) return OpenPlayerPopup(w, CellVariant::Mouse);
+  if (IsFreeColumn(g, col)) {
+    MoveToHeaderCell(w, true);
+    return OpenPlayerPopup(w, CellVariant::Mouse);
+  }
+  if (BothTeams(g, row)) OpenPickEditor(w);
+}
+
+void OtherPress(FrmVandreth& w, int Shift) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.Row();
+  const int col = g.Col();
+  w.MnuPicks(0).SetCaption(g.TextMatrix(HeaderRow, col));
+  const bool gameColumn = col <= WinnerColumn;
+  if ((row == HeaderRow && gameColumn) || (row == YtdRow && col <= HomeColumn)) return OfferClearColumn(w, CellVariant::Mouse);
+  if (row == WeekScoreRow && col == VisitorColumn) return SetGamesCellAction(w);
+  if (row == WeekScoreRow && col == HomeColumn) {
+    w.OptSelect(1).SetValue(true);
+    return SetEditCell(w);
+  }
+  if ((row == WeekScoreRow || row == YtdRow) && col == WinnerColumn) {
+    SetEditCell(w);
+    return OfferClearColumn(w, CellVariant::Mouse);
+  }
+  if (row == WeekScoreRow || row == YtdRow) return PlayerTotalsCellAction(w, CellVariant::Mouse);
+  if (row == g.Rows() - 1) return TieBreakerRowPress(w, col);
+  if (Shift != 0) return;
+  GameCellPress(w, row, col);
+}
+
+}  // namespace
+
+void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) {
+  SetGridCellRequest(*this);
+  if (Button == vb::vbRightButton) OptSelect(2).SetFocus();
+  EndGridEdit(*this);
+  if (!RequestWord(*this).empty()) return;
+  HideEditors(*this, true);
+  if (Button == vb::vbRightButton) return RightPress(*this);
+  OtherPress(*this, Shift);
+}
+
+void WireGridMouse(FrmVandreth& w) {
+  LayOutGridEditors(w);
+  BuildGridPopups(w);
+  WireWinnerEditor(w);
+  w.FlexGrid.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseDown(Button, Shift, X, Y); };
+}
+
+}  // namespace vd

@@ -1,0 +1,82 @@
+#include "grid/winner_marking.h"
+
+#include "app/main_window.h"
+#include "app/sound_cue.h"
+#include "grid/cell_geometry.h"
+#include "grid/cell_text.h"
+#include "grid/live_ytd.h"
+#include "grid/week_scoring.h"
+#include "platform/dao/database.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+
+namespace vd {
+
+int PickColorFor(const std::string& pick, const std::string& winner, int currentColor) {
+  if (pick.empty() || winner.empty()) return DefaultForeColor;
+  if (CorrectPick(pick, winner)) return CorrectPickColor;
+  return currentColor == CorrectPickColor ? DefaultForeColor : currentColor;
+}
+
+void NoteCellChange(FrmVandreth& w, bool changed) {
+  if (changed) w.SetWeekDirty(1);
+  if (w.WeekDirty() == 1) w.SetWeekDirty(1);
+}
+
+namespace {
+
+void WriteColumnTotals(FrmVandreth& w, int col, const StoredYtdTable& stored) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const TeamsAndPoints week = GridWeekTotals(w, col);
+  g.SetTextMatrix(WeekScoreRow, col,
+                  WeekScoreText(week.Teams, week.Points, static_cast<int>(w.WeekScoreTemplate.size())));
+  const TeamsAndPoints ytd = stored.Live(g.TextMatrix(HeaderRow, col), week);
+  g.SetTextMatrix(YtdRow, col, YtdText(ytd.Teams, ytd.Points, ColumnFit(w, col)));
+}
+
+}  // namespace
+
+// The cursor crosses the row column by column, so the cell handlers stand aside meanwhile.
+void FrmVandreth::MarkCorrectPicks() {
+  vb::FlexGrid& g = FlexGrid;
+  g.SetFocusRect(vb::flex::FocusRect::None);
+  RunState = GridSelfMove;
+  const std::string winner = g.TextMatrix(g.RowSel(), WinnerColumn);
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    const vb::Color own = g.CellForeColor();
+    const vb::Color shown = own == vb::NoColor ? DefaultForeColor : own;
+    const int color = PickColorFor(g.Text(), winner, shown);
+    if (color != shown) g.SetCellForeColor(color);
+  }
+  RunState = Idle;
+  g.SetFocusRect(vb::flex::FocusRect::Heavy);
+  g.SetCol(EditCol);
+  g.SetColSel(EditCol);
+  SoundCue(*this, WinnerSound);
+}
+
+// Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
+void FrmVandreth::RefreshPlayerTotals(int Scope) {
+  vb::FlexGrid& g = FlexGrid;
+  const int week = ShownWeekNumber(*this);
+  if (Scope == SelectedColumnOnly) {
+    const int col = g.ColSel();
+    if (col < FirstPlayerColumn) return;
+    const StoredYtdTable stored(SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
+    WriteColumnTotals(*this, col, stored);
+    return;
+  }
+  if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
+  try {
+    const StoredYtdTable stored(SeasonDb.get(), week);
+    for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
+      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(*this, c, stored);
+  } catch (...) {
+    vb::Screen.SetMousePointer(vb::vbDefault);
+    throw;
+  }
+  vb::Screen.SetMousePointer(vb::vbDefault);
+}
+
+}  // namespace vd

@@ -1,0 +1,63 @@
+#include "store/file_swap.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files/attribute_store.h"
+#include "platform/files/attributes.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/path_parts.h"
+#include "platform/text/errors.h"
+#include "platform/text/file_bytes.h"
+
+namespace vd {
+
+namespace {
+
+// A sibling name of our own, which folder listings never show.
+std::string WorkFileFor(const std::string& path) {
+  const vb::files::PathParts parts = vb::files::SplitPath(vb::files::CleanPath(path));
+  return parts.folder + "/" + vb::files::kOwnFilePrefix + parts.name + ".new";
+}
+
+// The work file is ours, so a failure to remove it does not matter.
+void Discard(const std::string& work) {
+  std::error_code ec;
+  std::filesystem::remove(work, ec);
+  vb::files::ForgetBits(work);
+}
+
+void MoveOver(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) vb::RaiseFromErrno(errno, to);
+  vb::files::MoveBits(from, to);
+}
+
+}  // namespace
+
+void ReplaceThrough(const std::string& path, const std::function<void(const std::string& work)>& make) {
+  const std::string work = WorkFileFor(path);
+  Discard(work);
+  try {
+    make(work);
+    MoveOver(work, path);
+  } catch (...) {
+    Discard(work);
+    throw;
+  }
+}
+
+void ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+  const int attributes = vb::GetAttr(path);
+  if (attributes & vb::vbReadOnly) vb::Raise(vb::ErrPathFileAccess);
+  ReplaceThrough(path, [&](const std::string& work) { vb::WriteBinaryFile(work, bytes); });
+  vb::SetAttr(path, attributes);
+}
+
+void ReplaceWithCopy(const std::string& source, const std::string& destination) {
+  ReplaceThrough(destination, [&](const std::string& work) { vb::FileCopy(source, work); });
+  vb::SetAttr(destination, vb::vbArchive);
+}
+
+}  // namespace vd

@@ -1,0 +1,21 @@
+#pragma once
+// Replacing a season's file in one step: the new file is made as a sibling first, which then takes the file's
+// name, so the file is never missing or half written, whatever fails on the way.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+// `make` writes the new file at the path it is given; it then replaces `path` (or becomes it). When `make` or the
+// move fails, `path` is as it was and no work file is left.
+void ReplaceThrough(const std::string& path, const std::function<void(const std::string& work)>& make);
+
+// The file gets `bytes` and keeps its attributes. A read-only file is refused (75) and left alone.
+void ReplaceFileBytes(const std::string& path, std::string_view bytes);
+
+// `destination` becomes a copy of `source` (made when missing); afterwards it has the archive attribute alone.
+void ReplaceWithCopy(const std::string& source, const std::string& destination);
+
+}  // namespace vd

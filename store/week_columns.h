@@ -1,0 +1,21 @@
+#pragma once
+// The grid's number of columns when a week is loaded: enough for its players and for the grid's window.
+
+namespace vd {
+
+class FrmVandreth;
+
+namespace weekstore {
+
+// One past the last column the grid's window shows, plus one; the column count when it shows them all.
+int ShownColumnsEnd(const FrmVandreth& w);
+
+// `needed` columns (the game columns and the week's players) when the window shows fewer, else as many as it
+// shows; columns from 7 on that lack the standard width get it with the player column's look.
+void FitColumnCount(FrmVandreth& w, int needed);
+
+// The look every player column has: the header rows and the tie-breaker row in the header colour.
+void FormatPlayerColumn(FrmVandreth& w, int c);
+
+}  // namespace weekstore
+}  // namespace vd

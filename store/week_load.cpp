@@ -1,0 +1,284 @@
+// Loading a week into the grid: its fields in column order, the picks padded and coloured, the players' totals.
+#include <algorithm>
+#include <string>
+
+#include "app/main_window.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "store/season_schema.h"
+#include "store/season_transaction.h"
+#include "store/store_messages.h"
+#include "store/week_columns.h"
+#include "store/week_store.h"
+#include "store/week_store_steps.h"
+
+namespace vd::weekstore {
+namespace {
+
+using namespace vb::dao;
+
+constexpr int StripColumnLimit = 12;
+constexpr float LoadingTextX = 1730;
+constexpr float UndoTextX = 1830;
+
+// What a load needs of a player's WeekTotals row.
+struct PlayerWeek {
+  bool found = false;
+  int teams = NotInWeek;
+  int points = NotInWeek;
+  std::string ytdColumn = std::string(YtdPlaceholder);
+};
+
+class WeekLoad {
+public:
+  WeekLoad(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+
+  void Run() {
+    const bool shown = w_.Visible();
+    const int runState = w_.RunState;
+    try {
+      Fill(shown);
+    } catch (const vb::VbError& e) {
+      w_.RunState = runState;
+      GiveWindowBack(shown, e.Number);
+      throw;
+    }
+    w_.RunState = runState;
+    w_.MnuFile(7).SetChecked(true);  // HoldRedraw
+    if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
+    w_.MnuFile(7).SetChecked(false);
+    ShowWeekTotalsUnlessYtd(w_);
+    if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
+    w_.ShownWeek = w_.CmbWeek.Text();
+    HideStrip(w_);
+    vb::Pause(0.1);
+    if (mode_ != ReloadShownWeek) {
+      if (OptionChecked(w_, PositionOption) && OptionChecked(w_, PositionOnOpen)) PositionPlayers(w_, store_);
+      g_.SetRedraw(true);
+    }
+    g_.SetFocusRect(vb::flex::FocusRect::Heavy);
+    w_.SetEnabled(true);
+    ClearStrip(w_);
+    if (shown) NormalPointer();
+  }
+
+private:
+  void Fill(bool shown) {
+    if (mode_ == LoadOpenedSeason) RebuildWeekList();
+    week_ = ListedWeek(w_);
+    const std::string table = WeekTableName(week_);
+    if (shown && w_.Enabled()) w_.OptSelect(2).SetFocus();
+    if (shown) {
+      BusyPointer();
+      w_.SetEnabled(false);
+    }
+    const bool hadGames = FirstGameHasTeam(w_);
+    g_.SetRedraw(false);
+    w_.OptSelect(2).SetValue(true);
+
+    Database& db = *w_.SeasonDb;
+    SeasonTransaction transaction(db);
+    {
+      TableDef def = db.TableDefs()[table];
+      const bool carry = ChooseCarrying(db, def, shown);
+      if (carry) CarryGridPlayers(def);
+      db.Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
+      Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+      w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
+      ClearHeaderRows(totals, carry);
+      if (!carry) {
+        PutFixedFieldsFirst(def);
+        FitColumnCount(w_, def.Fields().Count() - 1);
+      }
+      w_.WeekPlayerList().Clear();
+      const bool strip = g_.Cols() > StripColumnLimit && shown;
+      if (strip) ShowStrip(w_);
+      FillColumns(db, def, totals, strip);
+      if (shown && hadGames) EmptyFreeColumns();
+      if (mode_ != ReloadShownWeek) {
+        g_.SetRow(FirstGameRow);
+        g_.SetCol(VisitorColumn);
+      }
+    }
+    transaction.Commit();
+  }
+
+  // The week list follows the season's number of weeks; its reselection is the program's own.
+  void RebuildWeekList() {
+    Recordset registration = w_.SeasonDb->OpenRecordset(std::string(RegistrationTable), dbOpenSnapshot);
+    if (registration.Eof()) return;
+    const int weeks = static_cast<int>(registration.Fields(WeeksField).Value().ToInteger());
+    vb::ComboBox& list = w_.CmbWeek;
+    if (weeks == list.ListCount()) return;
+    const int index = list.ListIndex();
+    list.Clear();
+    for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
+    SetFlagWord(w_, WeekChangeGuard);
+    list.SetListIndex(index >= 0 && index < list.ListCount() ? index : 0);
+    SetFlagWord(w_, "");
+  }
+
+  // A week that was never saved and has no players takes over the grid's players, while the window shows.
+  bool ChooseCarrying(Database& db, TableDef& def, bool shown) {
+    if (def.Fields().Count() > WeekFixedFieldCount) return false;
+    bool saved = false;
+    if (mode_ != LoadOpenedSeason) {
+      Recordset records = db.OpenRecordset(def.Name(), dbOpenDynaset);
+      records.FindFirst(SavedWeekCriterion);
+      saved = !records.NoMatch();
+    }
+    if (mode_ == LoadOpenedSeason || saved) {
+      g_.SetCols(MinGridColumns);
+      return false;
+    }
+    return shown;
+  }
+
+  void CarryGridPlayers(TableDef& def) {
+    for (int c = FirstPlayerColumn; c < g_.Cols(); ++c) {
+      const std::string& name = g_.TextMatrix(HeaderRow, c);
+      if (name.empty()) continue;
+      Field field = def.CreateField(name, dbText, StoredTextLength);
+      field.SetAllowZeroLength(true);
+      try {
+        def.Fields().Append(field);
+      } catch (const vb::VbError&) {  // he has his field already
+      }
+    }
+    PutFixedFieldsFirst(def);
+  }
+
+  void PutFixedFieldsFirst(TableDef& def) {
+    const char* fixed[] = {RowField, VisitorField, HomeField, WinnerField};
+    for (int i = 0; i < WeekFixedFieldCount; ++i) def.Fields()[fixed[i]].SetOrdinalPosition(i);
+    def.Fields().Refresh();
+  }
+
+  void ClearHeaderRows(Recordset& totals, bool carry) {
+    for (int c = FirstPlayerColumn; c < g_.Cols(); ++c) {
+      const std::string name = g_.TextMatrix(HeaderRow, c);
+      if (!carry) {
+        for (int r : {HeaderRow, WeekScoreRow, YtdRow}) g_.SetTextMatrix(r, c, "");
+        continue;
+      }
+      g_.SetTextMatrix(WeekScoreRow, c, name.empty() ? "" : std::string(WeekScorePlaceholder));
+      g_.SetTextMatrix(YtdRow, c, name.empty() ? "" : FindPlayer(totals, name, false).ytdColumn);
+    }
+    g_.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
+    g_.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
+  }
+
+  PlayerWeek FindPlayer(Recordset& totals, const std::string& name, bool makeCurrent) {
+    PlayerWeek player;
+    totals.FindFirst(std::string(PlayerField) + " = ?", {name});
+    if (totals.NoMatch()) return player;
+    player.found = true;
+    player.teams = static_cast<int>(totals.Fields(WeekTeamsColumn(week_)).Value().ToInteger());
+    player.points = static_cast<int>(totals.Fields(WeekPointsColumn(week_)).Value().ToInteger());
+    player.ytdColumn = totals.Fields(YtdColumnField).Value().ToText();
+    if (makeCurrent) {
+      totals.Edit();
+      totals.Fields(CurrentField).SetValue(CurrentOn);
+      totals.Update();
+    }
+    return player;
+  }
+
+  void FillColumns(Database& db, TableDef& def, Recordset& totals, bool strip) {
+    Recordset records = db.OpenRecordset(def.Name(), dbOpenDynaset);
+    const int fields = def.Fields().Count();
+    int c = 0;
+    for (int f = 0; f < fields; ++f) {
+      const std::string name = def.Fields()[f].Name();
+      if (vb::SameText(name, RowField)) continue;
+      if (c >= g_.Cols()) g_.SetCols(c + 1);
+      g_.SetTextMatrix(HeaderRow, c, name);
+      const bool player = c >= FirstPlayerColumn;
+      PlayerWeek totalsRow;
+      if (player) {
+        w_.WeekPlayerList().AddItem(name);
+        totalsRow = FindPlayer(totals, name, true);
+      }
+      records.MoveFirst();
+      if (!records.Eof()) records.MoveNext();
+      for (int r = WeekScoreRow; r < GridRows && !records.Eof(); ++r) {
+        FillCell(r, c, records.Fields(name).Value(), player ? &totalsRow : nullptr);
+        records.MoveNext();
+      }
+      if (strip) {
+        const bool undo = mode_ == ReloadShownWeek;
+        DrawStrip(w_, undo ? "Undo Changes" : "Loading " + vb::Trim(w_.CmbWeek.Text()),
+                  undo ? UndoTextX : LoadingTextX, static_cast<double>(c + 1) / std::max(1, fields - 2));
+      }
+      ++c;
+    }
+  }
+
+  void FillCell(int r, int c, const vb::Variant& value, const PlayerWeek* player) {
+    std::string text = value.IsNull() ? "" : value.ToText();
+    vb::Color color = DefaultForeColor;
+    if (r == WeekScoreRow && c == WinnerColumn) text = std::string(ScoreCaption);
+    // A week table that was never saved holds "" there, as good as no value.
+    if (text.empty() && r == TieBreakerRow && c == WinnerColumn) text = std::string(TieBreakerPlaceholder);
+    if (player && r == WeekScoreRow) text = WeekResultText(*player, value.IsNull());
+    if (player && r == YtdRow) text = player->ytdColumn;
+    if (player && IsGameRow(r) && !text.empty()) text = LoadedPick(text, r, c, color);
+    g_.SetTextMatrix(r, c, text);
+    if (!player || r < FirstGameRow || text.empty()) return;
+    g_.SetRow(r);
+    g_.SetCol(c);
+    if (IsGameRow(r)) g_.SetCellForeColor(color);
+  }
+
+  std::string WeekResultText(const PlayerWeek& player, bool empty) const {
+    if (empty || player.teams < 1) return std::string(WeekScorePlaceholder);
+    return WeekScoreText(player.teams, player.points, static_cast<int>(vb::Len(w_.WeekScoreTemplate)));
+  }
+
+  // A stored pick shown again as a pick text; a text without the bar is shown as it is.
+  std::string LoadedPick(const std::string& stored, int r, int c, vb::Color& color) {
+    const std::string& winner = g_.TextMatrix(r, WinnerColumn);
+    if (vb::InStr(stored, "|") == 0) {
+      color = CorrectPick(stored, winner) ? CorrectPickColor : DefaultForeColor;
+      return stored;
+    }
+    const StoredPickParts parts = ReadStoredPick(stored);
+    color = CorrectPick(parts.team, winner) ? CorrectPickColor : DefaultForeColor;
+    const CellFit cell{[this](const std::string& s) { return w_.MeasureText(s); }, g_.ColWidth(c)};
+    return PickText(parts.team, parts.points, cell, PickPadding::WeekLoad);
+  }
+
+  void EmptyFreeColumns() {
+    for (int c = FirstPlayerColumn; c < g_.Cols(); ++c) {
+      if (!g_.TextMatrix(HeaderRow, c).empty()) continue;
+      for (int r = WeekScoreRow; r < GridRows; ++r) g_.SetTextMatrix(r, c, "");
+    }
+  }
+
+  void GiveWindowBack(bool shown, int number) {
+    HideStrip(w_);
+    ClearStrip(w_);
+    w_.MnuFile(7).SetChecked(false);
+    g_.SetRedraw(true);
+    w_.SetEnabled(true);
+    NormalPointer();
+    if (shown) vb::MsgBox(LoadFailedText(number), vb::vbExclamation, ProductTitle);
+  }
+
+  FrmVandreth& w_;
+  WeekStore& store_;
+  vb::FlexGrid& g_;
+  int mode_;
+  int week_ = 0;
+};
+
+}  // namespace
+
+void LoadWeek(FrmVandreth& w, WeekStore& store, int mode) { WeekLoad(w, store, mode).Run(); }
+
+}  // namespace vd::weekstore

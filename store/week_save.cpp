@@ -1,0 +1,248 @@
+// Saving the grid into its week table and each player's week into WeekTotals, in one transaction.
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/strings.h"
+#include "store/season_schema.h"
+#include "store/season_transaction.h"
+#include "store/store_messages.h"
+#include "store/week_store.h"
+#include "store/week_store_steps.h"
+
+namespace vd::weekstore {
+namespace {
+
+using namespace vb::dao;
+
+enum class WeekState { NeverSaved, Saved, UnSaved };
+
+constexpr int StripColumnLimit = 12;
+constexpr float SavingTextX = 1790;
+constexpr float LoadingTextX = 1730;
+constexpr float StatsTextX = 1260;
+constexpr float SpreadsheetTextX = 1500;
+constexpr int CaptionMargin = 140;
+const char* const FixedFields[] = {VisitorField, HomeField, WinnerField};
+
+// A grid column and the week-table field it is written into.
+struct WrittenColumn {
+  std::string field;
+  int c;
+};
+
+class WeekSave {
+public:
+  WeekSave(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+
+  void Run() {
+    week_ = WeekToSave();
+    SetRequestWord(w_, WeekCaption(week_));
+    BusyPointer();
+    HideStrip(w_);
+    ShowUndoItems(w_, false);
+    bool written = false;
+    try {
+      written = WriteWeek();
+    } catch (const vb::VbError& e) {
+      GiveWindowBack(e.Number);
+      throw;
+    }
+    SetRequestWord(w_, "");
+    if (!written) {
+      w_.ShownWeek = w_.CmbWeek.Text();
+      NormalPointer();
+      return;
+    }
+    // Only now: a save that stopped half-way leaves the week to be saved again.
+    w_.SetWeekDirty(0);
+    if (mode_ != SaveLeftWeek) {
+      ShowWeekTotalsUnlessYtd(w_);
+      RefillTotals(w_);
+    }
+    PositionAfterSave();
+    ShowModeStatus();
+    w_.ShownWeek = w_.CmbWeek.Text();
+  }
+
+private:
+  int WeekToSave() const {
+    if (mode_ == SaveLeftWeek) {
+      if (auto week = WeekOfTable(w_.ShownWeek)) return *week;
+    }
+    return ListedWeek(w_);
+  }
+
+  // False when the week is left as it is: never saved, unchanged and without a first game.
+  bool WriteWeek() {
+    Database& db = *w_.SeasonDb;
+    SeasonTransaction transaction(db);
+    {
+      Recordset records = db.OpenRecordset(WeekTableName(week_), dbOpenDynaset);
+      records.FindFirst(SavedWeekCriterion);
+      state_ = records.NoMatch() ? WeekState::NeverSaved : WeekState::Saved;
+      if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !FirstGameHasTeams(w_)) return false;
+      marker_ = FirstGameHasTeam(w_);
+      if (state_ == WeekState::Saved && !marker_) state_ = WeekState::UnSaved;
+      const int columns = g_.Cols();
+      const bool strip = columns > StripColumnLimit;
+      if (strip) ShowStrip(w_);
+      Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+      std::vector<WrittenColumn> written;
+      for (int c = 0; c < columns; ++c) {
+        const std::string& header = g_.TextMatrix(HeaderRow, c);
+        if (!header.empty()) {
+          if (c >= FirstPlayerColumn) UpdatePlayerTotals(totals, header, c);
+          written.push_back({c < FirstPlayerColumn ? FixedFields[c] : header, c});
+        }
+        if (strip)
+          DrawStrip(w_, "Saving " + WeekCaption(week_), SavingTextX,
+                    static_cast<double>(c + 1) / std::max(1, columns - 1));
+      }
+      WriteRecords(records, written);
+    }
+    transaction.Commit();
+    return true;
+  }
+
+  void UpdatePlayerTotals(Recordset& totals, const std::string& player, int c) {
+    totals.FindFirst(std::string(PlayerField) + " = ?", {player});
+    if (totals.NoMatch()) return;
+    const std::string& result = g_.TextMatrix(WeekScoreRow, c);
+    const int teams = WeekScoreTeams(result);
+    const int points = WeekScorePoints(result);
+    totals.Edit();
+    totals.Fields(WeekTeamsColumn(week_)).SetValue(teams);
+    totals.Fields(WeekPointsColumn(week_)).SetValue(points);
+    totals.Update();
+
+    const int ytdTeams = YearToDate(totals, player, WeekTeamsColumn);
+    const int ytdPoints = YearToDate(totals, player, WeekPointsColumn);
+    totals.Edit();
+    totals.Fields(YtdTeamsField).SetValue(ytdTeams);
+    totals.Fields(YtdPointsField).SetValue(ytdPoints);
+    totals.Fields(YtdColumnField)
+        .SetValue(YtdText(ytdTeams, ytdPoints, {[this](const std::string& s) { return w_.MeasureText(s); },
+                                                g_.ColWidth(c)}));
+    const int weeks = static_cast<int>(totals.Fields(WeeksPlayedField).Value().ToInteger());
+    if (state_ == WeekState::UnSaved) totals.Fields(WeeksPlayedField).SetValue(weeks - 1);
+    if (state_ == WeekState::NeverSaved && marker_) totals.Fields(WeeksPlayedField).SetValue(weeks + 1);
+    if (g_.TextMatrix(TieBreakerRow, WinnerColumn) == TieBreakerPlaceholder)
+      totals.Fields(TieBreakerColumn(week_)).SetValue(NoTieBreaker);
+    totals.Update();
+  }
+
+  // The database adds up the weeks he plays in: those whose value is 0 or more.
+  int YearToDate(Recordset& row, const std::string& player, std::string (*column)(int)) {
+    std::string sum;
+    const int weeks = w_.CmbWeek.ListCount();
+    for (int week = 1; week <= weeks; ++week) {
+      const std::string name = column(week);
+      if (row.Fields(name).Value().ToInteger() < 0) continue;
+      sum += (sum.empty() ? "" : "+") + QuoteName(name);
+    }
+    if (sum.empty()) return 0;
+    Recordset result = w_.SeasonDb->OpenRecordset(
+        "SELECT SUM (" + sum + ") AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;", dbOpenSnapshot, {player});
+    return result.Eof() ? 0 : static_cast<int>(result.Fields("YearToDate").Value().ToInteger());
+  }
+
+  // Record by record, every column at once: one write per record rather than one per cell. Inside the
+  // transaction the order cannot be seen.
+  void WriteRecords(Recordset& records, const std::vector<WrittenColumn>& columns) {
+    records.MoveFirst();
+    for (int r = 0; r < WeekRecordCount && !records.Eof(); ++r) {
+      records.Edit();
+      for (const WrittenColumn& column : columns) records.Fields(column.field).SetValue(StoredCell(r, column.c));
+      records.Update();
+      ++written_;
+      if (store_.RecordWritten) store_.RecordWritten(written_);
+      records.MoveNext();
+    }
+  }
+
+  std::string StoredCell(int r, int c) const {
+    if (c == VisitorColumn && r == StatusRecord) return marker_ ? std::string(SavedMarker) : "";
+    const std::string& text = g_.TextMatrix(r, c);
+    if (text == WeekScorePlaceholder) return "";
+    if (c < FirstPlayerColumn) return text;
+    if (IsGameRow(r) && !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())))
+      return StoredPick(text);
+    if (r == WeekScoreRow || r == YtdRow) return "";
+    return text;
+  }
+
+  void PositionAfterSave() {
+    if (w_.MnuOrder(0).Checked()) return;  // the positioning's own save
+    if (!OptionChecked(w_, PositionOption) || !OptionChecked(w_, PositionOnSave)) return;
+    if (w_.MnuFile(0).Checked()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
+    PositionPlayers(w_, store_);
+  }
+
+  void ShowModeStatus() {
+    if (mode_ == SaveShownWeek) {
+      HideStrip(w_);
+      vb::Pause(0.1);
+      NormalPointer();
+    }
+    ClearStrip(w_);
+    switch (mode_) {
+      case SaveLeftWeek:
+        PrintOnStrip(w_, "Loading " + vb::Trim(w_.CmbWeek.Text()), LoadingTextX);
+        break;
+      case SaveBeforeStats:
+        PrintOnStrip(w_, "Gathering Stats Information", StatsTextX);
+        w_.LblFrm(1).SetVisible(true);
+        break;
+      case SaveBeforeSpreadsheet:
+        PrintOnStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX);
+        w_.LblFrm(1).SetVisible(true);
+        break;
+      case SaveBeforeAllPlayerStats: {
+        vb::Label& caption = w_.LblPlayer(1);
+        caption.SetCaption("Player Stats");
+        PrintOnStrip(w_, caption.Caption(),
+                     static_cast<float>(w_.PicBar.Width() / 2 - (caption.Width() / 2 - CaptionMargin)));
+        break;
+      }
+      case SaveBeforeOnePlayerStats:
+        HideStrip(w_);
+        NormalPointer();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The transaction has put the table back; the window is made usable with the week still to be saved.
+  void GiveWindowBack(int number) {
+    HideStrip(w_);
+    ClearStrip(w_);
+    SetRequestWord(w_, "");
+    if (w_.WeekDirty() == 1) ShowUndoItems(w_, true);
+    w_.SetEnabled(true);
+    NormalPointer();
+    if (w_.Visible()) vb::MsgBox(SaveFailedText(number), vb::vbExclamation, ProductTitle);
+  }
+
+  FrmVandreth& w_;
+  WeekStore& store_;
+  vb::FlexGrid& g_;
+  int mode_;
+  int week_ = 0;
+  WeekState state_ = WeekState::NeverSaved;
+  bool marker_ = false;
+  int written_ = 0;
+};
+
+}  // namespace
+
+void SaveWeek(FrmVandreth& w, WeekStore& store, int mode) { WeekSave(w, store, mode).Run(); }
+
+}  // namespace vd::weekstore

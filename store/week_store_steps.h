@@ -1,0 +1,54 @@
+#pragma once
+// What the week store's save and load share: the week they work on, the options they consult, the status strip,
+// and the way a failure gives the window back.
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+class WeekStore;
+
+namespace weekstore {
+
+void SaveWeek(FrmVandreth& w, WeekStore& store, int mode);
+void LoadWeek(FrmVandreth& w, WeekStore& store, int mode);
+
+// The number of the week the week list shows: its last two characters.
+int ListedWeek(const FrmVandreth& w);
+// "Week 3", as status texts and the RequestWord name a week.
+std::string WeekCaption(int week);
+
+bool OptionChecked(const FrmVandreth& w, int index);
+inline constexpr int PositionOption = 4;      // "Position Players By"
+inline constexpr int PositionOnSave = 5;      // "When Saving"
+inline constexpr int PositionOnOpen = 6;      // "When Opening Week"
+int StoredPlayerOrder(const FrmVandreth& w);  // PositionNo
+// Runs the store's positioning hook with the stored order.
+void PositionPlayers(FrmVandreth& w, WeekStore& store);
+
+// Unless the totals list shows the year to date, it is to show the week the week list names.
+void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
+void RefillTotals(FrmVandreth& w);
+
+// Row 3's team cells: the week's first game.
+bool FirstGameHasTeam(const FrmVandreth& w);    // a visitor or a home team
+bool FirstGameHasTeams(const FrmVandreth& w);   // both
+
+void ShowUndoItems(FrmVandreth& w, bool shown);
+void BusyPointer();
+void NormalPointer();
+
+// The status strip as the week store draws on it: a text at x (y 30 twips) and a bar over the given share.
+void ShowStrip(FrmVandreth& w);
+void HideStrip(FrmVandreth& w);
+void ClearStrip(FrmVandreth& w);
+void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share);
+void PrintOnStrip(FrmVandreth& w, const std::string& text, float x);
+
+// The message of a save or a load that failed with error `number`.
+std::string SaveFailedText(int number);
+std::string LoadFailedText(int number);
+
+}  // namespace weekstore
+}  // namespace vd

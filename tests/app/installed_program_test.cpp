@@ -1,0 +1,65 @@
+// The program as `make run` leaves it: installed into a folder of its own with its resources, started on a real
+// (virtual) display, its main window pictured, and closed, which leaves the season compacted with its backup.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/file_passwords.h"
+#include "platform/dao/dao.h"
+#include "platform/shell/child_processes.h"
+#include "store/season_layout.h"
+#include "store/season_tables.h"
+#include "tests/support/temp_folders.h"
+
+namespace vd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a command line whose words are plain paths and options; true when it exits with 0.
+bool Succeeds(const std::string& commandLine) { return std::system(commandLine.c_str()) == 0; }
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+// A season file made beforehand, so the start opens it without the first start's disclaimer waiting for a click.
+void MakeSeason(const fs::path& file) {
+  vb::dao::Database db = vb::dao::DBEngine::CreateDatabase(file.string(), vb::dao::dbLangGeneral, vb::dao::dbEncrypt);
+  db.NewPassword("", SeasonPassword());
+  CreateWeekTable(db, 1);
+  CreateWeekTotals(db);
+  CreateRegistration(db);
+  db.Close();
+}
+
+TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
+  if (vb::FindOnPath("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+  vb::test::TempFolders folders;
+  const fs::path program = folders.Program();
+  ASSERT_TRUE(Succeeds("cmake --install " + Quoted(VANDRETH_BUILD_DIR) + " --prefix " + Quoted(program) + " >/dev/null"));
+  for (const char* file : {"vandreth", "VD.wav", "VD1.wav", "VD2.wav", "VD3.wav", "resources/varsity_1.ttf"})
+    EXPECT_TRUE(fs::exists(program / file)) << file << " is installed beside the program";
+
+  MakeSeason(program / "Office Pool.vdr");
+  const fs::path shot = fs::path(VANDRETH_SCREENSHOT_DIR) / "installed_program.png";
+  fs::create_directories(shot.parent_path());
+  fs::remove(shot);
+  // The program finds its folder and resources from its own path, as when started from its folder.
+  unsetenv("VANDRETH_PROGRAM_DIR");
+  unsetenv("VANDRETH_RESOURCE_DIR");
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("VANDRETH_SCREENSHOT", shot.c_str(), 1);
+  const bool ended = Succeeds("cd " + Quoted(program) + " && timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' ./vandreth");
+  unsetenv("VANDRETH_SCREENSHOT");
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  EXPECT_TRUE(ended) << "the program closed itself after its picture";
+  ASSERT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 10000u) << "a picture of a window, not an empty one";
+  EXPECT_TRUE(fs::exists(program / "Office Pool" / "Reports")) << "the season folders";
+  EXPECT_TRUE(fs::exists(folders.Fonts() / "varsity_1.ttf")) << "the display font";
+  EXPECT_TRUE(fs::exists(folders.Drive() / "Vdrkeep.bck")) << "closing left the backup";
+}
+
+}  // namespace
+}  // namespace vd::testing

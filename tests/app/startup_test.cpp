@@ -1,0 +1,361 @@
+// The main window's start-up: which season file it opens, how it shows it, and how it recovers from a season file
+// that cannot be opened without ever losing one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "app/file_passwords.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "platform/dao/dao.h"
+#include "platform/files/files.h"
+#include "platform/forms/services.h"
+#include "platform/forms/user_input.h"
+#include "platform/shell/single_instance.h"
+#include "store/lock_markers.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/season_layout.h"
+#include "tests/app/startup_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace vd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vb::dao;
+
+constexpr const char* DefaultSeason = "Vandreth 2024";  // the test clock's year
+
+std::vector<std::string> WeekList(const FrmVandreth& w) {
+  std::vector<std::string> items;
+  for (int i = 0; i < w.CmbWeek.ListCount(); ++i) items.push_back(w.CmbWeek.List(i));
+  return items;
+}
+
+void ExpectShownAndReady(const FrmVandreth& w, const FrmStart& splash, const std::string& season) {
+  EXPECT_FALSE(w.ProgramEnded);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_FALSE(splash.Loaded()) << "the splash is gone once the main window shows";
+  ASSERT_NE(w.SeasonDb, nullptr);
+  EXPECT_EQ(w.ShownSeason(), season);
+  EXPECT_EQ(w.Caption(), "Vandreth");
+  EXPECT_EQ(w.ShownWeek, w.CmbWeek.Text());
+  EXPECT_EQ(ReadSetting("Last"), season + ".vdr");
+  EXPECT_EQ(ReadSetting("Week"), w.CmbWeek.Text());
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_EQ(w.EditCol, 0);
+  EXPECT_EQ(w.EditRow, 3);
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+}
+
+void ExpectEndedUnshown(const FrmVandreth& w, const FrmStart& splash) {
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(splash.Visible());
+}
+
+// --- The first start.
+
+TEST_F(StartUpTest, FirstStartCreatesTheDefaultSeasonAndShowsItsOnlyWeek) {
+  host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+  Start();
+  ExpectShownAndReady(w, splash, DefaultSeason);
+  EXPECT_EQ(WeekList(w), std::vector<std::string>{" Week 1"});
+  EXPECT_EQ(w.LblPlayer(1).Caption(), "Week 1 Totals");
+  EXPECT_EQ(w.LblTitle.Caption(), "VANDRETH");
+  EXPECT_EQ(w.LblFrm(1).Caption(), "Press Esc to Cancel");
+  EXPECT_TRUE(fs::exists(folders.Program() / "Schedule.crd")) << "the sample schedule";
+  const fs::path seasonFolder = folders.Program() / DefaultSeason;
+  EXPECT_TRUE(fs::exists(seasonFolder / "Schedule.crd"));
+  for (const char* sub : {"Reports", "Grid Viewer", "Spreadsheets"}) EXPECT_TRUE(fs::is_directory(seasonFolder / sub));
+  EXPECT_TRUE(fs::is_directory(folders.Program() / "Player Picks"));
+  vb::test::SaveScreenshot(w, "startup_first_start");
+}
+
+TEST_F(StartUpTest, TheSplashShowsCentredWithTheHourglassUntilTheMainWindowShows) {
+  MakeSeasonFile("Pool.vdr");
+  bool seen = false;
+  host.Clock().AtPause(1, [&] {
+    seen = true;
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(splash.Left(), (1024 * 15 - 4830) / 2);
+    EXPECT_EQ(splash.Top(), (768 * 15 - 3000) / 3);
+    EXPECT_EQ(vb::Screen.MousePointer(), vb::vbArrowHourglass);
+    EXPECT_EQ(splash.LblStart(1).Caption(), "Vandreth");
+    EXPECT_EQ(splash.LblStart(2).Caption(), "Version 1.20");
+    vb::test::SaveScreenshot(splash, "splash_window");
+  });
+  Start();
+  EXPECT_TRUE(seen);
+  ExpectShownAndReady(w, splash, "Pool");
+}
+
+TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
+  host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+  Start();
+  ASSERT_FALSE(w.ProgramEnded);
+  w.SeasonDb.reset();
+  vb::ReleaseSingleInstance();
+  FrmVandreth again;
+  FrmStart splashAgain(again);
+  splashAgain.Load();
+  ExpectShownAndReady(again, splashAgain, DefaultSeason);
+  EXPECT_EQ(host.MsgBoxFlags().size(), 1u);
+}
+
+TEST_F(StartUpTest, TheCarriedDisplayFontIsWrittenOnlyWhenMissing) {
+  host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+  const fs::path font = folders.Fonts() / "varsity_1.ttf";
+  Start();
+  ASSERT_TRUE(fs::exists(font));
+  EXPECT_EQ(Bytes(font.string()), Bytes(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf"));
+
+  w.SeasonDb.reset();
+  vb::ReleaseSingleInstance();
+  folders.Write("windows/fonts/varsity_1.ttf", "a font of the user's own");
+  FrmVandreth again;
+  FrmStart splashAgain(again);
+  splashAgain.Load();
+  EXPECT_EQ(Bytes(font.string()), "a font of the user's own");
+}
+
+// --- Which season file opens.
+
+struct SeasonChoice {
+  std::string name;
+  std::optional<std::string> last;  // the stored setting
+  std::string week;                 // the stored setting Week
+  std::vector<std::string> files;   // season files of the program folder: "Name.vdr:weeks"
+  std::string opened;               // the season shown
+  std::string shownWeek;
+  friend void PrintTo(const SeasonChoice& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeasonChoiceTest : public StartUpTest, public ::testing::WithParamInterface<SeasonChoice> {};
+
+TEST_P(SeasonChoiceTest, OpensTheExpectedSeasonAndWeek) {
+  const SeasonChoice& c = GetParam();
+  for (const std::string& file : c.files) {
+    const auto colon = file.find(':');
+    MakeSeasonFile(file.substr(0, colon), std::stoi(file.substr(colon + 1)), 2);
+  }
+  if (c.last) WriteSetting("Last", *c.last);
+  WriteSetting("Week", c.week);
+  Start();
+  ExpectShownAndReady(w, splash, c.opened);
+  EXPECT_EQ(w.CmbWeek.Text(), c.shownWeek);
+  Recordset current = w.SeasonDb->OpenRecordset("SELECT * FROM WeekTotals WHERE Current = 'On';");
+  EXPECT_TRUE(current.Eof()) << "no player is current until the week is loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, SeasonChoiceTest,
+    ::testing::Values(
+        SeasonChoice{"LastWithoutExtension", "office pool", " Week 2", {"Office Pool.vdr:3", "Another.vdr:1"},
+                     "Office Pool", " Week 2"},
+        SeasonChoice{"LastMissingTakesTheFirstFile", "Gone.vdr", " Week 1", {"Another.vdr:2"}, "Another", " Week 1"},
+        SeasonChoice{"NoLastTakesTheFirstFile", std::nullopt, " week 2", {"Beta.vdr:2", "Alpha.vdr:2"}, "Alpha",
+                     " Week 2"},
+        SeasonChoice{"WeekBeyondTheSeasonGivesWeekOne", "Pool.vdr", " Week 5", {"Pool.vdr:2"}, "Pool", " Week 1"},
+        // 41 characters with ".vdr": the file named by the first 35 and ".vdr" opens.
+        SeasonChoice{"LongStoredNameIsCut", std::string(37, 'L') + ".vdr", "", {std::string(35, 'L') + ".vdr:1"},
+                     std::string(35, 'L'), " Week 1"}),
+    [](const ::testing::TestParamInfo<SeasonChoice>& info) { return info.param.name; });
+
+TEST_F(StartUpTest, AHiddenSeasonFileBecomesVisibleAndItsLockMarkersGo) {
+  const std::string path = MakeSeasonFile("Pool.vdr", 17, 100);
+  const std::string unlocked = Bytes(path);
+  ASSERT_GT(unlocked.size(), LockRuns[2].Position);
+  vb::WriteBinaryFile(path, *WithLockMarkers(unlocked));
+  vb::SetAttr(path, vb::vbHidden | vb::vbArchive);
+  WriteSetting("Last", "Pool.vdr");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  EXPECT_EQ(vb::GetAttr(path), vb::vbArchive);
+  EXPECT_EQ(WeekList(w).size(), 17u) << "the unlocked file opened";
+  w.SeasonDb.reset();
+  EXPECT_FALSE(WithoutLockMarkers(Bytes(path)).has_value()) << "the file carries no markers any more";
+}
+
+TEST_F(StartUpTest, ASeasonNameWithARefusedCharacterEndsTheProgram) {
+  WriteSetting("Last", "Bad!Name");
+  host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+  host.ExpectMsgBox("BAD!NAME.VDR\n\nThis season filename contains one of the following characters:\n" +
+                        std::string(23, ' ') + "\\ / : * ? \" < > | ! [ ] ' { }\n"
+                        "Remove any of these characters from the name and restart Vandreth.",
+                    vb::vbOK, "Vandreth");
+  Start();
+  ExpectEndedUnshown(w, splash);
+  EXPECT_EQ(ReadSetting("Last"), "Bad!Name") << "the setting stays as stored";
+}
+
+TEST_F(StartUpTest, ASeasonFileInUseEndsTheProgramAndIsLeftAlone) {
+  const std::string path = MakeSeasonFile("Pool.vdr");
+  WriteSetting("Last", "Pool.vdr");
+  const std::string before = Bytes(path);
+  {
+    Database holder = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
+    host.ExpectMsgBox("The file 'Pool.vdr' is not available.", vb::vbOK, "Vandreth");
+    Start();
+  }
+  ExpectEndedUnshown(w, splash);
+  EXPECT_FALSE(splash.Loaded());
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.*", vb::vbHidden), std::vector<std::string>{"Pool.vdr"});
+}
+
+// --- Recovery.
+
+class RecoveryTest : public StartUpTest {
+protected:
+  // Pool.vdr that the season password no longer opens.
+  std::string DamagePool() {
+    const std::string path = ProgramPath("Pool.vdr");
+    vb::SetAttr(path, vb::vbArchive);
+    vb::Kill(path);
+    MakeSeasonFile("Pool.vdr", 1, 0, "not the season password");
+    return path;
+  }
+  std::vector<std::string> ProgramFiles() {
+    return vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden);
+  }
+};
+
+TEST_F(RecoveryTest, AWrongPasswordSeasonIsRestoredFromItsBackupAndTheOldFileKept) {
+  MakeSeasonFile("Pool.vdr", 3, 4);
+  BackUp("Pool");
+  const std::string damaged = Bytes(DamagePool());
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("It has been replaced by the backup copy of the season.\n\nA copy of the damaged file was kept as '" +
+                        ProgramPath("Pool.vdr.damaged-1") + "'.",
+                    vb::vbOK, "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  EXPECT_EQ(WeekList(w).size(), 3u);
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), damaged);
+  EXPECT_EQ(vb::GetAttr(BackupFile()), vb::vbHidden | vb::vbArchive);
+  EXPECT_EQ(vb::GetAttr(ProgramPath("Pool.vdr")), vb::vbArchive);
+}
+
+struct NoUsableBackup {
+  const char* name;
+  bool foreignBackup;
+  friend void PrintTo(const NoUsableBackup& c, std::ostream* os) { *os << c.name; }
+};
+
+class NoUsableBackupTest : public RecoveryTest, public ::testing::WithParamInterface<NoUsableBackup> {
+protected:
+  void SetUp() override {
+    MakeSeasonFile("Pool.vdr");
+    if (GetParam().foreignBackup) {
+      MakeSeasonFile("Other.vdr", 2);
+      BackUp("Other");
+    }
+    damaged_ = Bytes(DamagePool());
+    WriteSetting("Last", "Pool.vdr");
+  }
+  void ExpectQuestion(int answer) {
+    host.ExpectMsgBox("3031\nThe last season file opened has been corrupted and cannot be opened by Vandreth.\n\n"
+                      "The season name (Vandreth 2024.vdr) will be used to create a new season.\n"
+                      "If this season file is already in the program folder, it will be overwritten. \n\n"
+                      "Do you want to continue?",
+                      answer, "Vandreth");
+  }
+  std::string damaged_;
+};
+
+TEST_P(NoUsableBackupTest, NoEndsTheProgramWithoutTouchingAnyFile) {
+  const std::string backupBefore = vb::FileExists(BackupFile()) ? Bytes(BackupFile()) : "";
+  ExpectQuestion(vb::vbNo);
+  Start();
+  ExpectEndedUnshown(w, splash);
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr")), damaged_);
+  EXPECT_EQ(vb::FileExists(BackupFile()) ? Bytes(BackupFile()) : "", backupBefore);
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_FALSE(vb::FileExists(ProgramPath("Vandreth 2024.vdr")));
+}
+
+TEST_P(NoUsableBackupTest, YesShowsANewDefaultSeasonAndLeavesTheDamagedOne) {
+  ExpectQuestion(vb::vbYes);
+  Start();
+  ExpectShownAndReady(w, splash, DefaultSeason);
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr")), damaged_);
+  EXPECT_EQ(WeekList(w), std::vector<std::string>{" Week 1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, NoUsableBackupTest,
+                         ::testing::Values(NoUsableBackup{"NoBackup", false}, NoUsableBackup{"ForeignBackup", true}),
+                         [](const ::testing::TestParamInfo<NoUsableBackup>& info) { return info.param.name; });
+
+TEST_F(RecoveryTest, AMisshapenSeasonWithoutBackupIsReplacedByANewSeasonOfItsName) {
+  const std::string path = MakeMisshapenSeasonFile("Pool.vdr");
+  const std::string misshapen = Bytes(path);
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+  host.ExpectMsgBox("The season file 'Pool.vdr' could not be opened. A new, empty season has been created in its "
+                    "place.\n\nA copy of the damaged file was kept as '" + ProgramPath("Pool.vdr.damaged-1") + "'.",
+                    vb::vbOK, "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), misshapen);
+}
+
+TEST_F(RecoveryTest, ASecondFailureAfterARestoreAsksOnce) {
+  MakeMisshapenSeasonFile("Pool.vdr");
+  BackUp("Pool");  // the backup is as misshapen as the season
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("replaced by the backup copy", vb::vbOK, "Vandreth");
+  host.ExpectMsgBox("The file 'Pool.vdr' has been corrupted and cannot be opened by Vandreth.", vb::vbYes, "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, DefaultSeason);
+  EXPECT_EQ(host.MsgBoxFlags().size(), 2u) << "the new season opens without another question or a disclaimer";
+  EXPECT_TRUE(vb::FileExists(ProgramPath("Pool.vdr")));
+  EXPECT_TRUE(vb::FileExists(ProgramPath("Pool.vdr.damaged-1")));
+}
+
+TEST_F(RecoveryTest, NoToTheSecondFailureEndsTheProgram) {
+  MakeMisshapenSeasonFile("Pool.vdr");
+  BackUp("Pool");
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("replaced by the backup copy", vb::vbOK, "Vandreth");
+  host.ExpectMsgBox("has been corrupted and cannot be opened", vb::vbNo, "Vandreth");
+  Start();
+  ExpectEndedUnshown(w, splash);
+  EXPECT_FALSE(vb::FileExists(ProgramPath("Vandreth 2024.vdr")));
+}
+
+// --- While it runs, and at the end.
+
+TEST_F(StartUpTest, ClosingTheWindowLeavesTheSeasonCompactedWithItsBackup) {
+  MakeSeasonFile("Pool.vdr", 2, 3);
+  WriteSetting("Last", "Pool.vdr");
+  Start();
+  ASSERT_FALSE(w.ProgramEnded);
+  ASSERT_TRUE(vb::UserClose(w));
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(w.SeasonDb, nullptr);
+  EXPECT_TRUE(w.fileCare().BackupBelongsTo("Pool.vdr"));
+  EXPECT_EQ(Bytes(BackupFile()), Bytes(ProgramPath("Pool.vdr")));
+  Database reopened = DBEngine::OpenDatabase(ProgramPath("Pool.vdr"), true, false, ";pwd=" + SeasonPassword());
+  EXPECT_EQ(reopened.OpenRecordset("WeekTotals", dbOpenSnapshot).RecordCount(), 3);
+}
+
+TEST_F(StartUpTest, ActivatingTheMainWindowKeepsThePicksWindowOnTop) {
+  MakeSeasonFile("Pool.vdr");
+  Start();
+  vb::Form picks("FrmFile");
+  w.PicksFilesWindow = &picks;
+  w.Activate();
+  EXPECT_FALSE(picks.Topmost()) << "a picks window not shown is left alone";
+  picks.Show();
+  w.Activate();
+  EXPECT_TRUE(picks.Topmost());
+  EXPECT_TRUE(picks.Visible());
+  w.PicksFilesWindow = nullptr;
+}
+
+}  // namespace
+}  // namespace vd::testing

@@ -1,0 +1,82 @@
+#include "tests/grid/grid_week_fixture.h"
+
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/text/strings.h"
+#include "store/season_schema.h"
+
+namespace vd::test {
+
+namespace {
+
+struct Game {
+  const char* Visitor;
+  const char* Home;
+};
+constexpr Game Games[] = {{"Bears", "Lions"}, {"Jets", "Bills"}, {"Rams", "Saints"}, {"Colts", "Texans"},
+                          {"Eagles", "Giants"}};
+
+}  // namespace
+
+void GridWeekTest::SetUp() {
+  w.SetUpWindow();
+  w.SetUpWeekGrid();
+  w.LoadSettings();
+  w.MeasureWeekScoreTemplate();
+  MakeSeason("Pool", 3);
+  SetFlagWord(w, WeekChangeGuard);
+  w.CmbWeek.SetListIndex(2);
+  SetFlagWord(w, "");
+  w.ShownWeek = w.CmbWeek.Text();
+  w.SetUpAfterShow();
+  LayGames();
+}
+
+void GridWeekTest::LayGames() {
+  vb::FlexGrid& g = w.FlexGrid;
+  int row = FirstGameRow;
+  for (const Game& game : Games) {
+    g.SetTextMatrix(row, VisitorColumn, game.Visitor);
+    g.SetTextMatrix(row, HomeColumn, game.Home);
+    ++row;
+  }
+  g.SetTextMatrix(TieBreakerRow, VisitorColumn, "Eagles");
+  g.SetTextMatrix(TieBreakerRow, HomeColumn, "Giants");
+}
+
+void GridWeekTest::StorePlayer(const StoredPlayer& p) {
+  vb::dao::Recordset rows = Season().OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenTable);
+  rows.AddNew();
+  rows.Fields(PlayerField).SetValue(p.Name);
+  rows.Fields(CurrentField).SetValue(p.Current);
+  rows.Fields(YtdTeamsField).SetValue(p.YtdTeams);
+  rows.Fields(YtdPointsField).SetValue(p.YtdPoints);
+  rows.Fields(WeekTeamsColumn(3)).SetValue(p.WeekTeams);
+  rows.Fields(WeekPointsColumn(3)).SetValue(p.WeekPoints);
+  rows.Update();
+}
+
+void GridWeekTest::SetPlayerColumn(int col, const std::string& name, const std::vector<std::string>& picks) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetTextMatrix(HeaderRow, col, name);
+  const CellFit fit = ColumnFit(w, col);
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    const std::string& p = picks[i];
+    const auto colon = p.find(':');
+    const std::string text = p.empty() ? "" : PickText(p.substr(0, colon), p.substr(colon + 1), fit);
+    g.SetTextMatrix(FirstGameRow + static_cast<int>(i), col, text);
+  }
+}
+
+void GridWeekTest::ClickCell(int row, int col, int button, int shift) {
+  w.FlexGrid.UserMouseDown(row, col, button, shift);
+  w.FlexGrid.UserMouseUp(row, col, button, shift);
+}
+
+std::string GridWeekTest::WeekScore(int teams, int points) const {
+  return WeekScoreText(teams, points, static_cast<int>(w.WeekScoreTemplate.size()));
+}
+
+std::string GridWeekTest::Ytd(int teams, int points) { return YtdText(teams, points, ColumnFit(w, Amy)); }
+
+}  // namespace vd::test

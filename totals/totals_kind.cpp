@@ -1,0 +1,33 @@
+#include "totals/totals_kind.h"
+
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "totals/totals_list.h"
+
+namespace vd {
+namespace {
+
+constexpr int FirstPlayerItem = 2;
+constexpr long LongestPlayerText = 80;
+
+}  // namespace
+
+std::string WeekTotalsCaption(const std::string& weekText) { return vb::Trim(weekText) + " Totals"; }
+
+TotalsViewChoice ChooseTotalsView(const std::string& caption, const std::string& weekText,
+                                  const std::vector<std::string>& playerItems, int itemIndex) {
+  const std::string weekCaption = WeekTotalsCaption(weekText);
+  if (vb::SameText(caption, weekCaption)) return {CurrentWeekTotals, caption, itemIndex};
+  if (vb::SameText(caption, YearToDateCaption)) return {YearToDateTotals, caption, itemIndex};
+  if (vb::SameText(caption, WeekByWeekCaption)) return {WeekByWeekTotals, caption, itemIndex};
+
+  // Only the text behind the colon names the player, whatever stands before it.
+  const long colon = vb::InStr(caption, ":");
+  if (colon == 0) return {CurrentWeekTotals, weekCaption, 0};
+  const std::string player = vb::Trim(vb::Mid(caption, colon + 2, LongestPlayerText));
+  for (std::size_t i = 0; i < playerItems.size(); ++i)
+    if (vb::SameText(player, playerItems[i])) return {PlayerWeekTotals, caption, FirstPlayerItem + static_cast<int>(i)};
+  return {WeekByWeekTotals, WeekByWeekCaption, 0};
+}
+
+}  // namespace vd

@@ -1,0 +1,27 @@
+#pragma once
+// Which view the caption of the totals list names, with the fallbacks that turn an unknown caption into one.
+
+#include <string>
+#include <vector>
+
+namespace vd {
+
+inline constexpr const char* YearToDateCaption = "Year To Date";
+inline constexpr const char* WeekByWeekCaption = "Week By Week";
+inline constexpr const char* WeekByWeekPlayerPrefix = "Week By Week: ";
+
+// The caption of the shown week's totals: the week-list text trimmed + " Totals".
+std::string WeekTotalsCaption(const std::string& weekText);
+
+struct TotalsViewChoice {
+  int Kind = 0;            // a TotalsListKindValue
+  std::string Caption;     // what the caption must read now (the given one when it named a view)
+  int PlayerItemIndex = 0; // the index of the player's item for one player's weeks, else 0 (or as given)
+};
+
+// `playerItems` holds the captions of MnuListP(2), MnuListP(3), ... in order; `itemIndex` is PlayerItemIndex,
+// kept by the three fixed captions.
+TotalsViewChoice ChooseTotalsView(const std::string& caption, const std::string& weekText,
+                                  const std::vector<std::string>& playerItems, int itemIndex);
+
+}  // namespace vd

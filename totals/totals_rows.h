@@ -1,0 +1,50 @@
+#pragma once
+// The rows of the totals list and their padded texts; the report writer tells the row kinds apart by their unset
+// cells, so every kind keeps its pattern.
+
+#include <array>
+#include <string>
+
+#include "platform/variant.h"
+
+namespace vb {
+class ComboBox;
+}
+
+namespace vd {
+
+// Three cells; a Null cell is unset (never given a text).
+struct TotalsRow {
+  std::array<vb::Variant, 3> Cells;
+};
+
+TotalsRow BlankListRow();                                   // "", unset, unset
+TotalsRow HeaderListRow(const std::string& text);           // unset, text, unset
+TotalsRow PlayerListRow(std::string a, std::string b, std::string c);
+TotalsRow MakeReportRow(bool yearToDate);               // "", "  MAKE REPORT  " (one blank less in view 1), unset
+TotalsRow NoWeeksSavedRow();                            // "NO WEEKS SAVED", "", ""
+
+inline constexpr const char* MakeReportText = "  MAKE REPORT  ";
+inline constexpr const char* YtdMakeReportText = " MAKE REPORT  ";
+inline constexpr const char* StatsHeaderText = "|        STATS        |";
+
+// Header texts: the padding narrows at 10 and at 100 players so the bars stay in line.
+std::string WeekHeaderText(const std::string& upperWeek, int players);  // "|    WEEK 3   | 7 |"
+std::string YtdHeaderText(int players);                                 // "|        YTD      | 7 |"
+
+// Player rows of the three kinds of view.
+TotalsRow CurrentWeekPlayerRow(int place, const std::string& player, int points, int teams);
+TotalsRow YtdPlayerRow(int place, const std::string& player, int weeks, int points, int teams);
+TotalsRow WeekByWeekPlayerRow(int place, const std::string& player, int points, int teams);
+// The name row of a player without a saved week.
+TotalsRow NoWeeksPlayerRow(const std::string& player);
+
+// PlayerCountLabel after the current week's and the year-to-date views.
+std::string WeekPlayerCountText(const std::string& weekText, int players);
+std::string YtdPlayerCountText(int players);
+
+void AppendRow(vb::ComboBox& list, const TotalsRow& row);
+// Whether a row of the list has a text in the middle that reads as the MakeReportRow's.
+bool IsMakeReportCell(const vb::Variant& middle);
+
+}  // namespace vd

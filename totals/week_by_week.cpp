@@ -1,0 +1,137 @@
+// The week-by-week views of the totals list: every saved week's ranking (cancellable with Esc when the season is
+// large), and one player's saved weeks followed by his statistics.
+
+#include <optional>
+
+#include "app/long_operation.h"
+#include "app/main_window.h"
+#include "platform/dao/database.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "totals/progress_strip.h"
+#include "totals/season_totals.h"
+#include "totals/totals_list.h"
+#include "totals/totals_rows.h"
+
+namespace vd {
+namespace {
+
+constexpr double RankingColumnPoints = 100;
+// The strip and the Esc test appear only for a season this large: players with this many saved weeks.
+constexpr int ProgressPlayers = 20;
+constexpr int ProgressWeeks = 8;
+constexpr float ProgressCaptionX = 1830;
+// Window events run only every fifth week and at the last one.
+constexpr int PauseEveryWeeks = 5;
+
+std::string WeekLabel(int week) { return "WEEK " + std::to_string(week); }
+
+bool NamesField(const std::vector<std::string>& fields, const std::string& player) {
+  for (const std::string& f : fields)
+    if (vb::SameText(f, player)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<WeekEntry> TotalsList::RankedWeek(int week) {
+  std::vector<WeekEntry> rows;
+  for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
+    if (!r.Entry.Player.empty()) rows.push_back(r.Entry);
+  return WeekRanking(std::move(rows), TieOrder());
+}
+
+void TotalsList::AddWeekBlock(int week) {
+  const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w_.SeasonDb, week);
+  if (!fields) return;
+  vb::ComboBox& list = w_.CmbTotals;
+  AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(week), static_cast<int>(fields->size()))));
+  const std::vector<WeekEntry> ranked = RankedWeek(week);
+  if (ranked.empty()) return;
+  AppendRow(list, BlankListRow());
+  const std::vector<int> places = CompetitionRank(ranked);
+  for (std::size_t i = 0; i < ranked.size(); ++i)
+    if (NamesField(*fields, ranked[i].Player))
+      AppendRow(list, WeekByWeekPlayerRow(places[i], ranked[i].Player, ranked[i].Points, ranked[i].Teams));
+  AppendRow(list, BlankListRow());
+}
+
+void TotalsList::FillWeekByWeek() {
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  StartList(RankingColumnPoints);
+  w_.RunState = Idle;
+  const int weeks = w_.CmbWeek.ListCount();
+  std::optional<LongOperation> progress;
+  try {
+    if (PlayersWithWeeks(*w_.SeasonDb, ProgressWeeks) < ProgressPlayers) {
+      if (BusyFlag(w_)) HideProgressStrip(w_);
+    } else {
+      progress.emplace(w_, LongOperation::Setup{w_.LblPlayer(1).Caption(), ProgressCaptionX, weeks, false, {}});
+    }
+    for (int week = 1; week <= weeks; ++week) {
+      if (progress) {
+        progress->Step(week, "Processing Week " + std::to_string(week), week % PauseEveryWeeks == 0 || week == weeks);
+        if (progress->Cancelled()) {
+          progress.reset();
+          return CancelToCurrentWeek();
+        }
+      }
+      AddWeekBlock(week);
+    }
+  } catch (const std::exception&) {
+    // A pending Esc still returns to the shown week; anything else is the fill's failure.
+    if (!progress) throw;
+    const bool cancelled = w_.RunState == CancelRequested;
+    progress.reset();
+    if (!cancelled) throw;
+    return CancelToCurrentWeek();
+  }
+  progress.reset();
+  vb::ComboBox& list = w_.CmbTotals;
+  if (list.ListCount() == 1) {
+    AppendRow(list, NoWeeksSavedRow());
+    AppendRow(list, BlankListRow());
+  } else {
+    AddTail(WeekByWeekTotals);
+  }
+  w_.LblFrm(1).SetVisible(false);
+}
+
+void TotalsList::FillPlayerWeeks() {
+  w_.RunState = Idle;
+  const std::string player = w_.MnuListP(w_.PlayerItemIndex).Caption();
+  vb::ComboBox& list = w_.CmbTotals;
+  if (!PlayerHasSavedWeeks(*w_.SeasonDb, player)) {
+    StartList(RankingColumnPoints);
+    AppendRow(list, NoWeeksPlayerRow(player));
+    AppendRow(list, BlankListRow());
+    return;
+  }
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  StartList(RankingColumnPoints);
+  std::vector<ListedWeek> listed;
+  for (int week = 1; week <= w_.CmbWeek.ListCount(); ++week) {
+    const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w_.SeasonDb, week);
+    if (!fields) continue;
+    const std::vector<WeekEntry> ranked = RankedWeek(week);
+    const std::vector<int> places = CompetitionRank(ranked);
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+      const WeekEntry& e = ranked[i];
+      if (!vb::SameText(e.Player, player)) continue;
+      if (e.Points == -1) break;
+      AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(week), static_cast<int>(fields->size()))));
+      AppendRow(list, BlankListRow());
+      AppendRow(list, WeekByWeekPlayerRow(places[i], e.Player, e.Points, e.Teams));
+      AppendRow(list, BlankListRow());
+      listed.push_back({week, places[i], e});
+      break;
+    }
+  }
+  if (StatsBlock) StatsBlock(player, listed);
+  AddTail(PlayerWeekTotals);
+  w_.LblFrm(1).SetVisible(false);
+}
+
+}  // namespace vd
