@@ -20,16 +20,6 @@ constexpr vb::Color StripBarColor = 0xB0B092;
 constexpr float TextTop = 30;
 constexpr float BarOverhang = 10;
 
-// A box in the strip's back colour over all of it, in ordinary copy mode.
-void ClearStrip(vb::PictureBox& strip) {
-  strip.Cls();
-  const vb::Color fill = strip.FillColor();
-  strip.SetDrawMode(vb::vbCopyPen);
-  strip.SetFillColor(strip.BackColor());
-  strip.Line(0, 0, static_cast<float>(strip.Width()), static_cast<float>(strip.Height()), strip.BackColor(), true, true);
-  strip.SetFillColor(fill);
-}
-
 }  // namespace
 
 void SetUpProgressStrip(FrmVandreth& main) {
@@ -61,6 +51,31 @@ void SetUpProgressStrip(FrmVandreth& main) {
   notice.Move(strip.Left() + StripWidth + 60, strip.Top() + 30, 2400, 255);
 }
 
+// A box in the strip's back colour over all of it, in ordinary copy mode.
+void ClearProgressStrip(FrmVandreth& main) {
+  vb::PictureBox& strip = main.PicBar;
+  strip.Cls();
+  const vb::Color fill = strip.FillColor();
+  strip.SetDrawMode(vb::vbCopyPen);
+  strip.SetFillColor(strip.BackColor());
+  strip.Line(0, 0, static_cast<float>(strip.Width()), static_cast<float>(strip.Height()), strip.BackColor(), true, true);
+  strip.SetFillColor(fill);
+}
+
+// The text first, then the bar over it in not-xor, so the covered part of the text shows inverted.
+void DrawProgressStrip(FrmVandreth& main, const std::string& text, float textX, int barWidth) {
+  vb::PictureBox& strip = main.PicBar;
+  ClearProgressStrip(main);
+  strip.SetCurrentX(textX);
+  strip.SetCurrentY(TextTop);
+  strip.Print(text);
+  if (barWidth <= 0) return;
+  strip.SetDrawMode(vb::vbNotXorPen);
+  strip.Line(-BarOverhang, -BarOverhang, static_cast<float>(barWidth), static_cast<float>(strip.Height()),
+             strip.FillColor(), true, true);
+  strip.SetDrawMode(vb::vbCopyPen);
+}
+
 bool BusyFlag(const FrmVandreth& main) { return main.PicBar.Visible(); }
 
 LongOperation::LongOperation(FrmVandreth& main, Setup setup)
@@ -78,7 +93,7 @@ LongOperation::LongOperation(FrmVandreth& main, Setup setup)
   main_.RunState = Idle;
   if (setup.Steps > 0)
     stepWidth_ = static_cast<int>(std::lround(static_cast<double>(main_.PicBar.Width()) / setup.Steps));
-  Redraw(0);
+  DrawProgressStrip(main_, text_, textX_, 0);
   main_.PicBar.SetVisible(true);
   main_.ProgBar.SetVisible(true);
   main_.LblFrm(1).SetVisible(true);
@@ -98,23 +113,9 @@ bool LongOperation::Step(int n, const std::optional<std::string>& text, bool pau
   if (text) text_ = *text;
   barWidth_ = n * stepWidth_;
   main_.ProgBar.SetWidth(barWidth_);
-  Redraw(barWidth_);
+  DrawProgressStrip(main_, text_, textX_, barWidth_);
   if (pause) vb::Pause(StepPauseSeconds);
   return !Cancelled();
-}
-
-// The text first, then the bar over it in not-xor, so the covered part of the text shows inverted.
-void LongOperation::Redraw(int barWidth) {
-  vb::PictureBox& strip = main_.PicBar;
-  ClearStrip(strip);
-  strip.SetCurrentX(textX_);
-  strip.SetCurrentY(TextTop);
-  strip.Print(text_);
-  if (barWidth <= 0) return;
-  strip.SetDrawMode(vb::vbNotXorPen);
-  strip.Line(-BarOverhang, -BarOverhang, static_cast<float>(barWidth), static_cast<float>(strip.Height()),
-             strip.FillColor(), true, true);
-  strip.SetDrawMode(vb::vbCopyPen);
 }
 
 void LongOperation::End() noexcept {
@@ -125,7 +126,7 @@ void LongOperation::End() noexcept {
     main_.ProgBar.SetVisible(false);
     main_.PicBar.SetVisible(false);
     vb::Pause(StepPauseSeconds);
-    ClearStrip(main_.PicBar);
+    ClearProgressStrip(main_);
   } catch (...) {
     // the strip is cosmetic; what follows must happen whatever it did
   }

@@ -22,6 +22,11 @@ inline constexpr double StepPauseSeconds = 0.1;
 // Gives the strip, ProgBar and the status labels their look; run once by the main window.
 void SetUpProgressStrip(FrmVandreth& main);
 
+// The strip wiped to its back colour.
+void ClearProgressStrip(FrmVandreth& main);
+// The strip wiped, the text printed at textX, then a bar barWidth twips wide over it (none when 0).
+void DrawProgressStrip(FrmVandreth& main, const std::string& text, float textX, int barWidth);
+
 // BusyFlag: a long operation runs while the strip is shown.
 bool BusyFlag(const FrmVandreth& main);
 
@@ -54,7 +59,6 @@ public:
   void End() noexcept;
 
 private:
-  void Redraw(int barWidth);
   FrmVandreth& main_;
   std::string text_;
   float textX_;

@@ -144,7 +144,9 @@ void FrmVandreth::PlaceControls() {
   OptSelect(0).Move(30, 255, 1600, 225);
   OptSelect(1).SetContainer(&FrmGrid);
   OptSelect(1).Move(1695, 255, 1600, 225);
-  OptSelect(2).Move(0, 0, 15, 15);  // the neutral option takes the focus out of the grid
+  // The neutral option shares the grid frame with the two modes, so selecting it ends either mode.
+  OptSelect(2).SetContainer(&FrmGrid);
+  OptSelect(2).Move(0, 0, 15, 15);
   for (int r = 0; r < GridRows; ++r) {
     vb::Label& l = LblHiLite.Add(r);
     l.SetVisible(false);

@@ -1,26 +1,11 @@
 // The set-up steps the start-up runs on the main window: geometry, the grid's formats and texts, the week-score
 // template, and the cursor once the window shows.
 
+#include "app/column_format.h"
 #include "app/main_window.h"
 #include "grid/week_grid.h"
 
 namespace vd {
-namespace {
-
-// Formats the current cell of the grid.
-void FormatCell(vb::FlexGrid& g, int row, int col, vb::Color back, int alignment, bool bold) {
-  g.SetRow(row);
-  g.SetCol(col);
-  if (back != vb::NoColor) g.SetCellBackColor(back);
-  if (alignment >= 0) g.SetCellAlignment(alignment);
-  if (bold) g.SetCellFontBold(true);
-}
-
-constexpr int CentreCentre = 4;
-constexpr int CentreBottom = 5;
-constexpr int LeftBottom = 2;
-
-}  // namespace
 
 void FrmVandreth::SetUpWindow() {
   SetWidth(12000);
@@ -37,21 +22,8 @@ void FrmVandreth::SetUpWeekGrid() {
   vb::FlexGrid& g = FlexGrid;
   const int saved = RunState;
   RunState = GridSelfMove;
+  for (int c = 0; c < g.Cols(); ++c) FormatGridColumn(*this, c);
   const int last = g.Rows() - 1;
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetColWidth(c, CmbTeam.Width());
-    FormatCell(g, HeaderRow, c, HeaderBackColor, CentreCentre, true);
-    FormatCell(g, WeekScoreRow, c, HeaderBackColor, CentreCentre, false);
-    FormatCell(g, YtdRow, c, HeaderBackColor, c >= FirstPlayerColumn ? CentreBottom : LeftBottom, false);
-    FormatCell(g, last, c, HeaderBackColor, c >= WinnerColumn ? CentreBottom : -1, true);
-    if (c == WinnerColumn) {
-      for (int r = FirstGameRow; r < last; ++r) {
-        g.SetRow(r);
-        g.SetCol(c);
-        g.SetCellForeColor(CorrectPickColor);
-      }
-    }
-  }
   g.SetBackColor(GridBackColor);
   g.SetTextMatrix(HeaderRow, VisitorColumn, std::string(VisitorCaption));
   g.SetTextMatrix(HeaderRow, HomeColumn, std::string(HomeCaption));

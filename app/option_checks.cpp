@@ -1,19 +1,24 @@
 #include "app/option_checks.h"
 
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "app/options_window.h"
 #include "platform/forms/constants.h"
 
 namespace vd {
 
-namespace {
-bool Checked(const FrmVandreth& main, int index) {
+bool OptionChecked(const FrmVandreth& main, int index) {
   const auto& boxes = main.Options().ChkOpt;
   return boxes.Exists(index) && boxes(index).Value() == vb::vbChecked;
 }
-}  // namespace
 
-bool AutoSaveOn(const FrmVandreth& main) { return Checked(main, 0); }
-bool SoundsOn(const FrmVandreth& main) { return Checked(main, 3); }
+bool OptionChecked(const FrmVandreth& main, std::string_view key) {
+  const auto at = std::find(OptionBoxKeys.begin(), OptionBoxKeys.end(), key);
+  return at != OptionBoxKeys.end() && OptionChecked(main, static_cast<int>(at - OptionBoxKeys.begin()));
+}
+
+bool AutoSaveOn(const FrmVandreth& main) { return OptionChecked(main, 0); }
+bool SoundsOn(const FrmVandreth& main) { return OptionChecked(main, 3); }
 
 }  // namespace vd

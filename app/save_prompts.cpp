@@ -6,12 +6,11 @@
 #include "app/option_checks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "store/store_messages.h"
 
 namespace vd {
 
 namespace {
-
-constexpr const char* Title = "Vandreth";
 
 // Re-enables the main window however the save ends, unless a long operation takes that over on success.
 class DisabledWhileSaving {
@@ -37,7 +36,7 @@ int AutoSaveButtons(BoxModality box, bool picksShown) {
 }
 
 SaveChoice AskToSave(const std::string& prompt) {
-  switch (vb::MsgBox(prompt, vb::vbYesNoCancel + vb::vbExclamation, Title)) {
+  switch (vb::MsgBox(prompt, vb::vbYesNoCancel + vb::vbExclamation, ProductTitle)) {
     case vb::vbYes: return SaveChoice::Save;
     case vb::vbNo: return SaveChoice::DontSave;
     default: return SaveChoice::Cancel;
@@ -65,7 +64,7 @@ bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver&
   const AutoSaveQuestion& setup = AutoSaveQuestionOf(command);
   if (!AutoSaveOn(main)) {
     const std::string prompt = std::string(setup.Sentence) + "\nDo you want to continue?";
-    if (vb::MsgBox(prompt, AutoSaveButtons(setup.Box, context.PicksWindowShown), Title) == vb::vbNo) {
+    if (vb::MsgBox(prompt, AutoSaveButtons(setup.Box, context.PicksWindowShown), ProductTitle) == vb::vbNo) {
       main.FlexGrid.SetFocus();
       return false;
     }
@@ -79,10 +78,12 @@ bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver&
   return true;
 }
 
-SaveChoice SaveChangesPrompt(FrmVandreth& main) {
+SaveChoice SaveChangesPrompt(FrmVandreth& main) { return SaveChangesPrompt(main, main.CmbWeek.Text()); }
+
+SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText) {
   if (main.WeekDirty() == 0) return SaveChoice::NothingToSave;
   if (AutoSaveOn(main)) return SaveChoice::Save;
-  return AskToSave("   Save Changes to" + main.CmbWeek.Text() + " ?");
+  return AskToSave("   Save Changes to" + weekText + " ?");
 }
 
 SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main) {

@@ -3,6 +3,7 @@
 // (AutoSavePrompt), and before the week or the program is left (SaveChangesPrompt).
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace vd {
@@ -49,8 +50,10 @@ bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver&
 // What to do with a changed week that is being left.
 enum class SaveChoice { NothingToSave, Save, DontSave, Cancel };
 
-// Leaving a week or the program: "   Save Changes to <week> ?" unless "Auto" is on, which saves.
+// Leaving a week or the program: "   Save Changes to <week> ?" unless "Auto" is on, which saves. The week is the
+// one the week list shows, or weekText when the list has moved on already.
 SaveChoice SaveChangesPrompt(FrmVandreth& main);
+SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText);
 // The season commands New, Open and Save As ask whatever "Auto" says: "Save Changes to <week> (<season>)".
 SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main);
 

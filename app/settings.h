@@ -33,4 +33,10 @@ std::string ValidOrDefault(std::string_view key);
 std::string ReadSetting(std::string_view key, std::string_view defaultValue = {});
 void WriteSetting(std::string_view key, std::string_view value);
 
+// Where the messages send users for more, for help and for schedule files: settings, so a distributor can name
+// its own.
+std::string WebAddress();
+std::string SupportAddress();
+std::string InfoAddress();
+
 }  // namespace vd

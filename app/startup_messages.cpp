@@ -2,17 +2,10 @@
 
 #include "app/settings.h"
 #include "platform/text/strings.h"
+#include "store/store_messages.h"
 
 namespace vd {
 namespace {
-
-std::string Numbered(const std::string& text, int number) { return text + " (" + std::to_string(number) + ")"; }
-
-// Where users are sent for more: settings, so a distributor can name its own.
-std::string WebAddress() { return ReadSetting("WebAddress", "www.vandreth.example"); }
-std::string SupportAddress() { return ReadSetting("SupportAddress", "support@vandreth.example"); }
-
-std::string ContactLine() { return "Contact " + SupportAddress() + " for more information."; }
 
 std::string NewDefaultSeasonLines(const std::string& defaultSeasonFile) {
   return "The season name (" + defaultSeasonFile + ") will be used to create a new season.\n"
@@ -42,7 +35,7 @@ std::string SecondInstanceText() {
 }
 
 std::string FormsLibraryQuestion(const std::string& description, int number) {
-  return Numbered(description, number) +
+  return WithErrorNumber(description, number) +
          "\n\n"
          "Vandreth uses a file called Fm20.dll.  When the file is installed, "
          "it does not correctly register itself in the Windows registry, "
@@ -55,22 +48,22 @@ std::string FormsLibraryQuestion(const std::string& description, int number) {
 }
 
 std::string FormsLibraryVisitText(const std::string& description, int number) {
-  return Numbered(description, number) + "\n\nVisit " + WebAddress() + " for more information on this file.";
+  return WithErrorNumber(description, number) + "\n\nVisit " + WebAddress() + " for more information on this file.";
 }
 
 std::string RestartAfterPatchText() { return "Restart Vandreth after installing the patch file."; }
 
 std::string FormsSetupMissingText(const std::string& package, int number) {
-  return Numbered("The setup package '" + package + "' could not be started.", number) + "\n\n" + ContactLine();
+  return WithErrorNumber("The setup package '" + package + "' could not be started.", number) + "\n\n" + ContactLine();
 }
 
 std::string MissingFilesText(const std::string& description, int number) {
-  return Numbered(description, number) + "\n\nMissing files must be placed in the 'Windows\\System' folder.\n" +
+  return WithErrorNumber(description, number) + "\n\nMissing files must be placed in the 'Windows\\System' folder.\n" +
          ContactLine();
 }
 
 std::string LoadingErrorText(int number) {
-  return Numbered("Vandreth has encountered an error while loading.", number) + "\n\n" + ContactLine();
+  return LoadingFailedText(number) + "\n\n" + ContactLine();
 }
 
 std::string RefusedNameText(const std::string& fileName) {

@@ -39,13 +39,6 @@ std::string RestoreTarget() {
   return NormalisedLast(last);
 }
 
-// The file the start-up form of CreateSeasonDatabase replaces.
-std::string ReplacedByNewSeason() {
-  const std::string last = StoredLast();
-  const std::string name = WithSeasonExtension(last.empty() ? DefaultSeasonName() : last);
-  return NamesAPath(name) ? DefaultSeasonFile() : name;
-}
-
 bool InUse(int number) {
   return number == vb::dao::err::OpenedExclusively || number == vb::dao::err::FileInUse;
 }
@@ -91,7 +84,7 @@ SeasonStartUp::Next SeasonStartUp::Restore(int number) {
     name_ = FileNameOf(target);
     TellKept(target, kept, true);
   } else {
-    const std::string replaced = ProgramFile(ReplacedByNewSeason());
+    const std::string replaced = ProgramFile(w_.season().StartUpSeasonFile());
     const std::string kept = KeepBeforeReplacing(replaced);
     if (!w_.season().CreateSeasonDatabase()) return Next::End;
     name_ = w_.SeasonFileArg;

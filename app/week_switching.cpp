@@ -1,11 +1,9 @@
 #include "app/week_switching.h"
 
-#include <algorithm>
-#include <string_view>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/option_checks.h"
-#include "app/options_window.h"
 #include "app/save_prompts.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
@@ -15,20 +13,12 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/text.h"
+#include "store/store_messages.h"
 #include "store/week_store.h"
 
 namespace vd {
 
 namespace {
-
-constexpr const char* Title = "Vandreth";
-
-bool OptionOn(const FrmVandreth& w, std::string_view key) {
-  const auto at = std::find(OptionBoxKeys.begin(), OptionBoxKeys.end(), key);
-  const int index = static_cast<int>(at - OptionBoxKeys.begin());
-  const auto& boxes = w.Options().ChkOpt;
-  return at != OptionBoxKeys.end() && boxes.Exists(index) && boxes(index).Value() == vb::vbChecked;
-}
 
 bool ShownAndEnabled(const FrmVandreth& w) { return w.Visible() && w.Enabled(); }
 
@@ -47,16 +37,6 @@ void HideUndoItems(FrmVandreth& w) {
 
 // The MnuFile(0) check mark tells the week store that the save is one of leaving the week.
 void SetSavingOnLeave(FrmVandreth& w, bool on) { w.MnuFile(0).SetChecked(on); }
-
-// The question names the week being left, which the list no longer shows.
-SaveChoice AskAboutLeftWeek(FrmVandreth& w, const std::string& leftWeek) {
-  if (AutoSaveOn(w)) return SaveChoice::Save;
-  switch (vb::MsgBox("   Save Changes to" + leftWeek + " ?", vb::vbYesNoCancel + vb::vbExclamation, Title)) {
-    case vb::vbYes: return SaveChoice::Save;
-    case vb::vbNo: return SaveChoice::DontSave;
-    default: return SaveChoice::Cancel;
-  }
-}
 
 // Whatever the failed step left behind goes back, so the window can be used again.
 void PutBackAfterFailure(FrmVandreth& w) {
@@ -108,21 +88,22 @@ private:
 
   void ReportFailure(const vb::VbError& e) {
     if (storeReported_) return;
-    vb::MsgBox("Vandreth has encountered an error. (" + std::to_string(e.Number) + ")", vb::vbExclamation, Title);
+    vb::MsgBox(WithErrorNumber("Vandreth has encountered an error.", e.Number), vb::vbExclamation, ProductTitle);
   }
 
   // False when the user keeps the week (Cancel).
   bool SettleLeftWeek() {
     // With Position and Save both on, the save's own ordering of the players stores the order.
-    const bool orderAfterSave = !(OptionOn(w_, "Position") && OptionOn(w_, "Save"));
-    const bool keepOrder = OptionOn(w_, "SavePosition");
+    const bool orderAfterSave = !(OptionChecked(w_, "Position") && OptionChecked(w_, "Save"));
+    const bool keepOrder = OptionChecked(w_, "SavePosition");
     if (w_.Visible()) ClosePicksBrowser(w_);
     if (!LeftWeekIsStored()) return true;  // the list is being filled: no week was shown yet
     if (w_.WeekDirty() == 0) {
       if (w_.Visible() && keepOrder) StoreColumnOrder(w_, leftTable_);
       return true;
     }
-    switch (AskAboutLeftWeek(w_, left_)) {
+    // The question names the week being left, which the list no longer shows.
+    switch (SaveChangesPrompt(w_, left_)) {
       case SaveChoice::Cancel:
         SelectWithoutSwitch(w_, left_);
         FocusGrid(w_);

@@ -34,6 +34,9 @@ public:
   // never replacing a file. Hidden (start-up): named from the setting Last or the default season, replacing a
   // file of that name, and left in SeasonFileArg. False after a failure and its message.
   bool CreateSeasonDatabase();
+  // The file the start-up form of CreateSeasonDatabase makes, replacing one of that name: the setting Last or the
+  // default season, with the season extension; the default season when Last names a path.
+  std::string StartUpSeasonFile() const;
   // Adds WeeksToAdd weeks behind the last week table of SeasonDb, with their WeekTotals columns.
   void AddSeasonWeeks();
   void RebuildWeekTable(const std::string& table, RebuildFields fields = RebuildFields::KeepAll);
@@ -54,7 +57,6 @@ public:
 
 private:
   void CreateSeasonFile(const std::string& path, bool startUp);
-  std::string StartUpSeasonFile() const;
   bool SeasonAndCardReady();
   void TakeCardIntoSeason(vb::dao::Database& card, std::optional<int> cardWeeks);
   void RebuildWeekList(int weeks);

@@ -5,15 +5,11 @@
 
 namespace vd {
 
-namespace {
+std::string WithErrorNumber(const std::string& text, int number) {
+  return text + " (" + std::to_string(number) + ")";
+}
 
-std::string Numbered(const std::string& text, int number) { return text + " (" + std::to_string(number) + ")"; }
-
-// Where users are sent for help and for schedule files; settings, so a distributor can name its own.
-std::string SupportAddress() { return ReadSetting("SupportAddress", "support@vandreth.example"); }
-std::string InfoAddress() { return ReadSetting("InfoAddress", "info@vandreth.example"); }
-
-}  // namespace
+std::string ContactLine() { return "Contact " + SupportAddress() + " for more information."; }
 
 std::string DisclaimerText() {
   return "Vandreth keeps the records of a football pool played for entertainment only.\n"
@@ -22,16 +18,16 @@ std::string DisclaimerText() {
 }
 
 std::string CreateSeasonFailedText(int number) {
-  return Numbered("Vandreth has encountered an error.  Cannot create a new season.", number);
+  return WithErrorNumber("Vandreth has encountered an error.  Cannot create a new season.", number);
 }
 
 std::string LoadingFailedText(int number) {
-  return Numbered("Vandreth has encountered an error while loading.", number);
+  return WithErrorNumber("Vandreth has encountered an error while loading.", number);
 }
 
 std::string NoSeasonFileText() {
-  return "Cannot set schedule.\n\n" + Numbered("Vandreth has encountered an error accessing the Schedule Card.", 75) +
-         "\nContact " + SupportAddress() + " for more information.";
+  return "Cannot set schedule.\n\n" +
+         WithErrorNumber("Vandreth has encountered an error accessing the Schedule Card.", 75) + "\n" + ContactLine();
 }
 
 std::string NoScheduleCardQuestion(const std::string& seasonName) {
@@ -44,11 +40,11 @@ std::string NoScheduleCardQuestion(const std::string& seasonName) {
 }
 
 std::string ScheduleCardInUseText(int number) {
-  return Numbered("The file 'Schedule.crd' is in use by another application.", number);
+  return WithErrorNumber("The file 'Schedule.crd' is in use by another application.", number);
 }
 
 std::string InvalidScheduleCardText(int number) {
-  return "Invalid Schedule Card !\n\n" + Numbered("The file 'Schedule.crd' is not a valid file.", number) +
+  return "Invalid Schedule Card !\n\n" + WithErrorNumber("The file 'Schedule.crd' is not a valid file.", number) +
          "\nTo obtain a Schedule Card contact " + InfoAddress();
 }
 

@@ -8,6 +8,11 @@ namespace vd {
 inline constexpr const char* ProductTitle = "Vandreth";
 inline constexpr const char* DisclaimerTitle = "Vandreth Disclaimer";
 
+// A message with the error number behind it: "<text> (<number>)".
+std::string WithErrorNumber(const std::string& text, int number);
+// "Contact <support address> for more information."
+std::string ContactLine();
+
 std::string DisclaimerText();
 std::string CreateSeasonFailedText(int number);
 std::string LoadingFailedText(int number);

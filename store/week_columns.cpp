@@ -1,5 +1,6 @@
 #include "store/week_columns.h"
 
+#include "app/column_format.h"
 #include "app/main_window.h"
 #include "grid/week_grid_layout.h"
 
@@ -8,16 +9,6 @@ namespace vd::weekstore {
 namespace {
 
 constexpr int FirstFittedColumn = 7;
-constexpr int CentreCentre = 4;
-constexpr int CentreBottom = 5;
-
-void FormatCell(vb::FlexGrid& g, int row, int col, int alignment, bool bold) {
-  g.SetRow(row);
-  g.SetCol(col);
-  g.SetCellBackColor(HeaderBackColor);
-  g.SetCellAlignment(alignment);
-  if (bold) g.SetCellFontBold(true);
-}
 
 }  // namespace
 
@@ -40,17 +31,8 @@ void FitColumnCount(FrmVandreth& w, int needed) {
   const int standard = w.CmbTeam.Width();
   for (int c = FirstFittedColumn; c < g.Cols(); ++c) {
     if (g.ColWidth(c) == standard) continue;
-    g.SetColWidth(c, standard);
-    FormatPlayerColumn(w, c);
+    FormatGridColumn(w, c);
   }
-}
-
-void FormatPlayerColumn(FrmVandreth& w, int c) {
-  vb::FlexGrid& g = w.FlexGrid;
-  FormatCell(g, HeaderRow, c, CentreCentre, true);
-  FormatCell(g, WeekScoreRow, c, CentreCentre, false);
-  FormatCell(g, YtdRow, c, CentreBottom, false);
-  FormatCell(g, g.Rows() - 1, c, CentreBottom, true);
 }
 
 }  // namespace vd::weekstore

@@ -11,11 +11,8 @@ namespace weekstore {
 int ShownColumnsEnd(const FrmVandreth& w);
 
 // `needed` columns (the game columns and the week's players) when the window shows fewer, else as many as it
-// shows; columns from 7 on that lack the standard width get it with the player column's look.
+// shows; columns from 7 on that lack the standard width get it with the grid column's look.
 void FitColumnCount(FrmVandreth& w, int needed);
-
-// The look every player column has: the header rows and the tie-breaker row in the header colour.
-void FormatPlayerColumn(FrmVandreth& w, int c);
 
 }  // namespace weekstore
 }  // namespace vd

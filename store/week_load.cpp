@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/long_operation.h"
 #include "app/main_window.h"
+#include "app/option_checks.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
@@ -63,7 +65,7 @@ public:
     }
     g_.SetFocusRect(vb::flex::FocusRect::Heavy);
     w_.SetEnabled(true);
-    ClearStrip(w_);
+    ClearProgressStrip(w_);
     if (shown) NormalPointer();
   }
 
@@ -262,7 +264,7 @@ private:
 
   void GiveWindowBack(bool shown, int number) {
     HideStrip(w_);
-    ClearStrip(w_);
+    ClearProgressStrip(w_);
     w_.MnuFile(7).SetChecked(false);
     g_.SetRedraw(true);
     w_.SetEnabled(true);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/long_operation.h"
 #include "app/main_window.h"
+#include "app/option_checks.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
@@ -191,31 +193,32 @@ private:
       vb::Pause(0.1);
       NormalPointer();
     }
-    ClearStrip(w_);
     switch (mode_) {
       case SaveLeftWeek:
-        PrintOnStrip(w_, "Loading " + vb::Trim(w_.CmbWeek.Text()), LoadingTextX);
+        DrawProgressStrip(w_, "Loading " + vb::Trim(w_.CmbWeek.Text()), LoadingTextX, 0);
         break;
       case SaveBeforeStats:
-        PrintOnStrip(w_, "Gathering Stats Information", StatsTextX);
+        DrawProgressStrip(w_, "Gathering Stats Information", StatsTextX, 0);
         w_.LblFrm(1).SetVisible(true);
         break;
       case SaveBeforeSpreadsheet:
-        PrintOnStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX);
+        DrawProgressStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX, 0);
         w_.LblFrm(1).SetVisible(true);
         break;
       case SaveBeforeAllPlayerStats: {
         vb::Label& caption = w_.LblPlayer(1);
         caption.SetCaption("Player Stats");
-        PrintOnStrip(w_, caption.Caption(),
-                     static_cast<float>(w_.PicBar.Width() / 2 - (caption.Width() / 2 - CaptionMargin)));
+        DrawProgressStrip(w_, caption.Caption(),
+                          static_cast<float>(w_.PicBar.Width() / 2 - (caption.Width() / 2 - CaptionMargin)), 0);
         break;
       }
       case SaveBeforeOnePlayerStats:
+        ClearProgressStrip(w_);
         HideStrip(w_);
         NormalPointer();
         break;
       default:
+        ClearProgressStrip(w_);
         break;
     }
   }
@@ -223,7 +226,7 @@ private:
   // The transaction has put the table back; the window is made usable with the week still to be saved.
   void GiveWindowBack(int number) {
     HideStrip(w_);
-    ClearStrip(w_);
+    ClearProgressStrip(w_);
     SetRequestWord(w_, "");
     if (w_.WeekDirty() == 1) ShowUndoItems(w_, true);
     w_.SetEnabled(true);

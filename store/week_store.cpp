@@ -8,6 +8,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "store/store_messages.h"
 #include "store/week_store_steps.h"
 #include "totals/totals_list.h"
 
@@ -40,11 +41,6 @@ int ListedWeek(const FrmVandreth& w) {
 }
 
 std::string WeekCaption(int week) { return "Week " + std::to_string(week); }
-
-bool OptionChecked(const FrmVandreth& w, int index) {
-  const auto& boxes = w.Options().ChkOpt;
-  return boxes.Exists(index) && boxes(index).Value() == vb::vbChecked;
-}
 
 int StoredPlayerOrder(const FrmVandreth& w) {
   return static_cast<int>(vb::Val(w.Options().LblOptNum.Caption()));
@@ -83,11 +79,11 @@ void BusyPointer() { vb::Screen.SetMousePointer(vb::vbHourglass); }
 void NormalPointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
 
 std::string SaveFailedText(int number) {
-  return "Vandreth has encountered an error.  The week was not saved. (" + std::to_string(number) + ")";
+  return WithErrorNumber("Vandreth has encountered an error.  The week was not saved.", number);
 }
 
 std::string LoadFailedText(int number) {
-  return "Vandreth has encountered an error.  The week could not be loaded. (" + std::to_string(number) + ")";
+  return WithErrorNumber("Vandreth has encountered an error.  The week could not be loaded.", number);
 }
 
 }  // namespace weekstore

@@ -19,7 +19,7 @@ int ListedWeek(const FrmVandreth& w);
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
-bool OptionChecked(const FrmVandreth& w, int index);
+// The option boxes the week store consults, through OptionChecked (app/option_checks.h).
 inline constexpr int PositionOption = 4;      // "Position Players By"
 inline constexpr int PositionOnSave = 5;      // "When Saving"
 inline constexpr int PositionOnOpen = 6;      // "When Opening Week"
@@ -39,12 +39,11 @@ void ShowUndoItems(FrmVandreth& w, bool shown);
 void BusyPointer();
 void NormalPointer();
 
-// The status strip as the week store draws on it: a text at x (y 30 twips) and a bar over the given share.
+// The status strip as the week store shows it (see app/long_operation.h for its drawing): a text at x and a bar
+// over the given share, which ProgBar's width follows.
 void ShowStrip(FrmVandreth& w);
 void HideStrip(FrmVandreth& w);
-void ClearStrip(FrmVandreth& w);
 void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share);
-void PrintOnStrip(FrmVandreth& w, const std::string& text, float x);
 
 // The message of a save or a load that failed with error `number`.
 std::string SaveFailedText(int number);

@@ -1,5 +1,6 @@
 // Faces of the list controls: combo boxes (with the multi-column drop-down list), list boxes, drive and folder lists.
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/faces.h"
+#include "platform/qt/key_map.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
@@ -132,6 +134,12 @@ public:
     QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] { TakeSelection(); });
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] {
       if (!Syncing() && UserCanReach(m_) && m_.DblClick) m_.DblClick();
+    });
+    // A left press on an item chooses it first, then the model hears the press (right presses go to the window).
+    QObject::connect(w, &QListWidget::itemPressed, w, [this] {
+      if (Syncing() || !UserCanReach(m_) || !m_.MouseDown) return;
+      if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
+      m_.MouseDown(vbLeftButton, VbShift(QGuiApplication::keyboardModifiers()), 0, 0);
     });
   }
 

@@ -40,6 +40,14 @@ TEST_F(MainWindowTest, MarkingTheWeekDirtyShowsTheUndoItems) {
   EXPECT_TRUE(w.MnuFile(7).Visible()) << "clearing the flag leaves the items to whoever hides them";
 }
 
+TEST_F(MainWindowTest, SelectingTheNeutralOptionEndsEitherMode) {
+  for (int mode : {0, 1}) {
+    w.OptSelect(mode).SetValue(true);
+    w.OptSelect(2).SetValue(true);
+    EXPECT_FALSE(w.OptSelect(mode).Value()) << mode;
+  }
+}
+
 TEST_F(MainWindowTest, SetUpFormatsEveryColumnOfTheGrid) {
   SetUpAll();
   const vb::FlexGrid& g = w.FlexGrid;

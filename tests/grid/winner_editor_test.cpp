@@ -1,9 +1,13 @@
 // The winner editor over a game's winner cell and the score pair over the tie-breaker game's result cell.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+
 #include "grid/editor_commits.h"
 #include "grid/winner_editor.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
 #include "platform/text/strings.h"
 #include "tests/grid/grid_week_fixture.h"
 
@@ -241,6 +245,19 @@ TEST_F(WinnerEditorTest, TheBoxesTakeDigitsOnlyAndLeaveTheSearchKeys) {
   EXPECT_TRUE(w.LstScore.Visible()) << "the search keys commit nothing";
   w.TxtScore(1).SetText("a");
   EXPECT_EQ(w.TxtScore(1).Text(), "");
+}
+
+TEST_F(WinnerEditorTest, APressOnATeamInTheShownListMakesItTheWinner) {
+  Open(3);
+  auto* face = vb::qt::FormFace::Find(w);
+  ASSERT_NE(face, nullptr);
+  auto* list = dynamic_cast<QListWidget*>(face->WidgetOf(w.LstScore));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(VisitorItem)).center());
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(VisitorItem)).center());
+  EXPECT_EQ(Cell(3, WinnerColumn), "Bears");
+  EXPECT_FALSE(w.LstScore.Visible());
 }
 
 TEST_F(WinnerEditorTest, UpAndDownChooseATeamInTheList) {

@@ -18,12 +18,16 @@ void SeasonTest::MakeSeason(const std::string& name, int weeks) {
     store.AddSeasonWeeks();
     Season().Execute("UPDATE Registration SET Weeks = ?;", {weeks});
   }
-  // Filled as the program fills it itself: under the guard, so no week switch runs.
-  SetFlagWord(w, WeekChangeGuard);
   for (int week = 1; week <= weeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
-  w.CmbWeek.SetListIndex(0);
-  SetFlagWord(w, "");
+  SelectWeek(0);
   w.ShownWeek = w.CmbWeek.Text();
+}
+
+void SeasonTest::SelectWeek(int index) {
+  const std::string flag = FlagWord(w);
+  SetFlagWord(w, WeekChangeGuard);
+  w.CmbWeek.SetListIndex(index);
+  SetFlagWord(w, flag);
 }
 
 Database SeasonTest::OpenSeasonFile(const std::string& fileName) {

@@ -19,6 +19,8 @@ protected:
   // Opens a season file of the program folder exclusively, with the season password.
   static vb::dao::Database OpenSeasonFile(const std::string& fileName);
   vb::dao::Database& Season() { return *w.SeasonDb; }
+  // Another week of the list selected under the guard, so no week switch runs.
+  void SelectWeek(int index);
 
   void AddPlayerRow(const std::string& player, const std::string& current = "On");
   std::vector<std::string> TableNames();

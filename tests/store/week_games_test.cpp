@@ -37,12 +37,6 @@ protected:
     WriteScheduleCard(card.string(), content);
   }
 
-  void SelectWeek(int index) {
-    w.Label1(1).SetCaption("Changing Week");
-    w.CmbWeek.SetListIndex(index);
-    w.Label1(1).SetCaption("");
-  }
-
   std::string Cell(int row, int col) { return w.FlexGrid.TextMatrix(row, col); }
 
   std::vector<std::string> WeekList() {

@@ -16,11 +16,6 @@ using namespace vb::dao;
 
 class WeekLoad : public WeekStoreTest {
 protected:
-  void SelectWeek(int index) {
-    SetFlagWord(w, WeekChangeGuard);
-    w.CmbWeek.SetListIndex(index);
-    SetFlagWord(w, "");
-  }
   std::vector<std::string> Headers() const {
     std::vector<std::string> names;
     for (int c = 0; c < w.FlexGrid.Cols(); ++c) names.push_back(w.FlexGrid.TextMatrix(HeaderRow, c));

@@ -13,14 +13,7 @@ namespace {
 
 using vb::Variant;
 
-class WeekSave : public WeekStoreTest {
-protected:
-  void SelectWeek(int index) {
-    SetFlagWord(w, WeekChangeGuard);
-    w.CmbWeek.SetListIndex(index);
-    SetFlagWord(w, "");
-  }
-};
+using WeekSave = WeekStoreTest;
 
 TEST_F(WeekSave, TheWeekTableHoldsEveryCellInItsStoredForm) {
   FillWeek();

@@ -5,13 +5,8 @@
 namespace vd {
 namespace {
 
-std::vector<std::string> Names(const std::vector<WeekEntry>& rows) {
-  std::vector<std::string> names;
-  for (const auto& r : rows) names.push_back(r.Player);
-  return names;
-}
-
-std::vector<std::string> Names(const std::vector<YtdEntry>& rows) {
+template <typename Entry>
+std::vector<std::string> Names(const std::vector<Entry>& rows) {
   std::vector<std::string> names;
   for (const auto& r : rows) names.push_back(r.Player);
   return names;

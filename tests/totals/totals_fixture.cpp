@@ -2,7 +2,6 @@
 
 #include <signal.h>
 
-#include "grid/end_edit.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 #include "totals/totals_rows.h"
@@ -18,10 +17,7 @@ void TotalsTest::MakeWeeks(int weeks, int shownWeek) {
 }
 
 void TotalsTest::SelectWeek(int index) {
-  const std::string flag = FlagWord(w);
-  SetFlagWord(w, WeekChangeGuard);
-  w.CmbWeek.SetListIndex(index);
-  SetFlagWord(w, flag);
+  SeasonTest::SelectWeek(index);
   w.ShownWeek = w.CmbWeek.Text();
 }
 

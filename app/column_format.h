@@ -1,0 +1,13 @@
+#pragma once
+// The look of one week-grid column, the same for the columns set up at start and those added for players later.
+
+namespace vd {
+
+class FrmVandreth;
+
+// Column col gets the standard width (the team list's), the header colour on its header rows and tie-breaker row,
+// their alignments, and, for the winner column, the correct-pick colour on its game rows. The cursor moves over
+// the cells: callers that mind the cell events stand them aside.
+void FormatGridColumn(FrmVandreth& main, int col);
+
+}  // namespace vd
