@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/menu_design.h"
 #include "app/options_window.h"
 #include "app/window_helpers.h"
 #include "app/routines_wiring.h"
@@ -14,18 +15,6 @@
 
 namespace vd {
 namespace {
-
-struct MenuItemSpec {
-  int Index;
-  const char* Caption;
-};
-
-void AddItems(vb::ControlArray<vb::Menu>& items, std::initializer_list<MenuItemSpec> specs) {
-  for (const auto& s : specs) {
-    vb::Menu& m = items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index);
-    m.SetCaption(s.Caption);
-  }
-}
 
 // The cell font of the grid and of everything measured for it: a free sans face close to the classic 8-point one.
 vb::FontSpec GridFont() {
@@ -201,43 +190,43 @@ void FrmVandreth::PlaceControls() {
 
 void FrmVandreth::BuildMenus() {
   MnuFileTitle.SetCaption("&File");
-  AddItems(MnuFile, {{0, "&New Season..."}, {1, "&Open Season..."}, {2, "&Save As..."}, {3, "-"},
+  DesignMenuItems(MnuFile, {{0, "&New Season..."}, {1, "&Open Season..."}, {2, "&Save As..."}, {3, "-"},
                      {4, "&Print"}, {5, "Create Grid &Report"}, {6, "-"}, {7, "&Undo Changes"}, {8, "-"},
                      {9, "Clear &Grid"}, {10, "-"}, {11, "&Close"}});
   MnuFile(7).SetVisible(false);
   MnuFile(8).SetVisible(false);
-  AddItems(MnuPrint, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
-  AddItems(MnuPrtFile, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen (Six Columns)"}, {3, "-"},
+  DesignMenuItems(MnuPrint, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  DesignMenuItems(MnuPrtFile, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen (Six Columns)"}, {3, "-"},
                         {4, "&Grid Report"}});
 
   MnuAllPlayers.SetCaption("&Players");
   MnuReports.SetCaption("&Reports");
 
   MnuTools.SetCaption("&Tools");
-  AddItems(MnuTool, {{0, "&Stats"}, {1, "-"}, {2, "&Viewer"}, {3, "Sprea&dsheet "}, {4, "-"}, {5, "&Options..."}});
+  DesignMenuItems(MnuTool, {{0, "&Stats"}, {1, "-"}, {2, "&Viewer"}, {3, "Sprea&dsheet "}, {4, "-"}, {5, "&Options..."}});
   MnuTool(1).SetVisible(false);
-  AddItems(MnuStats, {{0, "S&eason..."}, {1, "-"}, {2, "&Players"}});
-  AddItems(MnuListStats, {{0, "All &Players"}, {1, "-"}});
-  AddItems(MnuViewer, {{0, "&Create Viewer / Player Sheet File"}, {1, "-"}, {2, "Grid Viewer Exe"},
+  DesignMenuItems(MnuStats, {{0, "S&eason..."}, {1, "-"}, {2, "&Players"}});
+  DesignMenuItems(MnuListStats, {{0, "All &Players"}, {1, "-"}});
+  DesignMenuItems(MnuViewer, {{0, "&Create Viewer / Player Sheet File"}, {1, "-"}, {2, "Grid Viewer Exe"},
                        {3, "Grid Player Sheet Exe"}});
-  AddItems(MnuSpread, {{0, "&Create Spreadsheet"}, {1, "-"}, {2, "&Open Spreadsheet"}});
-  AddItems(MnuSStyle, {{0, "&Grid Style"}, {1, "Player &Sheet Style"}, {2, "-"}, {3, "&Options..."}});
+  DesignMenuItems(MnuSpread, {{0, "&Create Spreadsheet"}, {1, "-"}, {2, "&Open Spreadsheet"}});
+  DesignMenuItems(MnuSStyle, {{0, "&Grid Style"}, {1, "Player &Sheet Style"}, {2, "-"}, {3, "&Options..."}});
 
   MnuHelp.SetCaption("&Help");
-  AddItems(MnuAbout, {{0, "Vandreth &Help     F1"}, {1, "-"}, {2, "&About Vandreth"}, {3, "-"}, {4, "Brelmox &Web"}});
+  DesignMenuItems(MnuAbout, {{0, "Vandreth &Help     F1"}, {1, "-"}, {2, "&About Vandreth"}, {3, "-"}, {4, "Brelmox &Web"}});
 
   // Pop-up menus have invisible titles.
   for (vb::Menu* title : {&MnuPopPlayer, &MnuPopOrder, &MnuPopScroll, &MnuPopPrint, &MnuPopNA}) {
     title->SetVisible(false);
   }
   MnuPopPlayer.SetCaption("Player");
-  AddItems(MnuPlayer, {{0, "&Edit"}});
+  DesignMenuItems(MnuPlayer, {{0, "&Edit"}});
   MnuPopOrder.SetCaption("Order");
-  AddItems(MnuOrder, {{0, "&A to Z"}});
+  DesignMenuItems(MnuOrder, {{0, "&A to Z"}});
   MnuPopScroll.SetCaption("Scroll");
   MnuScroll.SetCaption("&Loop");
   MnuPopPrint.SetCaption("Print");
-  AddItems(MnuPrintB, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  DesignMenuItems(MnuPrintB, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
   MnuPopNA.SetCaption("NA");
   MnuNA.SetCaption("Not Available");
 }

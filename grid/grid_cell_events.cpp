@@ -90,12 +90,9 @@ void FlexGrid_KeyPress(FrmVandreth& w, int& KeyAscii) {
   }
   KeyAscii = 0;
   if (w.LstPic.Visible() || w.LstScore.Visible() || w.TxtScore(0).Visible() || w.TxtBreaker.Visible()) return;
+  StepDown(w);
   vb::FlexGrid& g = w.FlexGrid;
-  const int next = g.Row() >= g.Rows() - 1 ? FirstGameRow : g.Row() + 1;
-  g.SetRow(next);
-  g.SetRowSel(next);
-  g.SetColSel(g.Col());
-  w.EditRow = next;
+  const int next = g.Row();
   if (IsEditorGameRow(g, next) && g.Col() <= HomeColumn && w.RowHighlightOn() &&
       g.CellBackColor() != HighlightBackColor)
     KeyboardMoveStep(w, next);
@@ -109,6 +106,15 @@ void WireGridEditing(FrmVandreth& w) {
   w.FlexGrid.EnterCell = [&w] { FlexGrid_EnterCell(w); };
   w.FlexGrid.LeaveCell = [&w] { FlexGrid_LeaveCell(w); };
   w.FlexGrid.KeyPress = [&w](int& KeyAscii) { FlexGrid_KeyPress(w, KeyAscii); };
+}
+
+void StepDown(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int next = g.Row() >= g.Rows() - 1 ? FirstGameRow : g.Row() + 1;
+  g.SetRow(next);
+  g.SetRowSel(next);
+  g.SetColSel(g.Col());
+  w.EditRow = next;
 }
 
 }  // namespace vd

@@ -12,4 +12,7 @@ void FlexGrid_EnterCell(FrmVandreth& w);
 void FlexGrid_LeaveCell(FrmVandreth& w);
 void FlexGrid_KeyPress(FrmVandreth& w, int& KeyAscii);
 
+// One row down, from the last row back to the first game row, with the selection on the new cell.
+void StepDown(FrmVandreth& w);
+
 }  // namespace vd

@@ -3,20 +3,12 @@
 #include <initializer_list>
 
 #include "app/main_window.h"
+#include "app/menu_design.h"
 #include "grid/week_grid_layout.h"
 
 namespace vd {
 
 namespace {
-
-struct ItemSpec {
-  int Index;
-  const char* Caption;
-};
-
-void Design(vb::ControlArray<vb::Menu>& items, std::initializer_list<ItemSpec> specs) {
-  for (const ItemSpec& s : specs) (items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index)).SetCaption(s.Caption);
-}
 
 void Size(vb::Control& c, int width, int height) {
   c.SetWidth(width);
@@ -40,12 +32,12 @@ void BuildGridPopups(FrmVandreth& w) {
   w.MnuPopGames.SetCaption("Games");
   w.MnuGames.SetCaption("  &Games File  ");
   w.MnuPopPicks.SetCaption("Picks");
-  Design(w.MnuPicks, {{0, ""}, {1, "-"}, {2, "&Get Picks      "}, {3, "&View Picks"}, {4, "&Paste Picks"}, {5, "-"},
+  DesignMenuItems(w.MnuPicks, {{0, ""}, {1, "-"}, {2, "&Get Picks      "}, {3, "&View Picks"}, {4, "&Paste Picks"}, {5, "-"},
                       {6, "&Clear Column"}});
-  Design(w.MnuPlayer, {{0, "&Edit"}, {1, "&Remove"}, {2, "-"}, {3, "&New Player"}, {4, "&Add Player"}, {5, "-"},
+  DesignMenuItems(w.MnuPlayer, {{0, "&Edit"}, {1, "&Remove"}, {2, "-"}, {3, "&New Player"}, {4, "&Add Player"}, {5, "-"},
                        {6, "&Current Players"}, {7, "&Position Players By"}});
-  Design(w.MnuAdd, {{0, "All &Players"}});
-  Design(w.MnuPlayers, {{0, ""}});
+  DesignMenuItems(w.MnuAdd, {{0, "All &Players"}});
+  DesignMenuItems(w.MnuPlayers, {{0, ""}});
 }
 
 void LayOutGridEditors(FrmVandreth& w) {

@@ -7,6 +7,7 @@
 #include "grid/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/end_edit.h"
+#include "grid/grid_cell_events.h"
 #include "grid/winner_marking.h"
 #include "platform/forms/constants.h"
 #include "platform/text/numbers.h"
@@ -88,15 +89,6 @@ void TrimLosingTeam(vb::FlexGrid& g, int row, const std::string& result) {
   g.SetTextMatrix(row, loser, vb::Trim(g.TextMatrix(row, loser)));
 }
 
-// One row down, from the last row back to the first game row, with the selection on the new cell.
-void StepDown(FrmVandreth& w) {
-  vb::FlexGrid& g = w.FlexGrid;
-  const int next = g.Row() >= g.Rows() - 1 ? FirstGameRow : g.Row() + 1;
-  g.SetRow(next);
-  g.SetRowSel(next);
-  g.SetColSel(g.Col());
-  w.EditRow = next;
-}
 
 void MoveTo(vb::FlexGrid& g, int row, int col) {
   g.SetRow(row);
