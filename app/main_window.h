@@ -180,8 +180,7 @@ public:
   std::function<void(int Kind)> CommitEdit;
 
   // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).
-  // Answers no until the platform reports held keys.
-  std::function<bool(int KeyCode)> KeyHeld = [](int) { return false; };
+  std::function<bool(int KeyCode)> KeyHeld = [this](int KeyCode) { return KeyCode != 0 && FlexGrid.KeyHeldDown() == KeyCode; };
 
   // The column scroll buttons: 0 left by a group, 1 left by one, 2 right by one, 3 right by a group.
   vb::ControlArray<vb::CommandButton> CmdScroll{*this, "CmdScroll"};

@@ -176,6 +176,8 @@ public:
   // A key: KeyDown, then the grid's own moves for arrows, Home, End, PageUp and PageDown, unless
   // the handler set KeyCode to 0.
   void UserKeyDown(int keyCode, int shift);
+  // The key whose press is being handled right now (0 when none): it is held down at this moment.
+  int KeyHeldDown() const { return keyDown_; }
   void UserKeyPress(int keyAscii);
   void UserKeyUp(int keyCode, int shift);
   void UserDragOver(float x, float y);
@@ -198,6 +200,7 @@ private:
   template <class F> void ForTargetCells(F f);
   void ClampScroll();
   void ClampCursor();
+  int keyDown_ = 0;
   void ScrollIntoView(int r, int c);
   bool MoveByKey(int keyCode, int shift);
   int NextShownCol(int from, int step) const;

@@ -53,8 +53,12 @@ void FlexGrid::UserClick(int row, int col, int shift) {
 
 void FlexGrid::UserKeyDown(int keyCode, int shift) {
   if (!AcceptsInput()) return;
+  // The key stays down while its handlers and the move it causes run; the cell events can ask for it.
+  const int outer = keyDown_;
+  keyDown_ = keyCode;
   if (KeyDown) KeyDown(keyCode, shift);
   if (keyCode != 0) MoveByKey(keyCode, shift);
+  keyDown_ = outer;
 }
 
 void FlexGrid::UserKeyPress(int keyAscii) {

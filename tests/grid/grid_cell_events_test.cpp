@@ -145,6 +145,18 @@ TEST_F(GridCellEventsTest, TheHighlightFollowsTheCursorOnlyWhileUpOrDownIsHeld) 
   EXPECT_EQ(RequestWord(w), "");
 }
 
+TEST_F(GridCellEventsTest, TheDownArrowPressedInTheGridCarriesTheHighlight) {
+  int movedTo = -1;
+  w.LblHiLite.On(&vb::Label::Click, [&](int index) { movedTo = index; });
+  HighlightRow(4);
+  MoveQuietly(4, 3);
+  w.EditRow = 4;
+  w.FlexGrid.UserKeyDown(vb::vbKeyDown, 0);
+  EXPECT_EQ(w.FlexGrid.Row(), 5);
+  EXPECT_EQ(movedTo, 5);
+  EXPECT_FALSE(w.KeyHeld(vb::vbKeyDown)) << "the key is up again once its press is handled";
+}
+
 TEST_F(GridCellEventsTest, EnteringACutOffColumnKeepsTheCursorOnTheSamePlayer) {
   int scrolled = 0;
   w.CmdScroll.Add(1).Click = [&] { ++scrolled; };
