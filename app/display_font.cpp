@@ -2,7 +2,7 @@
 
 #include "app/startup_checks.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 
 namespace vd {
 

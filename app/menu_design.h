@@ -14,8 +14,8 @@ struct MenuItemSpec {
 };
 
 // Adds the items that are not there yet and gives every named item its caption.
-inline void DesignMenuItems(vb::ControlArray<vb::Menu>& items, std::initializer_list<MenuItemSpec> specs) {
-  for (const MenuItemSpec& s : specs) (items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index)).SetCaption(s.Caption);
+inline void DesignMenuItems(vb::ControlArray<vb::Menu>& items, std::initializer_list<MenuItemSpec> captions) {
+  for (const MenuItemSpec& s : captions) (items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index)).SetCaption(s.Caption);
 }
 
 }  // namespace vd

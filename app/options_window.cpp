@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/shell/help.h"

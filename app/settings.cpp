@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "platform/registry/settings.h"
 #include "platform/text/text.h"
 

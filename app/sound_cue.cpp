@@ -4,7 +4,7 @@
 
 #include "app/option_checks.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "platform/shell/sound.h"
 #include "platform/text/search.h"
 

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/startup_checks.h"
 #include "app/startup_messages.h"
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"
 #include "platform/vb_normal.h"

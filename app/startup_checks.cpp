@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "platform/forms/services.h"
 #include "platform/shell/single_instance.h"
 #include "platform/text/search.h"

@@ -1,6 +1,6 @@
 #include "store/season_layout.h"
 
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "store/season_names.h"
 #include "store/season_paths.h"
 

@@ -11,14 +11,14 @@ namespace vb::dao {
 namespace {
 
 struct Rows {
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDefinition> fields;
   std::vector<std::vector<vb::Variant>> values;
 };
 
-FieldSpec FromValue(const std::string& name, const vb::Variant& value) {
-  if (value.IsInteger()) return FieldSpec::Make(name, dbLong, 0);
-  if (value.IsDouble()) return FieldSpec::Make(name, dbDouble, 0);
-  return FieldSpec::Make(name, dbText, 0);
+FieldDefinition FromValue(const std::string& name, const vb::Variant& value) {
+  if (value.IsInteger()) return FieldDefinition::Make(name, dbLong, 0);
+  if (value.IsDouble()) return FieldDefinition::Make(name, dbDouble, 0);
+  return FieldDefinition::Make(name, dbText, 0);
 }
 
 // The copy keeps each field's type and size, not its default or zero-length property.
@@ -33,7 +33,7 @@ Rows ReadAll(Connection& connection, const std::string& sql, const std::vector<v
   }
   for (int i = 0; i < statement.ColumnCount(); ++i) {
     const std::string declared = statement.ColumnDeclType(i);
-    FieldSpec field = FromValue(statement.ColumnName(i), rows.values.empty() ? vb::Variant() : rows.values[0][static_cast<std::size_t>(i)]);
+    FieldDefinition field = FromValue(statement.ColumnName(i), rows.values.empty() ? vb::Variant() : rows.values[0][static_cast<std::size_t>(i)]);
     if (!declared.empty()) ParseDeclaredType(declared, field);
     field.AllowZeroLength = false;
     rows.fields.push_back(field);
@@ -64,7 +64,7 @@ int CopyInto(Session& home, const JetStatement& statement, const std::vector<vb:
   const Rows rows = ReadAll(source->Conn(), statement.sql, params);
   std::vector<std::string> columns = statement.columns;
   if (columns.empty())
-    for (const FieldSpec& field : rows.fields) columns.push_back(field.Name);
+    for (const FieldDefinition& field : rows.fields) columns.push_back(field.Name);
 
   Connection& connection = target->Conn();
   Savepoint savepoint(connection);

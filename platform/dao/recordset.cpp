@@ -21,7 +21,7 @@ struct RecordsetState {
 
   std::shared_ptr<Session> session;
   std::string table;  // the table edits go to; "" when the recordset cannot be updated
-  std::vector<FieldSpec> columns;
+  std::vector<FieldDefinition> columns;
   std::vector<bool> stored;  // the column is a field of `table`
   std::map<std::string, int> byName;  // lower-case name -> column
   std::vector<Row> rows;
@@ -83,9 +83,9 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
   const int first = withRowid ? 1 : 0;
   if (columns.empty()) {
     for (int i = first; i < statement.ColumnCount(); ++i) {
-      FieldSpec spec = FieldSpec::Make(statement.ColumnName(i), dbText, 0);
-      ParseDeclaredType(statement.ColumnDeclType(i), spec);
-      columns.push_back(spec);
+      FieldDefinition definition = FieldDefinition::Make(statement.ColumnName(i), dbText, 0);
+      ParseDeclaredType(statement.ColumnDeclType(i), definition);
+      columns.push_back(definition);
     }
   }
   std::vector<Row> read;
@@ -131,11 +131,11 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     sql = "SELECT rowid, * FROM " + QuoteIdent(source) + " ORDER BY rowid";
   }
   s.rows = s.Read(sql, params, !s.table.empty());
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDefinition> fields;
   if (!s.table.empty()) fields = ReadFields(s.Conn(), s.table);
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
     const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [&](const FieldSpec& f) { return Lower(f.Name) == Lower(s.columns[i].Name); });
+                                 [&](const FieldDefinition& f) { return Lower(f.Name) == Lower(s.columns[i].Name); });
     s.stored.push_back(it != fields.end());
     if (it != fields.end()) s.columns[i] = *it;
     s.byName.emplace(Lower(s.columns[i].Name), static_cast<int>(i));
@@ -201,7 +201,7 @@ void Recordset::AddNew() {
   RecordsetState& s = S();
   s.RequireUpdatable();
   s.buffer.clear();
-  for (const FieldSpec& column : s.columns) s.buffer.push_back(Coerce(column, column.DefaultValue));
+  for (const FieldDefinition& column : s.columns) s.buffer.push_back(Coerce(column, column.DefaultValue));
   s.dirty.assign(s.columns.size(), false);
   s.editMode = dbEditAdd;
 }

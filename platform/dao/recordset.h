@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dao/field_spec.h"
+#include "platform/dao/field_definition.h"
 #include "platform/variant.h"
 
 namespace vb::dao {

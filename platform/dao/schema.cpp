@@ -84,11 +84,11 @@ bool TableExists(Connection& connection, const std::string& table) {
               .IsNull();
 }
 
-std::vector<FieldSpec> ReadFields(Connection& connection, const std::string& table) {
-  std::vector<FieldSpec> fields;
+std::vector<FieldDefinition> ReadFields(Connection& connection, const std::string& table) {
+  std::vector<FieldDefinition> fields;
   Statement statement(connection, "PRAGMA table_info(" + QuoteIdent(table) + ")");
   while (statement.Step()) {
-    FieldSpec field;
+    FieldDefinition field;
     field.Name = statement.Column(1).ToText();
     ParseDeclaredType(statement.Column(2).ToText(), field);
     field.DefaultValue = ParseSqlLiteral(statement.Column(4).ToText());
@@ -98,7 +98,7 @@ std::vector<FieldSpec> ReadFields(Connection& connection, const std::string& tab
   return fields;
 }
 
-void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldSpec>& fields,
+void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
                  const std::function<void()>& fill) {
   if (fields.empty()) Throw(3264, table);  // Jet: no field defined
   connection.Exec(CreateTableSql(table, fields));
@@ -108,7 +108,7 @@ void CreateTable(Connection& connection, const std::string& table, const std::ve
 
 void RebuildTable(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan,
                   const StatementHook& before) {
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDefinition> fields;
   for (const ColumnPlan& column : plan) fields.push_back(column.field);
   const std::vector<std::string> indexes = IndexSql(table, ReadIndexes(connection, table), plan);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dao/field_spec.h"
+#include "platform/dao/field_definition.h"
 
 namespace vb::dao {
 
@@ -14,15 +14,15 @@ class Connection;
 std::vector<std::string> ListTables(Connection& connection);  // in creation order
 bool TableExists(Connection& connection, const std::string& table);
 // Throws 3078 when there is no such table.
-std::vector<FieldSpec> ReadFields(Connection& connection, const std::string& table);
+std::vector<FieldDefinition> ReadFields(Connection& connection, const std::string& table);
 
 // Creates the table and its rule triggers; the triggers come last so that `fill` may copy rows that predate the rules.
-void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldSpec>& fields,
+void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
                  const std::function<void()>& fill = {});
 
 // One column of a rebuilt table: its new shape and the old column it takes its values from ("" for none).
 struct ColumnPlan {
-  FieldSpec field;
+  FieldDefinition field;
   std::string source;
 };
 

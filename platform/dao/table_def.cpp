@@ -18,14 +18,14 @@ bool SameName(const std::string& a, const std::string& b) {
          });
 }
 
-bool SameSpec(const FieldSpec& a, const FieldSpec& b) {
+bool SameSpec(const FieldDefinition& a, const FieldDefinition& b) {
   return a.Name == b.Name && a.Type == b.Type && a.Size == b.Size && a.AllowZeroLength == b.AllowZeroLength &&
          a.DefaultValue == b.DefaultValue;
 }
 
 std::vector<ColumnPlan> KeepAll(const TableData& table) {
   std::vector<ColumnPlan> plan;
-  for (const auto& field : table.fields) plan.push_back({field->spec, field->spec.Name});
+  for (const auto& field : table.fields) plan.push_back({field->definition, field->definition.Name});
   return plan;
 }
 
@@ -40,12 +40,12 @@ Session& TableData::Live() const {
 }
 
 void TableData::Load() {
-  const std::vector<FieldSpec> specs = ReadFields(Live().Conn(), name);
+  const std::vector<FieldDefinition> definitions = ReadFields(Live().Conn(), name);
   std::vector<std::shared_ptr<FieldData>> loaded;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    auto field = Find(specs[i].Name);
+  for (std::size_t i = 0; i < definitions.size(); ++i) {
+    auto field = Find(definitions[i].Name);
     if (!field) field = std::make_shared<FieldData>();
-    field->spec = specs[i];
+    field->definition = definitions[i];
     field->owner = weak_from_this();
     field->index = static_cast<int>(i);
     loaded.push_back(field);
@@ -62,7 +62,7 @@ void TableData::EnsureFresh() {
 
 std::shared_ptr<FieldData> TableData::Find(const std::string& fieldName) const {
   for (const auto& field : fields)
-    if (SameName(field->spec.Name, fieldName)) return field;
+    if (SameName(field->definition.Name, fieldName)) return field;
   return nullptr;
 }
 
@@ -85,7 +85,7 @@ void TableData::ApplyOrdinals() {
     return key(a) < key(b);
   });
   std::vector<ColumnPlan> plan;
-  for (const std::size_t i : order) plan.push_back({fields[i]->spec, fields[i]->spec.Name});
+  for (const std::size_t i : order) plan.push_back({fields[i]->definition, fields[i]->definition.Name});
   if (!std::is_sorted(order.begin(), order.end())) Rebuild(plan);
   for (const auto& field : fields) field->ordinal.reset();
   Load();
@@ -93,11 +93,11 @@ void TableData::ApplyOrdinals() {
 
 // ---- Field
 
-const std::string& Field::Name() const { return d_->spec.Name; }
-FieldType Field::Type() const { return d_->spec.Type; }
-int Field::Size() const { return d_->spec.Size; }
-bool Field::AllowZeroLength() const { return d_->spec.AllowZeroLength; }
-vb::Variant Field::DefaultValue() const { return d_->spec.DefaultValue; }
+const std::string& Field::Name() const { return d_->definition.Name; }
+FieldType Field::Type() const { return d_->definition.Type; }
+int Field::Size() const { return d_->definition.Size; }
+bool Field::AllowZeroLength() const { return d_->definition.AllowZeroLength; }
+vb::Variant Field::DefaultValue() const { return d_->definition.DefaultValue; }
 int Field::OrdinalPosition() const { return d_->ordinal.value_or(d_->index); }
 void Field::SetOrdinalPosition(int position) { d_->ordinal = position; }
 
@@ -107,36 +107,36 @@ void Field::SetName(const std::string& name) {
     auto other = owner->Find(name);
     if (other && other != d_) Throw(err::DuplicateField);
   }
-  FieldSpec spec = d_->spec;
-  spec.Name = name;
-  Change(spec);
+  FieldDefinition definition = d_->definition;
+  definition.Name = name;
+  Change(definition);
 }
 
 void Field::SetAllowZeroLength(bool allow) {
-  FieldSpec spec = d_->spec;
-  spec.AllowZeroLength = allow && spec.Type == dbText;
-  Change(spec);
+  FieldDefinition definition = d_->definition;
+  definition.AllowZeroLength = allow && definition.Type == dbText;
+  Change(definition);
 }
 
 void Field::SetDefaultValue(const vb::Variant& value) {
-  FieldSpec spec = d_->spec;
-  spec.DefaultValue = value;
-  Coerce(spec, value);  // a default the field cannot hold fails now
-  Change(spec);
+  FieldDefinition definition = d_->definition;
+  definition.DefaultValue = value;
+  Coerce(definition, value);  // a default the field cannot hold fails now
+  Change(definition);
 }
 
-void Field::Change(const FieldSpec& spec) {
+void Field::Change(const FieldDefinition& definition) {
   auto owner = d_->owner.lock();
   if (!owner || !owner->stored) {
-    d_->spec = spec;
+    d_->definition = definition;
     return;
   }
   owner->EnsureFresh();
-  if (SameSpec(spec, d_->spec)) return;
+  if (SameSpec(definition, d_->definition)) return;
   std::vector<ColumnPlan> plan = KeepAll(*owner);
-  plan[static_cast<std::size_t>(d_->index)].field = spec;
+  plan[static_cast<std::size_t>(d_->index)].field = definition;
   owner->Rebuild(plan);
-  d_->spec = spec;
+  d_->definition = definition;
   owner->Load();
 }
 
@@ -168,10 +168,10 @@ bool FieldsCollection::Contains(const std::string& name) const {
 void FieldsCollection::Append(const Field& field) {
   table_.EnsureFresh();
   const auto& data = field.Data();
-  if (table_.Find(data->spec.Name)) Throw(err::DuplicateField);
+  if (table_.Find(data->definition.Name)) Throw(err::DuplicateField);
   if (table_.stored) {
     std::vector<ColumnPlan> plan = KeepAll(table_);
-    plan.push_back({data->spec, ""});  // the records that exist hold Null in the new field
+    plan.push_back({data->definition, ""});  // the records that exist hold Null in the new field
     table_.Rebuild(plan);
   }
   data->owner = table_.weak_from_this();
@@ -188,7 +188,7 @@ void FieldsCollection::Delete(const std::string& name) {
     if (table_.fields.size() == 1) Throw(3264, table_.name);
     std::vector<ColumnPlan> plan;
     for (const auto& other : table_.fields)
-      if (other != field) plan.push_back({other->spec, other->spec.Name});
+      if (other != field) plan.push_back({other->definition, other->definition.Name});
     table_.Rebuild(plan);
   }
   std::erase(table_.fields, field);
@@ -208,7 +208,7 @@ const std::string& TableDef::Name() const { return d_->name; }
 
 Field TableDef::CreateField(const std::string& name, FieldType type, int size) const {
   auto data = std::make_shared<FieldData>();
-  data->spec = FieldSpec::Make(name, type, size);
+  data->definition = FieldDefinition::Make(name, type, size);
   return Field(data);
 }
 
@@ -262,11 +262,11 @@ void TableDefsCollection::Append(const TableDef& table) {
   std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) {
     return a->ordinal.value_or(a->index) < b->ordinal.value_or(b->index);
   });
-  std::vector<FieldSpec> specs;
-  for (const auto& field : fields) specs.push_back(field->spec);
+  std::vector<FieldDefinition> definitions;
+  for (const auto& field : fields) definitions.push_back(field->definition);
   Connection& connection = session_.Conn();
   Savepoint savepoint(connection);
-  CreateTable(connection, data->name, specs);
+  CreateTable(connection, data->name, definitions);
   savepoint.Commit();
   data->fields = fields;
   for (const auto& field : data->fields) field->ordinal.reset();

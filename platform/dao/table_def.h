@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dao/field_spec.h"
+#include "platform/dao/field_definition.h"
 
 namespace vb::dao {
 
@@ -15,7 +15,7 @@ struct TableData;
 struct ColumnPlan;
 
 struct FieldData {
-  FieldSpec spec;
+  FieldDefinition definition;
   std::weak_ptr<TableData> owner;
   int index = 0;                 // place in the stored table
   std::optional<int> ordinal;    // set but not yet applied by a Refresh
@@ -40,7 +40,7 @@ public:
   const std::shared_ptr<FieldData>& Data() const { return d_; }
 
 private:
-  void Change(const FieldSpec& spec);
+  void Change(const FieldDefinition& definition);
   std::shared_ptr<FieldData> d_;
 };
 

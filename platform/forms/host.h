@@ -40,8 +40,8 @@ public:
   virtual void Beep() = 0;
 
   // Common dialogs; nullopt when the user cancelled.
-  virtual std::optional<std::string> OpenFileName(const FileDialogSpec& spec) = 0;
-  virtual std::optional<std::string> SaveFileName(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> OpenFileName(const FileDialogSpec& dialog) = 0;
+  virtual std::optional<std::string> SaveFileName(const FileDialogSpec& dialog) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& start) = 0;
   virtual std::optional<FontSpec> ChooseFont(const FontSpec& start) = 0;
   virtual std::optional<Color> ChooseColor(Color start) = 0;

@@ -100,9 +100,9 @@ void ListControl::SetColumnWidths(const std::vector<double>& points) {
 }
 
 // Each part is a number and an optional unit; a part without a number leaves that column's width open.
-void ListControl::SetColumnWidths(const std::string& spec) {
+void ListControl::SetColumnWidths(const std::string& widths) {
   std::vector<double> points;
-  std::stringstream parts(spec);
+  std::stringstream parts(widths);
   std::string part;
   while (std::getline(parts, part, ';')) {
     char* end = nullptr;

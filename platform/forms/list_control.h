@@ -47,7 +47,7 @@ public:
   const std::vector<double>& ColumnWidths() const { return columnWidths_; }
   void SetColumnWidths(const std::vector<double>& points);
   // The platform's form: "100 pt;50 pt" (also in cm, in, or bare points).
-  void SetColumnWidths(const std::string& spec);
+  void SetColumnWidths(const std::string& widths);
 
   bool CanFocus() const override { return true; }
   void CopyDesign(const Control& from) override;

@@ -14,8 +14,8 @@ public:
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
   void Beep() override;
 
-  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override;
-  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override;
+  std::optional<std::string> OpenFileName(const FileDialogSpec& dialog) override;
+  std::optional<std::string> SaveFileName(const FileDialogSpec& dialog) override;
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string& start) override;
   std::optional<FontSpec> ChooseFont(const FontSpec& start) override;
   std::optional<Color> ChooseColor(Color start) override;

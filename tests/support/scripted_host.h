@@ -42,8 +42,8 @@ public:
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
   void Beep() override { ++beeps_; }
-  std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override { return FileDialog(spec.Title); }
-  std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override { return FileDialog(spec.Title); }
+  std::optional<std::string> OpenFileName(const FileDialogSpec& dialog) override { return FileDialog(dialog.Title); }
+  std::optional<std::string> SaveFileName(const FileDialogSpec& dialog) override { return FileDialog(dialog.Title); }
   std::optional<std::string> ChooseFolder(const std::string& title, const std::string&) override {
     return FileDialog(title);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh temporary folder per test, with the program, settings and special folders pointed into it through the
+// A fresh temporary folder per test, with the program, settings and known folders pointed into it through the
 // environment; the old environment comes back and the folder goes when the object does.
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// The special folders: overrides for tests, per-user defaults, made on first use; the program folder.
+// The known folders: overrides for tests, per-user defaults, made on first use; the program folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/files/file_ops.h"
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 #include "tests/support/temp_folder.h"
 
 namespace vb {

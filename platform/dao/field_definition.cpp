@@ -1,4 +1,4 @@
-#include "platform/dao/field_spec.h"
+#include "platform/dao/field_definition.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,15 +60,15 @@ std::string Trigger(const std::string& table, const char* event, const std::stri
 
 }  // namespace
 
-FieldSpec FieldSpec::Make(const std::string& name, FieldType type, int size) {
-  FieldSpec field;
+FieldDefinition FieldDefinition::Make(const std::string& name, FieldType type, int size) {
+  FieldDefinition field;
   field.Name = name;
   field.Type = type;
   field.Size = type == dbText && size > 0 ? size : FixedSize(type);
   return field;
 }
 
-std::string DeclaredType(const FieldSpec& field) {
+std::string DeclaredType(const FieldDefinition& field) {
   switch (field.Type) {
     case dbInteger: return "SMALLINT";
     case dbLong: return "INTEGER";
@@ -79,7 +79,7 @@ std::string DeclaredType(const FieldSpec& field) {
   return std::string(field.AllowZeroLength ? "TEXT ALLOWZERO(" : "TEXT(") + std::to_string(field.Size) + ")";
 }
 
-void ParseDeclaredType(const std::string& declared, FieldSpec& field) {
+void ParseDeclaredType(const std::string& declared, FieldDefinition& field) {
   const std::string type = Upper(declared);
   field.AllowZeroLength = false;
   if (type == "SMALLINT") {
@@ -128,23 +128,23 @@ vb::Variant ParseSqlLiteral(const std::string& literal) {
   return vb::Variant(number);
 }
 
-std::string ColumnDeclaration(const FieldSpec& field) {
+std::string ColumnDeclaration(const FieldDefinition& field) {
   std::string declaration = QuoteIdent(field.Name) + " " + DeclaredType(field);
   if (field.Type == dbText) declaration += " COLLATE NOCASE";  // the general sort order ignores case
   if (!field.DefaultValue.IsNull()) declaration += " DEFAULT " + SqlLiteral(Coerce(field, field.DefaultValue));
   return declaration;
 }
 
-std::string CreateTableSql(const std::string& table, const std::vector<FieldSpec>& fields) {
+std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields) {
   std::string sql = "CREATE TABLE " + QuoteIdent(table) + " (";
   for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + ColumnDeclaration(fields[i]);
   return sql + ")";
 }
 
-std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldSpec>& fields) {
+std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields) {
   // An update is held only to the fields it changes: values stored before a rule was set may stay.
   std::string onInsert, onUpdate;
-  for (const FieldSpec& field : fields) {
+  for (const FieldDefinition& field : fields) {
     const std::string column = "NEW." + QuoteIdent(field.Name);
     std::vector<std::pair<std::string, int>> rules;
     if (field.Type == dbText) {
@@ -162,7 +162,7 @@ std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vec
   return {Trigger(table, "INSERT", onInsert), Trigger(table, "UPDATE", onUpdate)};
 }
 
-vb::Variant Coerce(const FieldSpec& field, const vb::Variant& value) {
+vb::Variant Coerce(const FieldDefinition& field, const vb::Variant& value) {
   if (value.IsNull()) return value;
   double number = 0;
   switch (field.Type) {

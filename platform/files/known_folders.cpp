@@ -1,4 +1,4 @@
-#include "platform/files/special_folders.h"
+#include "platform/files/known_folders.h"
 
 #include <cstdlib>
 #include <unistd.h>

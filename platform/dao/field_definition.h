@@ -10,30 +10,30 @@ namespace vb::dao {
 
 enum FieldType { dbInteger = 3, dbLong = 4, dbSingle = 6, dbDouble = 7, dbText = 10 };
 
-struct FieldSpec {
+struct FieldDefinition {
   std::string Name;
   FieldType Type = dbText;
   int Size = 0;  // characters for Text, bytes otherwise
   bool AllowZeroLength = false;
   vb::Variant DefaultValue;  // Null: no default
 
-  static FieldSpec Make(const std::string& name, FieldType type, int size);
+  static FieldDefinition Make(const std::string& name, FieldType type, int size);
 };
 
 // The declared type carries the Jet type, the size and the zero-length property: "TEXT ALLOWZERO(30)".
-std::string DeclaredType(const FieldSpec& field);
+std::string DeclaredType(const FieldDefinition& field);
 // Reads a declared type back; types this layer did not write are taken by their SQLite affinity.
-void ParseDeclaredType(const std::string& declared, FieldSpec& field);
+void ParseDeclaredType(const std::string& declared, FieldDefinition& field);
 
 std::string SqlLiteral(const vb::Variant& value);
 vb::Variant ParseSqlLiteral(const std::string& literal);  // as PRAGMA table_info gives a default
 
-std::string ColumnDeclaration(const FieldSpec& field);
-std::string CreateTableSql(const std::string& table, const std::vector<FieldSpec>& fields);
+std::string ColumnDeclaration(const FieldDefinition& field);
+std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields);
 // The triggers that hold every write to the field rules, created once the rows of a rebuild are in.
-std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldSpec>& fields);
+std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields);
 
 // A value as the field stores it: Integer and Long rounded, Single narrowed, numbers of a Text field as text.
-vb::Variant Coerce(const FieldSpec& field, const vb::Variant& value);
+vb::Variant Coerce(const FieldDefinition& field, const vb::Variant& value);
 
 }  // namespace vb::dao
