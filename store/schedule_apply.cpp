@@ -1,5 +1,6 @@
 // Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
 #include "app/main_window.h"
+#include "grid/end_edit.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -89,7 +90,7 @@ void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeek
 void SeasonStore::RebuildWeekList(int weeks) {
   vb::ComboBox& list = w_.CmbWeek;
   const int selected = list.ListIndex();
-  w_.Label1(1).SetCaption(WeekChangeGuardWord);
+  SetFlagWord(w_, WeekChangeGuard);
   list.Clear();
   for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
   list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);

@@ -4,7 +4,6 @@
 namespace vd {
 
 inline constexpr const char* CreateFailedWord = "Error";          // RequestWord (Label1(0)) after a failed creation
-inline constexpr const char* WeekChangeGuardWord = "Changing Week";  // flag word (Label1(1)): the week list stays put
 inline constexpr const char* StartErrorWeek = "StartError";        // ShownWeek: the start-up recreates a season
 
 }  // namespace vd
