@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/qt_host.h"
@@ -26,6 +27,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vb::EnsureRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;

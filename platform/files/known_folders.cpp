@@ -1,6 +1,7 @@
 #include "platform/files/known_folders.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_ops.h"
@@ -48,6 +49,19 @@ std::string FontsFolder() { return Folder("VANDRETH_FONTS_DIR", "fonts"); }
 std::string DriveRoot() {
   std::string root = Folder("VANDRETH_DRIVE_ROOT", "vandreth/root");
   return root == "/" ? root : root + "/";
+}
+
+void EnsureRuntimeFolder() {
+  if (!Env("XDG_RUNTIME_DIR").empty()) return;
+  std::string tmp = Env("TMPDIR");
+  if (tmp.empty() || tmp[0] != '/') tmp = "/tmp";
+  const std::string folder = files::CleanPath(tmp + "/runtime-" + std::to_string(::getuid()));
+  ::mkdir(folder.c_str(), 0700);
+  struct stat st {};
+  // Only a folder of our own with no access for others will do; otherwise leave the variable unset.
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return;
+  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return;
+  ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
 }  // namespace vb

@@ -20,4 +20,9 @@ std::string SystemFolder();
 std::string FontsFolder();
 std::string DriveRoot();
 
+// A desktop session gives each user a private runtime folder in $XDG_RUNTIME_DIR; without one (a bare login, a
+// CI machine) this makes <temporary folder>/runtime-<uid>, private to the user, and points the variable at it.
+// Call before the window system starts.
+void EnsureRuntimeFolder();
+
 }  // namespace vb

@@ -7,6 +7,7 @@
 
 #include "app/file_passwords.h"
 #include "platform/dao/dao.h"
+#include "platform/text/file_bytes.h"
 #include "platform/shell/child_processes.h"
 #include "store/season_layout.h"
 #include "store/season_tables.h"
@@ -49,11 +50,19 @@ TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
   unsetenv("VANDRETH_RESOURCE_DIR");
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("VANDRETH_SCREENSHOT", shot.c_str(), 1);
-  const bool ended = Succeeds("cd " + Quoted(program) + " && timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' ./vandreth");
+  // As on a machine without a desktop session, where Qt would complain of the missing runtime folder.
+  const char* runtimeSet = std::getenv("XDG_RUNTIME_DIR");
+  const std::string runtime = runtimeSet ? runtimeSet : "";
+  unsetenv("XDG_RUNTIME_DIR");
+  const fs::path output = folders.Program() / "program-output.txt";
+  const bool ended = Succeeds("cd " + Quoted(program) + " && timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' ./vandreth > " +
+                              Quoted(output) + " 2>&1");
+  if (!runtime.empty()) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   unsetenv("VANDRETH_SCREENSHOT");
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
   EXPECT_TRUE(ended) << "the program closed itself after its picture";
+  EXPECT_EQ(vb::ReadBinaryFile(output.string()), "") << "a normal start prints nothing";
   ASSERT_TRUE(fs::exists(shot));
   EXPECT_GT(fs::file_size(shot), 10000u) << "a picture of a window, not an empty one";
   EXPECT_TRUE(fs::exists(program / "Office Pool" / "Reports")) << "the season folders";

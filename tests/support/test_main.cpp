@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/files/known_folders.h"
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  vb::EnsureRuntimeFolder();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
