@@ -3,7 +3,8 @@ JOBS    ?= $(shell nproc)
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
 BUILD   ?= build-san
-CMAKE_FLAGS += -DVANDRETH_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The normal pass builds the benchmarks; timing them under the sanitizers would say nothing.
+CMAKE_FLAGS += -DVANDRETH_SANITIZE=ON -DVANDRETH_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 else
 BUILD   ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
