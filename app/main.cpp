@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <clocale>
 
 #include "app/main_window.h"
 #include "app/splash_window.h"
@@ -27,6 +28,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
   vb::SetHost(&host);

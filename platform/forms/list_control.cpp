@@ -1,8 +1,8 @@
 #include "platform/forms/list_control.h"
 
-#include <cstdlib>
 #include <sstream>
 
+#include "platform/c_numbers.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
 
@@ -106,7 +106,7 @@ void ListControl::SetColumnWidths(const std::string& widths) {
   std::string part;
   while (std::getline(parts, part, ';')) {
     char* end = nullptr;
-    double v = std::strtod(part.c_str(), &end);
+    double v = ReadCDouble(part.c_str(), &end);
     std::string unit(end);
     unit.erase(0, unit.find_first_not_of(' '));
     if (unit.rfind("cm", 0) == 0) v *= 72.0 / 2.54;
