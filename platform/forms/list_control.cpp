@@ -53,8 +53,10 @@ void ListControl::AddItem(const std::string& text, int index) {
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) throw VbError(5, "Invalid procedure call or argument");
   rows_.erase(rows_.begin() + index);
-  if (listIndex_ == index) listIndex_ = -1;
+  const bool chosen = listIndex_ == index;
+  if (chosen) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
+  if (chosen) SelectionMoved();
   Changed("List");
 }
 
@@ -63,6 +65,7 @@ void ListControl::Clear() {
   listIndex_ = -1;
   topIndex_ = 0;
   newIndex_ = -1;
+  ItemsCleared();
   Changed("List");
 }
 
