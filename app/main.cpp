@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <clocale>
 
 #include "app/main_window.h"
 #include "app/splash_window.h"
@@ -29,6 +30,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 int main(int argc, char** argv) {
   vb::EnsureRuntimeFolder();
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
   vb::SetHost(&host);

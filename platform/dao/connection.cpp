@@ -3,8 +3,19 @@
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/jet_sql.h"
+#include "platform/text/sort_order.h"
 
 namespace vb::dao {
+
+namespace {
+
+int CompareInSortOrder(void*, int lengthA, const void* a, int lengthB, const void* b) {
+  return vb::CompareText(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(lengthA)),
+                         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
+}
+
+}  // namespace
 
 Statement::Statement(Connection& connection, const std::string& sql) : connection_(connection) {
   const int rc = sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
@@ -81,6 +92,7 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
     Throw(err::PathFileAccess, path);
   }
   sqlite3_extended_result_codes(db_, 1);
+  sqlite3_create_collation_v2(db_, TextCollation, SQLITE_UTF8, nullptr, CompareInSortOrder, nullptr);
 }
 
 Connection::~Connection() { sqlite3_close_v2(db_); }
@@ -115,6 +127,10 @@ vb::Variant Connection::Scalar(const std::string& sql, const std::vector<vb::Var
 }
 
 std::int64_t Connection::LastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+
+int Connection::Changes() const { return sqlite3_changes(db_); }
+
+void Connection::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
 int Connection::SchemaVersion() { return static_cast<int>(Scalar("PRAGMA schema_version").ToInteger()); }
 

@@ -50,6 +50,8 @@ public:
   void Exec(const std::string& sql, const std::vector<vb::Variant>& params);
   vb::Variant Scalar(const std::string& sql, const std::vector<vb::Variant>& params = {});
   std::int64_t LastInsertRowid() const;
+  int Changes() const;  // rows the last statement wrote
+  void SetBusyTimeout(int milliseconds);
   int SchemaVersion();
 
   sqlite3* Handle() const { return db_; }

@@ -28,8 +28,12 @@ const std::map<int, std::string>& Texts() {
       {err::ReadOnly, "Cannot update.  Database or object is read-only."},
       {err::NotValidPassword, "Not a valid password."},
       {err::FileInUse, "Couldn't use '%s'; file already in use."},
+      {err::DamagedDatabase, "Couldn't open database '%s'. It may not be a database that your application "
+                             "recognizes, or the file may be corrupt."},
       {err::TooFewParameters, "Too few parameters. Expected 1. (%s)"},
       {err::SyntaxError, "Syntax error in query expression '%s'."},
+      {err::InvalidName, "'%s' isn't a valid name. Make sure that it doesn't include invalid characters or "
+                         "punctuation and that it isn't too long."},
       {3127, "The INSERT INTO statement contains an unknown field name or a wrong number of values."},
       {3142, "Characters found after end of SQL statement."},
       {3420, "Object invalid or no longer set."},
@@ -85,6 +89,16 @@ int FromErrorText(const std::string& msg, std::string& item) {
   return msg.find("syntax error") != std::string::npos ? err::SyntaxError : err::ReservedError;
 }
 
+// A failure passed on as a plain error with the standard text of the inner one's code, as sqlcipher_export does:
+// that inner code, else `rc` itself.
+int InnerCode(int rc, const std::string& msg) {
+  if ((rc & 0xff) != SQLITE_ERROR) return rc;
+  for (const int code : {SQLITE_FULL, SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_IOERR, SQLITE_CANTOPEN, SQLITE_BUSY,
+                         SQLITE_LOCKED, SQLITE_READONLY, SQLITE_PERM, SQLITE_NOMEM})
+    if (msg == sqlite3_errstr(code)) return code;
+  return rc;
+}
+
 }  // namespace
 
 std::string Describe(int number, const std::string& item) {
@@ -98,10 +112,11 @@ void ThrowSqlite(int rc, sqlite3* db, const std::string& item) {
   const std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   std::string named = item;
   int number = err::ReservedError;
-  switch (rc & 0xff) {
+  switch (InnerCode(rc, msg) & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: number = err::FileInUse; break;
     case SQLITE_NOTADB: number = err::NotValidPassword; break;
+    case SQLITE_CORRUPT: number = err::DamagedDatabase; break;
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR: number = err::PathFileAccess; break;
     case SQLITE_FULL: number = err::DiskFull; break;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/c_numbers.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/sql_quote.h"
 
@@ -37,7 +37,7 @@ int FixedSize(FieldType type) {
 bool ParseNumber(const std::string& text, double& out) {
   const char* begin = text.c_str();
   char* end = nullptr;
-  out = std::strtod(begin, &end);
+  out = ReadCDouble(begin, &end);
   if (end == begin) return false;
   while (*end == ' ') ++end;
   return *end == '\0';
@@ -104,11 +104,7 @@ void ParseDeclaredType(const std::string& declared, FieldDefinition& field) {
 std::string SqlLiteral(const vb::Variant& value) {
   if (value.IsNull()) return "NULL";
   if (value.IsInteger()) return std::to_string(value.ToInteger());
-  if (value.IsDouble()) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value.ToDouble());
-    return buffer;
-  }
+  if (value.IsDouble()) return WriteCDouble(value.ToDouble(), 17);
   return QuoteString(value.ToText());
 }
 

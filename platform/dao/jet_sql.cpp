@@ -108,7 +108,51 @@ std::string NameAt(const Tokens& t, std::size_t i) {
   return t[i].text;
 }
 
+bool IsComparison(const Tokens& t, std::size_t i) {
+  static const std::set<std::string> comparisons = {"=", "<>", "!=", "<", ">", "<=", ">="};
+  return i < t.size() && t[i].kind == Token::Symbol && comparisons.count(t[i].text) > 0;
+}
+
+// The tokens after which TextCollation goes: the end of the left side of every comparison but an UPDATE's
+// assignments, and the end of every ORDER BY term. A postfix COLLATE binds to what stands right before it.
+std::vector<bool> TextOrderMarks(const Tokens& t) {
+  std::vector<bool> marks(t.size(), false);
+  if (!(Is(t, 0, "SELECT") || Is(t, 0, "UPDATE") || Is(t, 0, "DELETE") || Is(t, 0, "INSERT"))) return marks;
+  int depth = 0;
+  bool inSet = false;
+  std::vector<int> orderBy;  // the depths at which an ORDER BY list is open
+  auto endTerm = [&](std::size_t i) {
+    if (i > 0 && !Is(t, i - 1, "ASC") && !Is(t, i - 1, "DESC")) marks[i - 1] = true;
+  };
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const bool ordering = !orderBy.empty() && orderBy.back() == depth;
+    if (IsSymbol(t, i, "(")) {
+      ++depth;
+    } else if (IsSymbol(t, i, ")")) {
+      if (ordering) endTerm(i), orderBy.pop_back();
+      --depth;
+    } else if (Is(t, i, "ORDER") && Is(t, i + 1, "BY")) {
+      orderBy.push_back(depth);
+      ++i;
+    } else if (ordering && (IsSymbol(t, i, ",") || Is(t, i, "ASC") || Is(t, i, "DESC"))) {
+      endTerm(i);
+    } else if (ordering && (Is(t, i, "LIMIT") || Is(t, i, "UNION"))) {
+      endTerm(i);
+      orderBy.pop_back();
+    } else if (depth == 0 && (Is(t, i, "SET") || Is(t, i, "WHERE"))) {
+      inSet = Is(t, i, "SET");
+    } else if (IsComparison(t, i) && i > 0) {
+      const bool assignment = inSet && depth == 0 && IsName(t, i - 1) && i >= 2 &&
+                              (Is(t, i - 2, "SET") || IsSymbol(t, i - 2, ","));
+      if (!assignment) marks[i - 1] = true;
+    }
+  }
+  if (!orderBy.empty()) endTerm(t.size());
+  return marks;
+}
+
 std::string Render(const Tokens& t, std::size_t from, std::size_t to) {
+  const std::vector<bool> collateAfter = TextOrderMarks(t);
   std::string out;
   for (std::size_t i = from; i < to && i < t.size(); ++i) {
     const Token& token = t[i];
@@ -130,6 +174,7 @@ std::string Render(const Tokens& t, std::size_t from, std::size_t to) {
     }
     if (!out.empty()) out += ' ';
     out += piece;
+    if (collateAfter[i]) out += std::string(" COLLATE ") + TextCollation;
   }
   return out;
 }

@@ -6,6 +6,10 @@
 
 namespace vb::dao {
 
+// The collation every connection defines: text in the general sort order, as StrComp compares it. Statements the
+// layer renders compare and sort text by it; the file's own schema never names it, so other clients read the file.
+inline constexpr const char* TextCollation = "dao_general";
+
 struct JetStatement {
   enum Kind { Plain, SelectInto, InsertInto, DropColumn };
   Kind kind = Plain;
@@ -18,7 +22,8 @@ struct JetStatement {
   std::string baseTable;   // the one table a plain SELECT reads, when it can be updated through
 };
 
-// Throws DaoError 3075 on what it cannot read; any text after a closing ";" is refused.
+// Throws DaoError 3075 on what it cannot read; any text after a closing ";" is refused. A SELECT, UPDATE, DELETE
+// or INSERT compares (=, <>, <, >, <=, >=) and orders (ORDER BY) text by TextCollation.
 JetStatement ParseJet(const std::string& sql);
 
 }  // namespace vb::dao

@@ -21,6 +21,7 @@ struct RecordsetState {
 
   std::shared_ptr<Session> session;
   std::string table;  // the table edits go to; "" when the recordset cannot be updated
+  std::string key;    // the name of the table's row number (RecordKey)
   std::vector<FieldDefinition> columns;
   std::vector<bool> stored;  // the column is a field of `table`
   std::map<std::string, int> byName;  // lower-case name -> column
@@ -52,7 +53,12 @@ struct RecordsetState {
     if (table.empty()) Throw(err::ReadOnly);
   }
   std::vector<Row> Read(const std::string& sql, const std::vector<vb::Variant>& params, bool withRowid);
-  void RereadRow(Row& row);
+  bool RereadRow(Row& row);  // false when the record is gone
+  // 3167 for the current record when a statement deleted it meanwhile.
+  [[noreturn]] void Deleted() {
+    rows[static_cast<std::size_t>(pos)].deleted = true;
+    Throw(3167, "");
+  }
 };
 
 namespace {
@@ -62,9 +68,12 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// SELECT as the first word, not the start of a table's name such as "Selections".
 bool IsQuery(const std::string& source) {
   const auto start = source.find_first_not_of(" \t\r\n");
-  return start != std::string::npos && Lower(source.substr(start, 6)) == "select";
+  if (start == std::string::npos || Lower(source.substr(start, 6)) != "select") return false;
+  const auto next = static_cast<unsigned char>(start + 6 < source.size() ? source[start + 6] : ' ');
+  return !std::isalnum(next) && next != '_' && next < 0x80;
 }
 
 std::string StoredColumns(const RecordsetState& s) {
@@ -99,13 +108,15 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
 }
 
 // Reads back what the table now holds (defaults, conversions) into the row's stored columns.
-void RecordsetState::RereadRow(Row& row) {
-  Statement statement(Conn(), "SELECT " + StoredColumns(*this) + " FROM " + QuoteIdent(table) + " WHERE rowid = ?");
+bool RecordsetState::RereadRow(Row& row) {
+  Statement statement(Conn(),
+                      "SELECT " + StoredColumns(*this) + " FROM " + QuoteIdent(table) + " WHERE " + key + " = ?");
   statement.Bind(1, vb::Variant(row.rowid));
-  if (!statement.Step()) return;
+  if (!statement.Step()) return false;
   int column = 0;
   for (std::size_t i = 0; i < columns.size(); ++i)
     row.values[i] = stored[i] ? statement.Column(column++) : buffer[i];
+  return true;
 }
 
 Recordset::Recordset() = default;
@@ -118,21 +129,26 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     : s_(std::make_unique<RecordsetState>()) {
   RecordsetState& s = *s_;
   std::string sql;
+  std::vector<FieldDefinition> fields;
   if (IsQuery(source)) {
     const JetStatement statement = ParseJet(source);
     if (statement.kind != JetStatement::Plain) Throw(err::InvalidArgument);
     s.session = session->Reach(statement.sourceFile);
     s.table = statement.baseTable;
     sql = statement.sql;
-    if (!s.table.empty()) sql.insert(7, QuoteIdent(s.table) + ".rowid, ");  // after "SELECT "
+    if (!s.table.empty()) {
+      fields = ReadFields(s.Conn(), s.table);
+      s.key = RecordKey(fields);
+      sql.insert(7, QuoteIdent(s.table) + "." + s.key + ", ");  // after "SELECT "
+    }
   } else {
     s.session = std::move(session);
     s.table = source;
-    sql = "SELECT rowid, * FROM " + QuoteIdent(source) + " ORDER BY rowid";
+    fields = ReadFields(s.Conn(), s.table);
+    s.key = RecordKey(fields);
+    sql = "SELECT " + s.key + ", * FROM " + QuoteIdent(source) + " ORDER BY " + s.key;
   }
   s.rows = s.Read(sql, params, !s.table.empty());
-  std::vector<FieldDefinition> fields;
-  if (!s.table.empty()) fields = ReadFields(s.Conn(), s.table);
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
     const auto it = std::find_if(fields.begin(), fields.end(),
                                  [&](const FieldDefinition& f) { return Lower(f.Name) == Lower(s.columns[i].Name); });
@@ -239,9 +255,9 @@ void Recordset::Update() {
     RecordsetState::Row& row = s.rows[static_cast<std::size_t>(s.pos)];
     if (!sets.empty()) {
       values.emplace_back(row.rowid);
-      s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE rowid = ?", values);
+      s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
     }
-    s.RereadRow(row);
+    if (!s.RereadRow(row)) s.Deleted();
   }
   s.editMode = dbEditNone;
 }
@@ -256,7 +272,8 @@ void Recordset::Delete() {
   RecordsetState& s = S();
   s.RequireUpdatable();
   const auto& row = s.Current();
-  s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE rowid = ?", {vb::Variant(row.rowid)});
+  s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE " + s.key + " = ?", {vb::Variant(row.rowid)});
+  if (s.Conn().Changes() == 0) s.Deleted();
   s.rows[static_cast<std::size_t>(s.pos)].deleted = true;
   s.editMode = dbEditNone;
 }
@@ -268,7 +285,8 @@ namespace {
 
 std::set<std::int64_t> Matches(RecordsetState& s, const std::string& criterion, const std::vector<vb::Variant>& params) {
   if (s.table.empty()) Throw(err::NotSupported);
-  const JetStatement statement = ParseJet("SELECT rowid FROM " + QuoteName(s.table) + " WHERE (" + criterion + ")");
+  const JetStatement statement =
+      ParseJet("SELECT " + s.key + " FROM " + QuoteName(s.table) + " WHERE (" + criterion + ")");
   Statement query(s.Conn(), statement.sql);
   query.BindAll(params);
   std::set<std::int64_t> rowids;

@@ -1,5 +1,6 @@
 #include "platform/dao/schema.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/dao/connection.h"
@@ -57,15 +58,16 @@ std::vector<std::string> IndexSql(const std::string& table, const std::vector<In
   return sql;
 }
 
-std::string CopySql(const std::vector<ColumnPlan>& plan, const std::string& table) {
-  std::string into = "rowid", from = "rowid";
+std::string CopySql(const std::vector<ColumnPlan>& plan, const std::string& table, const std::string& newKey,
+                    const std::string& oldKey) {
+  std::string into = newKey, from = oldKey;
   for (const ColumnPlan& column : plan) {
     if (column.source.empty()) continue;
     into += ", " + QuoteIdent(column.field.Name);
     from += ", " + QuoteIdent(column.source);
   }
   return "INSERT INTO " + QuoteIdent(ScratchTable) + " (" + into + ") SELECT " + from + " FROM " + QuoteIdent(table) +
-         " ORDER BY rowid";
+         " ORDER BY " + oldKey;
 }
 
 }  // namespace
@@ -98,9 +100,21 @@ std::vector<FieldDefinition> ReadFields(Connection& connection, const std::strin
   return fields;
 }
 
+std::string RecordKey(const std::vector<FieldDefinition>& fields) {
+  std::string hiding;
+  for (const char* key : {"rowid", "oid", "_rowid_"}) {
+    const auto field =
+        std::find_if(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return Lower(f.Name) == key; });
+    if (field == fields.end()) return key;
+    hiding = field->Name;
+  }
+  Throw(err::InvalidName, hiding);
+}
+
 void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
                  const std::function<void()>& fill) {
   if (fields.empty()) Throw(3264, table);  // Jet: no field defined
+  RecordKey(fields);
   connection.Exec(CreateTableSql(table, fields));
   if (fill) fill();
   for (const std::string& trigger : RuleTriggerSql(table, fields)) connection.Exec(trigger);
@@ -110,6 +124,8 @@ void RebuildTable(Connection& connection, const std::string& table, const std::v
                   const StatementHook& before) {
   std::vector<FieldDefinition> fields;
   for (const ColumnPlan& column : plan) fields.push_back(column.field);
+  const std::string newKey = RecordKey(fields);
+  const std::string oldKey = RecordKey(ReadFields(connection, table));
   const std::vector<std::string> indexes = IndexSql(table, ReadIndexes(connection, table), plan);
 
   int number = 0;
@@ -120,7 +136,7 @@ void RebuildTable(Connection& connection, const std::string& table, const std::v
   Savepoint savepoint(connection);
   run("DROP TABLE IF EXISTS " + QuoteIdent(ScratchTable));
   run(CreateTableSql(ScratchTable, fields));
-  run(CopySql(plan, table));
+  run(CopySql(plan, table, newKey, oldKey));
   run("DROP TABLE " + QuoteIdent(table));
   run("ALTER TABLE " + QuoteIdent(ScratchTable) + " RENAME TO " + QuoteIdent(table));
   for (const std::string& sql : indexes) run(sql);

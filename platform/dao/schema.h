@@ -16,6 +16,10 @@ bool TableExists(Connection& connection, const std::string& table);
 // Throws 3078 when there is no such table.
 std::vector<FieldDefinition> ReadFields(Connection& connection, const std::string& table);
 
+// The name that reaches a table's row number past its fields: rowid, else oid, else _rowid_ (a field of that name
+// hides it). 3125, naming the field, when the fields would hide all three.
+std::string RecordKey(const std::vector<FieldDefinition>& fields);
+
 // Creates the table and its rule triggers; the triggers come last so that `fill` may copy rows that predate the rules.
 void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
                  const std::function<void()>& fill = {});

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A shared connection waits this long for another's write to end before it fails with 3045.
+constexpr int SharedBusyMilliseconds = 1000;
+
 std::mutex registryMutex;
 std::multimap<std::string, std::weak_ptr<Session>>& Registry() {
   static std::multimap<std::string, std::weak_ptr<Session>> registry;
@@ -44,8 +47,10 @@ std::shared_ptr<Session> Session::Create(const std::string& path) {
   { std::ofstream touch(path, std::ios::binary); }  // an empty file is an empty database
   if (!fs::exists(path, ec)) Throw(err::PathFileAccess, path);
   auto session = std::shared_ptr<Session>(new Session(CanonicalPath(path)));
+  session->lock_ = std::make_unique<FileLock>(path, true);
   session->connection_ = std::make_unique<Connection>(path, false, false);
   session->keyPending_ = true;
+  session->created_ = true;
   session->Register();
   return session;
 }
@@ -54,8 +59,12 @@ std::shared_ptr<Session> Session::Open(const std::string& path, bool exclusive, 
                                        const std::string& password) {
   CheckReadable(path);
   if (!readOnly && ::access(path.c_str(), W_OK) != 0) Throw(err::PermissionDenied);
+  std::error_code ec;
+  if (fs::file_size(path, ec) == 0 && !ec) Throw(err::NotValidPassword);  // SQLite would take it as a new database
   auto session = std::shared_ptr<Session>(new Session(CanonicalPath(path)));
+  session->lock_ = std::make_unique<FileLock>(path, exclusive);
   session->connection_ = std::make_unique<Connection>(path, false, readOnly);
+  if (!exclusive) session->connection_->SetBusyTimeout(SharedBusyMilliseconds);
   session->password_ = password;
   session->connection_->Key(password);
   session->TakeLock(exclusive, readOnly);
@@ -99,7 +108,17 @@ Connection& Session::Conn() {
   return *connection_;
 }
 
-void Session::Close() { connection_.reset(); }
+// A new file still empty gets its first page now, so that it opens as a database later.
+void Session::Close() {
+  if (connection_ && created_) {
+    try {
+      if (Conn().Scalar("PRAGMA page_count").ToInteger() == 0) Conn().Exec("PRAGMA user_version = 0");
+    } catch (const DaoError&) {  // the file stays empty; opening it will say so
+    }
+  }
+  connection_.reset();
+  lock_.reset();
+}
 
 void Session::NewPassword(const std::string& oldPassword, const std::string& newPassword) {
   if (oldPassword != password_) Throw(err::NotValidPassword);

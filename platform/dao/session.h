@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dao/connection.h"
+#include "platform/dao/file_lock.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/table_def.h"
 
@@ -17,7 +18,8 @@ class Session : public std::enable_shared_from_this<Session> {
 public:
   // A new empty file, keyed at its first use so that a password set first still encrypts it.
   static std::shared_ptr<Session> Create(const std::string& path);
-  // Keys the file and reads it at once: a wrong password or a file that is no database fails here (3031).
+  // Keys the file and reads it at once: a wrong password or a file that is no database (an empty one too) fails
+  // here (3031). The file is held, exclusively or shared, until Close.
   static std::shared_ptr<Session> Open(const std::string& path, bool exclusive, bool readOnly,
                                        const std::string& password);
   // An open session of this process on the file, or null.
@@ -43,10 +45,12 @@ private:
   void Register();
   void TakeLock(bool exclusive, bool readOnly);
 
+  std::unique_ptr<FileLock> lock_;  // declared first: it goes after the connection
   std::unique_ptr<Connection> connection_;
   std::string path_;
   std::string password_;
   bool keyPending_ = false;
+  bool created_ = false;
   std::map<std::string, std::string> foreignPasswords_;
   int failRebuildAt_ = 0;
   TableDefsCollection tableDefs_{*this};

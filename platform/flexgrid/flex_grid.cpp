@@ -10,6 +10,22 @@ namespace vb {
 FlexGrid::FlexGrid(Form& owner, std::string name, int index)
     : Control(owner, std::move(name), index), store_(2, 2) {}
 
+namespace {
+// Far deeper than any handler needs, and far from the end of the stack.
+constexpr int MaxEventDepth = 200;
+}  // namespace
+
+void FlexGrid::Raise(const std::function<void()>& f) {
+  if (!f) return;
+  if (eventDepth_ >= MaxEventDepth) throw VbError(28, "Out of stack space");
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(eventDepth_);
+  f();
+}
+
 void FlexGrid::Notify(const char* property) {
   if (redraw_) Changed(property);
 }
@@ -92,27 +108,29 @@ void FlexGrid::SetText(const std::string& text) {
 
 void FlexGrid::SetRow(int r) {
   CheckRow(r);
-  MoveCursor(r, col_, true);
+  if (!MoveCursor(r, col_, true)) CheckRow(r);
 }
 
 void FlexGrid::SetCol(int c) {
   CheckCol(c);
-  MoveCursor(row_, c, true);
+  if (!MoveCursor(row_, c, true)) CheckCol(c);
 }
 
-void FlexGrid::MoveCursor(int r, int c, bool collapse) {
+bool FlexGrid::MoveCursor(int r, int c, bool collapse) {
   if (r != row_ || c != col_) {
     Raise(LeaveCell);
+    if (!store_.Valid(r, c)) return false;
     row_ = r;
     col_ = c;
     Notify("Cursor");
     Raise(EnterCell);
     // A handler may have moved the cursor on; what follows belongs to where it is now.
-    if (row_ != r || col_ != c) return;
+    if (row_ != r || col_ != c) return true;
     Raise(RowColChange);
-    if (row_ != r || col_ != c) return;
+    if (row_ != r || col_ != c) return true;
   }
   if (collapse) SetSelectionEnd(row_, col_);
+  return true;
 }
 
 void FlexGrid::SetSelectionEnd(int r, int c) {

@@ -186,21 +186,22 @@ public:
   void UserScrollTo(int leftCol, int topRow);
 
 private:
-  static void Raise(const std::function<void()>& f) {
-    if (f) f();
-  }
+  // Raises a cell event; handlers that re-enter the grid without end fail with error 28 at a bounded depth.
+  void Raise(const std::function<void()>& f);
   void Notify(const char* property);
   bool AcceptsInput() const;
   void CheckRow(int r) const;
   void CheckCol(int c) const;
-  // Moves the cursor to (r, c) with the cell events; with `collapse` the selection follows.
-  void MoveCursor(int r, int c, bool collapse);
+  // Moves the cursor to (r, c) with the cell events; with `collapse` the selection follows. False when a LeaveCell
+  // handler took the cell away (the cursor stays where the handler left it).
+  bool MoveCursor(int r, int c, bool collapse);
   void SetSelectionEnd(int r, int c);
   // Calls f(cell) for the current cell, or every selected cell with FillStyle Repeat.
   template <class F> void ForTargetCells(F f);
   void ClampScroll();
   void ClampCursor();
   int keyDown_ = 0;
+  int eventDepth_ = 0;
   void ScrollIntoView(int r, int c);
   bool MoveByKey(int keyCode, int shift);
   int NextShownCol(int from, int step) const;

@@ -25,6 +25,13 @@ void ComboBox::SelectionMoved() {
   Changed("Text");
 }
 
+// Clearing the list clears the edit text as well, as the platform's combo box does.
+void ComboBox::ItemsCleared() {
+  if (text_.empty()) return;
+  text_.clear();
+  Changed("Text");
+}
+
 void ComboBox::DropDownList() {
   if (DropButtonClick) DropButtonClick();
   dropped_ = true;

@@ -38,6 +38,7 @@ public:
 
 protected:
   void SelectionMoved() override;
+  void ItemsCleared() override;
 
 private:
   std::string text_;

@@ -1,8 +1,8 @@
 #include "platform/forms/list_control.h"
 
-#include <cstdlib>
 #include <sstream>
 
+#include "platform/c_numbers.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
 
@@ -53,8 +53,10 @@ void ListControl::AddItem(const std::string& text, int index) {
 void ListControl::RemoveItem(int index) {
   if (index < 0 || index >= ListCount()) throw VbError(5, "Invalid procedure call or argument");
   rows_.erase(rows_.begin() + index);
-  if (listIndex_ == index) listIndex_ = -1;
+  const bool chosen = listIndex_ == index;
+  if (chosen) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
+  if (chosen) SelectionMoved();
   Changed("List");
 }
 
@@ -63,6 +65,7 @@ void ListControl::Clear() {
   listIndex_ = -1;
   topIndex_ = 0;
   newIndex_ = -1;
+  ItemsCleared();
   Changed("List");
 }
 
@@ -106,7 +109,7 @@ void ListControl::SetColumnWidths(const std::string& widths) {
   std::string part;
   while (std::getline(parts, part, ';')) {
     char* end = nullptr;
-    double v = std::strtod(part.c_str(), &end);
+    double v = ReadCDouble(part.c_str(), &end);
     std::string unit(end);
     unit.erase(0, unit.find_first_not_of(' '));
     if (unit.rfind("cm", 0) == 0) v *= 72.0 / 2.54;

@@ -59,8 +59,10 @@ protected:
     bool selected = false;
   };
   void CheckRow(int row) const;
-  // Called when the selected row changed, before Click; combo boxes take the row's text here.
+  // Called when the selected row changed (before Click) or was removed; combo boxes take the row's text here.
   virtual void SelectionMoved() {}
+  // Called by Clear once every row is gone.
+  virtual void ItemsCleared() {}
   std::vector<Row> rows_;
   int listIndex_ = -1;
 

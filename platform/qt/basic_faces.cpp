@@ -24,6 +24,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/faces.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/handler_guard.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/twips.h"
 
@@ -66,7 +67,7 @@ public:
     QObject::connect(w, &QLineEdit::cursorPositionChanged, w, [this] { TakeSelection(); });
     // Typing goes through the model; what else edits the widget (pasting) is handed over as a new text.
     QObject::connect(w, &QLineEdit::textEdited, w, [this](const QString& t) {
-      if (!Syncing()) m_.SetText(t.toStdString());
+      if (!Syncing()) Guarded(&m_.Parent(), [&] { m_.SetText(t.toStdString()); });
     });
   }
 
@@ -94,8 +95,10 @@ private:
     int length = w->hasSelectedText() ? static_cast<int>(w->selectedText().size()) : 0;
     if (start == m_.SelStart() && length == m_.SelLength()) return;
     Guard g(*this);
-    m_.SetSelStart(start);
-    m_.SetSelLength(length);
+    Guarded(&m_.Parent(), [&] {
+      m_.SetSelStart(start);
+      m_.SetSelLength(length);
+    });
   }
   TextBox& m_;
 };
@@ -132,7 +135,7 @@ public:
     else w->setAutoExclusive(false);
     QObject::connect(w, &QAbstractButton::clicked, w, [this] {
       if (Syncing()) return;
-      UserClick(m_);
+      Guarded(&m_.Parent(), [&] { UserClick(m_); });
       PropertyChanged("Value");
     });
   }
@@ -159,7 +162,7 @@ public:
     auto* w = static_cast<QPushButton*>(Widget());
     w->setAutoDefault(false);
     QObject::connect(w, &QPushButton::clicked, w, [this] {
-      if (!Syncing()) UserClick(m_);
+      if (!Syncing()) Guarded(&m_.Parent(), [&] { UserClick(m_); });
     });
   }
 
@@ -264,7 +267,7 @@ public:
     w->setDrawBase(true);
     QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
       if (Syncing() || i < 0) return;
-      UserSelectTab(m_, i);
+      Guarded(&m_.Parent(), [&] { UserSelectTab(m_, i); });
       PropertyChanged("SelectedItem");
     });
   }

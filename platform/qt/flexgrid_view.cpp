@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "platform/flexgrid/flex_grid.h"
+#include "platform/qt/handler_guard.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
@@ -220,10 +221,10 @@ public:
     hbar_->hide();
     vbar_->hide();
     QObject::connect(hbar_, &QScrollBar::valueChanged, this, [this](int v) {
-      if (!syncing_) grid_.UserScrollTo(v, grid_.TopRow());
+      if (!syncing_) Guarded(&grid_.Parent(), [&] { grid_.UserScrollTo(v, grid_.TopRow()); });
     });
     QObject::connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
-      if (!syncing_) grid_.UserScrollTo(grid_.LeftCol(), v);
+      if (!syncing_) Guarded(&grid_.Parent(), [&] { grid_.UserScrollTo(grid_.LeftCol(), v); });
     });
     grid_.AttachView(this);
     ApplyLook();
@@ -274,8 +275,9 @@ protected:
 
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (!table_) return false;
-    if (watched == table_) return TableEvent(e);
-    if (watched == table_->viewport()) return ViewportEvent(e);
+    // An event whose handler failed is taken: the table does not act on it either.
+    if (watched == table_) return Guarded(&grid_.Parent(), [&] { return TableEvent(e); }, true);
+    if (watched == table_->viewport()) return Guarded(&grid_.Parent(), [&] { return ViewportEvent(e); }, true);
     return false;
   }
 

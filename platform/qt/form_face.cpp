@@ -10,6 +10,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/twips.h"
@@ -192,17 +193,17 @@ void FormFace::FormDestroyed() {
 // Closing from the title bar asks the window (QueryUnload); the model hides the face when it agrees.
 void FormFace::closeEvent(QCloseEvent* e) {
   e->ignore();
-  if (form_) UserClose(*form_);
+  if (form_) Guarded(form_, [&] { UserClose(*form_); });
 }
 
 void FormFace::keyPressEvent(QKeyEvent* e) {
   if (!form_) return;
-  UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), TypedCharacter(*e));
+  Guarded(form_, [&] { UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), TypedCharacter(*e)); });
 }
 
 bool FormFace::event(QEvent* e) {
   if (form_ && !isEnabled() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-    UserKey(*form_, vbKeyEscape, 0, 0);
+    Guarded(form_, [&] { UserKey(*form_, vbKeyEscape, 0, 0); });
     return true;
   }
   return QWidget::event(e);
@@ -212,12 +213,15 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
   if (!form_) return false;
   ControlFace* face = FaceOfWidget(watched);
   if (!face) return false;
-  if (e->type() == QEvent::KeyPress) return KeyFromWidget(face, static_cast<QKeyEvent*>(e));
-  if (e->type() == QEvent::FocusIn) {
-    if (form_->ActiveControl() != &face->Model() && face->Model().CanFocus()) UserFocus(face->Model());
-    return false;
-  }
-  return MouseFromWidget(face, e);
+  // An event whose handler failed is taken: the widget does not act on it either.
+  return Guarded(form_, [&] {
+    if (e->type() == QEvent::KeyPress) return KeyFromWidget(face, static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::FocusIn) {
+      if (form_->ActiveControl() != &face->Model() && face->Model().CanFocus()) UserFocus(face->Model());
+      return false;
+    }
+    return MouseFromWidget(face, e);
+  }, true);
 }
 
 // Characters go through the model, which edits the text; other keys reach the model and then the widget

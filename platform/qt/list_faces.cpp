@@ -13,6 +13,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/faces.h"
+#include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/twips.h"
 
@@ -55,11 +56,11 @@ public:
     w->beforePopup = [this] {
       if (Syncing()) return;
       Guard g(*this);
-      if (UserCanReach(m_)) m_.DropDownList();
+      if (UserCanReach(m_)) Guarded(&m_.Parent(), [&] { m_.DropDownList(); });
     };
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
       if (Syncing()) return;
-      UserChoose(m_, i);
+      Guarded(&m_.Parent(), [&] { UserChoose(m_, i); });
       PropertyChanged("ListIndex");
     });
   }
@@ -88,7 +89,7 @@ private:
     if (QLineEdit* e = w->lineEdit(); e && e != edit_) {
       edit_ = e;
       QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& t) {
-        if (!Syncing()) m_.SetText(t.toStdString());
+        if (!Syncing()) Guarded(&m_.Parent(), [&] { m_.SetText(t.toStdString()); });
       });
     }
   }
@@ -131,15 +132,16 @@ class ListBoxFace : public ControlFace {
 public:
   ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
     auto* w = List();
-    QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] { TakeSelection(); });
+    QObject::connect(w, &QListWidget::itemSelectionChanged, w,
+                     [this] { Guarded(&m_.Parent(), [&] { TakeSelection(); }); });
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] {
-      if (!Syncing() && UserCanReach(m_) && m_.DblClick) m_.DblClick();
+      if (!Syncing() && UserCanReach(m_) && m_.DblClick) Guarded(&m_.Parent(), [&] { m_.DblClick(); });
     });
     // A left press on an item chooses it first, then the model hears the press (right presses go to the window).
     QObject::connect(w, &QListWidget::itemPressed, w, [this] {
       if (Syncing() || !UserCanReach(m_) || !m_.MouseDown) return;
       if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) return;
-      m_.MouseDown(vbLeftButton, VbShift(QGuiApplication::keyboardModifiers()), 0, 0);
+      Guarded(&m_.Parent(), [&] { m_.MouseDown(vbLeftButton, VbShift(QGuiApplication::keyboardModifiers()), 0, 0); });
     });
   }
 
@@ -205,7 +207,7 @@ public:
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this](QListWidgetItem* item) {
       if (Syncing() || !UserFocus(m_)) return;
       QString path = item->data(Qt::UserRole).toString();
-      if (!path.isEmpty()) m_.SetPath(path.toStdString());
+      if (!path.isEmpty()) Guarded(&m_.Parent(), [&] { m_.SetPath(path.toStdString()); });
     });
   }
 

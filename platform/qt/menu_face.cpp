@@ -4,6 +4,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/handler_guard.h"
 
 namespace vb::qt {
 namespace {
@@ -28,7 +29,9 @@ QAction* AddItem(QMenu* menu, vb::Menu& item, MenuActions& actions, const std::f
     a = sub->menuAction();
   } else {
     a = menu->addAction(Q(item.Caption()));
-    if (triggered) QObject::connect(a, &QAction::triggered, a, [&item, triggered] { triggered(item); });
+    if (triggered)
+      QObject::connect(a, &QAction::triggered, a,
+                       [&item, triggered] { Guarded(&item.Parent(), [&] { triggered(item); }); });
   }
   ApplyState(a, item);
   if (item.IsSeparator()) a->setText(QString());
@@ -40,7 +43,8 @@ QAction* AddItem(QMenu* menu, vb::Menu& item, MenuActions& actions, const std::f
 
 void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::function<void(vb::Menu&)>& triggered) {
   QObject::connect(menu, &QMenu::aboutToShow, menu, [&model, menu] {
-    if (menu->parent() && qobject_cast<QMenu*>(menu->parent()) && UserCanReach(model.Parent())) model.RaiseClick();
+    if (menu->parent() && qobject_cast<QMenu*>(menu->parent()) && UserCanReach(model.Parent()))
+      Guarded(&model.Parent(), [&] { model.RaiseClick(); });
   });
   for (vb::Menu* item : model.Items()) AddItem(menu, *item, actions, triggered);
 }
@@ -107,7 +111,7 @@ void MenuBarFace::Rebuild() {
   for (vb::Menu* title : form_.MenuBar()) {
     if (title->Items().empty()) {
       QAction* a = bar_->addAction(Q(title->Caption()));
-      QObject::connect(a, &QAction::triggered, a, [this, title] { Choose(*title); });
+      QObject::connect(a, &QAction::triggered, a, [this, title] { Guarded(&form_, [&] { Choose(*title); }); });
       ApplyState(a, *title);
       actions_[a] = title;
       continue;
@@ -115,7 +119,7 @@ void MenuBarFace::Rebuild() {
     auto* menu = new QMenu(Q(title->Caption()), bar_);
     menus_.push_back(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, title] {
-      if (UserCanReach(form_)) title->RaiseClick();
+      if (UserCanReach(form_)) Guarded(&form_, [&] { title->RaiseClick(); });
     });
     FillMenu(menu, *title, actions_, triggered);
     QAction* a = bar_->addMenu(menu);

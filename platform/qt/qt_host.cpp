@@ -21,6 +21,7 @@
 #include "platform/forms/timer_control.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
+#include "platform/qt/handler_guard.h"
 #include "platform/qt/menu_face.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/twips.h"
@@ -39,7 +40,7 @@ class QtTicker : public Ticker {
 public:
   QtTicker(TimerControl& timer, int ms) {
     t_.setInterval(ms);
-    QObject::connect(&t_, &QTimer::timeout, [&timer] { timer.Tick(); });
+    QObject::connect(&t_, &QTimer::timeout, [&timer] { Guarded(&timer.Parent(), [&] { timer.Tick(); }); });
     t_.start();
   }
 

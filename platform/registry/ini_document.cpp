@@ -10,7 +10,8 @@ namespace vb::registry {
 
 namespace {
 
-// Percent-escapes what would break the line structure: line ends, the markers of sections, keys and comments.
+// Percent-escapes what would break the line structure: line ends, the markers of sections, keys and comments, and
+// the blanks and tabs at a key's ends, which reading trims.
 std::string Escape(std::string_view s, bool isKey) {
   std::string out;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -23,7 +24,8 @@ std::string Escape(std::string_view s, bool isKey) {
     }
     bool strayByte = static_cast<unsigned char>(c) >= 0x80;
     bool special = strayByte || c == '%' || c == '\r' || c == '\n' || c == '[' || c == ']' ||
-                   (isKey && (c == '=' || c == ';' || c == '#' || ((i == 0 || i + 1 == s.size()) && c == ' ')));
+                   (isKey && (c == '=' || c == ';' || c == '#' ||
+                              ((i == 0 || i + 1 == s.size()) && (c == ' ' || c == '\t'))));
     if (special) {
       static const char* hex = "0123456789ABCDEF";
       out += '%';

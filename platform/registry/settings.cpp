@@ -42,7 +42,7 @@ void RequireName(std::string_view name) {
 registry::IniDocument Load() {
   std::string path = SettingsFilePath();
   if (::access(path.c_str(), F_OK) != 0) return {};
-  return registry::IniDocument::Parse(ReadTextFile(path));
+  return registry::IniDocument::Parse(ReadTextFileByLine(path));
 }
 
 // Holds an exclusive lock beside the settings file so that two processes never lose each other's change.

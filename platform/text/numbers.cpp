@@ -3,11 +3,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "platform/c_numbers.h"
 #include "platform/text/errors.h"
 
 namespace vb {
@@ -48,7 +47,7 @@ double DecimalValue(std::string text) {
   for (char& c : text) {
     if (c == 'd' || c == 'D') c = 'E';
   }
-  return std::strtod(text.c_str(), nullptr);
+  return ReadCDouble(text.c_str());
 }
 
 // The whole text as a number by the IsNumeric rules, or nothing.
@@ -164,11 +163,9 @@ float CSng(double value) {
 
 std::string CStr(double value) {
   if (value == 0) return "0";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15G", value);
-  std::string text = buf;
-  // %G keeps no trailing zeros in the fraction already; only the exponent's zero padding needs VB's two digits.
-  auto e = text.find('E');
+  std::string text = WriteCDouble(value, 15);
+  // General notation keeps no trailing zeros in the fraction already; the exponent needs VB's capital and two digits.
+  auto e = text.find('e');
   if (e != std::string::npos) {
     std::string mantissa = text.substr(0, e);
     std::string sign = text.substr(e + 1, 1);

@@ -6,6 +6,7 @@
 
 #include "platform/text/errors.h"
 #include "platform/text/letter_case.h"
+#include "platform/text/sort_order.h"
 #include "platform/text/utf8.h"
 
 namespace vb {
@@ -100,10 +101,7 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
     int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
-  auto fa = Folded(a);
-  auto fb = Folded(b);
-  if (fa < fb) return -1;
-  return fa == fb ? 0 : 1;
+  return CompareText(a, b);
 }
 
 bool SameText(std::string_view a, std::string_view b) { return StrComp(a, b, vbTextCompare) == 0; }

@@ -18,7 +18,7 @@ long InStrRev(std::string_view s, std::string_view find, long start = -1, Compar
 std::string Replace(std::string_view s, std::string_view find, std::string_view replacement, long start = 1,
                     long count = -1, CompareMethod compare = vbBinaryCompare);
 
-// -1, 0 or 1.
+// -1, 0 or 1; vbTextCompare in the general sort order (sort_order.h).
 int StrComp(std::string_view a, std::string_view b, CompareMethod compare = vbBinaryCompare);
 bool SameText(std::string_view a, std::string_view b);
 

@@ -8,5 +8,6 @@
 #include "platform/text/numbers.h"
 #include "platform/text/path_text.h"
 #include "platform/text/search.h"
+#include "platform/text/sort_order.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_file.h"

@@ -1,5 +1,7 @@
 #include "platform/text/text_file.h"
 
+#include <algorithm>
+
 #include "platform/text/file_bytes.h"
 #include "platform/text/utf8.h"
 
@@ -12,6 +14,19 @@ std::string DecodeFileText(std::string_view bytes) {
 }
 
 std::string ReadTextFile(std::string_view path) { return DecodeFileText(ReadBinaryFile(path)); }
+
+std::string ReadTextFileByLine(std::string_view path) {
+  const std::string bytes = ReadBinaryFile(path);
+  std::string text;
+  std::string_view rest = bytes;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
+    text += DecodeFileText(rest.substr(0, end));
+    rest.remove_prefix(end);
+  }
+  return text;
+}
 
 std::vector<std::string> ReadTextLines(std::string_view path) {
   std::string text = ReadTextFile(path);

@@ -11,6 +11,10 @@ namespace vb {
 // Errors: 53 file not found, 76 path not found, 70 permission denied, 75 path/file access error.
 std::string ReadTextFile(std::string_view path);
 
+// As ReadTextFile, but decided line by line: a line that is not valid UTF-8 is read as Windows-1252 and the others
+// stay as they are, so one stray byte spoils no other line.
+std::string ReadTextFileByLine(std::string_view path);
+
 // The file's lines, split at CR LF, LF or a lone CR; a final line end adds no empty line.
 std::vector<std::string> ReadTextLines(std::string_view path);
 

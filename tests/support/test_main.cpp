@@ -1,5 +1,6 @@
 // Every test binary runs inside one QApplication (offscreen in CI), as the program runs inside one.
 #include <QApplication>
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include "platform/files/known_folders.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
   vb::EnsureRuntimeFolder();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "dao_test_support.h"
+#include "full_disk.h"
 
 namespace vb::dao::testing {
 namespace {
@@ -67,6 +68,22 @@ TEST_F(Compact, FailedCompactionLeavesNoDestination) {
 TEST_F(Compact, SourceHeldOpenElsewhereIsRefused) {
   Database held = Open("Season.vdr", true);
   EXPECT_EQ(ErrorOf([&] { CompactSeason("Vdrkeep.bck"); }), err::FileInUse);
+  EXPECT_FALSE(std::filesystem::exists(Path("Vdrkeep.bck")));
+}
+
+// A compaction that cannot finish tells why by the number the file care and the start-up know.
+TEST_F(Compact, AFullDiskOrADamagedSourceFailsWithItsOwnNumber) {
+  Database week = Open("Season.vdr");
+  MakeWeekTable(week, "Week2", {"Ann"});
+  const int page = RootPage(week, "Week2");
+  week.Close();
+  {
+    FullDisk disk(Path("Vdrkeep.bck"), 3000);
+    EXPECT_EQ(ErrorOf([&] { CompactSeason("Vdrkeep.bck"); }), err::DiskFull);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("Vdrkeep.bck")));
+  DamagePage("Season.vdr", page);
+  EXPECT_EQ(ErrorOf([&] { CompactSeason("Vdrkeep.bck"); }), err::DamagedDatabase);
   EXPECT_FALSE(std::filesystem::exists(Path("Vdrkeep.bck")));
 }
 

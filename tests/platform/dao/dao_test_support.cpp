@@ -1,6 +1,7 @@
 #include "dao_test_support.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace vb::dao::testing {
 
@@ -44,6 +45,19 @@ void DaoTest::MakeWeekTable(Database& db, const std::string& table, const std::v
     rs.Update();
   }
   rs.Close();
+}
+
+int DaoTest::RootPage(Database& db, const std::string& table) {
+  Recordset rs = db.OpenRecordset("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?",
+                                  dbOpenSnapshot, {table});
+  return static_cast<int>(rs.Fields(0).Value().ToInteger());
+}
+
+void DaoTest::DamagePage(const std::string& name, int page) {
+  constexpr long PageSize = 1024;  // SQLCipher 3's pages
+  std::fstream file(Path(name), std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp((page - 1) * PageSize + PageSize / 2);
+  file << std::string(64, '\x5A');
 }
 
 int ErrorOf(const std::function<void()>& call) {

@@ -26,6 +26,11 @@ protected:
   // A week table as the season keeps it: Row, Visitor, Home, Winner and player fields, 21 records.
   void MakeWeekTable(Database& db, const std::string& table, const std::vector<std::string>& players = {});
 
+  // The first page of a table (the one of a small table's records), and a page of the file overwritten in its
+  // middle, as a disk error leaves it.
+  int RootPage(Database& db, const std::string& table);
+  void DamagePage(const std::string& name, int page);
+
   std::filesystem::path dir_;
 };
 

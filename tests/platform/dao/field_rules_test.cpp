@@ -1,5 +1,6 @@
 // Field types, sizes, defaults and zero-length rules, kept by every write: recordsets and SQL alike.
 #include "dao_test_support.h"
+#include "tests/platform/german_locale.h"
 
 namespace vb::dao::testing {
 namespace {
@@ -151,6 +152,37 @@ TEST_F(FieldRules, ChangingAPropertyOfAStoredFieldKeepsTheRecords) {
   rs.MoveNext();
   EXPECT_EQ(rs.Fields("Strict").Value(), vb::Variant("none"));
   EXPECT_TRUE(db_.TableDefs()["Totals"].Fields()["Strict"].AllowZeroLength());
+}
+
+using FieldRulesUnderGermanLocale = vb::test::UnderGermanLocale<DaoTest>;
+
+// A tie-breaker distance is such a value: a default of 0.5, a half written as a number and as the grid's text.
+TEST_F(FieldRulesUnderGermanLocale, FractionalValuesAreStoredAndReadBack) {
+  Database db = NewDatabase("Season.vdr");
+  TableDef td = db.CreateTableDef("Distances");
+  Field player = td.CreateField("Player", dbText, 30);
+  td.Fields().Append(player);
+  Field distance = td.CreateField("Distance", dbSingle);
+  distance.SetDefaultValue(0.5);
+  td.Fields().Append(distance);
+  db.TableDefs().Append(td);
+  db.Execute("INSERT INTO Distances (Player) VALUES ('Ann');");
+  Recordset rs = db.OpenRecordset("Distances");
+  for (const vb::Variant& value : {vb::Variant(2.5), vb::Variant("2.5")}) {
+    rs.AddNew();
+    rs.Fields("Player").SetValue(value.ToText());
+    rs.Fields("Distance").SetValue(value);
+    rs.Update();
+  }
+  db.Close();
+  db = Open("Season.vdr");
+  EXPECT_EQ(db.TableDefs()["Distances"].Fields()["Distance"].DefaultValue(), vb::Variant(0.5));
+  rs = db.OpenRecordset("SELECT Distance FROM Distances");
+  for (double expected : {0.5, 2.5, 2.5}) {
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields("Distance").Value(), vb::Variant(expected));
+    rs.MoveNext();
+  }
 }
 
 }  // namespace

@@ -1,12 +1,61 @@
 // Creating, opening and closing files: passwords, files that are no database, exclusive holds.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "dao_test_support.h"
 
+extern char** environ;
+
 namespace vb::dao::testing {
 namespace {
+
+// Another process that opens the file and keeps it open until released: shared, exclusive, or inside a write.
+class OtherProcess {
+public:
+  OtherProcess(const std::string& path, const std::string& password, const std::string& mode) {
+    int in[2], out[2];
+    if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, in[1]);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string file = path, pwd = password, how = mode, hold = "hold";
+    char* argv[] = {const_cast<char*>(DAO_OPEN_PROBE), file.data(), pwd.data(), how.data(), hold.data(), nullptr};
+    if (::posix_spawn(&pid_, DAO_OPEN_PROBE, &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    release_ = in[1];
+    FILE* answer = ::fdopen(out[0], "r");
+    if (answer && std::fscanf(answer, "%d", &number_) != 1) number_ = -1;
+    if (answer) std::fclose(answer);
+  }
+  ~OtherProcess() { Release(); }
+
+  // The error number its open got; 0 when the file is open there now.
+  int Number() const { return number_; }
+  // It closes the file and ends.
+  void Release() {
+    if (release_ >= 0) ::close(release_);
+    release_ = -1;
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  int number_ = -1;
+};
 
 class OpenClose : public DaoTest {
 protected:
@@ -47,6 +96,12 @@ TEST_F(OpenClose, CreatedFileOpensWithItsPasswordAndShowsItsTables) {
   EXPECT_EQ(ErrorOf([&] { db.TableDefs(); }), err::ObjectInvalid);
 }
 
+TEST_F(OpenClose, ANewFileClosedBeforeAnyTableIsStillADatabase) {
+  NewDatabase("Season.vdr").Close();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true, OtherPassword); }), err::NotValidPassword);
+  EXPECT_EQ(Open("Season.vdr", true).TableDefs().Count(), 0);
+}
+
 TEST_F(OpenClose, CreatingOverAnExistingFileFails) {
   MakeSeason("Season.vdr");
   EXPECT_EQ(ErrorOf([&] { DBEngine::CreateDatabase(Path("Season.vdr"), dbLangGeneral, dbEncrypt); }),
@@ -59,6 +114,7 @@ TEST_F(OpenClose, BadOpensFailAtOnceWithTheirJetNumber) {
   MakeSeason("Marked.vdr");
   InsertMarkers("Marked.vdr");
   std::ofstream(Path("Text.vdr")) << "This is a plain text file, not a database at all, long enough to be read.";
+  std::ofstream(Path("Empty.vdr")).close();
   struct Case {
     const char* file;
     std::string connect;
@@ -70,12 +126,30 @@ TEST_F(OpenClose, BadOpensFailAtOnceWithTheirJetNumber) {
       {"Marked.vdr", ";pwd=" + SeasonPassword, err::NotValidPassword},
       {"Text.vdr", ";pwd=" + SeasonPassword, err::NotValidPassword},
       {"Missing.vdr", ";pwd=" + SeasonPassword, err::FileNotFound},
+      {"Empty.vdr", ";pwd=" + SeasonPassword, err::NotValidPassword},
+      {"Empty.vdr", "", err::NotValidPassword},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + c.connect);
     EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabase(Path(c.file), true, false, c.connect); }), c.number);
   }
   EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabase(Path("Season.vdr"), false, false, ";PWD=" + SeasonPassword); }), 0);
+}
+
+// The first page (and with it the password) is sound; a page inside is not.
+TEST_F(OpenClose, ADamagedPageInsideFailsItsReadAsADamagedDatabase) {
+  MakeSeason("Season.vdr");
+  int page = 0;
+  {
+    Database db = Open("Season.vdr");
+    MakeWeekTable(db, "Week2");
+    page = RootPage(db, "Week2");
+  }
+  DamagePage("Season.vdr", page);
+  Database db = Open("Season.vdr", true);
+  EXPECT_EQ(db.OpenRecordset("Week1").RecordCount(), 21);
+  EXPECT_EQ(ErrorOf([&] { db.OpenRecordset("Week2"); }), err::DamagedDatabase);
+  EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE Week2 SET Home = 'x';"); }), err::DamagedDatabase);
 }
 
 TEST_F(OpenClose, ExclusiveOpenRefusesEverySecondConnectionOfThisProcess) {
@@ -95,6 +169,56 @@ TEST_F(OpenClose, ExclusiveOpenRefusesAnotherProcessFromTheMomentItOpens) {
     EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), err::FileInUse);
   }
   EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), 0);
+}
+
+// An exclusive open is refused while anyone has the file open, and a shared open while someone holds it exclusively;
+// a refused open leaves the others' connections working.
+TEST_F(OpenClose, ExclusiveOpenIsRefusedWhileAnotherProcessHasTheFileOpen) {
+  MakeSeason("Season.vdr");
+  Database first = Open("Season.vdr");
+  Database second = Open("Season.vdr");
+  OtherProcess exclusive(Path("Season.vdr"), SeasonPassword, "exclusive");
+  EXPECT_EQ(exclusive.Number(), err::FileInUse);
+  for (Database* db : {&first, &second}) {
+    EXPECT_EQ(ErrorOf([&] { db->Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset("Week1").RecordCount(); }), 0);
+  }
+  exclusive.Release();
+  first.Close();
+  second.Close();
+
+  OtherProcess shared(Path("Season.vdr"), SeasonPassword, "shared");
+  ASSERT_EQ(shared.Number(), 0);
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false).OpenRecordset("Week1").RecordCount(); }), 0);
+  shared.Release();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), 0);
+}
+
+TEST_F(OpenClose, SharedOpenIsRefusedWhileAnotherProcessHoldsTheFileExclusively) {
+  MakeSeason("Season.vdr");
+  OtherProcess exclusive(Path("Season.vdr"), SeasonPassword, "exclusive");
+  ASSERT_EQ(exclusive.Number(), 0);
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false); }), err::OpenedExclusively);
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
+  exclusive.Release();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false); }), 0);
+}
+
+// Two shared connections may write by turns: one waits a moment for the other's write to end.
+TEST_F(OpenClose, ASharedWriteWaitsBrieflyForAnotherProcesssWrite) {
+  MakeSeason("Season.vdr");
+  OtherProcess writing(Path("Season.vdr"), SeasonPassword, "writing");
+  ASSERT_EQ(writing.Number(), 0);
+  Database db = Open("Season.vdr");
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writing.Release();
+  });
+  EXPECT_EQ(ErrorOf([&] { db.Execute("UPDATE Week1 SET Winner = 'Bears' WHERE [Row] = 3;"); }), 0);
+  release.join();
+  Recordset rs = db.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 1", dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("held"));
 }
 
 TEST_F(OpenClose, ReadOnlyOpenReadsButRefusesWrites) {

@@ -89,6 +89,49 @@ TEST_F(Recordsets, AddNewEditDeleteAndCancelWriteThrough) {
   EXPECT_EQ(all.Fields("Home").Value(), vb::Variant("Cats"));
 }
 
+// The record under the recordset was deleted by a statement meanwhile: writing to it fails, nothing else changes.
+TEST_F(Recordsets, ARecordDeletedByAnotherStatementCannotBeWritten) {
+  struct Case {
+    const char* name;
+    std::function<void(Recordset&)> write;
+  } cases[] = {
+      {"Update", [](Recordset& rs) {
+         rs.Edit();
+         rs.Fields("Home").SetValue("Cats");
+         rs.Update();
+       }},
+      {"Update without a change", [](Recordset& rs) {
+         rs.Edit();
+         rs.Update();
+       }},
+      {"Delete", [](Recordset& rs) { rs.Delete(); }},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recordset rs = db_.OpenRecordset("Week1");
+    rs.FindFirst("[Row] = ?", {row});
+    db_.Execute("DELETE FROM Week1 WHERE [Row] = ?;", {row});
+    EXPECT_EQ(ErrorOf([&] { c.write(rs); }), 3167);
+    ++row;
+    EXPECT_EQ(db_.OpenRecordset("Week1").RecordCount(), 21 - row);
+  }
+  EXPECT_EQ(db_.OpenRecordset("SELECT * FROM Week1 WHERE Home = 'Cats'").RecordCount(), 0);
+}
+
+// A name is a query only when its first word is SELECT.
+TEST_F(Recordsets, ATableWhoseNameBeginsWithSelectOpensAsATable) {
+  for (const char* table : {"Selections", "Select_Weeks", "SELECTED"}) {
+    SCOPED_TRACE(table);
+    MakeWeekTable(db_, table);
+    Recordset rs = db_.OpenRecordset(table, dbOpenTable);
+    EXPECT_EQ(rs.RecordCount(), 21);
+    EXPECT_TRUE(rs.Updatable());
+  }
+  EXPECT_EQ(db_.OpenRecordset("select*from Selections where [Row]<3").RecordCount(), 3);
+  EXPECT_EQ(db_.OpenRecordset("  SELECT\t[Row] FROM Selections").RecordCount(), 21);
+}
+
 TEST_F(Recordsets, FindFirstAndNextWithCriteria) {
   Recordset rs = db_.OpenRecordset("Week1");
   struct Case {

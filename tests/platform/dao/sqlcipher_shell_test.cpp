@@ -41,5 +41,34 @@ TEST_F(SqlcipherShell, OpensTheSeasonWithThePasswordOnly) {
   EXPECT_EQ(without.find("21"), std::string::npos) << without;
 }
 
+// The layer's own order for text lives in its connections, not in the file: the shell reads, sorts, finds and
+// checks a season whose names it would order otherwise.
+TEST_F(SqlcipherShell, ReadsAndChecksASeasonWithAccentedNames) {
+  {
+    Database db = NewDatabase("Season.vdr");
+    MakeWeekTable(db, "Week1", {"Jörg", "Zed"});
+    TableDef totals = db.CreateTableDef("WeekTotals");
+    totals.Fields().Append(totals.CreateField("Player", dbText, 18));
+    db.TableDefs().Append(totals);
+    for (const char* player : {"Zed", "Émile", "Jörg", "adam"})
+      db.Execute("INSERT INTO WeekTotals (Player) VALUES (?);", {player});
+    db.Execute("CREATE INDEX NewIndex ON WeekTotals (Player);");
+    db.Execute("UPDATE WeekTotals SET Player = ? WHERE Player = ?;", {"Émilie", "ÉMILE"});
+    Recordset rs = db.OpenRecordset("SELECT * FROM WeekTotals ORDER BY Player");
+    rs.FindFirst("Player = ?", {"jörg"});
+    rs.Edit();
+    rs.Fields("Player").SetValue("Jürgen");
+    rs.Update();
+  }
+  const std::string out = Shell("PRAGMA key = '" + SeasonPassword + "';\nPRAGMA integrity_check;\n"
+                                "SELECT '[' || group_concat(Player, ',') || ']' FROM "
+                                "(SELECT Player FROM WeekTotals ORDER BY Player);\n"
+                                "SELECT 'found ' || count(*) FROM WeekTotals WHERE Player = 'Jürgen';\n");
+  EXPECT_NE(out.find("ok\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("[adam,Jürgen,Zed,Émilie]"), std::string::npos) << out;  // the shell's own NOCASE order
+  EXPECT_NE(out.find("found 1"), std::string::npos) << out;
+  EXPECT_EQ(out.find("rror"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace vb::dao::testing

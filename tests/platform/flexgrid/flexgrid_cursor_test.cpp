@@ -1,4 +1,5 @@
 // The cursor: which cell events a move raises, in which order, and what the selection does.
+#include "platform/forms/constants.h"
 #include "tests/platform/flexgrid/grid_fixture.h"
 #include "tests/support/error_of.h"
 
@@ -98,6 +99,69 @@ TEST_F(CursorTest, ShrinkingTheGridClampsTheCursorSilently) {
   EXPECT_EQ(Grid.Row(), 9);
   EXPECT_EQ(Grid.Col(), 4);
   EXPECT_TRUE(TakeLog().empty());
+}
+
+// A cell handler may change the grid under a move that is on its way: the move goes on only to a cell that still
+// exists, and the program's own move that no longer can raises the grid's error.
+TEST_F(CursorTest, ACellHandlerThatShrinksTheGridLeavesTheCursorInsideIt) {
+  struct Case {
+    const char* name;
+    bool onLeave;  // else on EnterCell
+    std::function<void(FlexGrid&)> move;
+    int number;
+  } cases[] = {
+      {"Col set by the program", true, [](FlexGrid& g) { g.SetCol(8); }, 30010},
+      {"Row set by the program", true, [](FlexGrid& g) { g.SetRow(15); }, 30009},
+      {"a click on a cell", true, [](FlexGrid& g) { g.UserClick(15, 8); }, 0},
+      {"an arrow key", true, [](FlexGrid& g) { g.UserKeyDown(vbKeyDown, 0); }, 0},
+      {"shrunk on entering", false, [](FlexGrid& g) { g.SetCol(8); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid.SetRows(21);
+    Grid.SetCols(10);
+    Grid.SetRow(9);
+    Grid.SetCol(5);
+    auto shrink = [this] {
+      Grid.SetRows(5);
+      Grid.SetCols(3);
+    };
+    Grid.LeaveCell = c.onLeave ? std::function<void()>(shrink) : nullptr;
+    Grid.EnterCell = c.onLeave ? nullptr : std::function<void()>(shrink);
+    EXPECT_EQ(ErrorOf([&] { c.move(Grid); }), c.number);
+    EXPECT_LT(Grid.Row(), Grid.Rows());
+    EXPECT_LT(Grid.Col(), Grid.Cols());
+    Grid.LeaveCell = Grid.EnterCell = nullptr;
+    Grid.SetCellBackColor(0xE1FFFF);
+    EXPECT_EQ(Grid.CellBackColor(), 0xE1FFFF);
+    EXPECT_EQ(Grid.Text(), "");
+  }
+}
+
+// Handlers that keep moving each other's cursor would never end; the depth is bounded and the move fails.
+TEST_F(CursorTest, HandlersThatReenterWithoutEndRaiseOutOfStackSpace) {
+  struct Case {
+    const char* name;
+    std::function<void()>* event;
+    std::function<void()> handler;
+  } cases[] = {
+      {"EnterCell", &Grid.EnterCell, [this] { Grid.SetCol(Grid.Col() == 1 ? 2 : 1); }},
+      {"LeaveCell", &Grid.LeaveCell, [this] { Grid.SetRow(Grid.Row() == 1 ? 2 : 1); }},
+      {"SelChange", &Grid.SelChange, [this] { Grid.SetColSel(Grid.ColSel() == 1 ? 2 : 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid.EnterCell = Grid.LeaveCell = Grid.SelChange = nullptr;
+    Grid.SetRow(3);
+    Grid.SetCol(3);
+    *c.event = c.handler;
+    EXPECT_EQ(ErrorOf([&] { Grid.SetCol(1); }), 28);
+    *c.event = nullptr;
+    Grid.SetCol(4);  // the depth is counted afresh
+    Grid.SetRow(4);
+    EXPECT_EQ(Grid.Col(), 4);
+    EXPECT_EQ(Grid.Row(), 4);
+  }
 }
 
 }  // namespace

@@ -15,9 +15,11 @@
 #include <memory>
 
 #include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/qt/flexgrid_view.h"
 #include "platform/qt/twips.h"
+#include "tests/support/scripted_host.h"
 
 namespace vb::test {
 namespace {
@@ -183,6 +185,27 @@ TEST_F(FlexGridViewTest, MousePressesReachTheModelAsCellEvents) {
   // The second press of a double click arrives as the double click itself.
   EXPECT_EQ(log, (std::vector<std::string>{"down 1 at 6,2 mouse 6,2 x", "click", "down 2 at 6,2 mouse 8,5 x",
                                            "dblclick"}));
+}
+
+// A handler's error that nothing trapped stops at the face: it is shown, and the grid takes the next click.
+TEST_F(FlexGridViewTest, AnUntrappedErrorOfACellHandlerIsReportedAndTheGridCarriesOn) {
+  ScriptedHost host;
+  Show();
+  Grid.SetRow(3);
+  Grid.SetCol(5);
+  Grid.LeaveCell = [this] {
+    Grid.SetCols(3);
+    Grid.SetCol(8);  // the handler's own mistake
+  };
+  host.ExpectMsgBox("Invalid Column value (30010)", vbOK, "FrmTest");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(6, 8));
+  host.Verify();
+  EXPECT_LT(Grid.Col(), Grid.Cols());
+  Grid.LeaveCell = nullptr;
+  QCoreApplication::processEvents();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(6, 1));
+  EXPECT_EQ(Grid.Row(), 6);
+  EXPECT_EQ(Grid.Col(), 1);
 }
 
 TEST_F(FlexGridViewTest, KeysReachTheModel) {

@@ -4,6 +4,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/constants.h"
 #include "platform/vb_error.h"
+#include "tests/platform/german_locale.h"
 #include "tests/support/forms_fixture.h"
 
 namespace vb {
@@ -54,6 +55,14 @@ TEST_F(ListControls, ColumnWidthsReadUnits) {
   EXPECT_EQ(w.CmbTotals.ColumnWidths(), (std::vector<double>{72.0, 72.0, -1.0, 36.0}));
 }
 
+using ListControlsUnderGermanLocale = test::UnderGermanLocale<test::FormsTest>;
+
+TEST_F(ListControlsUnderGermanLocale, ColumnWidthsReadTheDecimalPoint) {
+  Window w;
+  w.CmbTotals.SetColumnWidths("1.5 in;2.5");
+  EXPECT_EQ(w.CmbTotals.ColumnWidths(), (std::vector<double>{108.0, 2.5}));
+}
+
 TEST_F(ListControls, MultiSelectKeepsEachRowsMarkAndRaisesClick) {
   Window w;
   w.File1.SetMultiSelect(vbMultiSelectExtended);
@@ -77,6 +86,43 @@ TEST_F(ListControls, ChoosingARowSetsAComboBoxText) {
   EXPECT_EQ(w.CmbPlayers.Text(), "Amy");
   w.CmbPlayers.SetListIndex(-1);
   EXPECT_EQ(w.CmbPlayers.Text(), "");
+}
+
+// The text shown follows the rows: a list emptied, or the chosen row removed, shows no entry of its own.
+TEST_F(ListControls, ComboBoxTextGoesWithTheItemsItShowed) {
+  struct Case {
+    const char* name;
+    int style;
+    bool clear;      // else the chosen row is removed
+    const char* text;  // what Text holds afterwards
+  } cases[] = {
+      {"choose-only list cleared", vbComboDropdownList, true, ""},
+      {"choose-only list loses the chosen row", vbComboDropdownList, false, ""},
+      {"editable box cleared", vbComboDropdown, true, ""},
+      {"editable box loses the chosen row", vbComboDropdown, false, " Week 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.CmbPlayers.SetStyle(c.style);
+    for (const char* week : {" Week 1", " Week 2", " Week 3"}) w.CmbPlayers.AddItem(week);
+    w.CmbPlayers.SetListIndex(1);
+    ASSERT_EQ(w.CmbPlayers.Text(), " Week 2");
+    if (c.clear) w.CmbPlayers.Clear();
+    else w.CmbPlayers.RemoveItem(1);
+    EXPECT_EQ(w.CmbPlayers.ListIndex(), -1);
+    EXPECT_EQ(w.CmbPlayers.Text(), c.text);
+  }
+}
+
+TEST_F(ListControls, RemovingAnotherRowKeepsTheChoiceAndItsText) {
+  Window w;
+  w.CmbPlayers.SetStyle(vbComboDropdownList);
+  for (const char* week : {" Week 1", " Week 2", " Week 3"}) w.CmbPlayers.AddItem(week);
+  w.CmbPlayers.SetListIndex(2);
+  w.CmbPlayers.RemoveItem(0);
+  EXPECT_EQ(w.CmbPlayers.ListIndex(), 1);
+  EXPECT_EQ(w.CmbPlayers.Text(), " Week 3");
 }
 
 TEST_F(ListControls, DropDownRaisesDropButtonClickThenDropDown) {

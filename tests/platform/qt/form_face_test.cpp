@@ -18,6 +18,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/twips.h"
+#include "platform/vb_error.h"
 #include "tests/support/forms_fixture.h"
 
 namespace vb {
@@ -138,6 +139,52 @@ TEST_F(FormFaceTest, TypingGoesThroughTheModel) {
   EXPECT_EQ(w.TxtName.Text(), "Amy");
   EXPECT_EQ(w.changes, 3);
   EXPECT_EQ(edit->text(), "Amy");
+}
+
+// What the user does reaches a handler through Qt; an error the handler does not trap is shown and goes no further.
+TEST_F(FormFaceTest, AnUntrappedErrorOfAHandlerIsReportedAndTheWindowCarriesOn) {
+  auto fail = [] { throw VbError(30010, "Invalid Column value"); };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  } cases[] = {
+      {"a click", [&] {
+         w.ChkOpt.Click = fail;
+         auto* box = WidgetOf<QCheckBox>(w.ChkOpt);
+         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+       }},
+      {"typing", [&] {
+         w.TxtName.Change = fail;
+         auto* edit = WidgetOf<QLineEdit>(w.TxtName);
+         edit->setFocus();
+         QTest::keyClick(edit, Qt::Key_A);
+       }},
+      {"a key the window previews", [&] {
+         w.SetKeyPreview(true);
+         w.KeyDown = [&](int&, int) { fail(); };
+         QTest::keyClick(WidgetOf<QLineEdit>(w.TxtName), Qt::Key_F5);
+         w.KeyDown = nullptr;
+       }},
+      {"a menu item", [&] {
+         w.MnuFile.On(&Menu::Click, [&](int) { fail(); });
+         face->MenuBarWidget()->actions()[0]->menu()->actions()[2]->trigger();
+       }},
+      {"closing the window", [&] {
+         w.QueryUnload = [&](int&, int) { fail(); };
+         face->close();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.ExpectMsgBox("Invalid Column value (30010)", vbOK, "Vandreth 2024");
+    c.act();
+    host.Verify();
+  }
+  w.ChkOpt.Click = [&] { ++w.clicks; };
+  auto* box = WidgetOf<QCheckBox>(w.ChkOpt);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  EXPECT_EQ(w.clicks, 1);
+  EXPECT_TRUE(face->isVisible());
 }
 
 TEST_F(FormFaceTest, MenuBarShowsTheMenusAndRaisesTheItemsClick) {

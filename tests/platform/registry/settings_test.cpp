@@ -54,7 +54,7 @@ TEST_F(SettingsTest, ValuesRoundTripWhateverTheyHold) {
 }
 
 TEST_F(SettingsTest, KeysWithMarkersRoundTrip) {
-  const char* keys[] = {"a=b", "[x]", ";k", "#k", " padded ", "Week 3T", "Ü"};
+  const char* keys[] = {"a=b", "[x]", ";k", "#k", " padded ", "\ttabbed\t", "\t \t", "Week 3T", "Ü"};
   for (const char* k : keys) SaveSetting(kApp, "File", k, std::string("value of ") + k);
   for (const char* k : keys) EXPECT_EQ(GetSetting(kApp, "File", k), std::string("value of ") + k) << k;
 }
@@ -141,6 +141,19 @@ TEST_F(SettingsTest, AHandWrittenFileIsRead) {
   std::ofstream(SettingsFilePath()) << "; comment\r\n[" << kApp << "\\File]\r\n  Sound = 1\r\nbroken line\r\nLoop=True\r\n";
   EXPECT_EQ(GetSetting(kApp, "File", "Sound"), " 1");
   EXPECT_EQ(GetSetting(kApp, "File", "Loop"), "True");
+}
+
+// One line a hand or another program spoilt does not spoil the others, nor does the next save.
+TEST_F(SettingsTest, AStrayByteSpoilsOnlyItsOwnLine) {
+  std::filesystem::create_directories(dir.path() / "vandreth");
+  std::ofstream(SettingsFilePath(), std::ios::binary)
+      << "[" << kApp << "\\File]\nLast=Jörg 2026.vdr\nNote=caf\xE9\nWeek= Week 3\n";
+  EXPECT_EQ(GetSetting(kApp, "File", "Last"), "Jörg 2026.vdr");
+  EXPECT_EQ(GetSetting(kApp, "File", "Note"), "café");
+  SaveSetting(kApp, "File", "Week", " Week 4");
+  EXPECT_EQ(GetSetting(kApp, "File", "Last"), "Jörg 2026.vdr");
+  EXPECT_EQ(GetSetting(kApp, "File", "Note"), "café");
+  EXPECT_NE(FileText().find("Last=Jörg 2026.vdr\n"), std::string::npos) << FileText();
 }
 
 TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {

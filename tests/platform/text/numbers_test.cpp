@@ -1,7 +1,10 @@
 // Numbers read from text (Val, IsNumeric, CDbl), converted (CInt, CLng) and written (CStr, Str).
 #include <gtest/gtest.h>
 
+#include "platform/text/number_format.h"
 #include "platform/text/numbers.h"
+#include "platform/variant.h"
+#include "tests/platform/german_locale.h"
 #include "tests/support/error_of.h"
 
 namespace vb {
@@ -91,6 +94,32 @@ TEST(NumbersTest, StrLeadsWithABlankOrTheSign) {
   EXPECT_EQ(Str(0.5), " .5");
   EXPECT_EQ(Str(-0.25), "-.25");
   EXPECT_EQ(Str(1000), " 1000");
+}
+
+TEST(NumbersTest, VariantRoundsHalfToEvenAsCIntDoes) {
+  for (double value : {0.5, 1.5, 2.5, -2.5, 3.49, 3.5, -0.5}) {
+    EXPECT_EQ(Variant(value).ToInteger(), CInt(value)) << value;
+    EXPECT_EQ(Variant(CStr(value)).ToInteger(), CInt(value)) << value;
+  }
+}
+
+using NumbersUnderGermanLocale = test::UnderGermanLocale<>;
+
+// The user's locale writes decimals with a comma; the program's numbers keep the point.
+TEST_F(NumbersUnderGermanLocale, ReadAndWriteWithAPoint) {
+  EXPECT_DOUBLE_EQ(Val("3.75"), 3.75);
+  EXPECT_DOUBLE_EQ(Val("1.5E2"), 150);
+  EXPECT_DOUBLE_EQ(CDbl(" 1,234.5 "), 1234.5);
+  EXPECT_TRUE(IsNumeric("2.5"));
+  EXPECT_EQ(CInt("2.5"), 2);
+  EXPECT_EQ(CStr(0.5), "0.5");
+  EXPECT_EQ(CStr(58.0 / 6), "9.66666666666667");
+  EXPECT_EQ(CStr(1.5e16), "1.5E+16");
+  EXPECT_EQ(Str(-0.25), "-.25");
+  EXPECT_EQ(Format(2.5, "0.0"), "2.5");
+  EXPECT_DOUBLE_EQ(Variant("2.5").ToDouble(), 2.5);
+  EXPECT_EQ(Variant(0.5).ToText(), "0.5");
+  EXPECT_EQ(Variant(static_cast<double>(0.1f)).ToText(), "0.1");
 }
 
 }  // namespace

@@ -105,5 +105,27 @@ TEST(SearchTest, StrCompOrdersAndSameTextIgnoresCase) {
   EXPECT_FALSE(SameText("Bear", "Bears"));
 }
 
+// The general sort order: letters with accents go with their base letters, and no letter's case counts; an accent
+// decides only between texts that are otherwise the same, and never makes them equal.
+TEST(SearchTest, TextCompareFollowsTheGeneralSortOrder) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;
+  } cases[] = {
+      {"Émile", "Zed", -1},     {"Jörg", "Jurgen", -1},  {"JÖRG", "jörg", 0},    {"Ørjan", "Peter", -1},
+      {"Åsa", "Axel", -1},      {"Łukasz", "Marek", -1}, {"Ševčík", "Tomas", -1}, {"Straße", "Strasse", 1},
+      {"Straße", "Strassen", -1}, {"Jorg", "Jörg", -1},  {"Jörg", "Jorge", -1},  {"Æsir", "Aesir", 1},
+      {"Éclair", "éclair", 0},  {"abc", "ABD", -1},      {"Zoë", "zoe", 1},      {"", "a", -1},
+      {"Week 10", "Week 9", -1}, {"Ann", "Anne", -1},    {"ΑΛΦΑ", "άλφα", -1},   {"ΆΛΦΑ", "άλφα", 0},
+      {"ЖУК", "жук", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrComp(c.a, c.b, vbTextCompare), c.order) << c.a << " vs " << c.b;
+    EXPECT_EQ(StrComp(c.b, c.a, vbTextCompare), -c.order) << c.b << " vs " << c.a;
+    EXPECT_EQ(SameText(c.a, c.b), c.order == 0) << c.a << " vs " << c.b;
+  }
+}
+
 }  // namespace
 }  // namespace vb

@@ -1,0 +1,76 @@
+#include "platform/dao/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/dao/dao_error.h"
+
+namespace vb::dao {
+
+struct FileLock::Hold {
+  int fd = -1;
+  bool exclusive = false;
+  ~Hold() { ::close(fd); }
+};
+
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+std::mutex holdsMutex;
+std::map<FileId, std::weak_ptr<FileLock::Hold>>& Holds() {
+  static std::map<FileId, std::weak_ptr<FileLock::Hold>> holds;
+  return holds;
+}
+
+[[noreturn]] void Refuse(bool exclusive, const std::string& path) {
+  Throw(exclusive ? err::FileInUse : err::OpenedExclusively, path);
+}
+
+bool Flock(int fd, bool exclusive) {
+  int rc = 0;
+  while ((rc = ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  return rc == 0;
+}
+
+}  // namespace
+
+// The file is looked up by stat, not by opening it: a descriptor of this process opened and closed again on a file
+// that SQLite has open would drop SQLite's locks.
+FileLock::FileLock(const std::string& path, bool exclusive) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) Throw(err::PathFileAccess, path);
+  const FileId id{st.st_dev, st.st_ino};
+  std::lock_guard lock(holdsMutex);
+  if (auto held = Holds()[id].lock()) {
+    if (exclusive || held->exclusive) Refuse(exclusive, path);
+    hold_ = std::move(held);
+    return;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) Throw(errno == EACCES ? err::PermissionDenied : err::PathFileAccess, path);
+  if (!Flock(fd, exclusive)) {
+    ::close(fd);
+    Refuse(exclusive, path);
+  }
+  hold_ = std::make_shared<Hold>();
+  hold_->fd = fd;
+  hold_->exclusive = exclusive;
+  Holds()[id] = hold_;
+}
+
+FileLock::~FileLock() {
+  std::lock_guard lock(holdsMutex);
+  hold_.reset();
+  for (auto it = Holds().begin(); it != Holds().end();) it = it->second.expired() ? Holds().erase(it) : std::next(it);
+}
+
+}  // namespace vb::dao

@@ -1,0 +1,25 @@
+#pragma once
+// The hold a connection keeps on its file for its whole life: shared for a shared open, exclusive for an exclusive
+// one. It is a flock on the file, taken once per file and process: fcntl locks are SQLite's own, and closing any
+// descriptor of the file would drop them, so the descriptor here stays open until the process's last hold goes.
+
+#include <memory>
+#include <string>
+
+namespace vb::dao {
+
+class FileLock {
+public:
+  // 3045 when an exclusive hold is wanted while anyone has the file open; 3356 when the file is held exclusively.
+  FileLock(const std::string& path, bool exclusive);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  struct Hold;  // one per file and process, shared by the connections of the process
+
+private:
+  std::shared_ptr<Hold> hold_;
+};
+
+}  // namespace vb::dao

@@ -1,0 +1,38 @@
+#include "platform/qt/handler_guard.h"
+
+#include <QtGlobal>
+#include <string>
+
+#include "platform/forms/form.h"
+#include "platform/forms/services.h"
+#include "platform/vb_error.h"
+
+namespace vb::qt {
+
+namespace {
+
+std::string TextOf(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const vb::VbError& e) {
+    return e.Description + " (" + std::to_string(e.Number) + ")";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "Unknown error";
+  }
+}
+
+}  // namespace
+
+void ReportUntrapped(const vb::Form* form, std::exception_ptr error) noexcept {
+  std::string text;
+  try {
+    text = TextOf(error);
+    vb::MsgBox(text, vb::vbCritical, form ? form->Caption() : std::string());
+  } catch (...) {
+    qCritical("Untrapped error: %s", text.c_str());
+  }
+}
+
+}  // namespace vb::qt
