@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 #include "platform/dao/dao_error.h"
 #include "platform/dao/jet_sql.h"
 #include "platform/text/sort_order.h"
@@ -15,14 +17,55 @@ int CompareInSortOrder(void*, int lengthA, const void* a, int lengthB, const voi
                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
-}  // namespace
+constexpr std::size_t PreparedLimit = 64;
 
-Statement::Statement(Connection& connection, const std::string& sql) : connection_(connection) {
-  const int rc = sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
-  if (rc != SQLITE_OK) connection.Fail(rc);
+std::string FirstWord(const std::string& sql) {
+  std::size_t i = 0;
+  while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+  std::string word;
+  while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])))
+    word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i++])));
+  return word;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+// Statements that SQLite re-prepares itself when the schema changes. A PRAGMA is not one of them: some compute
+// their answer while being prepared.
+bool KeptPrepared(const std::string& sql) {
+  const std::string word = FirstWord(sql);
+  return word == "SELECT" || word == "INSERT" || word == "UPDATE" || word == "DELETE";
+}
+
+bool ControlsTransaction(const std::string& sql) {
+  const std::string word = FirstWord(sql);
+  return word == "SAVEPOINT" || word == "RELEASE" || word == "ROLLBACK" || word == "BEGIN" || word == "COMMIT" ||
+         word == "END";
+}
+
+}  // namespace
+
+Statement::Statement(Connection& connection, const std::string& sql) : connection_(connection), sql_(sql) {
+  if (KeptPrepared(sql)) {
+    stmt_ = connection.TakePrepared(sql);
+    cached_ = stmt_ != nullptr;
+    if (cached_) return;
+  }
+  const int rc = sqlite3_prepare_v2(connection.Handle(), sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    connection.Fail(rc);
+  }
+}
+
+Statement::~Statement() {
+  if (KeptPrepared(sql_)) {
+    connection_.GiveBack(sql_, stmt_, !failed_);
+    return;
+  }
+  sqlite3_finalize(stmt_);
+  // A change of the schema: what was prepared before may describe tables that are no more.
+  connection_.ForgetPrepared();
+}
 
 void Statement::Bind(int index, const vb::Variant& value) {
   int rc = SQLITE_OK;
@@ -48,6 +91,7 @@ bool Statement::Step() {
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
+  failed_ = true;
   connection_.Fail(rc);
 }
 
@@ -95,7 +139,52 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
   sqlite3_create_collation_v2(db_, TextCollation, SQLITE_UTF8, nullptr, CompareInSortOrder, nullptr);
 }
 
-Connection::~Connection() { sqlite3_close_v2(db_); }
+Connection::~Connection() {
+  ForgetPrepared();
+  sqlite3_close_v2(db_);
+}
+
+sqlite3_stmt* Connection::TakePrepared(const std::string& sql) {
+  auto found = prepared_.find(sql);
+  if (found == prepared_.end() || found->second.inUse) return nullptr;
+  found->second.inUse = true;
+  return found->second.stmt;
+}
+
+void Connection::GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep) {
+  auto found = prepared_.find(sql);
+  if (found != prepared_.end() && found->second.stmt == stmt) {
+    if (keep && !found->second.stale) {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      found->second.inUse = false;
+      return;
+    }
+    prepared_.erase(found);
+    sqlite3_finalize(stmt);
+    return;
+  }
+  // Prepared while its cached twin was running (a nested use), or the cache was emptied meanwhile.
+  if (keep && found == prepared_.end() && prepared_.size() < PreparedLimit) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    prepared_.emplace(sql, Prepared{stmt, false});
+    return;
+  }
+  sqlite3_finalize(stmt);
+}
+
+void Connection::ForgetPrepared() {
+  for (auto it = prepared_.begin(); it != prepared_.end();) {
+    if (it->second.inUse) {
+      it->second.stale = true;  // finalized when its Statement hands it back
+      ++it;
+      continue;
+    }
+    sqlite3_finalize(it->second.stmt);
+    it = prepared_.erase(it);
+  }
+}
 
 void Connection::Key(const std::string& password) {
   if (password.empty()) return;
@@ -109,6 +198,7 @@ void Connection::Rekey(const std::string& password) {
 }
 
 void Connection::Exec(const std::string& sql) {
+  if (!ControlsTransaction(sql)) ForgetPrepared();
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) Fail(rc);
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/variant.h"
@@ -33,7 +34,10 @@ public:
 
 private:
   Connection& connection_;
+  std::string sql_;
   sqlite3_stmt* stmt_ = nullptr;
+  bool cached_ = false;  // taken from the connection's cache and handed back on destruction
+  bool failed_ = false;
 };
 
 class Connection {
@@ -59,8 +63,21 @@ public:
   [[noreturn]] void Fail(int rc) const;
 
 private:
+  friend class Statement;
+  // Prepared statements kept for their next run: a save writes the same few statements a hundred times, and
+  // preparing them costs more than running them.
+  struct Prepared {
+    sqlite3_stmt* stmt = nullptr;
+    bool inUse = false;
+    bool stale = false;  // the cache was emptied while it ran
+  };
+  sqlite3_stmt* TakePrepared(const std::string& sql);
+  void GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep);
+  void ForgetPrepared();
+
   sqlite3* db_ = nullptr;
   std::string path_;
+  std::unordered_map<std::string, Prepared> prepared_;
 };
 
 // All or nothing: a savepoint released by Commit, rolled back when left without it.

@@ -1,5 +1,6 @@
 #include "platform/text/sort_order.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text/letter_case.h"
@@ -90,9 +91,29 @@ Key KeyOf(std::string_view s) {
 
 int Sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
+bool IsAscii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// Plain ASCII on both sides (nearly every team and player name): no accents to weigh, only case to ignore.
+int CompareAscii(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int ca = AsciiLower(static_cast<unsigned char>(a[i]));
+    const int cb = AsciiLower(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 }  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
+  if (IsAscii(a) && IsAscii(b)) return CompareAscii(a, b);
   const Key ka = KeyOf(a), kb = KeyOf(b);
   if (int c = ka.base.compare(kb.base)) return Sign(c);
   return Sign(ka.accents.compare(kb.accents));
