@@ -7,6 +7,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "tests/store/week_store_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace vd::testing {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(WeekSave, TheLeftWeekIsTheOneTheShownWeekNames) {
   EXPECT_EQ(Totals("Ann", "Week 1T"), Variant(2));
   EXPECT_EQ(Totals("Ann", "Week 2T"), Variant(-1));
   EXPECT_EQ(w.ShownWeek, " Week 2");
+}
+
+TEST_F(WeekSave, ALeftWeekThatNamesNoTableRaisesAndWritesNothing) {
+  FillWeek();
+  SelectWeek(1);
+  const std::vector<std::string> weeks[] = {Dump("Week1"), Dump("Week2"), Dump("WeekTotals")};
+  for (const char* shown : {" Week 1", "", "Week9"}) {
+    SCOPED_TRACE(shown);
+    w.ShownWeek = shown;
+    host.ExpectMsgBox("Vandreth has encountered an error.  The week was not saved. (3078)", vb::vbOK, "Vandreth");
+    EXPECT_EQ(vb::test::ErrorOf([&] { Store().SaveLoadWeek(SaveLeftWeek); }), vb::dao::err::TableNotFound);
+    EXPECT_EQ(Dump("Week1"), weeks[0]);
+    EXPECT_EQ(Dump("Week2"), weeks[1]) << "no week's grid is written into the listed week";
+    EXPECT_EQ(Dump("WeekTotals"), weeks[2]);
+    EXPECT_EQ(w.WeekDirty(), 1) << "the week is still to be saved";
+  }
 }
 
 struct StripCase {
