@@ -9,6 +9,7 @@
 #include "platform/dao/database.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
+#include "store/season_schema.h"
 #include "store/week_store.h"
 #include "totals/totals_list.h"
 #include "platform/text/search.h"
@@ -102,6 +103,8 @@ void FrmVandreth::PlaceControls() {
   }
   CmbWeek.Move(4200, 90, 1665, 315);
   CmbWeek.SetStyle(2);
+  // The designed weeks stand when a season's Registration holds no record.
+  for (int week = 1; week <= MaxSeasonWeeks; ++week) CmbWeek.AddItem(WeekListText(week));
   LblTitle.Move(6300, 0, 5500, 520);
   LblTitle.SetCaption("VANDRETH");
   vb::FontSpec title;

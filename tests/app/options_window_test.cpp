@@ -26,6 +26,7 @@ protected:
     w.SetUpWeekGrid();
     w.LoadSettings();
     w.ShownWeek = " Week 3";
+    w.CmbWeek.Clear();
     w.CmbWeek.AddItem(" Week 3");
     w.CmbWeek.SetListIndex(0);
     w.LblPlayer(1).SetCaption("Week By Week");

@@ -165,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(35, 'L'), " Week 1"}),
     [](const ::testing::TestParamInfo<SeasonChoice>& info) { return info.param.name; });
 
+TEST_F(StartUpTest, ASeasonWithAnEmptyRegistrationOpensWithTheWeekListsDesignedWeeks) {
+  const std::string path = MakeSeasonFile("Pool.vdr", 1, 2);
+  {
+    Database db = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
+    db.Execute("DELETE FROM Registration;");
+  }
+  WriteSetting("Last", "Pool.vdr");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  const std::vector<std::string> weeks = WeekList(w);
+  ASSERT_EQ(weeks.size(), 17u);
+  EXPECT_EQ(weeks.front(), " Week 1");
+  EXPECT_EQ(weeks.back(), " Week 17");
+  EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
+  EXPECT_TRUE(vb::ListFiles(folders.Program().string(), "*.damaged*", vb::vbHidden).empty()) << "nothing set aside";
+  EXPECT_FALSE(vb::FileExists(ProgramPath("Vandreth 2024.vdr")));
+}
+
 TEST_F(StartUpTest, AHiddenSeasonFileBecomesVisibleAndItsLockMarkersGo) {
   const std::string path = MakeSeasonFile("Pool.vdr", 17, 100);
   const std::string unlocked = Bytes(path);
