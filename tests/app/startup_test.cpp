@@ -17,6 +17,7 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
+#include "store/season_names.h"
 #include "tests/app/startup_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -210,20 +211,42 @@ TEST_F(StartUpTest, ASeasonNameWithARefusedCharacterEndsTheProgram) {
   EXPECT_EQ(ReadSetting("Last"), "Bad!Name") << "the setting stays as stored";
 }
 
-TEST_F(StartUpTest, ASeasonFileInUseEndsTheProgramAndIsLeftAlone) {
-  const std::string path = MakeSeasonFile("Pool.vdr");
-  WriteSetting("Last", "Pool.vdr");
+// A season file that another process has open is never recovered, replaced or removed, whatever Last says.
+struct InUseCase {
+  const char* name;
+  const char* file;
+  std::optional<std::string> last;
+  bool backup;  // the backup copy of that very season is there
+  friend void PrintTo(const InUseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeasonInUseTest : public StartUpTest, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(SeasonInUseTest, EndsTheProgramAndLeavesTheFileAlone) {
+  const InUseCase& c = GetParam();
+  const std::string path = MakeSeasonFile(c.file, 2, 3);
+  if (c.backup) BackUp(SeasonNameOf(c.file));  // which stores Last
+  WriteSetting("Last", c.last.value_or(""));
   const std::string before = Bytes(path);
   {
     Database holder = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
-    host.ExpectMsgBox("The file 'Pool.vdr' is not available.", vb::vbOK, "Vandreth");
+    host.ExpectMsgBox(std::string("The file '") + c.file + "' is not available.", vb::vbOK, "Vandreth");
     Start();
   }
   ExpectEndedUnshown(w, splash);
   EXPECT_FALSE(splash.Loaded());
   EXPECT_EQ(Bytes(path), before);
-  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.*", vb::vbHidden), std::vector<std::string>{"Pool.vdr"});
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{c.file})
+      << "nothing was created, kept aside or replaced";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, SeasonInUseTest,
+    ::testing::Values(InUseCase{"NamedByLast", "Pool.vdr", "Pool.vdr", false},
+                      InUseCase{"LastEmptyTheDefaultSeason", "Vandreth 2024.vdr", std::nullopt, false},
+                      InUseCase{"LastEmptyWithItsBackup", "Vandreth 2024.vdr", std::nullopt, true},
+                      InUseCase{"LastEmptyAnotherSeason", "Pool.vdr", std::nullopt, false}),
+    [](const ::testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
 
 // --- Recovery.
 
