@@ -22,9 +22,6 @@
 namespace vd {
 namespace {
 
-constexpr int LongestStoredName = 39;
-constexpr int CutNameLength = 35;
-
 // An error of the window's own set-up, not of the season file: it is told as it is and starts no recovery.
 class SetUpFailure : public vb::VbError {
 public:
@@ -59,12 +56,6 @@ bool PlayerSheetProgramThere() {
 }
 
 }  // namespace
-
-std::string NormalisedLast(const std::string& stored) {
-  std::string name = WithSeasonExtension(vb::Trim(stored));
-  if (vb::Len(name) > LongestStoredName) name = vb::Left(name, CutNameLength) + SeasonExtension;
-  return name;
-}
 
 bool HasRefusedCharacter(const std::string& name) { return HasAnyOf(name, RefusedNameCharacters); }
 

@@ -13,8 +13,6 @@ namespace vd {
 
 class FrmVandreth;
 
-// The season file name as the setting Last gives it: trimmed, with ".vdr", a name over 39 characters cut to 35.
-std::string NormalisedLast(const std::string& stored);
 bool HasRefusedCharacter(const std::string& name);
 
 class SeasonStartUp {
