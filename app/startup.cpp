@@ -10,6 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/forms/services.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/strings.h"
 #include "platform/text/search.h"
 #include "store/season_db.h"
@@ -118,6 +119,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (!alreadyOpen) {
     ShowViewerItems();
     w_.SeasonFileArg = name_;
+    TakeAsFound();
     w_.fileCare().UnlockDataFile();
     OpenSeasonFile();
   }
@@ -145,6 +147,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   w_.LblFrm(1).SetCaption("Press Esc to Cancel");
   ShowWindow();
   w_.SetUpAfterShow();
+  asFound_.reset();
   return Next::Shown;
 }
 
@@ -154,6 +157,16 @@ void SeasonStartUp::ShowViewerItems() {
   w_.MnuViewer(2).SetVisible(viewer);
   w_.MnuViewer(3).SetVisible(sheet);
   w_.MnuViewer(1).SetVisible(viewer || sheet);
+}
+
+// An unreadable file keeps no content: the recovery then copies it as it lies.
+void SeasonStartUp::TakeAsFound() {
+  asFoundPath_ = ProgramFile(name_);
+  try {
+    asFound_ = vb::ReadBinaryFile(asFoundPath_);
+  } catch (const std::exception&) {
+    asFound_.reset();
+  }
 }
 
 void SeasonStartUp::OpenSeasonFile() {

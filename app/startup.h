@@ -3,6 +3,7 @@
 // backup copy (or replaced by a new season) when it cannot be opened; then the window set up and shown with the
 // remembered week and its totals, and the season's folders, schedule file and the display font made sure of.
 
+#include <optional>
 #include <string>
 
 namespace vb {
@@ -28,6 +29,7 @@ private:
   Next Guarded(Step step);
   Next ChooseSeasonFile();
   Next OpenAndShow(bool alreadyOpen);
+  void TakeAsFound();
   void OpenSeasonFile();
   void CheckStructure();
   void ShowViewerItems();
@@ -51,6 +53,9 @@ private:
 
   FrmVandreth& w_;
   std::string name_;
+  // The season file about to be opened, as it was before the unlocking and the open could change it.
+  std::string asFoundPath_;
+  std::optional<std::string> asFound_;
   int restoreAttempts_ = 0;
   bool defaultSeasonMade_ = false;
 };

@@ -133,7 +133,7 @@ SeasonStartUp::Next SeasonStartUp::GiveUp(int number) {
 }
 
 std::string SeasonStartUp::KeepBeforeReplacing(const std::string& path) {
-  return w_.fileCare().KeepDamagedSeasonFile(path);
+  return w_.fileCare().KeepDamagedSeasonFile(path, path == asFoundPath_ ? asFound_ : std::nullopt);
 }
 
 void SeasonStartUp::TellKept(const std::string& path, const std::string& keptAs, bool restored) {

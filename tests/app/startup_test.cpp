@@ -344,6 +344,38 @@ TEST_F(RecoveryTest, AMisshapenSeasonWithoutBackupIsReplacedByANewSeasonOfItsNam
   EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), misshapen);
 }
 
+TEST_F(RecoveryTest, TheKeptCopyIsTheFileAsFoundBeforeAnythingOpenedIt) {
+  const struct {
+    const char* what;
+    bool backup;
+    const char* message;
+  } cases[] = {{"replaced by a new season", false, "A new, empty season has been created in its place."},
+               {"restored from its backup", true, "It has been replaced by the backup copy of the season."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden))
+      fs::remove(folders.Program() / file);
+    if (c.backup) {
+      MakeSeasonFile("Pool.vdr", 2);
+      BackUp("Pool");
+      fs::remove(ProgramPath("Pool.vdr"));
+    }
+    folders.Write("program/Pool.vdr", "");  // an empty file, as a failed copy may leave one
+    WriteSetting("Last", "Pool.vdr");
+    if (!c.backup) host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+    host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
+    FrmVandreth main;
+    FrmStart start(main);
+    start.Load();
+    ExpectShownAndReady(main, start, "Pool");
+    ASSERT_TRUE(vb::FileExists(ProgramPath("Pool.vdr.damaged-1")));
+    EXPECT_EQ(fs::file_size(ProgramPath("Pool.vdr.damaged-1")), 0u);
+    main.SeasonDb.reset();
+    vb::ReleaseSingleInstance();
+    host.Verify();
+  }
+}
+
 TEST_F(RecoveryTest, ASecondFailureAfterARestoreAsksOnce) {
   MakeMisshapenSeasonFile("Pool.vdr");
   BackUp("Pool");  // the backup is as misshapen as the season
