@@ -55,7 +55,8 @@ void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::stri
     return w.LstScore.SetListIndex(visitorWon ? VisitorItem : HomeItem);
   }
   for (int i : {0, 1}) w.TxtScore(i).SetText("");
-  w.LstScore.SetListIndex(vb::SameText(winner, visitor) ? VisitorItem : HomeItem);
+  // Click Winners stores the team cell with its padding; the list holds the names trimmed.
+  w.LstScore.SetListIndex(vb::SameText(vb::Trim(winner), visitor) ? VisitorItem : HomeItem);
 }
 
 // The pick cell's side; false when it names neither team of the game.

@@ -116,6 +116,17 @@ TEST_F(WinnerEditorTest, ALongWinnersNameCutToFitTrimsTheLosersCell) {
   EXPECT_EQ(Cell(3, VisitorColumn), "Los Angeles Comets United");
 }
 
+TEST_F(WinnerEditorTest, APaddedTeamMarkedByClickWinnersReopensAsTheWinner) {
+  w.FlexGrid.SetTextMatrix(3, VisitorColumn, "Bears   ");
+  ClickCell(WeekScoreRow, HomeColumn);  // Click Winners
+  ClickCell(3, VisitorColumn);
+  ASSERT_EQ(Cell(3, WinnerColumn), "Bears   ");
+  Open(3);
+  EXPECT_EQ(w.LstScore.ListIndex(), VisitorItem);
+  vb::UserKey(w.TxtScore(0), vb::vbKeyReturn);
+  EXPECT_EQ(WinnerTeam(Cell(3, WinnerColumn)), "Bears");
+}
+
 TEST_F(WinnerEditorTest, TheScoresDecideTheWinnerWhenBothAreGiven) {
   struct Case {
     std::string Visitor, Home;
