@@ -67,6 +67,8 @@ public:
     if (mode_ != SaveLeftWeek) {
       ShowWeekTotalsUnlessYtd(w_);
       RefillTotals(w_);
+      // The refill ends with the normal pointer; only modes 0 and 12 end so, the others go on with a long step.
+      if (mode_ != SaveShownWeek && mode_ != SaveBeforeOnePlayerStats) BusyPointer();
     }
     PositionAfterSave();
     ShowModeStatus();

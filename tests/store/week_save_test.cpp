@@ -150,7 +150,7 @@ struct StripCase {
   int mode;
   bool stripAfter;
   std::vector<std::string> printed;
-  bool busyAfter;  // the totals refill of every mode but 3 ends with the normal pointer
+  bool busyAfter;  // only modes 0 and 12 give the pointer back; the others go on with a long step
   bool cancelNotice;
 };
 
@@ -183,11 +183,11 @@ TEST_P(SaveStrip, WideGridsShowTheSaveAndEachModeItsNextStep) {
 INSTANTIATE_TEST_SUITE_P(Modes, SaveStrip,
                          ::testing::Values(StripCase{SaveShownWeek, false, {}, false, false},
                                            StripCase{SaveLeftWeek, true, {"Loading Week 2"}, true, false},
-                                           StripCase{SaveBeforeStats, true, {"Gathering Stats Information"}, false,
+                                           StripCase{SaveBeforeStats, true, {"Gathering Stats Information"}, true,
                                                      true},
                                            StripCase{SaveBeforeSpreadsheet, true, {"Preparing Spreadsheet..."},
-                                                     false, true},
-                                           StripCase{SaveBeforeAllPlayerStats, true, {"Player Stats"}, false, false},
+                                                     true, true},
+                                           StripCase{SaveBeforeAllPlayerStats, true, {"Player Stats"}, true, false},
                                            StripCase{SaveBeforeOnePlayerStats, false, {}, false, false}));
 
 TEST_F(WeekSave, NarrowGridsNeverShowTheStrip) {
