@@ -61,6 +61,7 @@ void FrmVandreth::MnuTool_Click(int Index) {
   ClosePicksBrowser(*this);
   FrmOptions& o = Options();
   o.Load();
+  o.NoteTieAtOpen();
   if (vb::SameText(MnuSStyle(3).Caption(), "&Options")) o.TabStrip1.SetSelectedItem(3);
   o.Move(Left() + o.Width() / 2, Top(), o.Width(), o.Height());
   o.SetCaption("Options");

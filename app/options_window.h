@@ -32,8 +32,10 @@ public:
   explicit FrmOptions(FrmVandreth& main);
   ~FrmOptions() override { ReleaseView(); }
 
-  // The stored Tie when the window was first activated in this opening; unset until then.
+  // The stored Tie as the window was opened; unset while it is closed.
   std::optional<int> TieAtOpen;
+  // Takes TieAtOpen as the window opens, before any press can reach it.
+  void NoteTieAtOpen();
 
   // Help topics of the window.
   static constexpr long OptionsHelpContext = 5;
@@ -59,7 +61,6 @@ private:
   void WireHandlers();
 
   void Form_Load();
-  void Form_Activate();
   void Form_QueryUnload(int& Cancel, int UnloadMode);
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_MouseMove(int Button, int Shift, float X, float Y);

@@ -369,6 +369,21 @@ TEST_F(OptionsWindowTest, TheYearToDateTotalsKeepTheirCaptionButAreRebuilt) {
   EXPECT_EQ(w.LblPlayer(1).Caption(), "YEAR TO DATE");
 }
 
+TEST_F(OptionsWindowTest, APressThatComesBeforeTheWindowIsActivatedStillAsksForTheTotals) {
+  // The window system may deliver the activation after a press: the activation is held back until then.
+  const std::function<void()> activate = o.Activate;
+  int held = 0;
+  o.Activate = [&] { ++held; };
+  Open();
+  o.OptTie(1).MouseDown(vb::vbLeftButton, 0, 0, 0);
+  ASSERT_EQ(ReadSetting("Tie"), "1");
+  o.Activate = activate;
+  for (; held > 0; --held)
+    if (activate) activate();
+  Close();
+  EXPECT_EQ(requests, std::vector<std::string>{"R&T"});
+}
+
 TEST_F(OptionsWindowTest, EachOpeningComparesWithTheTieBreakerItOpenedWith) {
   OpenOnTab(0);
   ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
