@@ -2,6 +2,8 @@
 // that cannot be opened without ever losing one.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <optional>
 
@@ -92,6 +94,26 @@ TEST_F(StartUpTest, TheSplashShowsCentredWithTheHourglassUntilTheMainWindowShows
   Start();
   EXPECT_TRUE(seen);
   ExpectShownAndReady(w, splash, "Pool");
+}
+
+TEST_F(StartUpTest, TheSplashShowsItsPictureUnderTheCaptions) {
+  setenv("VANDRETH_RESOURCE_DIR", VANDRETH_CARRIED_DIR, 1);
+  MakeSeasonFile("Pool.vdr");
+  QImage shown;
+  host.Clock().AtPause(1, [&] { shown = vb::test::SaveScreenshot(splash, "splash_picture").toImage(); });
+  Start();
+  unsetenv("VANDRETH_RESOURCE_DIR");
+  ASSERT_FALSE(shown.isNull());
+  const QImage picture = QImage(QString(VANDRETH_CARRIED_DIR) + "/splash.png").scaled(shown.size());
+  ASSERT_FALSE(picture.isNull()) << "the picture is carried among the resources";
+  // Above the first caption only the picture shows: it is there, stretched over the window, not the back colour.
+  const QPoint corner(4, 4);
+  EXPECT_NE(shown.pixelColor(corner), QColor(0x10, 0x30, 0x20));
+  const QColor expected = picture.pixelColor(corner);
+  const QColor seen = shown.pixelColor(corner);
+  EXPECT_NEAR(seen.red(), expected.red(), 24);
+  EXPECT_NEAR(seen.green(), expected.green(), 24);
+  EXPECT_NEAR(seen.blue(), expected.blue(), 24);
 }
 
 TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
