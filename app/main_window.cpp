@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/display_font.h"
 #include "app/menu_design.h"
 #include "app/options_window.h"
 #include "app/window_helpers.h"
@@ -109,7 +110,7 @@ void FrmVandreth::PlaceControls() {
   LblTitle.Move(6300, 0, 5500, 520);
   LblTitle.SetCaption("VANDRETH");
   vb::FontSpec title;
-  title.Name = "Varsity";
+  title.Name = DisplayFontFamily;
   title.Size = 27.75;
   title.Bold = true;
   LblTitle.SetFont(title);

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "app/display_font.h"
 #include "app/file_passwords.h"
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -220,7 +219,8 @@ void SeasonStartUp::ShowWindow() {
   vb::Pause(0.1);
 }
 
-// The season's folders and schedule file and the display font: failures here stop nothing.
+// The season's folders and schedule file: failures here stop nothing. The display font is the program's own,
+// loaded at its start; nothing is written into the desktop's fonts folder.
 void SeasonStartUp::FinishAfterShow() {
   w_.fileCare().MakeSeasonFolders();
   try {
@@ -228,7 +228,6 @@ void SeasonStartUp::FinishAfterShow() {
     if (!FileThere(seasonCard) && FileThere(MasterScheduleCard())) CopyAsArchive(MasterScheduleCard(), seasonCard);
   } catch (const vb::VbError&) {
   }
-  InstallDisplayFont();
 }
 
 // --- The main window's side.

@@ -129,20 +129,11 @@ TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
   EXPECT_EQ(host.MsgBoxFlags().size(), 1u);
 }
 
-TEST_F(StartUpTest, TheCarriedDisplayFontIsWrittenOnlyWhenMissing) {
+TEST_F(StartUpTest, NothingIsWrittenIntoTheDesktopsFontsFolder) {
   host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
-  const fs::path font = folders.Fonts() / "varsity_1.ttf";
   Start();
-  ASSERT_TRUE(fs::exists(font));
-  EXPECT_EQ(Bytes(font.string()), Bytes(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf"));
-
-  w.SeasonDb.reset();
-  vb::ReleaseSingleInstance();
-  folders.Write("windows/fonts/varsity_1.ttf", "a font of the user's own");
-  FrmVandreth again;
-  FrmStart splashAgain(again);
-  splashAgain.Load();
-  EXPECT_EQ(Bytes(font.string()), "a font of the user's own");
+  ASSERT_FALSE(w.ProgramEnded);
+  EXPECT_TRUE(fs::is_empty(folders.Fonts())) << "the display font is loaded for the program alone";
 }
 
 // --- Which season file opens.

@@ -1,4 +1,5 @@
 // The Qt host's translations: message box flag words, file filters, fonts and text metrics in twips.
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include "platform/forms/constants.h"
@@ -47,6 +48,16 @@ TEST(Fonts, WindowsFacesMapToFreeOnes) {
   EXPECT_TRUE(q.bold());
   EXPECT_TRUE(q.underline());
   EXPECT_DOUBLE_EQ(q.pointSizeF(), 8.25);
+}
+
+TEST(Fonts, AProgramFontStandsForItsModelName) {
+  EXPECT_EQ(LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/no such font.ttf", "Varsity"), "");
+  EXPECT_EQ(MappedFamily("Varsity"), "Varsity") << "a font that did not load changes no name";
+  const QString face = LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf", "Varsity");
+  EXPECT_EQ(face, "League Spartan");
+  EXPECT_EQ(MappedFamily("varsity"), face);
+  EXPECT_EQ(QFontInfo(ToQFont(FontSpec{"Varsity", 27.75, true})).family(), face);
+  EXPECT_EQ(MappedFamily("MS Sans Serif"), "DejaVu Sans");
 }
 
 TEST(Colors, AreBlueGreenRed) {
