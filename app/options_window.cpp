@@ -218,6 +218,7 @@ void FrmOptions::CloseStep() {
 // The help window must be able to come over this topmost window.
 void FrmOptions::OpenHelp(long context) {
   vb::ShowHelp(vb::ProgramFolder() + "/" + HelpFile, context);
+  if (HelpShown) HelpShown(context);
   DropTopmost(*this);
   ShowNoActivate();
 }

@@ -2,6 +2,7 @@
 // The Options window: loaded hidden at start-up and kept loaded, it is the live object of every option.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,8 @@ public:
   // Help topics of the window.
   static constexpr long OptionsHelpContext = 5;
   static constexpr long SheetHelpContext = 9;
+  // Told the context each time the window opens help, after the help file was handed on.
+  std::function<void(long context)> HelpShown;
 
   // --- Controls, in the order they lie from bottom to top.
   vb::TabStrip TabStrip1{*this, "TabStrip1"};

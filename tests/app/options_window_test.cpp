@@ -409,13 +409,17 @@ TEST_F(OptionsWindowTest, ComingBackFromHelpKeepsTheRebuildRequest) {
 
 // --- Help.
 
-TEST_F(OptionsWindowTest, HelpLetsTheHelpWindowComeOverTheOptions) {
+TEST_F(OptionsWindowTest, HelpOpensItsTopicAndLetsTheHelpWindowComeOverTheOptions) {
+  std::vector<long> topics;
+  o.HelpShown = [&](long context) { topics.push_back(context); };
   for (bool byButton : {false, true}) {
     SCOPED_TRACE(byButton ? "? button" : "F1");
+    topics.clear();
     OpenOnTab(3);
     ASSERT_TRUE(o.Topmost());
     if (byButton) ASSERT_TRUE(vb::UserClick(o.CmdOpt(1)));
     else ASSERT_TRUE(vb::UserKey(o, vb::vbKeyF1));
+    EXPECT_EQ(topics, std::vector<long>{byButton ? 9L : 5L});
     EXPECT_FALSE(o.Topmost());
     EXPECT_TRUE(o.Visible());
     EXPECT_FALSE(w.Enabled()) << "help leaves the window open";
