@@ -1,12 +1,10 @@
 #pragma once
-// The display font of the titles: the carried TrueType file, written to the fonts folder when it is missing there.
+// The display font of the titles: a carried font file in the program folder, loaded for this program alone.
 
 namespace vd {
 
 inline constexpr const char* DisplayFontFile = "varsity_1.ttf";
-
-// Copies the carried font into the fonts folder unless a file of its name is there; only copied, not registered.
-// Every failure is silent: the titles then fall back to another face.
-void InstallDisplayFont() noexcept;
+// The family the titles ask for; the loaded face stands for it.
+inline constexpr const char* DisplayFontFamily = "Varsity";
 
 }  // namespace vd

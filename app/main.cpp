@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <clocale>
 
+#include "app/display_font.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/qt_host.h"
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
   vb::SetHost(&host);
+  // The titles' face is the program's own, loaded for this program alone; without it they fall back to another.
+  vb::qt::LoadProgramFont(vb::ProgramFolder() + "/" + vd::DisplayFontFile, vd::DisplayFontFamily);
   int code = 0;
   {
     vd::FrmVandreth main;

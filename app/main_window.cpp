@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/display_font.h"
 #include "app/menu_design.h"
 #include "app/options_window.h"
 #include "app/window_helpers.h"
@@ -9,6 +10,7 @@
 #include "platform/dao/database.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
+#include "store/season_schema.h"
 #include "store/week_store.h"
 #include "totals/totals_list.h"
 #include "platform/text/search.h"
@@ -60,6 +62,7 @@ void FrmVandreth::MnuTool_Click(int Index) {
   ClosePicksBrowser(*this);
   FrmOptions& o = Options();
   o.Load();
+  o.NoteTieAtOpen();
   if (vb::SameText(MnuSStyle(3).Caption(), "&Options")) o.TabStrip1.SetSelectedItem(3);
   o.Move(Left() + o.Width() / 2, Top(), o.Width(), o.Height());
   o.SetCaption("Options");
@@ -102,10 +105,12 @@ void FrmVandreth::PlaceControls() {
   }
   CmbWeek.Move(4200, 90, 1665, 315);
   CmbWeek.SetStyle(2);
+  // The designed weeks stand when a season's Registration holds no record.
+  for (int week = 1; week <= MaxSeasonWeeks; ++week) CmbWeek.AddItem(WeekListText(week));
   LblTitle.Move(6300, 0, 5500, 520);
   LblTitle.SetCaption("VANDRETH");
   vb::FontSpec title;
-  title.Name = "Varsity";
+  title.Name = DisplayFontFamily;
   title.Size = 27.75;
   title.Bold = true;
   LblTitle.SetFont(title);

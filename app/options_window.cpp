@@ -50,7 +50,6 @@ FrmOptions::FrmOptions(FrmVandreth& main) : vb::Form("FrmOptions"), main_(main) 
 
 void FrmOptions::WireHandlers() {
   LoadEvent = [this] { Form_Load(); };
-  Activate = [this] { Form_Activate(); };
   QueryUnload = [this](int& cancel, int mode) { Form_QueryUnload(cancel, mode); };
   KeyDown = [this](int& key, int shift) { Form_KeyDown(key, shift); };
   MouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
@@ -83,10 +82,9 @@ void FrmOptions::Form_Load() {
   TabStrip1_Change();
 }
 
-// Taken once per opening: a return from the help window must not forget a change made before it.
-void FrmOptions::Form_Activate() {
-  if (!TieAtOpen) TieAtOpen = StoredTie();
-}
+// Taken once per opening, not at an activation: a press may come first, and a return from the help window
+// activates it again.
+void FrmOptions::NoteTieAtOpen() { TieAtOpen = StoredTie(); }
 
 void FrmOptions::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
   if (!main_.Visible()) return;
@@ -220,6 +218,7 @@ void FrmOptions::CloseStep() {
 // The help window must be able to come over this topmost window.
 void FrmOptions::OpenHelp(long context) {
   vb::ShowHelp(vb::ProgramFolder() + "/" + HelpFile, context);
+  if (HelpShown) HelpShown(context);
   DropTopmost(*this);
   ShowNoActivate();
 }

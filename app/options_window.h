@@ -2,6 +2,7 @@
 // The Options window: loaded hidden at start-up and kept loaded, it is the live object of every option.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,12 +33,16 @@ public:
   explicit FrmOptions(FrmVandreth& main);
   ~FrmOptions() override { ReleaseView(); }
 
-  // The stored Tie when the window was first activated in this opening; unset until then.
+  // The stored Tie as the window was opened; unset while it is closed.
   std::optional<int> TieAtOpen;
+  // Takes TieAtOpen as the window opens, before any press can reach it.
+  void NoteTieAtOpen();
 
   // Help topics of the window.
   static constexpr long OptionsHelpContext = 5;
   static constexpr long SheetHelpContext = 9;
+  // Told the context each time the window opens help, after the help file was handed on.
+  std::function<void(long context)> HelpShown;
 
   // --- Controls, in the order they lie from bottom to top.
   vb::TabStrip TabStrip1{*this, "TabStrip1"};
@@ -59,7 +64,6 @@ private:
   void WireHandlers();
 
   void Form_Load();
-  void Form_Activate();
   void Form_QueryUnload(int& Cancel, int UnloadMode);
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_MouseMove(int Button, int Shift, float X, float Y);

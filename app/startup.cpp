@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "app/display_font.h"
 #include "app/file_passwords.h"
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -10,6 +9,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/forms/services.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/strings.h"
 #include "platform/text/search.h"
 #include "store/season_db.h"
@@ -21,9 +21,6 @@
 
 namespace vd {
 namespace {
-
-constexpr int LongestStoredName = 39;
-constexpr int CutNameLength = 35;
 
 // An error of the window's own set-up, not of the season file: it is told as it is and starts no recovery.
 class SetUpFailure : public vb::VbError {
@@ -59,12 +56,6 @@ bool PlayerSheetProgramThere() {
 }
 
 }  // namespace
-
-std::string NormalisedLast(const std::string& stored) {
-  std::string name = WithSeasonExtension(vb::Trim(stored));
-  if (vb::Len(name) > LongestStoredName) name = vb::Left(name, CutNameLength) + SeasonExtension;
-  return name;
-}
 
 bool HasRefusedCharacter(const std::string& name) { return HasAnyOf(name, RefusedNameCharacters); }
 
@@ -127,6 +118,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (!alreadyOpen) {
     ShowViewerItems();
     w_.SeasonFileArg = name_;
+    TakeAsFound();
     w_.fileCare().UnlockDataFile();
     OpenSeasonFile();
   }
@@ -154,6 +146,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   w_.LblFrm(1).SetCaption("Press Esc to Cancel");
   ShowWindow();
   w_.SetUpAfterShow();
+  asFound_.reset();
   return Next::Shown;
 }
 
@@ -163,6 +156,16 @@ void SeasonStartUp::ShowViewerItems() {
   w_.MnuViewer(2).SetVisible(viewer);
   w_.MnuViewer(3).SetVisible(sheet);
   w_.MnuViewer(1).SetVisible(viewer || sheet);
+}
+
+// An unreadable file keeps no content: the recovery then copies it as it lies.
+void SeasonStartUp::TakeAsFound() {
+  asFoundPath_ = ProgramFile(name_);
+  try {
+    asFound_ = vb::ReadBinaryFile(asFoundPath_);
+  } catch (const std::exception&) {
+    asFound_.reset();
+  }
 }
 
 void SeasonStartUp::OpenSeasonFile() {
@@ -216,7 +219,8 @@ void SeasonStartUp::ShowWindow() {
   vb::Pause(0.1);
 }
 
-// The season's folders and schedule file and the display font: failures here stop nothing.
+// The season's folders and schedule file: failures here stop nothing. The display font is the program's own,
+// loaded at its start; nothing is written into the desktop's fonts folder.
 void SeasonStartUp::FinishAfterShow() {
   w_.fileCare().MakeSeasonFolders();
   try {
@@ -224,7 +228,6 @@ void SeasonStartUp::FinishAfterShow() {
     if (!FileThere(seasonCard) && FileThere(MasterScheduleCard())) CopyAsArchive(MasterScheduleCard(), seasonCard);
   } catch (const vb::VbError&) {
   }
-  InstallDisplayFont();
 }
 
 // --- The main window's side.

@@ -3,6 +3,7 @@
 // backup copy (or replaced by a new season) when it cannot be opened; then the window set up and shown with the
 // remembered week and its totals, and the season's folders, schedule file and the display font made sure of.
 
+#include <optional>
 #include <string>
 
 namespace vb {
@@ -13,8 +14,6 @@ namespace vd {
 
 class FrmVandreth;
 
-// The season file name as the setting Last gives it: trimmed, with ".vdr", a name over 39 characters cut to 35.
-std::string NormalisedLast(const std::string& stored);
 bool HasRefusedCharacter(const std::string& name);
 
 class SeasonStartUp {
@@ -30,6 +29,7 @@ private:
   Next Guarded(Step step);
   Next ChooseSeasonFile();
   Next OpenAndShow(bool alreadyOpen);
+  void TakeAsFound();
   void OpenSeasonFile();
   void CheckStructure();
   void ShowViewerItems();
@@ -53,6 +53,9 @@ private:
 
   FrmVandreth& w_;
   std::string name_;
+  // The season file about to be opened, as it was before the unlocking and the open could change it.
+  std::string asFoundPath_;
+  std::optional<std::string> asFound_;
   int restoreAttempts_ = 0;
   bool defaultSeasonMade_ = false;
 };

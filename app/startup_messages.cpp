@@ -1,5 +1,7 @@
 #include "app/startup_messages.h"
 
+#include "platform/files/known_folders.h"
+
 #include "app/settings.h"
 #include "platform/text/strings.h"
 #include "store/store_messages.h"
@@ -58,8 +60,9 @@ std::string FormsSetupMissingText(const std::string& package, int number) {
 }
 
 std::string MissingFilesText(const std::string& description, int number) {
-  return WithErrorNumber(description, number) + "\n\nMissing files must be placed in the 'Windows\\System' folder.\n" +
-         ContactLine();
+  // The program's files live in its own folder here; there is no system folder to name.
+  return WithErrorNumber(description, number) + "\n\nMissing files must be placed in the program folder '" +
+         vb::ProgramFolder() + "'.\n" + ContactLine();
 }
 
 std::string LoadingErrorText(int number) {

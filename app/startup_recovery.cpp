@@ -52,7 +52,8 @@ bool AnswersYes(const std::string& question) {
 SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
   const int number = failure.Number;
   if (defaultSeasonMade_) return GiveUp(number);
-  if (!StoredLast().empty() && InUse(number)) {
+  // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file.
+  if (InUse(number)) {
     UnloadSplash();
     vb::MsgBox(NotAvailableText(name_), vb::vbExclamation, ProductTitle);
     return Next::End;
@@ -132,7 +133,7 @@ SeasonStartUp::Next SeasonStartUp::GiveUp(int number) {
 }
 
 std::string SeasonStartUp::KeepBeforeReplacing(const std::string& path) {
-  return w_.fileCare().KeepDamagedSeasonFile(path);
+  return w_.fileCare().KeepDamagedSeasonFile(path, path == asFoundPath_ ? asFound_ : std::nullopt);
 }
 
 void SeasonStartUp::TellKept(const std::string& path, const std::string& keptAs, bool restored) {

@@ -133,8 +133,10 @@ std::string WinnerText(const std::string& team, const std::string& scorePart, co
   const std::string name = Len(team) > room ? Left(team, room) : team;
   const int most = static_cast<int>(StoredTextLength - Len(name) - Len(scorePart));
   const auto counts = CountsWithin(CountRange(1, 16), fewest, most);
-  return PadToCellWidth(
-      counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin);
+  // Its Text(30) field takes no more, whatever score part it was given.
+  return Left(PadToCellWidth(
+                  counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin),
+              StoredTextLength);
 }
 
 std::string TieWinnerText(const std::string& scorePart, const CellFit& cell) {
@@ -161,7 +163,13 @@ std::string WinnerTeam(const std::string& winnerText) {
   return IsDrawnGame(winnerText) ? std::string() : TeamKey(winnerText);
 }
 
-bool CarriesScore(const std::string& winnerText) { return winnerText.find('-') != std::string::npos; }
+// Digits, " - ", digits at the end: a dash inside a team's name is no score.
+bool CarriesScore(const std::string& winnerText) {
+  const std::vector<std::string> words = BlankSeparatedWords(winnerText);
+  const std::size_t n = words.size();
+  return n >= 3 && AllDigits(words[n - 3]) && words[n - 2] == "-" && AllDigits(words[n - 1]) &&
+         vb::RTrim(winnerText).ends_with(words[n - 3] + " - " + words[n - 1]);
+}
 
 GameScore WinnerScores(const std::string& winnerText) {
   if (!CarriesScore(winnerText)) return {};

@@ -68,7 +68,7 @@ std::string GameResultText(const std::string& visitor, const std::string& home, 
 
 bool IsDrawnGame(const std::string& winnerText);      // begins with "TIE"
 std::string WinnerTeam(const std::string& winnerText);  // the team key; "" for no winner or a tie
-bool CarriesScore(const std::string& winnerText);     // contains "-"
+bool CarriesScore(const std::string& winnerText);     // ends in digits, " - ", digits
 
 // The last three blank-separated words: first score, "-", second score.
 struct GameScore {

@@ -35,10 +35,6 @@ void PlaceBesideList(vb::TextBox& box, const vb::ListBox& list, int top) {
   box.Move(list.Left() + list.Width() - box.Width() - BoxInset, top, box.Width(), box.Height());
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return vb::InStr(1, text, part, vb::vbTextCompare) > 0;
-}
-
 std::string AsNumber(const std::string& score) { return std::to_string(static_cast<int>(vb::Val(score))); }
 
 // The boxes and the list's choice for the winner cell's present result.
@@ -52,13 +48,15 @@ void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::stri
       w.TxtScore(1).SetText(b);
       return w.LstScore.SetListIndex(ScoreItem);
     }
-    const bool visitorWon = Contains(winner, visitor);
+    // By the team key, as picks are scored: a long name may have been cut to make room for the score.
+    const bool visitorWon = SameTeam(winner, visitor);
     w.TxtScore(0).SetText(visitorWon ? AsNumber(a) : b);
     w.TxtScore(1).SetText(visitorWon ? b : AsNumber(a));
     return w.LstScore.SetListIndex(visitorWon ? VisitorItem : HomeItem);
   }
   for (int i : {0, 1}) w.TxtScore(i).SetText("");
-  w.LstScore.SetListIndex(vb::SameText(winner, visitor) ? VisitorItem : HomeItem);
+  // Click Winners stores the team cell with its padding; the list holds the names trimmed.
+  w.LstScore.SetListIndex(vb::SameText(vb::Trim(winner), visitor) ? VisitorItem : HomeItem);
 }
 
 // The pick cell's side; false when it names neither team of the game.

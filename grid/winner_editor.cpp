@@ -24,10 +24,6 @@ bool AllDigits(const std::string& text) {
 
 int ScoreOf(const vb::TextBox& box) { return static_cast<int>(vb::Val(box.Text())); }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return !part.empty() && vb::InStr(1, text, part, vb::vbTextCompare) > 0;
-}
-
 bool SameTrimmed(const std::string& a, const std::string& b) { return vb::SameText(vb::Trim(a), vb::Trim(b)); }
 
 bool IsScoreItem(const std::string& item) { return item.empty() || vb::Left(item, 3) == "   "; }
@@ -77,12 +73,10 @@ void CopyTieBreakerResult(FrmVandreth& w, const std::string& result, bool bothSc
   NoteCellChange(w, true);
 }
 
-// The loser's team cell loses its padding; nothing is trimmed for a drawn game.
+// The loser's team cell loses its padding; nothing is trimmed for a drawn game. The winner is told by the team
+// key, which a name cut to make room for the score still carries.
 void TrimLosingTeam(vb::FlexGrid& g, int row, const std::string& result) {
-  const auto won = [&](int col) {
-    const std::string team = vb::Trim(g.TextMatrix(row, col));
-    return Contains(result, team) || Contains(team, result);
-  };
+  const auto won = [&](int col) { return SameTeam(result, g.TextMatrix(row, col)); };
   const int winner = won(VisitorColumn) ? VisitorColumn : won(HomeColumn) ? HomeColumn : -1;
   if (winner < 0) return;
   const int loser = winner == VisitorColumn ? HomeColumn : VisitorColumn;

@@ -1,4 +1,6 @@
 // Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "grid/end_edit.h"
 #include "platform/dao/dao.h"
@@ -84,7 +86,9 @@ void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeek
   }
   ReplaceTeams(season, card);
   transaction.Commit();
-  if (weeks > 0 && weeks != w_.CmbWeek.ListCount()) RebuildWeekList(weeks);
+  // A shorter card never takes away the week in the grid: the list keeps it, so it stays the selected week.
+  const int listed = std::max(weeks, w_.CmbWeek.ListIndex() + 1);
+  if (weeks > 0 && listed != w_.CmbWeek.ListCount()) RebuildWeekList(listed);
 }
 
 void SeasonStore::RebuildWeekList(int weeks) {

@@ -14,7 +14,7 @@ namespace vd {
 
 std::string SeasonStore::StartUpSeasonFile() const {
   const std::string last = vb::Trim(ReadSetting("Last"));
-  const std::string name = WithSeasonExtension(last.empty() ? DefaultSeasonName() : last);
+  const std::string name = last.empty() ? WithSeasonExtension(DefaultSeasonName()) : NormalisedLast(last);
   // The file of that name is replaced, so it must be one of the program folder's own.
   return NamesAPath(name) ? WithSeasonExtension(DefaultSeasonName()) : name;
 }

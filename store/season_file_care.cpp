@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/search.h"
 #include "store/file_swap.h"
 #include "store/lock_markers.h"
@@ -88,13 +89,15 @@ bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
   }
 }
 
-std::string SeasonFileCare::KeepDamagedSeasonFile(const std::string& seasonFile) {
+std::string SeasonFileCare::KeepDamagedSeasonFile(const std::string& seasonFile,
+                                                  const std::optional<std::string>& asFound) {
   const std::string path = InProgramFolder(seasonFile);
   if (!FileThere(path)) return "";
   for (int n = 1;; ++n) {
     const std::string kept = path + ".damaged-" + std::to_string(n);
     if (FileThere(kept) || vb::FolderExists(kept)) continue;
-    ReplaceWithCopy(path, kept);
+    if (asFound) ReplaceThrough(kept, [&](const std::string& work) { vb::WriteBinaryFile(work, *asFound); });
+    else ReplaceWithCopy(path, kept);
     return kept;
   }
 }

@@ -2,6 +2,7 @@
 // Care of the season file: the season folders, the compaction through the backup, the lock markers, and the
 // copies of damaged files kept before anything replaces them.
 
+#include <optional>
 #include <string>
 
 namespace vd {
@@ -26,9 +27,11 @@ public:
   // True when the backup exists and was made from this season file (a name in the program folder, or a path).
   bool BackupBelongsTo(const std::string& seasonFile) const;
   // Copies a season file that is about to be replaced or re-created to a free name beside it
-  // ("Pool.vdr.damaged-1", "-2"...) and returns that path; "" when there is no such file. Raises when the copy
-  // fails, so the caller replaces nothing.
-  std::string KeepDamagedSeasonFile(const std::string& seasonFile);
+  // ("Pool.vdr.damaged-1", "-2"...) and returns that path; "" when there is no such file. `asFound`, when given, is
+  // the file's content before anything opened it, which the copy then holds. Raises when the copy fails, so the
+  // caller replaces nothing.
+  std::string KeepDamagedSeasonFile(const std::string& seasonFile,
+                                    const std::optional<std::string>& asFound = std::nullopt);
 
 private:
   FrmVandreth& w_;

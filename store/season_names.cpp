@@ -6,6 +6,13 @@
 
 namespace vd {
 
+namespace {
+
+constexpr int LongestStoredName = 39;
+constexpr int CutNameLength = 35;
+
+}  // namespace
+
 std::string DefaultSeasonName() {
   const vb::DateTime now = vb::host().Now();
   const int year = now.Month == 1 ? now.Year - 1 : now.Year;
@@ -14,6 +21,12 @@ std::string DefaultSeasonName() {
 
 std::string WithSeasonExtension(const std::string& name) {
   return vb::SameText(vb::Right(name, 4), SeasonExtension) ? name : name + SeasonExtension;
+}
+
+std::string NormalisedLast(const std::string& stored) {
+  std::string name = WithSeasonExtension(vb::Trim(stored));
+  if (vb::Len(name) > LongestStoredName) name = vb::Left(name, CutNameLength) + SeasonExtension;
+  return name;
 }
 
 std::string SeasonNameOf(const std::string& fileName) {

@@ -13,6 +13,10 @@ std::string DefaultSeasonName();
 // The name with ".vdr" appended unless its last four characters already are ".vdr" (ignoring case).
 std::string WithSeasonExtension(const std::string& name);
 
+// The season file that a stored name means, for every step that reads the setting Last: trimmed, with ".vdr", and
+// a name over 39 characters cut to its first 35 and ".vdr".
+std::string NormalisedLast(const std::string& stored);
+
 // The season's name: the file name without its last four characters when it contains ".vdr" (ignoring case).
 std::string SeasonNameOf(const std::string& fileName);
 

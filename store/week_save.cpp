@@ -44,13 +44,13 @@ public:
   WeekSave(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
-    week_ = WeekToSave();
-    SetRequestWord(w_, WeekCaption(week_));
-    BusyPointer();
-    HideStrip(w_);
-    ShowUndoItems(w_, false);
     bool written = false;
     try {
+      week_ = WeekToSave();
+      SetRequestWord(w_, WeekCaption(week_));
+      BusyPointer();
+      HideStrip(w_);
+      ShowUndoItems(w_, false);
       written = WriteWeek();
     } catch (const vb::VbError& e) {
       GiveWindowBack(e.Number);
@@ -67,6 +67,8 @@ public:
     if (mode_ != SaveLeftWeek) {
       ShowWeekTotalsUnlessYtd(w_);
       RefillTotals(w_);
+      // The refill ends with the normal pointer; only modes 0 and 12 end so, the others go on with a long step.
+      if (mode_ != SaveShownWeek && mode_ != SaveBeforeOnePlayerStats) BusyPointer();
     }
     PositionAfterSave();
     ShowModeStatus();
@@ -74,11 +76,12 @@ public:
   }
 
 private:
+  // The week left is the one its caller names; a name that is no week table is an error, never a guess.
   int WeekToSave() const {
-    if (mode_ == SaveLeftWeek) {
-      if (auto week = WeekOfTable(w_.ShownWeek)) return *week;
-    }
-    return ListedWeek(w_);
+    const int week = mode_ == SaveLeftWeek ? WeekOfTable(w_.ShownWeek).value_or(0) : ListedWeek(w_);
+    if (week < 1 || !w_.SeasonDb->TableDefs().Contains(WeekTableName(week)))
+      Throw(err::TableNotFound, mode_ == SaveLeftWeek ? w_.ShownWeek : w_.CmbWeek.Text());
+    return week;
   }
 
   // False when the week is left as it is: never saved, unchanged and without a first game.

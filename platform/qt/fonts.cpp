@@ -1,8 +1,28 @@
 #include "platform/qt/fonts.h"
 
+#include <QFontDatabase>
 #include <map>
 
 namespace vb::qt {
+
+namespace {
+
+// Model family names, in lower case, and the loaded faces they stand for.
+std::map<QString, QString>& ProgramFaces() {
+  static std::map<QString, QString> faces;
+  return faces;
+}
+
+}  // namespace
+
+QString LoadProgramFont(const std::string& path, const std::string& modelFamily) {
+  const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+  if (id < 0) return {};
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return {};
+  ProgramFaces()[QString::fromStdString(modelFamily).toLower()] = families.front();
+  return families.front();
+}
 
 QString MappedFamily(const std::string& family) {
   static const std::map<QString, QString> map = {
@@ -12,6 +32,7 @@ QString MappedFamily(const std::string& family) {
       {"courier new", "DejaVu Sans Mono"}, {"fixedsys", "DejaVu Sans Mono"},
   };
   QString name = QString::fromStdString(family);
+  if (auto loaded = ProgramFaces().find(name.toLower()); loaded != ProgramFaces().end()) return loaded->second;
   auto it = map.find(name.toLower());
   return it == map.end() ? name : it->second;
 }

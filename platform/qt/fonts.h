@@ -9,8 +9,12 @@
 
 namespace vb::qt {
 
-// "MS Sans Serif" and its kin become a free sans face, "Courier New" a mono one, "Times New Roman" a serif one.
+// "MS Sans Serif" and its kin become a free sans face, "Courier New" a mono one, "Times New Roman" a serif one; a
+// name that a program font stands for becomes that font's face.
 QString MappedFamily(const std::string& family);
+// Loads a font file for this program alone, never for the rest of the desktop, and lets the model's family name
+// stand for its face. Returns the face's family; "" when the file cannot be loaded, and the name then maps as before.
+QString LoadProgramFont(const std::string& path, const std::string& modelFamily);
 QFont ToQFont(const FontSpec& font);
 FontSpec FromQFont(const QFont& font);
 // &HBBGGRR as a QColor; invalid for NoColor and the system colours (high bit set).

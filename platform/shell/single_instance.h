@@ -1,13 +1,13 @@
 #pragma once
-// The single-instance check: a lock file per program folder, held by the running instance until it ends.
+// The single-instance check: a lock file in the program folder, held by the running instance until it ends.
 
 #include <string>
 #include <string_view>
 
 namespace vb {
 
-// In $XDG_RUNTIME_DIR, else in the per-user config folder; named by a hash of the program folder, so each
-// installation folder has its own instance.
+// A hidden file of the program folder itself, so every user of that folder meets the same lock and each
+// installation folder has its own.
 std::string InstanceLockPath(std::string_view programFolder);
 
 // True when no other process holds the program folder's lock; this process then holds it for the rest of its life

@@ -38,7 +38,8 @@ TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
   vb::test::TempFolders folders;
   const fs::path program = folders.Program();
   ASSERT_TRUE(Succeeds("cmake --install " + Quoted(VANDRETH_BUILD_DIR) + " --prefix " + Quoted(program) + " >/dev/null"));
-  for (const char* file : {"vandreth", "VD.wav", "VD1.wav", "VD2.wav", "VD3.wav", "resources/varsity_1.ttf"})
+  for (const char* file : {"vandreth", "VD.wav", "VD1.wav", "VD2.wav", "VD3.wav", "varsity_1.ttf",
+                           "resources/splash.png"})
     EXPECT_TRUE(fs::exists(program / file)) << file << " is installed beside the program";
 
   MakeSeason(program / "Office Pool.vdr");
@@ -66,7 +67,7 @@ TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
   ASSERT_TRUE(fs::exists(shot));
   EXPECT_GT(fs::file_size(shot), 10000u) << "a picture of a window, not an empty one";
   EXPECT_TRUE(fs::exists(program / "Office Pool" / "Reports")) << "the season folders";
-  EXPECT_TRUE(fs::exists(folders.Fonts() / "varsity_1.ttf")) << "the display font";
+  EXPECT_TRUE(fs::is_empty(folders.Fonts())) << "the display font stays the program's own";
   EXPECT_TRUE(fs::exists(folders.Drive() / "Vdrkeep.bck")) << "closing left the backup";
 }
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QLabel>
+
+#include "app/display_font.h"
 #include "grid/week_grid.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_face.h"
 #include "tests/support/forms_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -119,6 +125,23 @@ TEST_F(MainWindowTest, ShowsTheWeekGridOnScreen) {
   QPixmap shot = vb::test::SaveScreenshot(w, "main_window");
   ASSERT_FALSE(shot.isNull());
   EXPECT_GE(shot.width(), 780);
+}
+
+// The program loads its carried face for itself at start (main), and the title asks for it by its design name.
+TEST_F(MainWindowTest, TheTitleShowsTheCarriedDisplayFace) {
+  const QString face =
+      vb::qt::LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/" + DisplayFontFile, DisplayFontFamily);
+  ASSERT_FALSE(face.isEmpty()) << "the carried font loads";
+  SetUpAll();
+  w.Show();
+  vb::qt::FormFace* window = vb::qt::FormFace::Find(w);
+  ASSERT_NE(window, nullptr);
+  QLabel* title = nullptr;
+  for (QLabel* label : window->findChildren<QLabel*>())
+    if (label->text() == "VANDRETH") title = label;
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(QFontInfo(title->font()).family(), face);
+  EXPECT_FALSE(vb::test::SaveScreenshot(w, "main_window_title").isNull());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ protected:
     w.SetUpWeekGrid();
     w.LoadSettings();
     w.ShownWeek = " Week 3";
+    w.CmbWeek.Clear();
     w.CmbWeek.AddItem(" Week 3");
     w.CmbWeek.SetListIndex(0);
     w.LblPlayer(1).SetCaption("Week By Week");
@@ -368,6 +369,21 @@ TEST_F(OptionsWindowTest, TheYearToDateTotalsKeepTheirCaptionButAreRebuilt) {
   EXPECT_EQ(w.LblPlayer(1).Caption(), "YEAR TO DATE");
 }
 
+TEST_F(OptionsWindowTest, APressThatComesBeforeTheWindowIsActivatedStillAsksForTheTotals) {
+  // The window system may deliver the activation after a press: the activation is held back until then.
+  const std::function<void()> activate = o.Activate;
+  int held = 0;
+  o.Activate = [&] { ++held; };
+  Open();
+  o.OptTie(1).MouseDown(vb::vbLeftButton, 0, 0, 0);
+  ASSERT_EQ(ReadSetting("Tie"), "1");
+  o.Activate = activate;
+  for (; held > 0; --held)
+    if (activate) activate();
+  Close();
+  EXPECT_EQ(requests, std::vector<std::string>{"R&T"});
+}
+
 TEST_F(OptionsWindowTest, EachOpeningComparesWithTheTieBreakerItOpenedWith) {
   OpenOnTab(0);
   ASSERT_TRUE(vb::UserClick(o.OptTie(1)));
@@ -393,13 +409,17 @@ TEST_F(OptionsWindowTest, ComingBackFromHelpKeepsTheRebuildRequest) {
 
 // --- Help.
 
-TEST_F(OptionsWindowTest, HelpLetsTheHelpWindowComeOverTheOptions) {
+TEST_F(OptionsWindowTest, HelpOpensItsTopicAndLetsTheHelpWindowComeOverTheOptions) {
+  std::vector<long> topics;
+  o.HelpShown = [&](long context) { topics.push_back(context); };
   for (bool byButton : {false, true}) {
     SCOPED_TRACE(byButton ? "? button" : "F1");
+    topics.clear();
     OpenOnTab(3);
     ASSERT_TRUE(o.Topmost());
     if (byButton) ASSERT_TRUE(vb::UserClick(o.CmdOpt(1)));
     else ASSERT_TRUE(vb::UserKey(o, vb::vbKeyF1));
+    EXPECT_EQ(topics, std::vector<long>{byButton ? 9L : 5L});
     EXPECT_FALSE(o.Topmost());
     EXPECT_TRUE(o.Visible());
     EXPECT_FALSE(w.Enabled()) << "help leaves the window open";

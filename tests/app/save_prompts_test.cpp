@@ -16,6 +16,7 @@ namespace {
 class SavePromptTest : public vb::test::FormsTest {
 protected:
   void SetUp() override {
+    w.CmbWeek.Clear();
     w.CmbWeek.AddItem(" Week 3");
     w.CmbWeek.SetListIndex(0);
     w.SetShownSeason("Office 2024");

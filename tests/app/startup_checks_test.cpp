@@ -74,6 +74,21 @@ TEST_F(StartUpTest, AProgramAtTheRootEndsTheProgramWithItsMessage) {
   EXPECT_EQ(host.MsgBoxFlags().back() & 0x70, vb::vbExclamation);
 }
 
+// --- A failure while the main window loads.
+
+TEST_F(StartUpTest, AnErrorWhileLoadingNamesTheProgramFolderForMissingFiles) {
+  MakeSeasonFile("Pool.vdr");
+  host.MeasureFailure = vb::VbError(48, "Error in loading DLL");
+  host.FailingText = "  Tms: ";  // the week score template, measured in the window's set-up
+  host.ExpectMsgBox("Error in loading DLL (48)\n\nMissing files must be placed in the program folder '" +
+                        folders.Program().string() + "'.\nContact ",
+                    vb::vbOK, "Vandreth");
+  Start();
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(host.MsgBoxFlags().back() & 0x70, vb::vbExclamation);
+}
+
 // --- A second instance.
 
 // Another process holding the program folder's instance lock, as a running program does.

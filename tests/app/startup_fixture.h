@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "platform/vb_error.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folders.h"
 
@@ -19,6 +21,13 @@ public:
   int HeightPixels = 768;
   int ScreenWidth() override { return static_cast<int>(WidthPixels * TwipsPerPixelX()); }
   int ScreenHeight() override { return static_cast<int>(HeightPixels * TwipsPerPixelY()); }
+  // When set, measuring a text that begins with `FailingText` raises it: a failure inside the window's set-up.
+  std::optional<vb::VbError> MeasureFailure;
+  std::string FailingText;
+  int TextWidth(const std::string& text, const vb::FontSpec& font) override {
+    if (MeasureFailure && !FailingText.empty() && text.starts_with(FailingText)) throw *MeasureFailure;
+    return ScriptedHost::TextWidth(text, font);
+  }
 };
 
 class StartUpTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 // that cannot be opened without ever losing one.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +19,7 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
+#include "store/season_names.h"
 #include "tests/app/startup_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -93,6 +96,26 @@ TEST_F(StartUpTest, TheSplashShowsCentredWithTheHourglassUntilTheMainWindowShows
   ExpectShownAndReady(w, splash, "Pool");
 }
 
+TEST_F(StartUpTest, TheSplashShowsItsPictureUnderTheCaptions) {
+  setenv("VANDRETH_RESOURCE_DIR", VANDRETH_CARRIED_DIR, 1);
+  MakeSeasonFile("Pool.vdr");
+  QImage shown;
+  host.Clock().AtPause(1, [&] { shown = vb::test::SaveScreenshot(splash, "splash_picture").toImage(); });
+  Start();
+  unsetenv("VANDRETH_RESOURCE_DIR");
+  ASSERT_FALSE(shown.isNull());
+  const QImage picture = QImage(QString(VANDRETH_CARRIED_DIR) + "/splash.png").scaled(shown.size());
+  ASSERT_FALSE(picture.isNull()) << "the picture is carried among the resources";
+  // Above the first caption only the picture shows: it is there, stretched over the window, not the back colour.
+  const QPoint corner(4, 4);
+  EXPECT_NE(shown.pixelColor(corner), QColor(0x10, 0x30, 0x20));
+  const QColor expected = picture.pixelColor(corner);
+  const QColor seen = shown.pixelColor(corner);
+  EXPECT_NEAR(seen.red(), expected.red(), 24);
+  EXPECT_NEAR(seen.green(), expected.green(), 24);
+  EXPECT_NEAR(seen.blue(), expected.blue(), 24);
+}
+
 TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
   host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
   Start();
@@ -106,20 +129,11 @@ TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
   EXPECT_EQ(host.MsgBoxFlags().size(), 1u);
 }
 
-TEST_F(StartUpTest, TheCarriedDisplayFontIsWrittenOnlyWhenMissing) {
+TEST_F(StartUpTest, NothingIsWrittenIntoTheDesktopsFontsFolder) {
   host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
-  const fs::path font = folders.Fonts() / "varsity_1.ttf";
   Start();
-  ASSERT_TRUE(fs::exists(font));
-  EXPECT_EQ(Bytes(font.string()), Bytes(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf"));
-
-  w.SeasonDb.reset();
-  vb::ReleaseSingleInstance();
-  folders.Write("windows/fonts/varsity_1.ttf", "a font of the user's own");
-  FrmVandreth again;
-  FrmStart splashAgain(again);
-  splashAgain.Load();
-  EXPECT_EQ(Bytes(font.string()), "a font of the user's own");
+  ASSERT_FALSE(w.ProgramEnded);
+  EXPECT_TRUE(fs::is_empty(folders.Fonts())) << "the display font is loaded for the program alone";
 }
 
 // --- Which season file opens.
@@ -165,6 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(35, 'L'), " Week 1"}),
     [](const ::testing::TestParamInfo<SeasonChoice>& info) { return info.param.name; });
 
+TEST_F(StartUpTest, ASeasonWithAnEmptyRegistrationOpensWithTheWeekListsDesignedWeeks) {
+  const std::string path = MakeSeasonFile("Pool.vdr", 1, 2);
+  {
+    Database db = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
+    db.Execute("DELETE FROM Registration;");
+  }
+  WriteSetting("Last", "Pool.vdr");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  const std::vector<std::string> weeks = WeekList(w);
+  ASSERT_EQ(weeks.size(), 17u);
+  EXPECT_EQ(weeks.front(), " Week 1");
+  EXPECT_EQ(weeks.back(), " Week 17");
+  EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
+  EXPECT_TRUE(vb::ListFiles(folders.Program().string(), "*.damaged*", vb::vbHidden).empty()) << "nothing set aside";
+  EXPECT_FALSE(vb::FileExists(ProgramPath("Vandreth 2024.vdr")));
+}
+
 TEST_F(StartUpTest, AHiddenSeasonFileBecomesVisibleAndItsLockMarkersGo) {
   const std::string path = MakeSeasonFile("Pool.vdr", 17, 100);
   const std::string unlocked = Bytes(path);
@@ -192,20 +224,42 @@ TEST_F(StartUpTest, ASeasonNameWithARefusedCharacterEndsTheProgram) {
   EXPECT_EQ(ReadSetting("Last"), "Bad!Name") << "the setting stays as stored";
 }
 
-TEST_F(StartUpTest, ASeasonFileInUseEndsTheProgramAndIsLeftAlone) {
-  const std::string path = MakeSeasonFile("Pool.vdr");
-  WriteSetting("Last", "Pool.vdr");
+// A season file that another process has open is never recovered, replaced or removed, whatever Last says.
+struct InUseCase {
+  const char* name;
+  const char* file;
+  std::optional<std::string> last;
+  bool backup;  // the backup copy of that very season is there
+  friend void PrintTo(const InUseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeasonInUseTest : public StartUpTest, public ::testing::WithParamInterface<InUseCase> {};
+
+TEST_P(SeasonInUseTest, EndsTheProgramAndLeavesTheFileAlone) {
+  const InUseCase& c = GetParam();
+  const std::string path = MakeSeasonFile(c.file, 2, 3);
+  if (c.backup) BackUp(SeasonNameOf(c.file));  // which stores Last
+  WriteSetting("Last", c.last.value_or(""));
   const std::string before = Bytes(path);
   {
     Database holder = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
-    host.ExpectMsgBox("The file 'Pool.vdr' is not available.", vb::vbOK, "Vandreth");
+    host.ExpectMsgBox(std::string("The file '") + c.file + "' is not available.", vb::vbOK, "Vandreth");
     Start();
   }
   ExpectEndedUnshown(w, splash);
   EXPECT_FALSE(splash.Loaded());
   EXPECT_EQ(Bytes(path), before);
-  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.*", vb::vbHidden), std::vector<std::string>{"Pool.vdr"});
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{c.file})
+      << "nothing was created, kept aside or replaced";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, SeasonInUseTest,
+    ::testing::Values(InUseCase{"NamedByLast", "Pool.vdr", "Pool.vdr", false},
+                      InUseCase{"LastEmptyTheDefaultSeason", "Vandreth 2024.vdr", std::nullopt, false},
+                      InUseCase{"LastEmptyWithItsBackup", "Vandreth 2024.vdr", std::nullopt, true},
+                      InUseCase{"LastEmptyAnotherSeason", "Pool.vdr", std::nullopt, false}),
+    [](const ::testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
 
 // --- Recovery.
 
@@ -301,6 +355,38 @@ TEST_F(RecoveryTest, AMisshapenSeasonWithoutBackupIsReplacedByANewSeasonOfItsNam
   Start();
   ExpectShownAndReady(w, splash, "Pool");
   EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), misshapen);
+}
+
+TEST_F(RecoveryTest, TheKeptCopyIsTheFileAsFoundBeforeAnythingOpenedIt) {
+  const struct {
+    const char* what;
+    bool backup;
+    const char* message;
+  } cases[] = {{"replaced by a new season", false, "A new, empty season has been created in its place."},
+               {"restored from its backup", true, "It has been replaced by the backup copy of the season."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& file : vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden))
+      fs::remove(folders.Program() / file);
+    if (c.backup) {
+      MakeSeasonFile("Pool.vdr", 2);
+      BackUp("Pool");
+      fs::remove(ProgramPath("Pool.vdr"));
+    }
+    folders.Write("program/Pool.vdr", "");  // an empty file, as a failed copy may leave one
+    WriteSetting("Last", "Pool.vdr");
+    if (!c.backup) host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
+    host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
+    FrmVandreth main;
+    FrmStart start(main);
+    start.Load();
+    ExpectShownAndReady(main, start, "Pool");
+    ASSERT_TRUE(vb::FileExists(ProgramPath("Pool.vdr.damaged-1")));
+    EXPECT_EQ(fs::file_size(ProgramPath("Pool.vdr.damaged-1")), 0u);
+    main.SeasonDb.reset();
+    vb::ReleaseSingleInstance();
+    host.Verify();
+  }
 }
 
 TEST_F(RecoveryTest, ASecondFailureAfterARestoreAsksOnce) {

@@ -1,7 +1,10 @@
 // The grid's mouse dispatch: which editor or menu a press opens, by button, modifier keys, cell and mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/forms/constants.h"
+#include "store/schedule_card.h"
 #include "tests/grid/grid_week_fixture.h"
 
 namespace vd::test {
@@ -134,6 +137,27 @@ TEST_F(GridMouseTest, WithoutGamesThePlayersWeekCellOffersClearColumn) {
   w.MnuClear.Click = [&] { cleared = true; };
   ClickCell(YtdRow, Amy);
   EXPECT_TRUE(cleared);
+}
+
+TEST_F(GridMouseTest, TheSetGamesCellOfAWeekWithoutGamesFillsThemFromTheScheduleFile) {
+  for (int r = FirstGameRow; r <= TieBreakerRow; ++r)
+    for (int c : {VisitorColumn, HomeColumn}) w.FlexGrid.SetTextMatrix(r, c, "");
+  ScheduleCardContent card = SampleScheduleCard();
+  card.Weeks = 3;
+  card.Games.push_back({{"Dallas", "Denver"}, {"X", "X"}, {"Miami", "Detroit"}});
+  std::filesystem::create_directories(folders.Program() / "Pool");
+  WriteScheduleCard((folders.Program() / "Pool" / "Schedule.crd").string(), card);
+  host.ExpectPopupMenu("");
+  ClickCell(WeekScoreRow, VisitorColumn);
+  host.Verify();
+  EXPECT_EQ(Cell(FirstGameRow, VisitorColumn), "Dallas") << "the shown week 3's games";
+  EXPECT_EQ(Cell(FirstGameRow, HomeColumn), "Denver");
+  EXPECT_EQ(Cell(FirstGameRow + 1, VisitorColumn), "") << "an empty slot";
+  EXPECT_EQ(Cell(FirstGameRow + 2, HomeColumn), "Detroit");
+  EXPECT_TRUE(w.OptSelect(0).Value());
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_EQ(w.EditRow, WeekScoreRow);
+  EXPECT_EQ(w.EditCol, VisitorColumn);
 }
 
 TEST_F(GridMouseTest, TheSetGamesCellOffersTheGamesFile) {

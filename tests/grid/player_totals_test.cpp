@@ -89,6 +89,17 @@ TEST_F(PlayerTotalsTest, AWeekWithTwoWinnersMarkedLooksRight) {
   ClickCell(WeekScoreRow, HomeColumn);
   ClickCell(3, VisitorColumn);
   ClickCell(4, VisitorColumn);
+  // Bears and Jets won. Amy has both (5 + 4), nothing stored this week; Bob has Jets (3) and his stored week
+  // (2 teams, 9 points) is taken out of his year; Cal has Bears (1), stored without right picks.
+  const struct {
+    int Col;
+    TeamsAndPoints Week, Ytd;
+  } shown[] = {{Amy, {2, 9}, {12, 69}}, {Bob, {1, 3}, {13, 64}}, {Cal, {1, 1}, {9, 41}}};
+  for (const auto& s : shown) {
+    SCOPED_TRACE(Cell(HeaderRow, s.Col));
+    EXPECT_EQ(Cell(WeekScoreRow, s.Col), WeekScore(s.Week.Teams, s.Week.Points));
+    EXPECT_EQ(Cell(YtdRow, s.Col), Ytd(s.Ytd.Teams, s.Ytd.Points));
+  }
   EXPECT_FALSE(vb::test::SaveScreenshot(w, "grid_two_winners").isNull());
   ClickCell(5, WinnerColumn);
   EXPECT_TRUE(w.LstScore.Visible());

@@ -2,6 +2,7 @@
 // player's week and year-to-date cells against the season's saved weeks.
 #include <gtest/gtest.h>
 
+#include "platform/text/strings.h"
 #include "tests/grid/grid_week_fixture.h"
 
 namespace vd::test {
@@ -103,6 +104,28 @@ TEST_F(WinnerClickTest, TheClickKeepsOrDropsTheScoreByWhatTheCellHeld) {
     w.FlexGrid.SetTextMatrix(3, WinnerColumn, c.Before);
     ClickCell(3, c.Clicked);
     EXPECT_EQ(Cell(3, WinnerColumn), c.After);
+  }
+}
+
+TEST_F(WinnerClickTest, ADashInATeamsNameIsNoScore) {
+  const CellFit fit = ColumnFit(w, WinnerColumn);
+  w.FlexGrid.SetTextMatrix(3, VisitorColumn, "Winston-Salem");
+  struct Case {
+    std::string Before;
+    int Clicked;
+    std::string After;
+  } cases[] = {
+      {"", VisitorColumn, "Winston-Salem"},
+      {"Winston-Salem", HomeColumn, "Lions"},
+      {"Lions", VisitorColumn, "Winston-Salem"},
+      {WinnerText("Winston-Salem", "21 - 14", fit), HomeColumn, WinnerText("Lions", "21 - 14", fit)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Before);
+    w.FlexGrid.SetTextMatrix(3, WinnerColumn, c.Before);
+    ClickCell(3, c.Clicked);
+    EXPECT_EQ(Cell(3, WinnerColumn), c.After);
+    EXPECT_LE(vb::Len(Cell(3, WinnerColumn)), StoredTextLength);
   }
 }
 

@@ -92,6 +92,41 @@ TEST_F(WinnerEditorTest, ReopeningShowsThePresentResult) {
   }
 }
 
+TEST_F(WinnerEditorTest, ALongWinnersNameCutToFitStillReopensAsTheWinner) {
+  const std::string visitor = "Los Angeles Comets United";
+  w.FlexGrid.SetTextMatrix(3, VisitorColumn, visitor);
+  const std::string result = WinnerText(visitor, "21 - 14", ColumnFit(w, WinnerColumn));
+  ASSERT_FALSE(result.starts_with(visitor)) << "the name is cut to fit the score";
+  w.FlexGrid.SetTextMatrix(3, WinnerColumn, result);
+  Open(3);
+  EXPECT_EQ(w.TxtScore(0).Text(), "21");
+  EXPECT_EQ(w.TxtScore(1).Text(), "14");
+  EXPECT_EQ(w.LstScore.ListIndex(), VisitorItem);
+  vb::UserKey(w.TxtScore(0), vb::vbKeyReturn);
+  EXPECT_EQ(Cell(3, WinnerColumn), result) << "Enter with nothing changed keeps the winner";
+  EXPECT_EQ(w.WeekDirty(), 0);
+}
+
+TEST_F(WinnerEditorTest, ALongWinnersNameCutToFitTrimsTheLosersCell) {
+  w.FlexGrid.SetTextMatrix(3, VisitorColumn, "Los Angeles Comets United");
+  w.FlexGrid.SetTextMatrix(3, HomeColumn, "Lions  ");
+  Open(3);
+  CommitByList("21", "14", VisitorItem);
+  EXPECT_EQ(Cell(3, HomeColumn), "Lions");
+  EXPECT_EQ(Cell(3, VisitorColumn), "Los Angeles Comets United");
+}
+
+TEST_F(WinnerEditorTest, APaddedTeamMarkedByClickWinnersReopensAsTheWinner) {
+  w.FlexGrid.SetTextMatrix(3, VisitorColumn, "Bears   ");
+  ClickCell(WeekScoreRow, HomeColumn);  // Click Winners
+  ClickCell(3, VisitorColumn);
+  ASSERT_EQ(Cell(3, WinnerColumn), "Bears   ");
+  Open(3);
+  EXPECT_EQ(w.LstScore.ListIndex(), VisitorItem);
+  vb::UserKey(w.TxtScore(0), vb::vbKeyReturn);
+  EXPECT_EQ(WinnerTeam(Cell(3, WinnerColumn)), "Bears");
+}
+
 TEST_F(WinnerEditorTest, TheScoresDecideTheWinnerWhenBothAreGiven) {
   struct Case {
     std::string Visitor, Home;

@@ -47,6 +47,13 @@ TEST(WinnerText, VeryLongNameIsCutToFitTheStoredLength) {
   EXPECT_EQ(WinnerScorePart(text), "21 - 14");
 }
 
+TEST(WinnerText, NeverOutgrowsItsStoredLength) {
+  for (const std::string score : {"21 - 14", "Winston-Salem - Winston-Salem"}) {
+    SCOPED_TRACE(score);
+    EXPECT_LE(vb::Len(WinnerText("Lions", score, Cell(FixedPitch(100)))), StoredTextLength);
+  }
+}
+
 class WinnerTextRoundTrip : public ::testing::TestWithParam<testing::NamedMeasure> {};
 
 TEST_P(WinnerTextRoundTrip, ReadsBackTeamAndScoreWithinThirtyCharacters) {
@@ -152,6 +159,11 @@ TEST(WinnerReadBack, EveryForm) {
       {"Cleveland 7 - 10", "Cleveland 7 -", true, "7", "10", false},
       {"TIE" + vb::Space(18) + "17 - 17", "", true, "17", "17", true},
       {"Kansas City Ox  3 - 0", "Kansas City O", true, "3", "0", false},
+      // A dash in a name is no score: only digits, " - " and digits at the end are.
+      {"Winston-Salem", "Winston-Salem", false, "", "", false},
+      {"Winston-Salem  21 - 14", "Winston-Salem", true, "21", "14", false},
+      {"Wilkes - Barre", "Wilkes - Barr", false, "", "", false},
+      {"Rams 21-14", "Rams 21-14", false, "", "", false},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.text);

@@ -71,7 +71,11 @@ TEST_F(SeasonCreation, StartUpNamesTheSeasonFromTheLastSetting) {
     const char* file;
   } cases[] = {{"Pool", "Pool.vdr"},       {"  Pool  ", "Pool.vdr"},           {"Pool.VDR", "Pool.VDR"},
                {"Pool!", "Pool!.vdr"},     {"../Outside", "Vandreth 2024.vdr"}, {"sub/Pool", "Vandreth 2024.vdr"},
-               {"C:Pool", "Vandreth 2024.vdr"}};
+               {"C:Pool", "Vandreth 2024.vdr"},
+               // Over 39 characters with ".vdr": the first 35 and ".vdr", as the start-up opens and restores it.
+               {"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL.vdr", "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL.vdr"},
+               {"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL.vdr"},
+               {"LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL", "LLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLLL.vdr"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last);
     WriteSetting("Last", c.last);

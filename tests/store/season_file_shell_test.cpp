@@ -53,7 +53,11 @@ TEST_F(SeasonFileShell, SeesTheSchemaWithTheSeasonPassword) {
     }
     EXPECT_EQ(names, c.columns) << out;
   }
-  EXPECT_EQ(Shell("Pool.vdr", "SELECT count(*) FROM Week1;\n").find("21"), std::string::npos);
+  EXPECT_NE(Shell("Pool.vdr", key + "SELECT count(*) FROM Week1;\n").find("21\n"), std::string::npos)
+      << "the week's 21 records with the password";
+  const std::string withoutKey = Shell("Pool.vdr", "SELECT count(*) FROM Week1;\n");
+  EXPECT_NE(withoutKey.find("not a database"), std::string::npos) << "without it the file is unreadable: " << withoutKey;
+  EXPECT_EQ(withoutKey.find("21"), std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void SeasonTest::MakeSeason(const std::string& name, int weeks) {
     store.AddSeasonWeeks();
     Season().Execute("UPDATE Registration SET Weeks = ?;", {weeks});
   }
+  w.CmbWeek.Clear();  // as the start-up does: the designed weeks give way to the season's
   for (int week = 1; week <= weeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
   SelectWeek(0);
   w.ShownWeek = w.CmbWeek.Text();

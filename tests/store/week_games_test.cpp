@@ -7,6 +7,7 @@
 #include "app/file_passwords.h"
 #include "platform/forms/services.h"
 #include "tests/store/season_test_support.h"
+#include "tests/store/week_store_fixture.h"
 
 namespace vd::testing {
 namespace {
@@ -26,16 +27,19 @@ ScheduleCardContent CardOfWeeks(int weeks, int tables = -1) {
   return card;
 }
 
+// The season Pool's own schedule file.
+void WritePoolCard(const vb::test::TempFolders& folders, const ScheduleCardContent& content) {
+  fs::create_directories(folders.Program() / "Pool");
+  const fs::path card = folders.Program() / "Pool" / "Schedule.crd";
+  fs::remove(card);
+  WriteScheduleCard(card.string(), content);
+}
+
 class WeekGames : public SeasonTest {
 protected:
   void SetUp() override { MakeSeason("Pool"); }
 
-  void WriteCard(const ScheduleCardContent& content) {
-    fs::create_directories(folders.Program() / "Pool");
-    const fs::path card = folders.Program() / "Pool" / "Schedule.crd";
-    fs::remove(card);
-    WriteScheduleCard(card.string(), content);
-  }
+  void WriteCard(const ScheduleCardContent& content) { WritePoolCard(folders, content); }
 
   std::string Cell(int row, int col) { return w.FlexGrid.TextMatrix(row, col); }
 
@@ -120,7 +124,7 @@ TEST_F(WeekGames, ALongerCardGrowsTheSeasonWithoutSwitchingWeeks) {
   EXPECT_EQ(Cell(FirstGameRow, VisitorColumn), "Arizona");
 }
 
-TEST_F(WeekGames, AShorterCardShrinksTheWeekListAndKeepsTheTables) {
+TEST_F(WeekGames, AShorterCardShrinksTheWeekListButNeverPastTheShownWeek) {
   WriteCard(CardOfWeeks(3));
   store.SetWeekGames();
   ASSERT_EQ(WeekList(), ListOf(3));
@@ -128,9 +132,9 @@ TEST_F(WeekGames, AShorterCardShrinksTheWeekListAndKeepsTheTables) {
     int selected;
     int cardWeeks;
     int cardTables;
-    int selectedAfter;
+    int listed;
     const char* firstVisitor;
-  } cases[] = {{1, 2, 2, 1, "Washington"}, {2, 2, 3, 0, "Visitor 3"}};
+  } cases[] = {{0, 2, 2, 2, "Arizona"}, {1, 2, 2, 2, "Washington"}, {2, 2, 3, 3, "Visitor 3"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     WriteCard(CardOfWeeks(3));
@@ -138,8 +142,8 @@ TEST_F(WeekGames, AShorterCardShrinksTheWeekListAndKeepsTheTables) {
     SelectWeek(c.selected);
     WriteCard(CardOfWeeks(c.cardWeeks, c.cardTables));
     store.SetWeekGames();
-    EXPECT_EQ(WeekList(), ListOf(c.cardWeeks));
-    EXPECT_EQ(w.CmbWeek.ListIndex(), c.selectedAfter);
+    EXPECT_EQ(WeekList(), ListOf(c.listed));
+    EXPECT_EQ(w.CmbWeek.ListIndex(), c.selected) << "the list still names the week in the grid";
     EXPECT_EQ(Value("Registration", "Weeks"), vb::Variant(c.cardWeeks));
     EXPECT_TRUE(Season().TableDefs().Contains("Week3"));
     // The games are those of the week that was selected when the games were asked for.
@@ -253,6 +257,44 @@ TEST_F(WeekGames, WithoutASeasonCardTheUserMayAskForTheSample) {
   EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbQuestion + vb::vbYesNo);
   store.SetWeekGames();
   EXPECT_EQ(Cell(FirstGameRow, VisitorColumn), "Arizona");
+}
+
+// A card shorter than the shown week, applied after an earlier week was saved with players: the save that follows
+// writes the shown week's own table and leaves the earlier week as it was.
+class ShorterCardThenSave : public WeekStoreTest {
+protected:
+  void SetUp() override {
+    WeekStoreTest::SetUp();
+    WritePoolCard(folders, CardOfWeeks(3));
+    store.SetWeekGames();
+    ClearGrid();
+    FillWeek();
+    Store().SaveLoadWeek(SaveShownWeek);
+    ClearGrid();
+  }
+};
+
+TEST_F(ShorterCardThenSave, WritesTheShownWeeksTable) {
+  const std::vector<std::string> firstWeek = Dump("Week1");
+  const char* const columns[] = {"Week 1T", "Week 1P", "YTDT", "YTDP", "Wks"};
+  std::vector<vb::Variant> totals;
+  for (const char* player : {"Ann", "Bob", "Cid"})
+    for (const char* column : columns) totals.push_back(Totals(player, column));
+  SelectWeek(2);
+  w.ShownWeek = w.CmbWeek.Text();
+  WritePoolCard(folders, CardOfWeeks(2, 3));
+  store.SetWeekGames();
+  ASSERT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn), "Visitor 3");
+  EXPECT_EQ(w.CmbWeek.Text(), " Week 3");
+  EXPECT_EQ(w.WeekDirty(), 1);
+  Store().SaveLoadWeek(SaveShownWeek);
+  EXPECT_EQ(Dump("Week1"), firstWeek) << "week 1's games and picks are untouched";
+  EXPECT_EQ(Cell("Week3", 1, "Visitor"), vb::Variant("Saved"));
+  EXPECT_EQ(Cell("Week3", 3, "Visitor"), vb::Variant("Visitor 3"));
+  std::vector<vb::Variant> after;
+  for (const char* player : {"Ann", "Bob", "Cid"})
+    for (const char* column : columns) after.push_back(Totals(player, column));
+  EXPECT_EQ(after, totals) << "week 1's totals are untouched";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "tests/store/week_store_fixture.h"
+#include "tests/support/error_of.h"
 
 namespace vd::testing {
 namespace {
@@ -129,11 +130,27 @@ TEST_F(WeekSave, TheLeftWeekIsTheOneTheShownWeekNames) {
   EXPECT_EQ(w.ShownWeek, " Week 2");
 }
 
+TEST_F(WeekSave, ALeftWeekThatNamesNoTableRaisesAndWritesNothing) {
+  FillWeek();
+  SelectWeek(1);
+  const std::vector<std::string> weeks[] = {Dump("Week1"), Dump("Week2"), Dump("WeekTotals")};
+  for (const char* shown : {" Week 1", "", "Week9"}) {
+    SCOPED_TRACE(shown);
+    w.ShownWeek = shown;
+    host.ExpectMsgBox("Vandreth has encountered an error.  The week was not saved. (3078)", vb::vbOK, "Vandreth");
+    EXPECT_EQ(vb::test::ErrorOf([&] { Store().SaveLoadWeek(SaveLeftWeek); }), vb::dao::err::TableNotFound);
+    EXPECT_EQ(Dump("Week1"), weeks[0]);
+    EXPECT_EQ(Dump("Week2"), weeks[1]) << "no week's grid is written into the listed week";
+    EXPECT_EQ(Dump("WeekTotals"), weeks[2]);
+    EXPECT_EQ(w.WeekDirty(), 1) << "the week is still to be saved";
+  }
+}
+
 struct StripCase {
   int mode;
   bool stripAfter;
   std::vector<std::string> printed;
-  bool busyAfter;  // the totals refill of every mode but 3 ends with the normal pointer
+  bool busyAfter;  // only modes 0 and 12 give the pointer back; the others go on with a long step
   bool cancelNotice;
 };
 
@@ -166,11 +183,11 @@ TEST_P(SaveStrip, WideGridsShowTheSaveAndEachModeItsNextStep) {
 INSTANTIATE_TEST_SUITE_P(Modes, SaveStrip,
                          ::testing::Values(StripCase{SaveShownWeek, false, {}, false, false},
                                            StripCase{SaveLeftWeek, true, {"Loading Week 2"}, true, false},
-                                           StripCase{SaveBeforeStats, true, {"Gathering Stats Information"}, false,
+                                           StripCase{SaveBeforeStats, true, {"Gathering Stats Information"}, true,
                                                      true},
                                            StripCase{SaveBeforeSpreadsheet, true, {"Preparing Spreadsheet..."},
-                                                     false, true},
-                                           StripCase{SaveBeforeAllPlayerStats, true, {"Player Stats"}, false, false},
+                                                     true, true},
+                                           StripCase{SaveBeforeAllPlayerStats, true, {"Player Stats"}, true, false},
                                            StripCase{SaveBeforeOnePlayerStats, false, {}, false, false}));
 
 TEST_F(WeekSave, NarrowGridsNeverShowTheStrip) {

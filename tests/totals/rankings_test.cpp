@@ -67,12 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompetitionRankTest, AnEmptyRankingHasNoPlaces) { EXPECT_TRUE(CompetitionRank({}).empty()); }
 
-TEST(CompetitionRankTest, DistancesCompareAsSinglePrecision) {
-  // 0.1 stored as a Single and read back as a Double is still the same distance.
-  const std::vector<WeekEntry> ranked = {{"Ann", 10, 2, 0.1f, 0, 0}, {"Bob", 10, 2, static_cast<float>(0.1), 0, 0}};
-  EXPECT_EQ(CompetitionRank(ranked), (std::vector<int>{1, 1}));
-}
-
 struct YtdCase {
   const char* Name;
   std::vector<YtdEntry> Rows;

@@ -71,6 +71,21 @@ TEST_F(TotalsViewsTest, TheFirstTieBreakerOfTheOptionsDecidesEqualPoints) {
   }
 }
 
+TEST_F(TotalsViewsTest, TheSameDistanceSharesThePlaceHoweverItWasWritten) {
+  MakeWeeks(1);
+  AddPlayer("Ann");
+  AddPlayer("Bob");
+  AddPlayer("Cid");
+  SetResult("Ann", 1, 40, 9, 0.1f);  // as the standings store it: a Single
+  SetResult("Bob", 1, 40, 9);
+  Season().Execute("UPDATE WeekTotals SET [1] = 0.1 WHERE Player = ?", {"Bob"});  // the same distance as a Double
+  SetResult("Cid", 1, 40, 9, 0.6f);
+  Fill("Week 1 Totals");
+  EXPECT_EQ(Column(0)[3], "1 - Ann" + B(35));
+  EXPECT_EQ(Column(0)[4], "1 - Bob" + B(35));
+  EXPECT_EQ(Column(0)[5], "3 - Cid" + B(35)) << "a real difference still tells them apart";
+}
+
 TEST_F(TotalsViewsTest, TheYearToDateRanksEveryPlayerWithAWeekColumn) {
   MakeWeeks(1);
   for (const char* p : {"Ann", "Bob", "Cid", "Gone"}) AddPlayer(p, "Off");

@@ -95,7 +95,8 @@ TEST_F(Script, EscDeliveredAtTheNthPauseCancelsThere) {
   EXPECT_NEAR(Timer() - before, 0.3, 1e-9);
 }
 
-TEST_F(Script, APauseAcrossMidnightEndsOnTheNextDay) {
+// The scripted clock's own day change; the real Pause is measured by Qt's timer (qt_host_test).
+TEST_F(Script, TheScriptedClockRollsOverMidnightDuringAPause) {
   host.Clock().SetNow(DateTime{2024, 12, 31, 23, 59, 59, 950});
   Pause(0.1);
   EXPECT_EQ(Now(), (DateTime{2025, 1, 1, 0, 0, 0, 50}));

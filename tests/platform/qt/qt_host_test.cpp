@@ -1,4 +1,7 @@
 // The Qt host's translations: message box flag words, file filters, fonts and text metrics in twips.
+#include <QFontInfo>
+#include <QTimer>
+#include <chrono>
 #include <QFontMetrics>
 
 #include "platform/forms/constants.h"
@@ -47,6 +50,28 @@ TEST(Fonts, WindowsFacesMapToFreeOnes) {
   EXPECT_TRUE(q.bold());
   EXPECT_TRUE(q.underline());
   EXPECT_DOUBLE_EQ(q.pointSizeF(), 8.25);
+}
+
+TEST(Fonts, AProgramFontStandsForItsModelName) {
+  EXPECT_EQ(LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/no such font.ttf", "Varsity"), "");
+  EXPECT_EQ(MappedFamily("Varsity"), "Varsity") << "a font that did not load changes no name";
+  const QString face = LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf", "Varsity");
+  EXPECT_EQ(face, "League Spartan");
+  EXPECT_EQ(MappedFamily("varsity"), face);
+  EXPECT_EQ(QFontInfo(ToQFont(FontSpec{"Varsity", 27.75, true})).family(), face);
+  EXPECT_EQ(MappedFamily("MS Sans Serif"), "DejaVu Sans");
+}
+
+// Pause waits by a timer, not by the time of day, so a wait across midnight ends on time; meanwhile events run.
+TEST(Pause, WaitsItsTimeOnTheSteadyClockWhileEventsRun) {
+  QtHost host;
+  bool ran = false;
+  QTimer::singleShot(20, [&] { ran = true; });
+  const auto start = std::chrono::steady_clock::now();
+  host.Pause(0.1);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, std::chrono::milliseconds(95));
+  EXPECT_TRUE(ran) << "a timer due during the pause fired";
 }
 
 TEST(Colors, AreBlueGreenRed) {

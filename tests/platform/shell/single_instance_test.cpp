@@ -1,6 +1,10 @@
-// The single-instance lock: a second process of the same program folder is refused, another folder is not.
+// The single-instance lock: a second process of the same program folder is refused, whoever runs it; another
+// folder is not.
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,24 +19,27 @@ namespace {
 
 class SingleInstanceTest : public test::ShellTest {
 protected:
-  void SetUp() override { ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1); }
-  void TearDown() override {
-    ReleaseSingleInstance();
-    ::unsetenv("XDG_RUNTIME_DIR");
+  void SetUp() override {
+    for (const char* name : {"Vandreth", "Other"}) std::filesystem::create_directory(dir / name);
   }
+  void TearDown() override { ReleaseSingleInstance(); }
+
+  std::string Folder(const char* name) const { return dir / name; }
 
   // A forked process that claims `folder`, reports the answer, and holds the lock until told to end.
   struct Holder {
     pid_t pid;
     int report, release;
   };
-  static Holder StartHolder(const std::string& folder) {
+  // `becomeOther` runs in the child first: another user's session, or another user.
+  static Holder StartHolder(const std::string& folder, const std::function<void()>& becomeOther = {}) {
     int up[2], down[2];
     EXPECT_EQ(::pipe(up), 0);
     EXPECT_EQ(::pipe(down), 0);
     pid_t pid = ::fork();
     if (pid == 0) {
       ReleaseSingleInstance();  // a fresh process holds nothing of its parent's
+      if (becomeOther) becomeOther();
       char answer = ClaimSingleInstance(folder) ? 'y' : 'n';
       (void)!::write(up[1], &answer, 1);
       char go;
@@ -57,27 +64,50 @@ protected:
 };
 
 TEST_F(SingleInstanceTest, ASecondProcessOfTheSameFolderIsRefused) {
-  Holder first = StartHolder("/home/me/Vandreth");
+  Holder first = StartHolder(Folder("Vandreth"));
   ASSERT_EQ(AnswerOf(first), 'y');
-  EXPECT_FALSE(ClaimSingleInstance("/home/me/Vandreth"));
+  EXPECT_FALSE(ClaimSingleInstance(Folder("Vandreth")));
   End(first);
-  EXPECT_TRUE(ClaimSingleInstance("/home/me/Vandreth"));
-  Holder second = StartHolder("/home/me/Vandreth");
+  EXPECT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  Holder second = StartHolder(Folder("Vandreth"));
   EXPECT_EQ(AnswerOf(second), 'n');
   End(second);
 }
 
+TEST_F(SingleInstanceTest, AnotherUsersSessionOnTheSameFolderIsRefused) {
+  ASSERT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  const std::string home = dir / "other-home";
+  Holder other = StartHolder(Folder("Vandreth"), [&] {
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  });
+  EXPECT_EQ(AnswerOf(other), 'n');
+  End(other);
+}
+
+TEST_F(SingleInstanceTest, AnotherUserOnTheSameFolderIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can start a process as another user";
+  for (const std::string& folder : {dir.path().string(), Folder("Vandreth")}) ::chmod(folder.c_str(), 0755);
+  ASSERT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  Holder other = StartHolder(Folder("Vandreth"), [] {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+  });
+  EXPECT_EQ(AnswerOf(other), 'n');
+  End(other);
+}
+
 TEST_F(SingleInstanceTest, AnotherInstallationFolderMayRunAtTheSameTime) {
-  Holder other = StartHolder("/home/me/Other");
+  Holder other = StartHolder(Folder("Other"));
   ASSERT_EQ(AnswerOf(other), 'y');
-  EXPECT_TRUE(ClaimSingleInstance("/home/me/Vandreth"));
-  EXPECT_TRUE(ClaimSingleInstance("/home/me/Vandreth"));  // asking again while holding it
+  EXPECT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  EXPECT_TRUE(ClaimSingleInstance(Folder("Vandreth")));  // asking again while holding it
   End(other);
 }
 
 TEST_F(SingleInstanceTest, AnUnrelatedProgramSeesTheLockHeld) {
-  ASSERT_TRUE(ClaimSingleInstance("/home/me/Vandreth"));
-  std::string lock = InstanceLockPath("/home/me/Vandreth");
+  ASSERT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  std::string lock = InstanceLockPath(Folder("Vandreth"));
   auto exitCodeOfTryLock = [&] {
     pid_t pid = 0;
     const char* argv[] = {"flock", "-n", lock.c_str(), "true", nullptr};
@@ -95,13 +125,10 @@ TEST_F(SingleInstanceTest, AnUnrelatedProgramSeesTheLockHeld) {
   }
 }
 
-TEST_F(SingleInstanceTest, TheLockLivesInTheRuntimeOrElseTheConfigFolder) {
-  EXPECT_EQ(InstanceLockPath("/a").rfind(dir.path().string() + "/vandreth-instance-", 0), 0u);
-  EXPECT_NE(InstanceLockPath("/a"), InstanceLockPath("/b"));
-  ::unsetenv("XDG_RUNTIME_DIR");
-  ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-  EXPECT_EQ(InstanceLockPath("/a").rfind(dir / "config/vandreth/vandreth-instance-", 0), 0u);
-  ::unsetenv("XDG_CONFIG_HOME");
+TEST_F(SingleInstanceTest, TheLockIsAFileOfTheProgramFolder) {
+  EXPECT_EQ(InstanceLockPath(Folder("Vandreth")), Folder("Vandreth") + "/.vandreth-instance.lock");
+  ASSERT_TRUE(ClaimSingleInstance(Folder("Vandreth")));
+  EXPECT_TRUE(std::filesystem::exists(InstanceLockPath(Folder("Vandreth"))));
 }
 
 }  // namespace
