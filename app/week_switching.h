@@ -1,11 +1,16 @@
 #pragma once
-// Switching the shown week: the week table a week-list text names, and the left week's player column order.
+// Switching the shown week: the change of the week list's selection, the week table a week-list text names, and the
+// left week's player column order.
 
 #include <string>
 
 namespace vd {
 
 class FrmVandreth;
+
+// The week list's click: unless the WeekChangeGuard is up or the list shows the shown week still, the week left is
+// settled as the user answers (saved, dropped or kept) and the chosen week is loaded and remembered.
+void SwitchToListedWeek(FrmVandreth& w);
 
 // "Week" and the last two characters of the list text, trimmed: " Week 3" gives "Week3", " Week 12" "Week12".
 std::string WeekTableOfListText(const std::string& listText);

@@ -1,8 +1,8 @@
-// Laying the in-grid editors over the current cell, filled with the cell's value and their choice preselected.
+#include "grid/editor_opening.h"
+
 #include <string>
 
 #include "app/main_window.h"
-#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
 #include "grid/point_values.h"
@@ -19,24 +19,15 @@ constexpr int ScoreBoxWidth = 330;
 constexpr int BoxInset = 30;  // from the list's right edge
 constexpr int BoxDrop = 50;   // from the list's top or bottom edge
 
-void SelectAll(vb::TextBox& box) {
-  box.SetSelStart(0);
-  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
-}
-
 void ShowFocused(vb::TextBox& box) {
   box.SetVisible(true);
   box.SetFocus();
-  SelectAll(box);
+  SelectAllText(box);
 }
 
 // A box beside the list's right edge, at `top`.
 void PlaceBesideList(vb::TextBox& box, const vb::ListBox& list, int top) {
   box.Move(list.Left() + list.Width() - box.Width() - BoxInset, top, box.Width(), box.Height());
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-  return vb::InStr(1, text, part, vb::vbTextCompare) > 0;
 }
 
 std::string AsNumber(const std::string& score) { return std::to_string(static_cast<int>(vb::Val(score))); }
@@ -52,7 +43,7 @@ void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::stri
       w.TxtScore(1).SetText(b);
       return w.LstScore.SetListIndex(ScoreItem);
     }
-    const bool visitorWon = Contains(winner, visitor);
+    const bool visitorWon = ContainsText(winner, visitor);
     w.TxtScore(0).SetText(visitorWon ? AsNumber(a) : b);
     w.TxtScore(1).SetText(visitorWon ? b : AsNumber(a));
     return w.LstScore.SetListIndex(visitorWon ? VisitorItem : HomeItem);
@@ -102,6 +93,11 @@ GameScore TieBreakerScores(const std::string& cell) {
 }
 
 }  // namespace
+
+void SelectAllText(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
+}
 
 void OpenWinnerEditor(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;

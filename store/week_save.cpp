@@ -1,12 +1,13 @@
-// Saving the grid into its week table and each player's week into WeekTotals, in one transaction.
+#include "store/week_save.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/option_checks.h"
-#include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
@@ -47,8 +48,8 @@ public:
     week_ = WeekToSave();
     SetRequestWord(w_, WeekCaption(week_));
     BusyPointer();
-    HideStrip(w_);
-    ShowUndoItems(w_, false);
+    HideProgressStrip(w_);
+    w_.SetUndoItemsShown(false);
     bool written = false;
     try {
       written = WriteWeek();
@@ -94,7 +95,7 @@ private:
       if (state_ == WeekState::Saved && !marker_) state_ = WeekState::UnSaved;
       const int columns = g_.Cols();
       const bool strip = columns > StripColumnLimit;
-      if (strip) ShowStrip(w_);
+      if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
@@ -181,15 +182,15 @@ private:
   }
 
   void PositionAfterSave() {
-    if (w_.MnuOrder(0).Checked()) return;  // the positioning's own save
+    if (w_.OrderingSave()) return;  // the positioning's own save
     if (!OptionChecked(w_, PositionOption) || !OptionChecked(w_, PositionOnSave)) return;
-    if (w_.MnuFile(0).Checked()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
+    if (w_.SavingOnLeave()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
     PositionPlayers(w_, store_);
   }
 
   void ShowModeStatus() {
     if (mode_ == SaveShownWeek) {
-      HideStrip(w_);
+      HideProgressStrip(w_);
       vb::Pause(0.1);
       NormalPointer();
     }
@@ -199,22 +200,23 @@ private:
         break;
       case SaveBeforeStats:
         DrawProgressStrip(w_, "Gathering Stats Information", StatsTextX, 0);
-        w_.LblFrm(1).SetVisible(true);
+        w_.SetCancelNoticeShown(true);
         break;
       case SaveBeforeSpreadsheet:
         DrawProgressStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX, 0);
-        w_.LblFrm(1).SetVisible(true);
+        w_.SetCancelNoticeShown(true);
         break;
       case SaveBeforeAllPlayerStats: {
-        vb::Label& caption = w_.LblPlayer(1);
-        caption.SetCaption("Player Stats");
-        DrawProgressStrip(w_, caption.Caption(),
-                          static_cast<float>(w_.PicBar.Width() / 2 - (caption.Width() / 2 - CaptionMargin)), 0);
+        w_.SetTotalsListKind("Player Stats");
+        // Centred by the width of the caption's label.
+        DrawProgressStrip(w_, w_.TotalsListKind(),
+                          static_cast<float>(w_.PicBar.Width() / 2 - (w_.LblPlayer(1).Width() / 2 - CaptionMargin)),
+                          0);
         break;
       }
       case SaveBeforeOnePlayerStats:
         ClearProgressStrip(w_);
-        HideStrip(w_);
+        HideProgressStrip(w_);
         NormalPointer();
         break;
       default:
@@ -225,10 +227,10 @@ private:
 
   // The transaction has put the table back; the window is made usable with the week still to be saved.
   void GiveWindowBack(int number) {
-    HideStrip(w_);
+    HideProgressStrip(w_);
     ClearProgressStrip(w_);
     SetRequestWord(w_, "");
-    if (w_.WeekDirty() == 1) ShowUndoItems(w_, true);
+    if (w_.WeekDirty() == 1) w_.SetUndoItemsShown(true);
     w_.SetEnabled(true);
     NormalPointer();
     if (w_.Visible()) vb::MsgBox(SaveFailedText(number), vb::vbExclamation, ProductTitle);

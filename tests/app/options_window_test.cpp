@@ -54,7 +54,7 @@ protected:
   }
 
   FrmVandreth w;
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   std::vector<std::string> requests;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/file_passwords.h"
+#include "app/main_window_wiring.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/dao/dao.h"
@@ -100,6 +101,7 @@ TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
   w.SeasonDb.reset();
   vb::ReleaseSingleInstance();
   FrmVandreth again;
+  WireMainWindow(again);
   FrmStart splashAgain(again);
   splashAgain.Load();
   ExpectShownAndReady(again, splashAgain, DefaultSeason);
@@ -117,6 +119,7 @@ TEST_F(StartUpTest, TheCarriedDisplayFontIsWrittenOnlyWhenMissing) {
   vb::ReleaseSingleInstance();
   folders.Write("windows/fonts/varsity_1.ttf", "a font of the user's own");
   FrmVandreth again;
+  WireMainWindow(again);
   FrmStart splashAgain(again);
   splashAgain.Load();
   EXPECT_EQ(Bytes(font.string()), "a font of the user's own");

@@ -1,6 +1,5 @@
 // Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
 #include "app/main_window.h"
-#include "grid/end_edit.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -9,7 +8,7 @@
 #include "store/season_files.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
-#include "store/window_words.h"
+#include "store/week_list.h"
 
 namespace vd {
 
@@ -84,17 +83,7 @@ void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeek
   }
   ReplaceTeams(season, card);
   transaction.Commit();
-  if (weeks > 0 && weeks != w_.CmbWeek.ListCount()) RebuildWeekList(weeks);
-}
-
-void SeasonStore::RebuildWeekList(int weeks) {
-  vb::ComboBox& list = w_.CmbWeek;
-  const int selected = list.ListIndex();
-  SetFlagWord(w_, WeekChangeGuard);
-  list.Clear();
-  for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
-  list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);
-  w_.Label1(1).SetCaption("");
+  if (weeks > 0 && weeks != w_.CmbWeek.ListCount()) RebuildWeekList(w_, weeks);
 }
 
 void SeasonStore::FillWeekGames(Recordset& games) {
