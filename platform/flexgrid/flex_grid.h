@@ -189,7 +189,7 @@ private:
   static void Raise(const std::function<void()>& f) {
     if (f) f();
   }
-  void Notify(const char* property);
+  void Notify(Property property);
   bool AcceptsInput() const;
   void CheckRow(int r) const;
   void CheckCol(int c) const;
