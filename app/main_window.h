@@ -47,6 +47,9 @@ public:
   FrmVandreth();
   ~FrmVandreth() override;
 
+  // Spec-named state keeps the specification's name (ShownSeason, WeekDirty, NeutralOption); the accessors of the
+  // objects the window keeps (options(), season(), fileCare(), store(), totals()) are lower case.
+
   // --- Shared state.
   std::unique_ptr<vb::dao::Database> SeasonDb;
   std::string ShownSeason() const { return LblPlayer(2).Caption(); }

@@ -14,6 +14,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/text.h"
+#include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
 
@@ -173,8 +174,6 @@ private:
 };
 
 }  // namespace
-
-std::string WeekTableOfListText(const std::string& listText) { return "Week" + vb::Trim(vb::Right(listText, 2)); }
 
 void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
   if (!w.SeasonDb) return;

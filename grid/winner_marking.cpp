@@ -9,6 +9,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "store/season_schema.h"
 
 namespace vd {
 
@@ -59,7 +60,7 @@ void MarkCorrectPicks(FrmVandreth& w) {
 // Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
 void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
   vb::FlexGrid& g = w.FlexGrid;
-  const int week = ShownWeekNumber(w);
+  const int week = WeekOfListText(w.CmbWeek.Text());
   if (Scope == SelectedColumnOnly) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;

@@ -3,7 +3,6 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
-#include "platform/text/strings.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
 #include "store/season_transaction.h"
@@ -15,11 +14,6 @@ namespace vd {
 using namespace vb::dao;
 
 namespace {
-
-// " Week 3" gives Week3, " Week 12" gives Week12.
-std::string SelectedWeekTable(const vb::ComboBox& weekList) {
-  return std::string(WeekTablePrefix) + vb::Trim(vb::Right(weekList.Text(), 2));
-}
 
 // Writes the card's number of weeks into the season's one Registration record and returns the season's weeks.
 int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
@@ -100,7 +94,7 @@ void SeasonStore::FillWeekGames(Recordset& games) {
 void SeasonStore::SetWeekGames() {
   if (!SeasonAndCardReady()) return;
   // The week is the one selected now: a shorter card must not move the games to another week.
-  const std::string weekTable = SelectedWeekTable(w_.CmbWeek);
+  const std::string weekTable = WeekTableOfListText(w_.CmbWeek.Text());
   Database card;
   Recordset games;
   try {

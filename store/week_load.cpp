@@ -74,7 +74,7 @@ public:
 private:
   void Fill(bool shown) {
     if (mode_ == LoadOpenedSeason) FollowSeasonWeeks();
-    week_ = ListedWeek(w_);
+    week_ = WeekOfListText(w_.CmbWeek.Text());
     const std::string table = WeekTableName(week_);
     if (shown && w_.Enabled()) w_.NeutralOption().SetFocus();
     if (shown) {

@@ -79,7 +79,7 @@ private:
     if (mode_ == SaveLeftWeek) {
       if (auto week = WeekOfTable(w_.ShownWeek)) return *week;
     }
-    return ListedWeek(w_);
+    return WeekOfListText(w_.CmbWeek.Text());
   }
 
   // False when the week is left as it is: never saved, unchanged and without a first game.
@@ -90,7 +90,8 @@ private:
       Recordset records = db.OpenRecordset(WeekTableName(week_), dbOpenDynaset);
       records.FindFirst(SavedWeekCriterion);
       state_ = records.NoMatch() ? WeekState::NeverSaved : WeekState::Saved;
-      if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !FirstGameHasTeams(w_)) return false;
+      const CellText cells = [this](int r, int c) { return g_.TextMatrix(r, c); };
+      if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !WeekHasGames(cells)) return false;
       marker_ = FirstGameHasTeam(w_);
       if (state_ == WeekState::Saved && !marker_) state_ = WeekState::UnSaved;
       const int columns = g_.Cols();

@@ -10,15 +10,10 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/numbers.h"
-#include "platform/text/strings.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
 
 namespace vd::weekstore {
-
-int ListedWeek(const FrmVandreth& w) {
-  return static_cast<int>(vb::Val(vb::Trim(vb::Right(w.CmbWeek.Text(), 2))));
-}
 
 std::string WeekCaption(int week) { return "Week " + std::to_string(week); }
 
@@ -37,11 +32,6 @@ void RefillTotals(FrmVandreth& w) {
 
 bool FirstGameHasTeam(const FrmVandreth& w) {
   return !w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn).empty() ||
-         !w.FlexGrid.TextMatrix(FirstGameRow, HomeColumn).empty();
-}
-
-bool FirstGameHasTeams(const FrmVandreth& w) {
-  return !w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn).empty() &&
          !w.FlexGrid.TextMatrix(FirstGameRow, HomeColumn).empty();
 }
 

@@ -11,8 +11,6 @@ class WeekStore;
 
 namespace weekstore {
 
-// The number of the week the week list shows: its last two characters.
-int ListedWeek(const FrmVandreth& w);
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
@@ -27,9 +25,8 @@ void PositionPlayers(FrmVandreth& w, WeekStore& store);
 // The totals list refilled with the view its caption names.
 void RefillTotals(FrmVandreth& w);
 
-// Row 3's team cells: the week's first game.
-bool FirstGameHasTeam(const FrmVandreth& w);    // a visitor or a home team
-bool FirstGameHasTeams(const FrmVandreth& w);   // both
+// Row 3 has a visitor or a home team (WeekHasGames asks for both).
+bool FirstGameHasTeam(const FrmVandreth& w);
 
 void BusyPointer();
 void NormalPointer();

@@ -12,9 +12,9 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "store/season_schema.h"
 #include "totals/season_totals.h"
 #include "totals/totals_kind.h"
 #include "totals/totals_rows.h"
@@ -102,7 +102,7 @@ void TotalsList::FillCurrentWeek() {
   vb::ComboBox& list = w_.CmbTotals;
   list.Clear();
   const std::string weekText = w_.CmbWeek.Text();
-  const int week = static_cast<int>(vb::Val(vb::Trim(vb::Right(weekText, 2))));
+  const int week = WeekOfListText(weekText);
   std::vector<WeekEntry> rows;
   for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
     if (r.CurrentOn) rows.push_back(r.Entry);

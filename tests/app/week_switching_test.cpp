@@ -232,10 +232,5 @@ TEST_F(WeekSwitchingTest, TheListsFocusEndsTheEditAndHidesTheEditors) {
   EXPECT_EQ(RequestWord(w), "");
 }
 
-TEST(WeekTableOfListText, TakesTheNumberAtTheEnd) {
-  EXPECT_EQ(WeekTableOfListText(" Week 3"), "Week3");
-  EXPECT_EQ(WeekTableOfListText(" Week 12"), "Week12");
-}
-
 }  // namespace
 }  // namespace vd::testing
