@@ -77,7 +77,7 @@ public:
   bool UndoItemsShown() const { return MnuFile(7).Visible(); }
   void SetUndoItemsShown(bool shown);
   // Menu check marks that callers set around a call: HoldRedraw (MnuFile(7)), SavingOnLeave (MnuFile(0)),
-  // OrderingSave (MnuOrder(0)), RenameMode (MnuPlayer(0)).
+  // OrderingSave (MnuOrder(0)), RenameMode (MnuPlayer(0)), StatsWithTeams (MnuStats(0)).
   bool HoldRedraw() const { return MnuFile(7).Checked(); }
   void SetHoldRedraw(bool on) { MnuFile(7).SetChecked(on); }
   bool SavingOnLeave() const { return MnuFile(0).Checked(); }
@@ -86,6 +86,8 @@ public:
   void SetOrderingSave(bool on) { MnuOrder(0).SetChecked(on); }
   bool RenameMode() const { return MnuPlayer(0).Checked(); }
   void SetRenameMode(bool on) { MnuPlayer(0).SetChecked(on); }
+  bool StatsWithTeams() const { return MnuStats(0).Checked(); }
+  void SetStatsWithTeams(bool on) { MnuStats(0).SetChecked(on); }
   // SheetTabRequest: the workbook options item asks the Options window for its sheet tab.
   bool SheetTabRequest() const;
   // PlayerPopupOpen: ChkPopUp is 1 exactly while the player menu is shown.
