@@ -51,6 +51,22 @@ void SetUpProgressStrip(FrmVandreth& main) {
   notice.Move(strip.Left() + StripWidth + 60, strip.Top() + 30, 2400, 255);
 }
 
+void ShowProgressStrip(FrmVandreth& main) {
+  main.PicBar.SetVisible(true);
+  main.ProgBar.SetVisible(true);
+}
+
+void HideProgressStrip(FrmVandreth& main) {
+  main.ProgBar.SetVisible(false);
+  main.PicBar.SetVisible(false);
+}
+
+void PutAwayProgressStrip(FrmVandreth& main) {
+  HideProgressStrip(main);
+  vb::Pause(StepPauseSeconds);
+  ClearProgressStrip(main);
+}
+
 // A box in the strip's back colour over all of it, in ordinary copy mode.
 void ClearProgressStrip(FrmVandreth& main) {
   vb::PictureBox& strip = main.PicBar;
@@ -94,9 +110,8 @@ LongOperation::LongOperation(FrmVandreth& main, Setup setup)
   if (setup.Steps > 0)
     stepWidth_ = static_cast<int>(std::lround(static_cast<double>(main_.PicBar.Width()) / setup.Steps));
   DrawProgressStrip(main_, text_, textX_, 0);
-  main_.PicBar.SetVisible(true);
-  main_.ProgBar.SetVisible(true);
-  main_.LblFrm(1).SetVisible(true);
+  ShowProgressStrip(main_);
+  main_.SetCancelNoticeShown(true);
   vb::Pause(StepPauseSeconds);
 }
 
@@ -122,11 +137,8 @@ void LongOperation::End() noexcept {
   if (ended_) return;
   ended_ = true;
   try {
-    main_.LblFrm(1).SetVisible(false);
-    main_.ProgBar.SetVisible(false);
-    main_.PicBar.SetVisible(false);
-    vb::Pause(StepPauseSeconds);
-    ClearProgressStrip(main_);
+    main_.SetCancelNoticeShown(false);
+    PutAwayProgressStrip(main_);
   } catch (...) {
     // the strip is cosmetic; what follows must happen whatever it did
   }

@@ -22,6 +22,12 @@ inline constexpr double StepPauseSeconds = 0.1;
 // Gives the strip, ProgBar and the status labels their look; run once by the main window.
 void SetUpProgressStrip(FrmVandreth& main);
 
+// The strip (PicBar) and its bar label ProgBar shown or hidden.
+void ShowProgressStrip(FrmVandreth& main);
+void HideProgressStrip(FrmVandreth& main);
+// Hidden, a moment for the window to repaint, then wiped: how a strip left shown is put away.
+void PutAwayProgressStrip(FrmVandreth& main);
+
 // The strip wiped to its back colour.
 void ClearProgressStrip(FrmVandreth& main);
 // The strip wiped, the text printed at textX, then a bar barWidth twips wide over it (none when 0).

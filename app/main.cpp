@@ -1,5 +1,6 @@
-// The program: the splash window starts it, the main window's start-up opens the season, then the event loop runs
-// until the main window closes.
+// The program and its composition root: the Qt host, the main window wired to its subsystems, the splash window
+// that starts it; the main window's start-up opens the season, then the event loop runs until the main window
+// closes. The one system file that includes Qt.
 
 #include <QApplication>
 #include <QTimer>
@@ -7,6 +8,7 @@
 
 #include "app/display_font.h"
 #include "app/main_window.h"
+#include "app/main_window_wiring.h"
 #include "app/splash_window.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     vd::FrmVandreth main;
+    vd::WireMainWindow(main);
     main.EndHook = [] { QCoreApplication::quit(); };
     vd::FrmStart start(main);
     start.Load();

@@ -1,10 +1,12 @@
 #pragma once
 // The main window: the week grid, the week list, the status line, the menus, the hidden mailbox controls,
-// and the state every subsystem shares while the program runs.
+// and the state every subsystem shares while the program runs. It calls no subsystem: the wiring hands it the
+// subsystems' objects and connects the handlers that reach them.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/check_box.h"
@@ -32,7 +34,7 @@ class FrmOptions;
 class SeasonStore;
 class SeasonFileCare;
 class WeekStore;
-class TotalsList;
+class TotalsListFill;
 
 // RunState values.
 enum RunStateValue { Idle = 0, CancelRequested = 1, GridSelfMove = 2, CarryPlayers = 3 };
@@ -45,30 +47,77 @@ public:
   FrmVandreth();
   ~FrmVandreth() override;
 
+  // Spec-named state keeps the specification's name (ShownSeason, WeekDirty, NeutralOption); the accessors of the
+  // objects the window keeps (options(), season(), fileCare(), store(), totals()) are lower case.
+
   // --- Shared state.
   std::unique_ptr<vb::dao::Database> SeasonDb;
   std::string ShownSeason() const { return LblPlayer(2).Caption(); }
   void SetShownSeason(const std::string& name) { LblPlayer(2).SetCaption(name); }
   std::string ShownWeek;
   int WeekDirty() const { return weekDirty_; }
-  // Setting 1 shows the undo items, as every change of the week must.
+  // Setting 1 shows the UndoItems, as every change of the week must.
   void SetWeekDirty(int dirty);
   int EditCol = 0;
   int EditRow = 3;
   int RunState = Idle;
   int AutoScrollDir = LeftByOne;
   std::string WeekScoreTemplate;
-  FrmOptions& Options() const { return *options_; }
+  FrmOptions& options() const { return *options_; }
 
-  // The subsystems' procedures, one object each, working on this window.
-  SeasonStore& season() const { return *season_; }
-  SeasonFileCare& fileCare() const { return *fileCare_; }
-  WeekStore& store() const { return *store_; }
-  TotalsList& totals() const { return *totals_; }
-
-  // The hidden week player list and the row highlight flag keep their values in controls, as their readers expect.
+  // --- State that rides on controls: each is kept in its control, where handlers and later commands read it, and
+  // reached by its one name.
+  // The hidden week player list.
   vb::ComboBox& WeekPlayerList() { return CmbPlayers; }
+  // The NeutralOption OptSelect(2): selecting it ends either mode; its back colour is RowHighlightOn.
+  vb::OptionButton& NeutralOption() { return OptSelect(2); }
   bool RowHighlightOn() const;
+  void SetRowHighlightOn(bool on);
+  // UndoItems: "&Undo Changes" MnuFile(7) and its separator MnuFile(8) shown.
+  bool UndoItemsShown() const { return MnuFile(7).Visible(); }
+  void SetUndoItemsShown(bool shown);
+  // Menu check marks that callers set around a call: HoldRedraw (MnuFile(7)), SavingOnLeave (MnuFile(0)),
+  // OrderingSave (MnuOrder(0)), RenameMode (MnuPlayer(0)), StatsWithTeams (MnuStats(0)).
+  bool HoldRedraw() const { return MnuFile(7).Checked(); }
+  void SetHoldRedraw(bool on) { MnuFile(7).SetChecked(on); }
+  bool SavingOnLeave() const { return MnuFile(0).Checked(); }
+  void SetSavingOnLeave(bool on) { MnuFile(0).SetChecked(on); }
+  bool OrderingSave() const { return MnuOrder(0).Checked(); }
+  void SetOrderingSave(bool on) { MnuOrder(0).SetChecked(on); }
+  bool RenameMode() const { return MnuPlayer(0).Checked(); }
+  void SetRenameMode(bool on) { MnuPlayer(0).SetChecked(on); }
+  bool StatsWithTeams() const { return MnuStats(0).Checked(); }
+  void SetStatsWithTeams(bool on) { MnuStats(0).SetChecked(on); }
+  // SheetTabRequest: the workbook options item asks the Options window for its sheet tab.
+  bool SheetTabRequest() const;
+  // PlayerPopupOpen: ChkPopUp is 1 exactly while the player menu is shown.
+  bool PlayerPopupOpen() const { return ChkPopUp.Value() == 1; }
+  void SetPlayerPopupOpen(bool open) { ChkPopUp.SetValue(open ? 1 : 0); }
+  // The CommandBox: codes written into TxtBreaker ask the main window for a command.
+  void SetCommandBox(std::string_view code) { TxtBreaker.SetText(std::string(code)); }
+  // TotalsListKind, the caption of LblPlayer(1), names the totals list's view; PlayerCountLabel, the caption of
+  // LblPlayer(0), counts its players.
+  std::string TotalsListKind() const { return LblPlayer(1).Caption(); }
+  void SetTotalsListKind(const std::string& caption) { LblPlayer(1).SetCaption(caption); }
+  std::string PlayerCountLabel() const { return LblPlayer(0).Caption(); }
+  void SetPlayerCountLabel(const std::string& caption) { LblPlayer(0).SetCaption(caption); }
+  // The "Press Esc to Cancel" notice LblFrm(1) beside the progress strip.
+  bool CancelNoticeShown() const { return LblFrm(1).Visible(); }
+  void SetCancelNoticeShown(bool shown) { LblFrm(1).SetVisible(shown); }
+
+  // --- The subsystems' objects. The wiring makes one of each and hands it over; the window keeps them until it
+  // goes, after its face. A library beneath a subsystem reaches it only through an interface declared here.
+  struct Subsystems {
+    std::shared_ptr<SeasonStore> Season;
+    std::shared_ptr<SeasonFileCare> FileCare;
+    std::shared_ptr<WeekStore> Store;
+    std::shared_ptr<TotalsListFill> Totals;
+  };
+  void SetSubsystems(Subsystems parts) { parts_ = std::move(parts); }
+  SeasonStore& season() const { return *parts_.Season; }
+  SeasonFileCare& fileCare() const { return *parts_.FileCare; }
+  WeekStore& store() const { return *parts_.Store; }
+  TotalsListFill& totals() const { return *parts_.Totals; }
 
   // --- Values one operation hands to the next.
   std::string SeasonFileArg;
@@ -84,53 +133,68 @@ public:
   float GridDropX = 0;
   int PlayerItemIndex = 0;
 
-  // --- Set-up, run by the start-up once the season database is open (A to D) and once the window shows (E).
-  void SetUpWindow();           // A
-  void SetUpWeekGrid();         // B
-  void LoadSettings();          // C
-  void MeasureWeekScoreTemplate();  // D
-  void SetUpAfterShow();        // E
+  // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
+  // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
+  // A: the window's width and place (left edge, top) and the window font's face, the team list's.
+  void SetUpWindow();
+  // B: every grid column's width, colours, alignment and bold cells, the grid's back colour, the fixed captions of
+  // the game columns and the tie-breaker placeholder; the EditCell on the year-to-date row, the RequestWord empty.
+  void SetUpWeekGrid();
+  // C: every stored option (Options window included, loaded hidden) into the live controls; nothing is written.
+  void LoadSettings();
+  // D: the WeekScoreTemplate measured in the grid's font, and the totals list's sort button given its picture.
+  void MeasureWeekScoreTemplate();
+  // E: the cursor and the EditCell on the first game's visitor cell, the week clean, the auto-scroll left by one.
+  void SetUpAfterShow();
 
+  // --- The window's own handlers and procedures (app/main_window.cpp).
   // The Tools items; 5 opens the Options window.
   void MnuTool_Click(int Index);
-
-  // --- Start-up and end (app/startup.cpp, app/program_end.cpp).
-  // The start-up, run when the splash window loads this window: shown and ready afterwards, or the program ended.
-  void Form_Load();
+  // The picks files window stays above the main window while both are shown.
   void Form_Activate();
   // The program's End: the splash goes, this window hides, ProgramEnded stays up and EndHook (the event loop's
   // quit) runs; no unload handler runs.
   void EndProgram();
   bool ProgramEnded = false;
   std::function<void()> EndHook;
-  // Closing the window closes the season and leaves it compacted with a fresh backup copy, then ends.
-  void CloseSeasonAtExit();
   // The splash window while the start-up runs; the start-up hides, shows and unloads it.
   vb::Form* SplashWindow = nullptr;
   // The picks files window while it is loaded: the main window keeps it on top when activated.
   vb::Form* PicksFilesWindow = nullptr;
-
-  // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
-  void CmbWeek_GotFocus();
-  void CmbWeek_Click();
-  // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
-  std::function<void(int Mode)> BeforeWeekStore;
-
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
-  // --- The grid's mouse, the winner editor and winner marking (grid/grid_mouse.cpp, grid/winner_editor.cpp,
-  // grid/winner_marking.cpp).
+  // --- Handlers that hand over to the subsystems: defined by the wiring (app/main_window_handlers.cpp) and
+  // connected by WireMainWindow (app/main_window_wiring.h).
+  // The start-up, run when the splash window loads this window: shown and ready afterwards, or the program ended.
+  void Form_Load();
+  // Closing the window closes the season and leaves it compacted with a fresh backup copy, then ends.
+  void Form_Unload(int& Cancel);
+  // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
+  void CmbWeek_GotFocus();
+  void CmbWeek_Click();
+  // Label1_Click(0) is the end of the in-grid edit.
+  void Label1_Click(int Index);
+  // The grid's cells, keys and mouse.
+  void FlexGrid_EnterCell();
+  void FlexGrid_LeaveCell();
+  void FlexGrid_KeyPress(int& KeyAscii);
   void FlexGrid_MouseDown(int Button, int Shift, float X, float Y);
+  // The winner editor: LstScore's press is the winner commit, TxtScore(0)'s double click the score pair's commit.
   void LstScore_MouseDown(int Button, int Shift, float X, float Y);
   void TxtScore_DblClick(int Index);
   void TxtScore_KeyPress(int Index, int& KeyAscii);
   void TxtScore_KeyDown(int Index, int& KeyCode, int Shift);
   void TxtScore_Change(int Index);
-  // Recolours the picks of the current game row against its winner (Row = RowSel; EditCol is current afterwards).
-  void MarkCorrectPicks();
-  // Rewrites the week and year-to-date cells of the selected column (0) or of every player column (1).
-  void RefreshPlayerTotals(int Scope);
+
+  // --- Hooks that the wiring or a test sets.
+  // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
+  std::function<void(int Mode)> BeforeWeekStore;
+  // The commit of the open editor of a kind (0 name, 1 points, 2 winner), run by the end of an edit; it leaves
+  // "" or "Stop" in the RequestWord.
+  std::function<void(int Kind)> CommitEdit;
+  // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).
+  std::function<bool(int KeyCode)> KeyHeld = [this](int KeyCode) { return KeyCode != 0 && FlexGrid.KeyHeldDown() == KeyCode; };
 
   // --- Controls.
   vb::Frame FrmTool{*this, "FrmTool"};
@@ -174,13 +238,6 @@ public:
 
   // OLE(0) to OLE(9): one slot per kind of document opened in its registered program.
   DocumentSlots OLE;
-
-  // The commit of the open editor of a kind (0 name, 1 points, 2 winner), run by the end of an edit; it leaves
-  // "" or "Stop" in the RequestWord.
-  std::function<void(int Kind)> CommitEdit;
-
-  // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).
-  std::function<bool(int KeyCode)> KeyHeld = [this](int KeyCode) { return KeyCode != 0 && FlexGrid.KeyHeldDown() == KeyCode; };
 
   // The column scroll buttons: 0 left by a group, 1 left by one, 2 right by one, 3 right by a group.
   vb::ControlArray<vb::CommandButton> CmdScroll{*this, "CmdScroll"};
@@ -230,14 +287,14 @@ public:
 private:
   // Places the members of a menu array up to `index` (so a submenu can hang on the last one) and returns it.
   static vb::Menu& DesignedUpTo(vb::ControlArray<vb::Menu>& items, int index);
+  // The window as designed (app/main_window_design.cpp): controls, in-grid editors, menus and pop-ups.
   void PlaceControls();
+  void PlaceGridEditors();
   void BuildMenus();
+  void BuildPopupMenus();
   int weekDirty_ = 0;
   std::unique_ptr<FrmOptions> options_;
-  std::unique_ptr<SeasonStore> season_;
-  std::unique_ptr<SeasonFileCare> fileCare_;
-  std::unique_ptr<WeekStore> store_;
-  std::unique_ptr<TotalsList> totals_;
+  Subsystems parts_;
 };
 
 }  // namespace vd

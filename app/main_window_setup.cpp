@@ -1,9 +1,15 @@
-// The set-up steps the start-up runs on the main window: geometry, the grid's formats and texts, the week-score
-// template, and the cursor once the window shows.
+// The set-up steps A to E the start-up runs on the main window: geometry, the grid's formats and texts, the
+// settings, the week-score template, and the cursor once the window shows.
+
+#include <string>
 
 #include "app/column_format.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
+#include "app/options_window.h"
+#include "app/settings.h"
 #include "grid/week_grid.h"
+#include "platform/text/search.h"
 
 namespace vd {
 
@@ -33,7 +39,26 @@ void FrmVandreth::SetUpWeekGrid() {
   RunState = saved;
   EditCol = VisitorColumn;
   EditRow = YtdRow;
-  Label1(0).SetCaption("");
+  SetRequestWord(*this, "");
+}
+
+// Setting a box's value runs its click handler, which only adjusts the window; nothing is written here.
+void FrmVandreth::LoadSettings() {
+  MnuScroll.SetChecked(vb::SameText(ValidOrDefault("Loop"), "True"));
+  FrmOptions& o = options();
+  o.Load();
+  o.OptTie(std::stoi(ValidOrDefault("Tie"))).SetValue(true);
+  o.OptFolders(std::stoi(ValidOrDefault("Level"))).SetValue(true);
+  for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
+    o.ChkOpt(i).SetValue(std::stoi(ValidOrDefault(OptionBoxKeys[i])));
+  o.TxtOpt.SetText("9");
+  o.TxtOpt.SetText(ValidOrDefault("ATCN"));
+  o.LblOptNum.SetCaption(ValidOrDefault("PositionNo"));
+  o.LblOpt(3).SetCaption(PlayerOrderCaption(std::stoi(o.LblOptNum.Caption())));
+  if (o.ChkOpt(4).Value() == 0) {
+    o.ChkOpt(5).SetEnabled(false);
+    o.ChkOpt(6).SetEnabled(false);
+  }
 }
 
 void FrmVandreth::MeasureWeekScoreTemplate() {

@@ -9,7 +9,7 @@
 namespace vd {
 
 bool OptionChecked(const FrmVandreth& main, int index) {
-  const auto& boxes = main.Options().ChkOpt;
+  const auto& boxes = main.options().ChkOpt;
   return boxes.Exists(index) && boxes(index).Value() == vb::vbChecked;
 }
 

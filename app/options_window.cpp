@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
@@ -199,9 +200,8 @@ void FrmOptions::HideAllTips() {
 
 void FrmOptions::CloseStep() {
   if (TieAtOpen && StoredTie() != *TieAtOpen && main_.Visible()) {
-    vb::Label& kind = main_.LblPlayer(1);
-    if (!vb::SameText(kind.Caption(), "Year To Date")) kind.SetCaption(vb::Trim(main_.CmbWeek.Text()) + " Totals");
-    main_.TxtBreaker.SetText("R&T");
+    ShowWeekTotalsUnlessYtd(main_);
+    main_.SetCommandBox(RecomputeTotalsCode);
   }
   TieAtOpen.reset();
 

@@ -6,7 +6,7 @@
 #include "app/option_checks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "store/store_messages.h"
+#include "app/product_title.h"
 
 namespace vd {
 

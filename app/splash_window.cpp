@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/startup_checks.h"
 #include "app/startup_messages.h"
+#include "app/window_helpers.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"
@@ -31,10 +32,6 @@ vb::FontSpec TitleFont(double size, bool bold, bool italic) {
 }
 
 }  // namespace
-
-void UnloadSplash(vb::Form* splash) {
-  if (splash && splash->Loaded()) splash->Unload();
-}
 
 FrmStart::FrmStart(FrmVandreth& main) : vb::Form("FrmStart"), main_(main) {
   SetBorderStyle(0);

@@ -17,10 +17,6 @@ namespace vd {
 
 class FrmVandreth;
 
-// Unloads the splash window when it is loaded. The window's face goes with the unload, so the window lets go of
-// it at once: a later Show then builds a new face, and destroying the window never reaches the old one.
-void UnloadSplash(vb::Form* splash);
-
 class FrmStart : public vb::Form {
 public:
   explicit FrmStart(FrmVandreth& main);

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include "app/file_passwords.h"
+#include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
+#include "app/totals_list_fill.h"
 #include "app/settings.h"
 #include "app/splash_window.h"
 #include "app/startup_messages.h"
@@ -17,7 +20,6 @@
 #include "store/season_files.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
-#include "totals/totals_list.h"
 
 namespace vd {
 namespace {
@@ -141,9 +143,9 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   int kind = CurrentWeekTotals;
   w_.totals().FillTotalsList(kind);
   w_.ShownWeek = w_.CmbWeek.Text();
-  w_.LblPlayer(1).SetCaption(vb::Trim(w_.CmbWeek.Text()) + " Totals");
+  w_.SetTotalsListKind(WeekTotalsCaption(w_.CmbWeek.Text()));
   w_.LblTitle.SetCaption(vb::UCase(ProductTitle));
-  w_.LblFrm(1).SetCaption("Press Esc to Cancel");
+  w_.LblFrm(1).SetCaption(CancelNotice);
   ShowWindow();
   w_.SetUpAfterShow();
   asFound_.reset();
@@ -208,8 +210,7 @@ void SeasonStartUp::SelectRememberedWeek() {
   weeks.SetListIndex(index);
   w_.ShownWeek = weeks.Text();
   w_.SetWeekDirty(0);
-  w_.MnuFile(7).SetVisible(false);
-  w_.MnuFile(8).SetVisible(false);
+  w_.SetUndoItemsShown(false);
 }
 
 void SeasonStartUp::ShowWindow() {
@@ -228,20 +229,6 @@ void SeasonStartUp::FinishAfterShow() {
     if (!FileThere(seasonCard) && FileThere(MasterScheduleCard())) CopyAsArchive(MasterScheduleCard(), seasonCard);
   } catch (const vb::VbError&) {
   }
-}
-
-// --- The main window's side.
-
-void FrmVandreth::Form_Load() {
-  season().UnloadSplash = [this] { vd::UnloadSplash(SplashWindow); };
-  season().EndProgram = [this] { EndProgram(); };
-  SeasonStartUp(*this).Run();
-}
-
-// The picks files window stays above the main window while both are shown.
-void FrmVandreth::Form_Activate() {
-  if (!Visible() || !Enabled() || !PicksFilesWindow || !PicksFilesWindow->Visible()) return;
-  MakeTopmost(*PicksFilesWindow);
 }
 
 }  // namespace vd

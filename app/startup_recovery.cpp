@@ -2,9 +2,10 @@
 // file is replaced by its season's backup copy or by a new season, and a second failure asks once. Nothing is
 // deleted on the way: a file about to be replaced is first kept aside, and the user is told where.
 
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/settings.h"
-#include "app/splash_window.h"
+#include "app/window_helpers.h"
 #include "app/startup.h"
 #include "app/startup_messages.h"
 #include "platform/dao/dao.h"
@@ -19,7 +20,6 @@
 #include "store/season_files.h"
 #include "store/season_layout.h"
 #include "store/store_messages.h"
-#include "store/window_words.h"
 
 namespace vd {
 namespace {

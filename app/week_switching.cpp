@@ -2,17 +2,19 @@
 
 #include <utility>
 
+#include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/option_checks.h"
 #include "app/save_prompts.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
-#include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/text.h"
+#include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
 
@@ -20,30 +22,19 @@ namespace vd {
 
 namespace {
 
-bool ShownAndEnabled(const FrmVandreth& w) { return w.Visible() && w.Enabled(); }
-
-void FocusNeutralOption(FrmVandreth& w) {
-  if (ShownAndEnabled(w)) w.OptSelect(2).SetFocus();
+// The focus moves only while the window can take it: a hidden window's switch is the start-up's.
+void FocusWhenShown(FrmVandreth& w, vb::Control& control) {
+  if (w.Visible() && w.Enabled()) control.SetFocus();
 }
 
-void FocusGrid(FrmVandreth& w) {
-  if (ShownAndEnabled(w)) w.FlexGrid.SetFocus();
-}
-
-void HideUndoItems(FrmVandreth& w) {
-  w.MnuFile(7).SetVisible(false);
-  w.MnuFile(8).SetVisible(false);
-}
-
-// The MnuFile(0) check mark tells the week store that the save is one of leaving the week.
-void SetSavingOnLeave(FrmVandreth& w, bool on) { w.MnuFile(0).SetChecked(on); }
+void FocusNeutralOption(FrmVandreth& w) { FocusWhenShown(w, w.NeutralOption()); }
+void FocusGrid(FrmVandreth& w) { FocusWhenShown(w, w.FlexGrid); }
 
 // Whatever the failed step left behind goes back, so the window can be used again.
 void PutBackAfterFailure(FrmVandreth& w) {
-  SetSavingOnLeave(w, false);
-  w.LblFrm(1).SetVisible(false);
-  w.ProgBar.SetVisible(false);
-  w.PicBar.SetVisible(false);
+  w.SetSavingOnLeave(false);
+  w.SetCancelNoticeShown(false);
+  HideProgressStrip(w);
   vb::Screen.SetMousePointer(vb::vbDefault);
   w.SetEnabled(true);
 }
@@ -124,15 +115,16 @@ private:
     FocusNeutralOption(w_);
     w_.SetEnabled(false);
     w_.ShownWeek = leftTable_;  // the week store finds the week it saves here
-    SetSavingOnLeave(w_, true);
+    // SavingOnLeave tells the week store that the save is one of leaving the week.
+    w_.SetSavingOnLeave(true);
     RunWeekStore(SaveLeftWeek);
-    SetSavingOnLeave(w_, false);
+    w_.SetSavingOnLeave(false);
     if (storeOrder) StoreColumnOrder(w_, leftTable_);
   }
 
   void Finish() {
     w_.SetWeekDirty(0);
-    HideUndoItems(w_);
+    w_.SetUndoItemsShown(false);
     if (w_.Visible()) {
       if (w_.CmbWeek.Text().empty()) return;
       SetRequestWord(w_, "");
@@ -183,8 +175,6 @@ private:
 
 }  // namespace
 
-std::string WeekTableOfListText(const std::string& listText) { return "Week" + vb::Trim(vb::Right(listText, 2)); }
-
 void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
   if (!w.SeasonDb) return;
   const vb::dao::TableDef table = w.SeasonDb->TableDefs()[weekTable];
@@ -197,14 +187,12 @@ void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
   fields.Refresh();
 }
 
-void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
-
-void FrmVandreth::CmbWeek_Click() {
-  if (FlagWordIs(*this, WeekChangeGuard)) return;
-  std::string leftWeek = ShownWeek;
-  FocusNeutralOption(*this);
-  if (vb::SameText(leftWeek, CmbWeek.Text())) return;
-  WeekSwitch(*this, std::move(leftWeek)).Run();
+void SwitchToListedWeek(FrmVandreth& w) {
+  if (FlagWordIs(w, WeekChangeGuard)) return;
+  std::string leftWeek = w.ShownWeek;
+  FocusNeutralOption(w);
+  if (vb::SameText(leftWeek, w.CmbWeek.Text())) return;
+  WeekSwitch(w, std::move(leftWeek)).Run();
 }
 
 }  // namespace vd

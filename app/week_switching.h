@@ -1,5 +1,5 @@
 #pragma once
-// Switching the shown week: the week table a week-list text names, and the left week's player column order.
+// Switching the shown week: the change of the week list's selection and the left week's player column order.
 
 #include <string>
 
@@ -7,8 +7,9 @@ namespace vd {
 
 class FrmVandreth;
 
-// "Week" and the last two characters of the list text, trimmed: " Week 3" gives "Week3", " Week 12" "Week12".
-std::string WeekTableOfListText(const std::string& listText);
+// The week list's click: unless the WeekChangeGuard is up or the list shows the shown week still, the week left is
+// settled as the user answers (saved, dropped or kept) and the chosen week is loaded and remembered.
+void SwitchToListedWeek(FrmVandreth& w);
 
 // The week table's player fields take the order of the grid's named player columns (column c, position c + 1);
 // a header without a field is skipped. The grid must still show that week.

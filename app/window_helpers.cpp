@@ -18,6 +18,10 @@ void ClosePicksBrowser(FrmVandreth& main) noexcept {
   if (main.OLE(PicksBrowserSlot).ProgramRuns()) WindowExist();
 }
 
+void UnloadSplash(vb::Form* splash) {
+  if (splash && splash->Loaded()) splash->Unload();
+}
+
 void MakeTopmost(vb::Form& dialog) {
   dialog.Move(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height());
   dialog.SetTopmost(true);

@@ -1,5 +1,5 @@
 #pragma once
-// Closing the companion PicksBrowser and placing dialogs above the other windows.
+// Closing the companion PicksBrowser and the splash window, and placing dialogs above the other windows.
 
 namespace vb {
 class Form;
@@ -15,6 +15,10 @@ inline constexpr const char* PicksBrowserTitle = "PicksBrowser";
 void WindowExist() noexcept;
 // The callers' idiom: only while the PicksBrowser slot reports its program running.
 void ClosePicksBrowser(FrmVandreth& main) noexcept;
+
+// Unloads the splash window when it is loaded. The window's face goes with the unload, so the window lets go of
+// it at once: a later Show then builds a new face, and destroying the window never reaches the old one.
+void UnloadSplash(vb::Form* splash);
 
 // At its own place and size, above every window that is not topmost, shown without activation, then made visible
 // and brought to the top. The face turns the twips into pixels at the screen's own twips per pixel.

@@ -1,11 +1,10 @@
-// The cell actions that pop up a menu or mark a winner; the editors are opened in editor_opening.cpp and the
-// player menu in player_popup.cpp.
 #include "grid/cell_actions.h"
 
 #include "app/main_window.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
 #include "grid/picks_menu.h"
+#include "grid/player_popup.h"
 #include "grid/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "platform/text/search.h"
@@ -34,12 +33,12 @@ void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
   w.PopupMenu(w.MnuPopInfo, static_cast<float>(cell.Left), static_cast<float>(y));
 }
 
+}  // namespace
+
 void SetEditCell(FrmVandreth& w) {
   w.EditCol = w.FlexGrid.Col();
   w.EditRow = w.FlexGrid.Row();
 }
-
-}  // namespace
 
 void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
   vb::FlexGrid& g = w.FlexGrid;
@@ -104,8 +103,8 @@ void MarkWinnerByClick(FrmVandreth& w) {
   NoteCellChange(w, changed);
   g.SetRedraw(false);
   if (changed) {
-    w.MarkCorrectPicks();
-    w.RefreshPlayerTotals(EveryPlayerColumn);
+    MarkCorrectPicks(w);
+    RefreshPlayerTotals(w, EveryPlayerColumn);
   }
   g.SetRedraw(true);
 }

@@ -15,18 +15,11 @@ void OfferClearColumn(FrmVandreth& w, CellVariant variant);
 void SetGamesCellAction(FrmVandreth& w);
 // A player's week or year-to-date cell: his picks menu, Clear Column, or the player menu of a free column.
 void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant);
-// The player menu for the current column, built from the season's players.
-void OpenPlayerPopup(FrmVandreth& w, CellVariant variant);
-
-// The in-grid editors laid over the current cell.
-void OpenWinnerEditor(FrmVandreth& w);
-void OpenPickEditor(FrmVandreth& w);
-void OpenScorePair(FrmVandreth& w);
-void OpenGuessEditor(FrmVandreth& w);
-
 // Click Winners: the clicked team cell's team becomes its game's winner.
 void MarkWinnerByClick(FrmVandreth& w);
 
+// Makes the grid's current cell the EditCell.
+void SetEditCell(FrmVandreth& w);
 // Moves the cursor to the current column's header cell and makes it the EditCell (the player menu's place).
 void MoveToHeaderCell(FrmVandreth& w, bool clearText);
 

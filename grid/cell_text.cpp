@@ -59,6 +59,10 @@ bool SameTeam(const std::string& a, const std::string& b) {
   return !ka.empty() && !kb.empty() && vb::SameText(ka, kb);
 }
 
+bool ContainsText(const std::string& text, const std::string& part) {
+  return vb::InStr(1, text, part, vb::vbTextCompare) > 0;
+}
+
 // ---- PickText ----
 
 int PickHeadStart(int nameLength, PickPadding order) {

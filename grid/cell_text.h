@@ -18,6 +18,9 @@ std::string TeamKey(const std::string& text);
 // Same team: equal non-empty keys, ignoring case.
 bool SameTeam(const std::string& a, const std::string& b);
 
+// `part` occurs in `text`, ignoring case, as InStr finds it: an empty part occurs in every text but the empty one.
+bool ContainsText(const std::string& text, const std::string& part);
+
 // ---- PickText: team, blanks, point value ----
 
 // The two candidate orders: the week load (and picks import) and the pick editor.

@@ -1,8 +1,8 @@
-// Laying the in-grid editors over the current cell, filled with the cell's value and their choice preselected.
+#include "grid/editor_opening.h"
+
 #include <string>
 
 #include "app/main_window.h"
-#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
 #include "grid/point_values.h"
@@ -19,15 +19,10 @@ constexpr int ScoreBoxWidth = 330;
 constexpr int BoxInset = 30;  // from the list's right edge
 constexpr int BoxDrop = 50;   // from the list's top or bottom edge
 
-void SelectAll(vb::TextBox& box) {
-  box.SetSelStart(0);
-  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
-}
-
 void ShowFocused(vb::TextBox& box) {
   box.SetVisible(true);
   box.SetFocus();
-  SelectAll(box);
+  SelectAllText(box);
 }
 
 // A box beside the list's right edge, at `top`.
@@ -100,6 +95,11 @@ GameScore TieBreakerScores(const std::string& cell) {
 }
 
 }  // namespace
+
+void SelectAllText(vb::TextBox& box) {
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
+}
 
 void OpenWinnerEditor(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;

@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "grid/editor_commits.h"
 #include "grid/week_grid_layout.h"
-#include "platform/text/search.h"
 
 namespace vd {
 
@@ -82,8 +81,6 @@ PreambleSteps StepsOf(Preamble caller) {
   return {};
 }
 
-void FocusNeutralOption(FrmVandreth& w) { w.OptSelect(2).SetFocus(); }
-
 }  // namespace
 
 int HighlightedRow(const FrmVandreth& w) {
@@ -101,15 +98,8 @@ void RemoveRowHighlight(FrmVandreth& w, int row) {
     g.SetCol(c);
     g.SetCellBackColor(GridBackColor);
   }
-  w.OptSelect(2).SetBackColor(HeaderBackColor);
+  w.SetRowHighlightOn(false);
 }
-
-std::string RequestWord(const FrmVandreth& w) { return w.Label1(0).Caption(); }
-void SetRequestWord(FrmVandreth& w, std::string_view word) { w.Label1(0).SetCaption(std::string(word)); }
-bool RequestWordIs(const FrmVandreth& w, std::string_view word) { return vb::SameText(RequestWord(w), word); }
-std::string FlagWord(const FrmVandreth& w) { return w.Label1(1).Caption(); }
-void SetFlagWord(FrmVandreth& w, std::string_view word) { w.Label1(1).SetCaption(std::string(word)); }
-bool FlagWordIs(const FrmVandreth& w, std::string_view word) { return vb::SameText(FlagWord(w), word); }
 
 bool IsFoundCellMark(const FrmVandreth& w, int row, int col) {
   return !w.RowHighlightOn() && w.FlexGrid.CellBackColorAt(row, col) == HighlightBackColor;
@@ -152,7 +142,7 @@ void KeyboardMoveStep(FrmVandreth& w, int row) {
 bool CommandPreamble(FrmVandreth& w, Preamble caller) {
   const PreambleSteps steps = StepsOf(caller);
   if (caller == Preamble::TotalsDropButton && RequestWordIs(w, OwnDropDown)) return false;
-  if (steps.Focus) FocusNeutralOption(w);
+  if (steps.Focus) w.NeutralOption().SetFocus();
   if (steps.Stop) StopAutoScroll(w, steps.StopFocusesGrid);
   if (steps.Drop) SetRequestWord(w, DropHighlight);
   if (steps.Keep) SetRequestWord(w, KeepHighlight);
@@ -163,10 +153,10 @@ bool CommandPreamble(FrmVandreth& w, Preamble caller) {
   }
   HideEditors(w, steps.HideSortButton);
   if (caller == Preamble::WindowClick) {
-    FocusNeutralOption(w);
+    w.NeutralOption().SetFocus();
     w.FlexGrid.SetFocus();
   }
-  if (caller == Preamble::Toolbar) FocusNeutralOption(w);
+  if (caller == Preamble::Toolbar) w.NeutralOption().SetFocus();
   return true;
 }
 
@@ -186,7 +176,7 @@ void SetGridCellRequest(FrmVandreth& w) {
 }
 
 bool GridPreamble(FrmVandreth& w, bool focusNeutral) {
-  if (focusNeutral) FocusNeutralOption(w);
+  if (focusNeutral) w.NeutralOption().SetFocus();
   SetGridCellRequest(w);
   EndGridEdit(w);
   if (!RequestWord(w).empty()) return false;

@@ -1,32 +1,13 @@
 #pragma once
-// Ending the open in-grid edit, the opening that commands run first, and the words by which handlers tell each
-// other what they are doing (so the program's own control changes are not taken for the user's).
+// Ending the open in-grid edit and the opening that commands run first. The RequestWord and the flag word by which
+// the handlers tell each other what they are doing (so the program's own control changes are not taken for the
+// user's) are the window's (app/mailbox_words.h).
 
-#include <string>
-#include <string_view>
+#include "app/mailbox_words.h"
 
 namespace vd {
 
 class FrmVandreth;
-
-// RequestWord values, kept in the caption of Label1(0) and compared ignoring case.
-inline constexpr std::string_view DropHighlight = "PickClick";
-inline constexpr std::string_view KeepHighlight = "NoHiLite";
-inline constexpr std::string_view Refused = "Stop";
-inline constexpr std::string_view KeyboardMove = "ArrowKey";
-inline constexpr std::string_view OwnDropDown = "ButtonDrop";
-inline constexpr std::string_view CreateFailed = "Error";
-
-// Flag word values, kept in the caption of Label1(1).
-inline constexpr std::string_view GridClickFlag = "Gridclick";
-inline constexpr std::string_view WeekChangeGuard = "Changing Week";
-
-std::string RequestWord(const FrmVandreth& w);
-void SetRequestWord(FrmVandreth& w, std::string_view word);
-bool RequestWordIs(const FrmVandreth& w, std::string_view word);
-std::string FlagWord(const FrmVandreth& w);
-void SetFlagWord(FrmVandreth& w, std::string_view word);
-bool FlagWordIs(const FrmVandreth& w, std::string_view word);
 
 // Commits the open editor (or finds none). Afterwards the RequestWord is "" (go on) or Refused: the editor has
 // said why, keeps the focus with its text selected, and the caller must return at once. Label1_Click(0).

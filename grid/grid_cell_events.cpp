@@ -1,6 +1,7 @@
 #include "grid/grid_cell_events.h"
 
 #include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
@@ -23,7 +24,7 @@ void SelectModeByCell(FrmVandreth& w, int row, int col) {
     w.OptSelect(1).SetValue(true);
   } else if (((row == HeaderRow || row == YtdRow) && col <= WinnerColumn) ||
              (row == WeekScoreRow && col == WinnerColumn)) {
-    w.OptSelect(2).SetValue(true);
+    w.NeutralOption().SetValue(true);
   }
 }
 
@@ -39,25 +40,9 @@ void KeepEnteredColumnInView(FrmVandreth& w, int col) {
   w.EditCol = g.Col();
 }
 
-void PlaceEditors(FrmVandreth& w) {
-  for (int i = w.TxtScore.UBound() + 1; i <= 1; ++i) w.TxtScore.Add(i);
-  for (vb::Control* c : std::initializer_list<vb::Control*>{&w.TxtName, &w.LstPic, &w.TxtPts, &w.LstScore,
-                                                            &w.TxtScore(0), &w.TxtScore(1), &w.CmbTieB,
-                                                            &w.TxtBreaker, &w.CmbTeam}) {
-    c->SetContainer(&w.FrmGrid);
-    c->SetBackColor(HighlightBackColor);
-    c->SetVisible(false);
-  }
-  w.TxtPts.SetMaxLength(2);
-  for (int i : {0, 1}) w.TxtScore(i).SetMaxLength(2);
-  w.TxtBreaker.SetMaxLength(3);
-  w.Timer1.SetEnabled(false);
-  w.Timer1.SetInterval(0);
-}
-
 }  // namespace
 
-void FlexGrid_EnterCell(FrmVandreth& w) {
+void EnterGridCell(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   if (BusyFlag(w) || !w.Visible() || w.RunState == GridSelfMove) return;
   const int row = g.Row();
@@ -75,12 +60,12 @@ void FlexGrid_EnterCell(FrmVandreth& w) {
   if (w.Visible()) KeepEnteredColumnInView(w, col);
 }
 
-void FlexGrid_LeaveCell(FrmVandreth& w) {
+void LeaveGridCell(FrmVandreth& w) {
   if (!w.Visible() || !w.FlexGrid.Redraw() || w.RunState == GridSelfMove) return;
   ClearFoundCellMark(w);
 }
 
-void FlexGrid_KeyPress(FrmVandreth& w, int& KeyAscii) {
+void GridKeyPress(FrmVandreth& w, int& KeyAscii) {
   switch (KeyAscii) {
     case vb::vbKeyEscape:
     case 'B': case 'b': case 'Z': case 'z': case 'X': case 'x':
@@ -96,16 +81,6 @@ void FlexGrid_KeyPress(FrmVandreth& w, int& KeyAscii) {
   if (IsEditorGameRow(g, next) && g.Col() <= HomeColumn && w.RowHighlightOn() &&
       g.CellBackColor() != HighlightBackColor)
     KeyboardMoveStep(w, next);
-}
-
-void WireGridEditing(FrmVandreth& w) {
-  PlaceEditors(w);
-  w.Label1.On(&vb::Label::Click, [&w](int index) {
-    if (index == 0) EndGridEdit(w);
-  });
-  w.FlexGrid.EnterCell = [&w] { FlexGrid_EnterCell(w); };
-  w.FlexGrid.LeaveCell = [&w] { FlexGrid_LeaveCell(w); };
-  w.FlexGrid.KeyPress = [&w](int& KeyAscii) { FlexGrid_KeyPress(w, KeyAscii); };
 }
 
 void StepDown(FrmVandreth& w) {

@@ -2,11 +2,11 @@
 
 #include "app/main_window.h"
 #include "grid/cell_actions.h"
+#include "grid/editor_opening.h"
 #include "grid/end_edit.h"
-#include "grid/grid_popups.h"
 #include "grid/picks_menu.h"
+#include "grid/player_popup.h"
 #include "grid/week_grid_layout.h"
-#include "grid/winner_editor.h"
 #include "platform/forms/constants.h"
 
 namespace vd {
@@ -19,11 +19,6 @@ bool BothTeams(const vb::FlexGrid& g, int row) {
 
 bool IsFreeColumn(const vb::FlexGrid& g, int col) {
   return col >= FirstPlayerColumn && g.TextMatrix(HeaderRow, col).empty();
-}
-
-void SetEditCell(FrmVandreth& w) {
-  w.EditCol = w.FlexGrid.Col();
-  w.EditRow = w.FlexGrid.Row();
 }
 
 // A right press works on the column under the pointer; the cursor's row stays.
@@ -100,21 +95,14 @@ void OtherPress(FrmVandreth& w, int Shift) {
 
 }  // namespace
 
-void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) {
-  SetGridCellRequest(*this);
-  if (Button == vb::vbRightButton) OptSelect(2).SetFocus();
-  EndGridEdit(*this);
-  if (!RequestWord(*this).empty()) return;
-  HideEditors(*this, true);
-  if (Button == vb::vbRightButton) return RightPress(*this);
-  OtherPress(*this, Shift);
-}
-
-void WireGridMouse(FrmVandreth& w) {
-  LayOutGridEditors(w);
-  BuildGridPopups(w);
-  WireWinnerEditor(w);
-  w.FlexGrid.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseDown(Button, Shift, X, Y); };
+void GridMouseDown(FrmVandreth& w, int Button, int Shift) {
+  SetGridCellRequest(w);
+  if (Button == vb::vbRightButton) w.NeutralOption().SetFocus();
+  EndGridEdit(w);
+  if (!RequestWord(w).empty()) return;
+  HideEditors(w, true);
+  if (Button == vb::vbRightButton) return RightPress(w);
+  OtherPress(w, Shift);
 }
 
 }  // namespace vd

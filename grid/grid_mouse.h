@@ -1,12 +1,12 @@
 #pragma once
-// The week grid's mouse: FrmVandreth::FlexGrid_MouseDown ends the edit, then by the button, the modifier keys, the
-// pressed cell and the mode opens an editor, pops up a menu, switches a mode or marks a winner.
+// The week grid's mouse, which the window's FlexGrid_MouseDown hands over: the end of the edit first, then by the
+// button, the modifier keys, the pressed cell and the mode an editor opens, a menu pops up, a mode switches or a
+// winner is marked.
 
 namespace vd {
 
 class FrmVandreth;
 
-// Lays out the grid's editors and pop-up menus and wires the grid's mouse and the winner editor.
-void WireGridMouse(FrmVandreth& w);
+void GridMouseDown(FrmVandreth& w, int Button, int Shift);
 
 }  // namespace vd

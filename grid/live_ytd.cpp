@@ -3,17 +3,12 @@
 #include "app/main_window.h"
 #include "grid/week_scoring.h"
 #include "platform/dao/dao.h"
-#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "store/season_schema.h"
 
 namespace vd {
 
 using namespace vb::dao;
-
-int ShownWeekNumber(const FrmVandreth& w) {
-  return static_cast<int>(vb::Val(vb::Trim(vb::Right(w.CmbWeek.Text(), 2))));
-}
 
 StoredYtdTable::StoredYtdTable(Database* db, int week, const std::string& onlyPlayer) {
   if (!db || week < 1) return;
@@ -57,7 +52,7 @@ TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column) {
 
 TeamsAndPoints LiveYtd(FrmVandreth& w, int column) {
   const std::string player = w.FlexGrid.TextMatrix(HeaderRow, column);
-  const StoredYtdTable stored(w.SeasonDb.get(), ShownWeekNumber(w), player);
+  const StoredYtdTable stored(w.SeasonDb.get(), WeekOfListText(w.CmbWeek.Text()), player);
   return stored.Live(player, GridWeekTotals(w, column));
 }
 

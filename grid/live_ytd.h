@@ -19,9 +19,6 @@ struct TeamsAndPoints {
   bool operator==(const TeamsAndPoints&) const = default;
 };
 
-// The number at the end of the week list's text (" Week 12" gives 12); 0 without one.
-int ShownWeekNumber(const FrmVandreth& w);
-
 // The stored values of the players of WeekTotals that a live year to date starts from, read once.
 class StoredYtdTable {
 public:

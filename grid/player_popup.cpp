@@ -1,10 +1,9 @@
-// The player menu over a player column: its items shown by the number of players, its submenus rebuilt from the
-// season's players each time it opens.
+#include "grid/player_popup.h"
+
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
-#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/week_grid_layout.h"
 #include "platform/dao/dao.h"
@@ -83,9 +82,8 @@ void ShowItemsByCount(FrmVandreth& w, int players) {
 }
 
 void ShowPlayerCount(FrmVandreth& w, int players) {
-  vb::Label& label = w.LblPlayer(0);
-  if (label.Caption().starts_with(PlayerCountPrefix)) return;
-  label.SetCaption(vb::Trim(w.CmbWeek.Text()) + "  |  Players: " + std::to_string(players));
+  if (w.PlayerCountLabel().starts_with(PlayerCountPrefix)) return;
+  w.SetPlayerCountLabel(vb::Trim(w.CmbWeek.Text()) + "  |  Players: " + std::to_string(players));
 }
 
 void PopUp(FrmVandreth& w, CellVariant variant) {
@@ -108,21 +106,21 @@ void OpenPlayerPopup(FrmVandreth& w, CellVariant variant) {
   ShowPlayerCount(w, count);
   if (SeasonPlayerCount(w) > MaxPlayers - 1) w.MnuPlayer(NewItem).SetVisible(false);
   FillAbsentPlayers(w);
-  w.MnuPlayer(EditItem).SetChecked(false);
+  w.SetRenameMode(false);
   w.MnuPlayer(EditItem).SetCaption("&Edit " + header);
   w.MnuPlayer(RemoveItem).SetCaption("&Remove " + header);
   if (header.empty())
     for (int i : {EditItem, RemoveItem, FirstSeparator, AddSeparator, CurrentItem, PositionItem})
       w.MnuPlayer(i).SetVisible(false);
-  // The menu's commands tell by ChkPopUp that they run from it.
-  w.ChkPopUp.SetValue(1);
+  // The menu's commands tell by PlayerPopupOpen that they run from it.
+  w.SetPlayerPopupOpen(true);
   try {
     PopUp(w, variant);
   } catch (...) {
-    w.ChkPopUp.SetValue(0);
+    w.SetPlayerPopupOpen(false);
     throw;
   }
-  w.ChkPopUp.SetValue(0);
+  w.SetPlayerPopupOpen(false);
 }
 
 }  // namespace vd

@@ -6,6 +6,7 @@
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
 #include "grid/editor_commits.h"
+#include "grid/editor_opening.h"
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/winner_marking.h"
@@ -34,11 +35,6 @@ void HideWinnerEditor(FrmVandreth& w) {
   w.TxtScore(0).SetVisible(false);
   w.TxtScore(1).SetVisible(false);
   w.LstScore.SetVisible(false);
-}
-
-void SelectAll(vb::TextBox& box) {
-  box.SetSelStart(0);
-  box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
 }
 
 // The item matching the edited row's team cells: the visitor's, the home team's, or the score item.
@@ -94,7 +90,7 @@ void WinnerEditorKey(FrmVandreth& w, int KeyAscii) {
   NormaliseSelection(w);
   const bool commits = !IsScoreItem(w.LstScore.Text()) || BothScoresGiven(w);
   w.KeyCommitMark = KeyCommitEnterKey;
-  if (commits) w.LstScore_MouseDown(vb::vbLeftButton, 0, 0, 0);
+  if (commits) CommitWinnerChoice(w);
   w.KeyCommitMark = KeyCommitNone;
   if (commits) HideWinnerEditor(w);
   if (KeyAscii == vb::vbKeyReturn) {
@@ -110,7 +106,7 @@ void WinnerEditorKey(FrmVandreth& w, int KeyAscii) {
 void ScorePairKey(FrmVandreth& w, int KeyAscii) {
   vb::FlexGrid& g = w.FlexGrid;
   w.KeyCommitMark = KeyCommitEnterKey;
-  w.TxtScore_DblClick(0);
+  CommitScorePair(w);
   w.KeyCommitMark = KeyCommitNone;
   if (KeyAscii != vb::vbKeyReturn) return;
   StepDown(w);
@@ -135,74 +131,72 @@ void CommitWinner(FrmVandreth& w) {
   const int col = g.Col();
   MoveTo(g, w.EditRow, w.EditCol);
   NormaliseSelection(w);
-  w.LstScore_MouseDown(vb::vbLeftButton, 0, 0, 0);
+  CommitWinnerChoice(w);
   w.KeyCommitMark = KeyCommitNone;
   MoveTo(g, row, col);
   SetRequestWord(w, "");
 }
 
-// The winner commit: the scores decide the winner when both are given, else the chosen team wins alone.
-void FrmVandreth::LstScore_MouseDown(int, int, float, float) {
-  vb::FlexGrid& g = FlexGrid;
+void CommitWinnerChoice(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const std::string was = g.TextMatrix(row, WinnerColumn);
   g.SetRedraw(false);
-  for (int i : {0, 1}) TxtScore(i).SetText(NormalisedScore(TxtScore(i).Text()));
-  const bool bothScores = BothScoresGiven(*this);
-  const bool scoreItem = IsScoreItem(LstScore.Text());
+  for (int i : {0, 1}) w.TxtScore(i).SetText(NormalisedScore(w.TxtScore(i).Text()));
+  const bool bothScores = BothScoresGiven(w);
+  const bool scoreItem = IsScoreItem(w.LstScore.Text());
   std::string now = was;
   if (bothScores) {
     now = vb::Trim(GameResultText(g.TextMatrix(row, VisitorColumn), g.TextMatrix(row, HomeColumn),
-                                  ScoreOf(TxtScore(0)), ScoreOf(TxtScore(1)), ColumnFit(*this, WinnerColumn)));
+                                  ScoreOf(w.TxtScore(0)), ScoreOf(w.TxtScore(1)), ColumnFit(w, WinnerColumn)));
   } else if (!scoreItem) {
-    now = LstScore.Text();
+    now = w.LstScore.Text();
   }
   g.SetTextMatrix(row, WinnerColumn, now);
-  NoteCellChange(*this, now != was);
-  if (IsTieBreakerGame(g, row)) CopyTieBreakerResult(*this, now, bothScores);
+  NoteCellChange(w, now != was);
+  if (IsTieBreakerGame(g, row)) CopyTieBreakerResult(w, now, bothScores);
   if (now.empty() && scoreItem) {
     g.SetRedraw(true);
-    TxtScore(0).SetFocus();
+    w.TxtScore(0).SetFocus();
     return;
   }
   if (now != was) {
     TrimLosingTeam(g, row, now);
-    MarkCorrectPicks();
-    RefreshPlayerTotals(EveryPlayerColumn);
+    MarkCorrectPicks(w);
+    RefreshPlayerTotals(w, EveryPlayerColumn);
   }
   g.SetRedraw(true);
-  if (KeyCommitMark != KeyCommitEnterKey) HideWinnerEditor(*this);
+  if (w.KeyCommitMark != KeyCommitEnterKey) HideWinnerEditor(w);
   g.SetFocus();
 }
 
-// The score pair's commit: the left box's score first; an incomplete pair means no result yet.
-void FrmVandreth::TxtScore_DblClick(int) {
+void CommitScorePair(FrmVandreth& w) {
   for (int i : {0, 1}) {
-    const std::string score = vb::Trim(TxtScore(i).Text());
-    TxtScore(i).SetText(AllDigits(score) ? score : "");
+    const std::string score = vb::Trim(w.TxtScore(i).Text());
+    w.TxtScore(i).SetText(AllDigits(score) ? score : "");
   }
-  if (LstScore.Visible()) return;
-  for (int i : {0, 1}) TxtScore(i).SetText(NormalisedScore(TxtScore(i).Text()));
-  vb::FlexGrid& g = FlexGrid;
+  if (w.LstScore.Visible()) return;
+  for (int i : {0, 1}) w.TxtScore(i).SetText(NormalisedScore(w.TxtScore(i).Text()));
+  vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Rows() - 1;
   const std::string was = g.TextMatrix(last, WinnerColumn);
-  const std::string now = BothScoresGiven(*this) ? TieBreakerScoreText(ScoreOf(TxtScore(0)), ScoreOf(TxtScore(1)))
-                                                 : std::string(TieBreakerPlaceholder);
+  const std::string now = BothScoresGiven(w) ? TieBreakerScoreText(ScoreOf(w.TxtScore(0)), ScoreOf(w.TxtScore(1)))
+                                             : std::string(TieBreakerPlaceholder);
   g.SetTextMatrix(last, WinnerColumn, now);
-  OptSelect(2).SetFocus();
-  TxtScore(0).SetVisible(false);
-  TxtScore(1).SetVisible(false);
+  w.NeutralOption().SetFocus();
+  w.TxtScore(0).SetVisible(false);
+  w.TxtScore(1).SetVisible(false);
   if (now != was) {
-    SetWeekDirty(1);
-    MnuFile(7).SetChecked(true);  // HoldRedraw: the standings leave the redraw to us
-    UpdateTieBreakerStandings(*this);
-    MnuFile(7).SetChecked(false);
+    w.SetWeekDirty(1);
+    w.SetHoldRedraw(true);  // the standings leave the redraw to us
+    UpdateTieBreakerStandings(w);
+    w.SetHoldRedraw(false);
     g.SetRedraw(true);
   }
-  NoteCellChange(*this, false);
+  NoteCellChange(w, false);
 }
 
-void FrmVandreth::TxtScore_KeyPress(int, int& KeyAscii) {
+void ScoreBoxKeyPress(FrmVandreth& w, int, int& KeyAscii) {
   switch (KeyAscii) {
     case vb::vbKeyBack:
     case vb::vbKeyEscape:
@@ -216,46 +210,28 @@ void FrmVandreth::TxtScore_KeyPress(int, int& KeyAscii) {
   }
   const int key = KeyAscii;
   KeyAscii = 0;
-  if (LstScore.Visible()) return WinnerEditorKey(*this, key);
-  ScorePairKey(*this, key);
+  if (w.LstScore.Visible()) return WinnerEditorKey(w, key);
+  ScorePairKey(w, key);
 }
 
-void FrmVandreth::TxtScore_KeyDown(int Index, int& KeyCode, int) {
+void ScoreBoxKeyDown(FrmVandreth& w, int Index, int& KeyCode) {
   if (KeyCode != vb::vbKeyUp && KeyCode != vb::vbKeyDown) return;
-  if (LstScore.Visible()) {
-    LstScore.SetListIndex(KeyCode == vb::vbKeyUp ? VisitorItem : HomeItem);
+  if (w.LstScore.Visible()) {
+    w.LstScore.SetListIndex(KeyCode == vb::vbKeyUp ? VisitorItem : HomeItem);
   } else {
-    TxtScore(Index).SetFocus();
-    SelectAll(TxtScore(Index));
+    w.TxtScore(Index).SetFocus();
+    SelectAllText(w.TxtScore(Index));
   }
   KeyCode = 0;
 }
 
-// Only numbers stay in a box; a full box hands the focus to the other one.
-void FrmVandreth::TxtScore_Change(int Index) {
-  vb::TextBox& box = TxtScore(Index);
+void ScoreBoxChange(FrmVandreth& w, int Index) {
+  vb::TextBox& box = w.TxtScore(Index);
   if (!box.Text().empty() && !vb::IsNumeric(box.Text())) return box.SetText("");
-  if (!TxtScore(0).Visible() || !TxtScore(1).Visible() || vb::Len(box.Text()) < 2) return;
-  vb::TextBox& other = TxtScore(1 - Index);
+  if (!w.TxtScore(0).Visible() || !w.TxtScore(1).Visible() || vb::Len(box.Text()) < 2) return;
+  vb::TextBox& other = w.TxtScore(1 - Index);
   other.SetFocus();
-  SelectAll(other);
-}
-
-void WireWinnerEditor(FrmVandreth& w) {
-  w.LstScore.SetForeColor(CorrectPickColor);
-  w.LstScore.SetWidth(1650);
-  w.LstScore.SetHeight(650);
-  for (int i : {0, 1}) {
-    w.TxtScore(i).SetWidth(330);
-    w.TxtScore(i).SetHeight(285);
-    w.TxtScore(i).SetAlignment(2);
-  }
-  w.LstScore.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.LstScore_MouseDown(Button, Shift, X, Y); };
-  w.TxtScore.On(&vb::TextBox::DblClick, [&w](int Index) { w.TxtScore_DblClick(Index); });
-  w.TxtScore.On(&vb::TextBox::KeyPress, [&w](int Index, int& KeyAscii) { w.TxtScore_KeyPress(Index, KeyAscii); });
-  w.TxtScore.On(&vb::TextBox::KeyDown,
-                [&w](int Index, int& KeyCode, int Shift) { w.TxtScore_KeyDown(Index, KeyCode, Shift); });
-  w.TxtScore.On(&vb::TextBox::Change, [&w](int Index) { w.TxtScore_Change(Index); });
+  SelectAllText(other);
 }
 
 }  // namespace vd

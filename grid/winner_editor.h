@@ -1,7 +1,7 @@
 #pragma once
 // The winner editor (LstScore with the score boxes TxtScore(0) and TxtScore(1)) over a game's winner cell, and the
-// score boxes alone over the tie-breaker game's result cell. The handlers are FrmVandreth::LstScore_MouseDown (the
-// winner commit), TxtScore_DblClick (the score pair's commit), TxtScore_KeyPress, TxtScore_KeyDown, TxtScore_Change.
+// score boxes alone over the tie-breaker game's result cell: the commits and the boxes' keys, which the window's
+// LstScore_MouseDown, TxtScore_DblClick, TxtScore_KeyPress, TxtScore_KeyDown and TxtScore_Change hand over.
 
 #include <string>
 #include <string_view>
@@ -25,7 +25,17 @@ void CommitWinner(FrmVandreth& w);
 // Re-rates the tie-breaker guesses after (20,2) changed (CommitEdit kind 5).
 void UpdateTieBreakerStandings(FrmVandreth& w);
 
-// Lays out the editors' fixed sizes and looks, and wires their handlers.
-void WireWinnerEditor(FrmVandreth& w);
+// The winner commit on the current row: the scores decide the winner when both are given, else the chosen team wins
+// alone.
+void CommitWinnerChoice(FrmVandreth& w);
+// The score pair's commit on the tie-breaker result cell: the left box's score first; an incomplete pair means no
+// result yet.
+void CommitScorePair(FrmVandreth& w);
+// Digits stay; Enter and the other keys commit the open editor on the user's behalf.
+void ScoreBoxKeyPress(FrmVandreth& w, int Index, int& KeyAscii);
+// Up and Down choose the winner list's team, or select a box's whole text.
+void ScoreBoxKeyDown(FrmVandreth& w, int Index, int& KeyCode);
+// Only numbers stay in a box; a full box hands the focus to the other one.
+void ScoreBoxChange(FrmVandreth& w, int Index);
 
 }  // namespace vd

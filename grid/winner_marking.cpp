@@ -9,6 +9,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "store/season_schema.h"
 
 namespace vd {
 
@@ -37,10 +38,10 @@ void WriteColumnTotals(FrmVandreth& w, int col, const StoredYtdTable& stored) {
 }  // namespace
 
 // The cursor crosses the row column by column, so the cell handlers stand aside meanwhile.
-void FrmVandreth::MarkCorrectPicks() {
-  vb::FlexGrid& g = FlexGrid;
+void MarkCorrectPicks(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
   g.SetFocusRect(vb::flex::FocusRect::None);
-  RunState = GridSelfMove;
+  w.RunState = GridSelfMove;
   const std::string winner = g.TextMatrix(g.RowSel(), WinnerColumn);
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
     g.SetCol(c);
@@ -49,29 +50,29 @@ void FrmVandreth::MarkCorrectPicks() {
     const int color = PickColorFor(g.Text(), winner, shown);
     if (color != shown) g.SetCellForeColor(color);
   }
-  RunState = Idle;
+  w.RunState = Idle;
   g.SetFocusRect(vb::flex::FocusRect::Heavy);
-  g.SetCol(EditCol);
-  g.SetColSel(EditCol);
-  SoundCue(*this, WinnerSound);
+  g.SetCol(w.EditCol);
+  g.SetColSel(w.EditCol);
+  SoundCue(w, WinnerSound);
 }
 
 // Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
-void FrmVandreth::RefreshPlayerTotals(int Scope) {
-  vb::FlexGrid& g = FlexGrid;
-  const int week = ShownWeekNumber(*this);
+void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int week = WeekOfListText(w.CmbWeek.Text());
   if (Scope == SelectedColumnOnly) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
-    const StoredYtdTable stored(SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
-    WriteColumnTotals(*this, col, stored);
+    const StoredYtdTable stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
+    WriteColumnTotals(w, col, stored);
     return;
   }
   if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
   try {
-    const StoredYtdTable stored(SeasonDb.get(), week);
+    const StoredYtdTable stored(w.SeasonDb.get(), week);
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
-      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(*this, c, stored);
+      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored);
   } catch (...) {
     vb::Screen.SetMousePointer(vb::vbDefault);
     throw;

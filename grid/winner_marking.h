@@ -1,6 +1,6 @@
 #pragma once
-// Winner marking and the players' header totals: FrmVandreth::MarkCorrectPicks recolours the picks of the current
-// game row; FrmVandreth::RefreshPlayerTotals(Scope) rewrites the week and year-to-date cells from the grid.
+// Winner marking and the players' header totals: the picks of a game row recoloured against its winner, and the
+// week and year-to-date cells of the player columns rewritten from the grid.
 
 #include <string>
 
@@ -17,7 +17,12 @@ inline constexpr int HourglassColumns = 29;
 // The fore colour a pick cell takes against its row's winner, given the colour it has.
 int PickColorFor(const std::string& pick, const std::string& winner, int currentColor);
 
-// Marks the week changed when a commit changed a cell, and shows the undo items while it is changed.
+// Marks the week changed when a commit changed a cell, and shows the UndoItems while it is changed.
 void NoteCellChange(FrmVandreth& w, bool changed);
+
+// Recolours the picks of the current game row against its winner (Row = RowSel; EditCol is current afterwards).
+void MarkCorrectPicks(FrmVandreth& w);
+// Rewrites the week and year-to-date cells of the selected column (0) or of every player column (1).
+void RefreshPlayerTotals(FrmVandreth& w, int Scope);
 
 }  // namespace vd

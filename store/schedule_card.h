@@ -32,9 +32,6 @@ struct ScheduleCardContent {
   std::vector<ScheduleTeam> Teams;
 };
 
-// The two-week sample written when no schedule file exists.
-ScheduleCardContent SampleScheduleCard();
-
 // Creates the file (which must not exist) with the card password and the content; throws on failure.
 void WriteScheduleCard(const std::string& path, const ScheduleCardContent& content);
 

@@ -1,5 +1,4 @@
-// The sample schedule: two weeks of games and the teams with their nicknames.
-#include "store/schedule_card.h"
+#include "store/schedule_sample.h"
 
 namespace vd {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/schedule_card.h"
+#include "store/schedule_sample.h"
 #include "store/season_names.h"
 #include "store/season_paths.h"
 #include "store/season_schema.h"
@@ -59,7 +60,6 @@ private:
   void CreateSeasonFile(const std::string& path, bool startUp);
   bool SeasonAndCardReady();
   void TakeCardIntoSeason(vb::dao::Database& card, std::optional<int> cardWeeks);
-  void RebuildWeekList(int weeks);
   void FillWeekGames(vb::dao::Recordset& games);
   FrmVandreth& w_;
 };

@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "platform/text/numbers.h"
 #include "platform/text/search.h"
+#include "platform/text/strings.h"
 
 namespace vd {
 
@@ -13,6 +15,11 @@ std::string WeekTeamsColumn(int week) { return "Week " + std::to_string(week) + 
 std::string WeekPointsColumn(int week) { return "Week " + std::to_string(week) + "P"; }
 std::string TieBreakerColumn(int week) { return std::to_string(week); }
 std::string WeekListText(int week) { return " Week " + std::to_string(week); }
+
+int WeekOfListText(const std::string& listText) { return static_cast<int>(vb::Val(vb::Trim(vb::Right(listText, 2)))); }
+std::string WeekTableOfListText(const std::string& listText) {
+  return std::string(WeekTablePrefix) + vb::Trim(vb::Right(listText, 2));
+}
 
 std::optional<int> WeekOfTable(std::string_view table) {
   const std::size_t prefix = WeekTablePrefix.size();

@@ -63,6 +63,11 @@ std::string WeekPointsColumn(int week);  // "Week 3P"
 std::string TieBreakerColumn(int week);  // "3"
 std::string WeekListText(int week);      // " Week 3", as the week list shows it
 
+// Back from a week-list text, by its last two characters trimmed: " Week 12" gives 12 (0 without a number) and the
+// table "Week12".
+int WeekOfListText(const std::string& listText);
+std::string WeekTableOfListText(const std::string& listText);
+
 // The week of a table named "Week" and a number (ignoring case); nothing for any other table.
 std::optional<int> WeekOfTable(std::string_view table);
 

@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "app/product_title.h"
+
 namespace vd {
 
-inline constexpr const char* ProductTitle = "Vandreth";
 inline constexpr const char* DisclaimerTitle = "Vandreth Disclaimer";
 
 // A message with the error number behind it: "<text> (<number>)".

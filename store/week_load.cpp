@@ -1,11 +1,12 @@
-// Loading a week into the grid: its fields in column order, the picks padded and coloured, the players' totals.
+#include "store/week_load.h"
+
 #include <algorithm>
 #include <string>
 
 #include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/option_checks.h"
-#include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
@@ -16,6 +17,7 @@
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
 #include "store/week_columns.h"
+#include "store/week_list.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
 
@@ -51,13 +53,13 @@ public:
       throw;
     }
     w_.RunState = runState;
-    w_.MnuFile(7).SetChecked(true);  // HoldRedraw
+    w_.SetHoldRedraw(true);
     if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
-    w_.MnuFile(7).SetChecked(false);
+    w_.SetHoldRedraw(false);
     ShowWeekTotalsUnlessYtd(w_);
     if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
     w_.ShownWeek = w_.CmbWeek.Text();
-    HideStrip(w_);
+    HideProgressStrip(w_);
     vb::Pause(0.1);
     if (mode_ != ReloadShownWeek) {
       if (OptionChecked(w_, PositionOption) && OptionChecked(w_, PositionOnOpen)) PositionPlayers(w_, store_);
@@ -71,17 +73,17 @@ public:
 
 private:
   void Fill(bool shown) {
-    if (mode_ == LoadOpenedSeason) RebuildWeekList();
-    week_ = ListedWeek(w_);
+    if (mode_ == LoadOpenedSeason) FollowSeasonWeeks();
+    week_ = WeekOfListText(w_.CmbWeek.Text());
     const std::string table = WeekTableName(week_);
-    if (shown && w_.Enabled()) w_.OptSelect(2).SetFocus();
+    if (shown && w_.Enabled()) w_.NeutralOption().SetFocus();
     if (shown) {
       BusyPointer();
       w_.SetEnabled(false);
     }
     const bool hadGames = FirstGameHasTeam(w_);
     g_.SetRedraw(false);
-    w_.OptSelect(2).SetValue(true);
+    w_.NeutralOption().SetValue(true);
 
     Database& db = *w_.SeasonDb;
     SeasonTransaction transaction(db);
@@ -99,7 +101,7 @@ private:
       }
       w_.WeekPlayerList().Clear();
       const bool strip = g_.Cols() > StripColumnLimit && shown;
-      if (strip) ShowStrip(w_);
+      if (strip) ShowProgressStrip(w_);
       FillColumns(db, def, totals, strip);
       if (shown && hadGames) EmptyFreeColumns();
       if (mode_ != ReloadShownWeek) {
@@ -110,19 +112,12 @@ private:
     transaction.Commit();
   }
 
-  // The week list follows the season's number of weeks; its reselection is the program's own.
-  void RebuildWeekList() {
+  // The week list follows the season's number of weeks.
+  void FollowSeasonWeeks() {
     Recordset registration = w_.SeasonDb->OpenRecordset(std::string(RegistrationTable), dbOpenSnapshot);
     if (registration.Eof()) return;
     const int weeks = static_cast<int>(registration.Fields(WeeksField).Value().ToInteger());
-    vb::ComboBox& list = w_.CmbWeek;
-    if (weeks == list.ListCount()) return;
-    const int index = list.ListIndex();
-    list.Clear();
-    for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
-    SetFlagWord(w_, WeekChangeGuard);
-    list.SetListIndex(index >= 0 && index < list.ListCount() ? index : 0);
-    SetFlagWord(w_, "");
+    if (weeks != w_.CmbWeek.ListCount()) RebuildWeekList(w_, weeks);
   }
 
   // A week that was never saved and has no players takes over the grid's players, while the window shows.
@@ -263,9 +258,9 @@ private:
   }
 
   void GiveWindowBack(bool shown, int number) {
-    HideStrip(w_);
+    HideProgressStrip(w_);
     ClearProgressStrip(w_);
-    w_.MnuFile(7).SetChecked(false);
+    w_.SetHoldRedraw(false);
     g_.SetRedraw(true);
     w_.SetEnabled(true);
     NormalPointer();

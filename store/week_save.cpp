@@ -1,12 +1,13 @@
-// Saving the grid into its week table and each player's week into WeekTotals, in one transaction.
+#include "store/week_save.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "app/long_operation.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/option_checks.h"
-#include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
@@ -49,8 +50,8 @@ public:
       week_ = WeekToSave();
       SetRequestWord(w_, WeekCaption(week_));
       BusyPointer();
-      HideStrip(w_);
-      ShowUndoItems(w_, false);
+      HideProgressStrip(w_);
+      w_.SetUndoItemsShown(false);
       written = WriteWeek();
     } catch (const vb::VbError& e) {
       GiveWindowBack(e.Number);
@@ -78,7 +79,7 @@ public:
 private:
   // The week left is the one its caller names; a name that is no week table is an error, never a guess.
   int WeekToSave() const {
-    const int week = mode_ == SaveLeftWeek ? WeekOfTable(w_.ShownWeek).value_or(0) : ListedWeek(w_);
+    const int week = mode_ == SaveLeftWeek ? WeekOfTable(w_.ShownWeek).value_or(0) : WeekOfListText(w_.CmbWeek.Text());
     if (week < 1 || !w_.SeasonDb->TableDefs().Contains(WeekTableName(week)))
       Throw(err::TableNotFound, mode_ == SaveLeftWeek ? w_.ShownWeek : w_.CmbWeek.Text());
     return week;
@@ -92,12 +93,13 @@ private:
       Recordset records = db.OpenRecordset(WeekTableName(week_), dbOpenDynaset);
       records.FindFirst(SavedWeekCriterion);
       state_ = records.NoMatch() ? WeekState::NeverSaved : WeekState::Saved;
-      if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !FirstGameHasTeams(w_)) return false;
+      const CellText cells = [this](int r, int c) { return g_.TextMatrix(r, c); };
+      if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !WeekHasGames(cells)) return false;
       marker_ = FirstGameHasTeam(w_);
       if (state_ == WeekState::Saved && !marker_) state_ = WeekState::UnSaved;
       const int columns = g_.Cols();
       const bool strip = columns > StripColumnLimit;
-      if (strip) ShowStrip(w_);
+      if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
@@ -184,15 +186,15 @@ private:
   }
 
   void PositionAfterSave() {
-    if (w_.MnuOrder(0).Checked()) return;  // the positioning's own save
+    if (w_.OrderingSave()) return;  // the positioning's own save
     if (!OptionChecked(w_, PositionOption) || !OptionChecked(w_, PositionOnSave)) return;
-    if (w_.MnuFile(0).Checked()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
+    if (w_.SavingOnLeave()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
     PositionPlayers(w_, store_);
   }
 
   void ShowModeStatus() {
     if (mode_ == SaveShownWeek) {
-      HideStrip(w_);
+      HideProgressStrip(w_);
       vb::Pause(0.1);
       NormalPointer();
     }
@@ -202,22 +204,23 @@ private:
         break;
       case SaveBeforeStats:
         DrawProgressStrip(w_, "Gathering Stats Information", StatsTextX, 0);
-        w_.LblFrm(1).SetVisible(true);
+        w_.SetCancelNoticeShown(true);
         break;
       case SaveBeforeSpreadsheet:
         DrawProgressStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX, 0);
-        w_.LblFrm(1).SetVisible(true);
+        w_.SetCancelNoticeShown(true);
         break;
       case SaveBeforeAllPlayerStats: {
-        vb::Label& caption = w_.LblPlayer(1);
-        caption.SetCaption("Player Stats");
-        DrawProgressStrip(w_, caption.Caption(),
-                          static_cast<float>(w_.PicBar.Width() / 2 - (caption.Width() / 2 - CaptionMargin)), 0);
+        w_.SetTotalsListKind("Player Stats");
+        // Centred by the width of the caption's label.
+        DrawProgressStrip(w_, w_.TotalsListKind(),
+                          static_cast<float>(w_.PicBar.Width() / 2 - (w_.LblPlayer(1).Width() / 2 - CaptionMargin)),
+                          0);
         break;
       }
       case SaveBeforeOnePlayerStats:
         ClearProgressStrip(w_);
-        HideStrip(w_);
+        HideProgressStrip(w_);
         NormalPointer();
         break;
       default:
@@ -228,10 +231,10 @@ private:
 
   // The transaction has put the table back; the window is made usable with the week still to be saved.
   void GiveWindowBack(int number) {
-    HideStrip(w_);
+    HideProgressStrip(w_);
     ClearProgressStrip(w_);
     SetRequestWord(w_, "");
-    if (w_.WeekDirty() == 1) ShowUndoItems(w_, true);
+    if (w_.WeekDirty() == 1) w_.SetUndoItemsShown(true);
     w_.SetEnabled(true);
     NormalPointer();
     if (w_.Visible()) vb::MsgBox(SaveFailedText(number), vb::vbExclamation, ProductTitle);

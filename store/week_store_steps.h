@@ -11,11 +11,6 @@ class WeekStore;
 
 namespace weekstore {
 
-void SaveWeek(FrmVandreth& w, WeekStore& store, int mode);
-void LoadWeek(FrmVandreth& w, WeekStore& store, int mode);
-
-// The number of the week the week list shows: its last two characters.
-int ListedWeek(const FrmVandreth& w);
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
@@ -27,22 +22,17 @@ int StoredPlayerOrder(const FrmVandreth& w);  // PositionNo
 // Runs the store's positioning hook with the stored order.
 void PositionPlayers(FrmVandreth& w, WeekStore& store);
 
-// Unless the totals list shows the year to date, it is to show the week the week list names.
-void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
+// The totals list refilled with the view its caption names.
 void RefillTotals(FrmVandreth& w);
 
-// Row 3's team cells: the week's first game.
-bool FirstGameHasTeam(const FrmVandreth& w);    // a visitor or a home team
-bool FirstGameHasTeams(const FrmVandreth& w);   // both
+// Row 3 has a visitor or a home team (WeekHasGames asks for both).
+bool FirstGameHasTeam(const FrmVandreth& w);
 
-void ShowUndoItems(FrmVandreth& w, bool shown);
 void BusyPointer();
 void NormalPointer();
 
-// The status strip as the week store shows it (see app/long_operation.h for its drawing): a text at x and a bar
-// over the given share, which ProgBar's width follows.
-void ShowStrip(FrmVandreth& w);
-void HideStrip(FrmVandreth& w);
+// The status strip as the week store draws it (see app/long_operation.h): a text at x and a bar over the given
+// share, which ProgBar's width follows.
 void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share);
 
 // The message of a save or a load that failed with error `number`.

@@ -2,7 +2,6 @@
 
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
-#include "totals/totals_list.h"
 
 namespace vd {
 namespace {
@@ -11,8 +10,6 @@ constexpr int FirstPlayerItem = 2;
 constexpr long LongestPlayerText = 80;
 
 }  // namespace
-
-std::string WeekTotalsCaption(const std::string& weekText) { return vb::Trim(weekText) + " Totals"; }
 
 TotalsViewChoice ChooseTotalsView(const std::string& caption, const std::string& weekText,
                                   const std::vector<std::string>& playerItems, int itemIndex) {

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/mailbox_words.h"  // the captions that name the views
+#include "app/totals_list_fill.h"
+
 namespace vd {
-
-inline constexpr const char* YearToDateCaption = "Year To Date";
-inline constexpr const char* WeekByWeekCaption = "Week By Week";
-inline constexpr const char* WeekByWeekPlayerPrefix = "Week By Week: ";
-
-// The caption of the shown week's totals: the week-list text trimmed + " Totals".
-std::string WeekTotalsCaption(const std::string& weekText);
 
 struct TotalsViewChoice {
   int Kind = 0;            // a TotalsListKindValue

@@ -12,10 +12,9 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
-#include "totals/progress_strip.h"
+#include "store/season_schema.h"
 #include "totals/season_totals.h"
 #include "totals/totals_kind.h"
 #include "totals/totals_rows.h"
@@ -43,31 +42,15 @@ std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
   return captions;
 }
 
-void DesignCaption(vb::ControlArray<vb::Menu>& items, int index, const char* caption) {
-  vb::Menu& m = items.Exists(index) ? items(index) : items.Add(index);
-  if (m.Caption().empty()) m.SetCaption(caption);
-}
-
 }  // namespace
-
-TotalsList::TotalsList(FrmVandreth& w) : w_(w) {
-  w_.MnuPopList.SetVisible(false);
-  if (w_.MnuPopList.Caption().empty()) w_.MnuPopList.SetCaption("List");
-  DesignCaption(w_.MnuList, 0, "&Current Week");
-  DesignCaption(w_.MnuList, 1, "&Year To Date");
-  DesignCaption(w_.MnuList, 2, "&Week By Week");
-  DesignCaption(w_.MnuListP, 0, "All &Players");
-  DesignCaption(w_.MnuListP, 1, "-");
-  w_.MnuListP(1).SetVisible(false);  // shown while player items exist
-}
 
 void TotalsList::FillTotalsList(int& Kind) { Kind = Fill(false); }
 
 int TotalsList::Fill(bool cancelRefill) {
   w_.CmdList(3).SetPicture(w_.CmdList(0).Picture());
-  const TotalsViewChoice view = ChooseTotalsView(w_.LblPlayer(1).Caption(), w_.CmbWeek.Text(),
+  const TotalsViewChoice view = ChooseTotalsView(w_.TotalsListKind(), w_.CmbWeek.Text(),
                                                  PlayerItemCaptions(w_), w_.PlayerItemIndex);
-  if (view.Caption != w_.LblPlayer(1).Caption()) w_.LblPlayer(1).SetCaption(view.Caption);
+  if (view.Caption != w_.TotalsListKind()) w_.SetTotalsListKind(view.Caption);
   w_.PlayerItemIndex = view.PlayerItemIndex;
   try {
     switch (view.Kind) {
@@ -88,9 +71,9 @@ int TotalsList::Fill(bool cancelRefill) {
 // A fill that fails says nothing: the strip goes, and the list is emptied unless Esc is pending.
 void TotalsList::Failed(bool cancelRefill) {
   if (BusyFlag(w_)) {
-    w_.LblFrm(1).SetVisible(false);
+    w_.SetCancelNoticeShown(false);
     if (w_.RunState == CancelRequested && !cancelRefill) return CancelToCurrentWeek();
-    HideProgressStrip(w_);
+    PutAwayProgressStrip(w_);
   }
   if (cancelRefill || w_.RunState == Idle) w_.CmbTotals.Clear();
 }
@@ -98,11 +81,11 @@ void TotalsList::Failed(bool cancelRefill) {
 // The refill runs with the cancel still pending: its caller resets it. A refill that fails itself leaves the list
 // empty rather than trying again.
 void TotalsList::CancelToCurrentWeek() {
-  w_.LblFrm(1).SetVisible(false);
-  w_.LblPlayer(1).SetCaption(WeekTotalsCaption(w_.CmbWeek.Text()));
+  w_.SetCancelNoticeShown(false);
+  w_.SetTotalsListKind(WeekTotalsCaption(w_.CmbWeek.Text()));
   w_.RunState = CancelRequested;
   Fill(true);
-  if (BusyFlag(w_)) HideProgressStrip(w_);
+  if (BusyFlag(w_)) PutAwayProgressStrip(w_);
 }
 
 void TotalsList::StartList(double firstColumnPoints) {
@@ -112,14 +95,14 @@ void TotalsList::StartList(double firstColumnPoints) {
 }
 
 FirstTieBreaker TotalsList::TieOrder() const {
-  return w_.Options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
+  return w_.options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
 }
 
 void TotalsList::FillCurrentWeek() {
   vb::ComboBox& list = w_.CmbTotals;
   list.Clear();
   const std::string weekText = w_.CmbWeek.Text();
-  const int week = static_cast<int>(vb::Val(vb::Trim(vb::Right(weekText, 2))));
+  const int week = WeekOfListText(weekText);
   std::vector<WeekEntry> rows;
   for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
     if (r.CurrentOn) rows.push_back(r.Entry);
@@ -137,7 +120,7 @@ void TotalsList::FillCurrentWeek() {
       AppendRow(list, CurrentWeekPlayerRow(places[i], e.Player, e.Points + shift, e.Teams + shift));
     }
   }
-  w_.LblPlayer(0).SetCaption(WeekPlayerCountText(weekText, count));
+  w_.SetPlayerCountLabel(WeekPlayerCountText(weekText, count));
   AddTail(CurrentWeekTotals);
 }
 
@@ -156,7 +139,7 @@ void TotalsList::FillYearToDate() {
       AppendRow(list, YtdPlayerRow(places[i], e.Player, e.Weeks, std::max(e.YtdPoints, 0), std::max(e.YtdTeams, 0)));
     }
   }
-  w_.LblPlayer(0).SetCaption(YtdPlayerCountText(count));
+  w_.SetPlayerCountLabel(YtdPlayerCountText(count));
   AddTail(YearToDateTotals);
 }
 
@@ -174,11 +157,6 @@ void TotalsList::AddTail(int kind) {
   if (ranking) AppendRow(list, BlankListRow());
   AppendRow(list, MakeReportRow(kind == YearToDateTotals));
   AppendRow(list, BlankListRow());
-}
-
-void ShowWeekTotalsUnlessYtd(FrmVandreth& w) {
-  if (!vb::SameText(w.LblPlayer(1).Caption(), YearToDateCaption))
-    w.LblPlayer(1).SetCaption(WeekTotalsCaption(w.CmbWeek.Text()));
 }
 
 }  // namespace vd

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/totals_list_fill.h"
 #include "totals/rankings.h"
 
 namespace vd {
 
 class FrmVandreth;
-
-// TotalsListKind values.
-enum TotalsListKindValue { CurrentWeekTotals = 0, YearToDateTotals = 1, WeekByWeekTotals = 2, PlayerWeekTotals = 3 };
 
 // One week as one player's weeks list it: the place shown in his row and the values behind it.
 struct ListedWeek {
@@ -21,12 +19,11 @@ struct ListedWeek {
   WeekEntry Entry;
 };
 
-class TotalsList {
+class TotalsList : public TotalsListFill {
 public:
-  // Also places the design items of the totals pop-up's Week By Week submenu.
-  explicit TotalsList(FrmVandreth& w);
+  explicit TotalsList(FrmVandreth& w) : w_(w) {}
   // Kind's value on entry is ignored; the view derived from the caption of LblPlayer(1) is written back.
-  void FillTotalsList(int& Kind);
+  void FillTotalsList(int& Kind) override;
 
   // Appends one player's statistics rows behind his listed weeks; unset, his weeks end the list.
   std::function<void(const std::string& player, const std::vector<ListedWeek>& weeks)> StatsBlock;
@@ -50,8 +47,5 @@ private:
 
   FrmVandreth& w_;
 };
-
-// Unless the list shows the year to date, its caption becomes the shown week's totals caption.
-void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
 
 }  // namespace vd

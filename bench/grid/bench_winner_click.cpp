@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/main_window_wiring.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
@@ -84,6 +85,7 @@ void BM_WinnerClick(benchmark::State& state) {
   const std::filesystem::path dir = ::mkdtemp(pattern.data());
   {
     vd::FrmVandreth w;
+    vd::WireMainWindow(w);
     w.SeasonDb = std::make_unique<Database>(MakeSeason(dir));
     for (int week = 1; week <= Weeks; ++week) w.CmbWeek.AddItem(vd::WeekListText(week));
     vd::SetFlagWord(w, vd::WeekChangeGuard);

@@ -9,6 +9,7 @@
 
 #include "app/file_passwords.h"
 #include "app/main_window.h"
+#include "app/main_window_wiring.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/headless_host.h"
@@ -44,6 +45,7 @@ public:
     setenv("VANDRETH_DRIVE_ROOT", (root_ / "drive").c_str(), 1);
     vb::SetHost(&host_);
     w_ = std::make_unique<vd::FrmVandreth>();
+    vd::WireMainWindow(*w_);
     MakeSeason();
     FillGrid();
   }

@@ -34,14 +34,14 @@ struct LargeSeason {
     vb::SetHost(&host);
     w.Show();
     w.SeasonFileArg = "Bench.vdr";
-    w.season().CreateSeasonDatabase();
+    season.CreateSeasonDatabase();
     w.SeasonDb = std::make_unique<vb::dao::Database>(vb::dao::DBEngine::OpenDatabase(
         (folders.Program() / "Bench.vdr").string(), true, false, ";pwd=" + SeasonPassword()));
     w.SetShownSeason("Bench");
     vb::dao::Database& db = *w.SeasonDb;
     w.WeeksToAdd = Weeks - 1;
     w.CmbWeek.AddItem(WeekListText(1));
-    w.season().AddSeasonWeeks();
+    season.AddSeasonWeeks();
     for (int week = 2; week <= Weeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
     w.CmbWeek.SetListIndex(Weeks - 1);
     db.BeginTrans();
@@ -71,6 +71,8 @@ struct LargeSeason {
   vb::test::TempFolders folders;
   ZeroTimeHost host;
   FrmVandreth w;
+  SeasonStore season{w};
+  TotalsList totals{w};
 };
 
 LargeSeason& Season() {
@@ -85,7 +87,7 @@ void FillView(benchmark::State& state, const std::string& caption) {
   for (auto _ : state) {
     s.w.LblPlayer(1).SetCaption(caption);
     int kind = 0;
-    s.w.totals().FillTotalsList(kind);
+    s.totals.FillTotalsList(kind);
     rows = s.w.CmbTotals.ListCount();
   }
   state.counters["rows"] = rows;

@@ -26,7 +26,7 @@ void FlexGrid::Raise(const std::function<void()>& f) {
   f();
 }
 
-void FlexGrid::Notify(const char* property) {
+void FlexGrid::Notify(Property property) {
   if (redraw_) Changed(property);
 }
 
@@ -45,7 +45,7 @@ void FlexGrid::SetRows(int n) {
   if (n == Rows()) return;
   store_.Resize(n, Cols());
   ClampCursor();
-  Notify("Rows");
+  Notify(Property::Rows);
 }
 
 void FlexGrid::SetCols(int n) {
@@ -53,21 +53,21 @@ void FlexGrid::SetCols(int n) {
   if (n == Cols()) return;
   store_.Resize(Rows(), n);
   ClampCursor();
-  Notify("Cols");
+  Notify(Property::Cols);
 }
 
 void FlexGrid::SetFixedRows(int n) {
   if (n < 0 || n >= Rows()) throw VbError(30009, "Invalid Row value");
   fixedRows_ = n;
   ClampCursor();
-  Notify("FixedRows");
+  Notify(Property::FixedRows);
 }
 
 void FlexGrid::SetFixedCols(int n) {
   if (n < 0 || n >= Cols()) throw VbError(30010, "Invalid Column value");
   fixedCols_ = n;
   ClampCursor();
-  Notify("FixedCols");
+  Notify(Property::FixedCols);
 }
 
 void FlexGrid::ClampCursor() {
@@ -97,7 +97,7 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
   std::string& cell = store_.At(row, col).Text;
   if (cell == text) return;
   cell = std::move(text);
-  Notify("Cells");
+  Notify(Property::Cells);
 }
 
 void FlexGrid::SetText(const std::string& text) {
@@ -122,7 +122,7 @@ bool FlexGrid::MoveCursor(int r, int c, bool collapse) {
     if (!store_.Valid(r, c)) return false;
     row_ = r;
     col_ = c;
-    Notify("Cursor");
+    Notify(Property::Cursor);
     Raise(EnterCell);
     // A handler may have moved the cursor on; what follows belongs to where it is now.
     if (row_ != r || col_ != c) return true;
@@ -137,7 +137,7 @@ void FlexGrid::SetSelectionEnd(int r, int c) {
   if (r == rowSel_ && c == colSel_) return;
   rowSel_ = r;
   colSel_ = c;
-  Notify("Selection");
+  Notify(Property::Selection);
   Raise(SelChange);
 }
 
@@ -176,7 +176,7 @@ void FlexGrid::SetColWidth(int c, int twips) {
   if (store_.RawColWidth(c) == (twips < 0 ? -1 : twips)) return;
   store_.SetColWidth(c, twips);
   ClampScroll();
-  Notify("ColWidth");
+  Notify(Property::ColWidth);
 }
 
 int FlexGrid::RowHeight(int r) const {
@@ -188,7 +188,7 @@ void FlexGrid::SetRowHeight(int r, int twips) {
   CheckRow(r);
   store_.SetRowHeight(r, twips);
   ClampScroll();
-  Notify("RowHeight");
+  Notify(Property::RowHeight);
 }
 
 int FlexGrid::ColAlignment(int c) const {
@@ -199,7 +199,7 @@ int FlexGrid::ColAlignment(int c) const {
 void FlexGrid::SetColAlignment(int c, int alignment) {
   CheckCol(c);
   store_.SetColAlignment(c, std::clamp(alignment, 0, 9));
-  Notify("Cells");
+  Notify(Property::Cells);
 }
 
 void FlexGrid::SetColPosition(int c, int position) {
@@ -207,7 +207,7 @@ void FlexGrid::SetColPosition(int c, int position) {
   CheckCol(position);
   if (c == position) return;
   store_.MoveCol(c, position);
-  Notify("ColPosition");
+  Notify(Property::ColPosition);
 }
 
 // --- Cell formats --------------------------------------------------------------------------
@@ -221,7 +221,7 @@ void FlexGrid::ForTargetCells(F f) {
   } else {
     f(store_.At(row_, col_));
   }
-  Notify("Cells");
+  Notify(Property::Cells);
 }
 
 void FlexGrid::SetCellForeColor(Color c) {
@@ -291,44 +291,44 @@ bool Assign(T& field, T value) {
 }  // namespace
 
 void FlexGrid::SetBackColorFixed(Color c) {
-  if (Assign(backColorFixed_, c)) Notify("BackColorFixed");
+  if (Assign(backColorFixed_, c)) Notify(Property::BackColorFixed);
 }
 void FlexGrid::SetForeColorFixed(Color c) {
-  if (Assign(foreColorFixed_, c)) Notify("ForeColorFixed");
+  if (Assign(foreColorFixed_, c)) Notify(Property::ForeColorFixed);
 }
 void FlexGrid::SetBackColorSel(Color c) {
-  if (Assign(backColorSel_, c)) Notify("BackColorSel");
+  if (Assign(backColorSel_, c)) Notify(Property::BackColorSel);
 }
 void FlexGrid::SetForeColorSel(Color c) {
-  if (Assign(foreColorSel_, c)) Notify("ForeColorSel");
+  if (Assign(foreColorSel_, c)) Notify(Property::ForeColorSel);
 }
 void FlexGrid::SetBackColorBkg(Color c) {
-  if (Assign(backColorBkg_, c)) Notify("BackColorBkg");
+  if (Assign(backColorBkg_, c)) Notify(Property::BackColorBkg);
 }
 void FlexGrid::SetGridColor(Color c) {
-  if (Assign(gridColor_, c)) Notify("GridColor");
+  if (Assign(gridColor_, c)) Notify(Property::GridColor);
 }
 void FlexGrid::SetGridLines(bool on) {
-  if (Assign(gridLines_, on)) Notify("GridLines");
+  if (Assign(gridLines_, on)) Notify(Property::GridLines);
 }
 void FlexGrid::SetFocusRect(flex::FocusRect f) {
-  if (Assign(focusRect_, f)) Notify("FocusRect");
+  if (Assign(focusRect_, f)) Notify(Property::FocusRect);
 }
 void FlexGrid::SetHighLight(flex::HighLight h) {
-  if (Assign(highLight_, h)) Notify("HighLight");
+  if (Assign(highLight_, h)) Notify(Property::HighLight);
 }
 void FlexGrid::SetSelectionMode(flex::SelectionMode m) {
-  if (Assign(selectionMode_, m)) Notify("Selection");
+  if (Assign(selectionMode_, m)) Notify(Property::Selection);
 }
 void FlexGrid::SetScrollBars(flex::ScrollBars s) {
-  if (Assign(scrollBars_, s)) Notify("ScrollBars");
+  if (Assign(scrollBars_, s)) Notify(Property::ScrollBars);
 }
 
 void FlexGrid::SetRedraw(bool on) {
   if (redraw_ == on) return;
   redraw_ = on;
   // The face hears of the switch both ways: it holds its repaints while the switch is off.
-  Changed("Redraw");
+  Changed(Property::Redraw);
 }
 
 void FlexGrid::SetMouseCell(int row, int col) {

@@ -188,7 +188,7 @@ public:
 private:
   // Raises a cell event; handlers that re-enter the grid without end fail with error 28 at a bounded depth.
   void Raise(const std::function<void()>& f);
-  void Notify(const char* property);
+  void Notify(Property property);
   bool AcceptsInput() const;
   void CheckRow(int r) const;
   void CheckCol(int c) const;

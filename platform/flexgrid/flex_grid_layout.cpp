@@ -114,7 +114,7 @@ void FlexGrid::SetLeftCol(int c) {
   c = std::clamp(c, fixedCols_, std::max(fixedCols_, MaxLeftCol()));
   if (c == leftCol_) return;
   leftCol_ = c;
-  Notify("LeftCol");
+  Notify(Property::LeftCol);
   Raise(Scroll);
 }
 
@@ -123,7 +123,7 @@ void FlexGrid::SetTopRow(int r) {
   r = std::clamp(r, fixedRows_, std::max(fixedRows_, MaxTopRow()));
   if (r == topRow_) return;
   topRow_ = r;
-  Notify("TopRow");
+  Notify(Property::TopRow);
   Raise(Scroll);
 }
 
@@ -133,7 +133,7 @@ void FlexGrid::ClampScroll() {
   if (left == leftCol_ && top == topRow_) return;
   leftCol_ = left;
   topRow_ = top;
-  Notify("LeftCol");
+  Notify(Property::LeftCol);
 }
 
 void FlexGrid::ScrollIntoView(int r, int c) {

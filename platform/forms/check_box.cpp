@@ -6,7 +6,7 @@ namespace vb {
 
 void CheckBox::SetValue(int v) {
   if (v < 0 || v > 2) throw VbError(380, "Invalid property value");
-  if (SetProperty(value_, v, "Value")) RaiseClick();
+  if (SetProperty(value_, v, Property::Value)) RaiseClick();
 }
 
 void CheckBox::CopyDesign(const Control& from) {

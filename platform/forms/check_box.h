@@ -13,11 +13,11 @@ public:
   CheckBox(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+  void SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
   int Value() const { return value_; }
   void SetValue(int v);
   int Alignment() const { return alignment_; }
-  void SetAlignment(int a) { SetProperty(alignment_, a, "Alignment"); }
+  void SetAlignment(int a) { SetProperty(alignment_, a, Property::Alignment); }
 
   bool CanFocus() const override { return true; }
   const char* Kind() const override { return "CheckBox"; }

@@ -16,13 +16,13 @@ void ComboBox::SetText(const std::string& t) {
   }
   if (text_ == t) return;
   text_ = t;
-  Changed("Text");
+  Changed(Property::Text);
   if (Change) Change();
 }
 
 void ComboBox::SelectionMoved() {
   text_ = listIndex_ >= 0 ? List(listIndex_) : (style_ == 2 ? "" : text_);
-  Changed("Text");
+  Changed(Property::Text);
 }
 
 // Clearing the list clears the edit text as well, as the platform's combo box does.
@@ -35,14 +35,14 @@ void ComboBox::ItemsCleared() {
 void ComboBox::DropDownList() {
   if (DropButtonClick) DropButtonClick();
   dropped_ = true;
-  Changed("Dropped");
+  Changed(Property::Dropped);
   if (DropDown) DropDown();
 }
 
 void ComboBox::CloseUp() {
   if (!dropped_) return;
   dropped_ = false;
-  Changed("Dropped");
+  Changed(Property::Dropped);
 }
 
 void ComboBox::CopyDesign(const Control& from) {

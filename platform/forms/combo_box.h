@@ -14,15 +14,15 @@ public:
 
   // vbComboDropdown 0 (editable), vbComboSimple 1, vbComboDropdownList 2 (choose only).
   int Style() const { return style_; }
-  void SetStyle(int s) { SetProperty(style_, s, "Style"); }
+  void SetStyle(int s) { SetProperty(style_, s, Property::Style); }
   // The edit text, or the chosen row's text in a choose-only list. Setting it raises Change in an editable box;
   // in a choose-only list it chooses the row with that text (raising Click) and refuses any other text.
   const std::string& Text() const { return text_; }
   void SetText(const std::string& t);
   int ListRows() const { return listRows_; }  // rows shown when dropped
-  void SetListRows(int n) { SetProperty(listRows_, n, "ListRows"); }
+  void SetListRows(int n) { SetProperty(listRows_, n, Property::ListRows); }
   bool Locked() const { return locked_; }
-  void SetLocked(bool on) { SetProperty(locked_, on, "Locked"); }
+  void SetLocked(bool on) { SetProperty(locked_, on, Property::Locked); }
 
   // Drops the list down, as the user's click on the button does (raises DropButtonClick, then DropDown).
   void DropDownList();

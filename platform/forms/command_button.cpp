@@ -16,14 +16,14 @@ void CommandButton::SetDefault(bool on) {
   if (on)
     while (CommandButton* other = FindButton(Parent(), [this](auto& b) { return &b != this && b.Default(); }))
       other->SetDefault(false);
-  SetProperty(default_, on, "Default");
+  SetProperty(default_, on, Property::Default);
 }
 
 void CommandButton::SetCancel(bool on) {
   if (on)
     while (CommandButton* other = FindButton(Parent(), [this](auto& b) { return &b != this && b.Cancel(); }))
       other->SetCancel(false);
-  SetProperty(cancel_, on, "Cancel");
+  SetProperty(cancel_, on, Property::Cancel);
 }
 
 void CommandButton::CopyDesign(const Control& from) {

@@ -13,11 +13,11 @@ public:
   CommandButton(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+  void SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
   const std::string& Picture() const { return picture_; }
-  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, "Picture"); }
+  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, Property::Picture); }
   int Style() const { return style_; }  // 0 standard, 1 graphical
-  void SetStyle(int s) { SetProperty(style_, s, "Style"); }
+  void SetStyle(int s) { SetProperty(style_, s, Property::Style); }
   // Enter pressed in the window clicks the Default button, Esc the Cancel button; setting one clears the others'.
   bool Default() const { return default_; }
   void SetDefault(bool on);

@@ -12,14 +12,14 @@ Control::Control(Form& owner, std::string name, int index)
 
 Control::~Control() { owner_->RemoveControl(this); }
 
-void Control::Changed(const char* property) {
+void Control::Changed(Property property) {
   PropertyWasSet(property);
   if (view_) view_->PropertyChanged(property);
 }
 
-void Control::SetEnabled(bool on) { SetProperty(enabled_, on, "Enabled"); }
+void Control::SetEnabled(bool on) { SetProperty(enabled_, on, Property::Enabled); }
 
-void Control::SetVisible(bool on) { SetProperty(visible_, on, "Visible"); }
+void Control::SetVisible(bool on) { SetProperty(visible_, on, Property::Visible); }
 
 void Control::SetLeft(int twips) { Move(twips, top_, width_, height_); }
 void Control::SetTop(int twips) { Move(left_, twips, width_, height_); }
@@ -33,20 +33,20 @@ void Control::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  Changed("Geometry");
+  Changed(Property::Geometry);
 }
 
-void Control::SetFont(const FontSpec& f) { SetProperty(font_, f, "Font"); }
+void Control::SetFont(const FontSpec& f) { SetProperty(font_, f, Property::Font); }
 
-void Control::SetForeColor(Color c) { SetProperty(foreColor_, c, "ForeColor"); }
+void Control::SetForeColor(Color c) { SetProperty(foreColor_, c, Property::ForeColor); }
 
-void Control::SetBackColor(Color c) { SetProperty(backColor_, c, "BackColor"); }
+void Control::SetBackColor(Color c) { SetProperty(backColor_, c, Property::BackColor); }
 
-void Control::SetContainer(Control* c) { SetProperty(container_, c, "Container"); }
+void Control::SetContainer(Control* c) { SetProperty(container_, c, Property::Container); }
 
-void Control::SetMousePointer(int pointer) { SetProperty(mousePointer_, pointer, "MousePointer"); }
+void Control::SetMousePointer(int pointer) { SetProperty(mousePointer_, pointer, Property::MousePointer); }
 
-void Control::SetToolTipText(const std::string& text) { SetProperty(toolTip_, text, "ToolTipText"); }
+void Control::SetToolTipText(const std::string& text) { SetProperty(toolTip_, text, Property::ToolTipText); }
 
 bool Control::EffectivelyEnabled() const {
   for (const Control* c = this; c; c = c->container_)
@@ -82,7 +82,7 @@ void Control::CopyDesign(const Control& from) {
   toolTip_ = from.toolTip_;
   Tag = from.Tag;
   visible_ = false;
-  Changed("Design");
+  Changed(Property::Design);
 }
 
 }  // namespace vb

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/forms/property.h"
+
 namespace vb {
 
 class Form;
@@ -26,7 +28,7 @@ struct FontSpec {
 class ControlView {
 public:
   virtual ~ControlView() = default;
-  virtual void PropertyChanged(const char* property) = 0;
+  virtual void PropertyChanged(Property property) = 0;
 };
 
 class Control {
@@ -91,23 +93,23 @@ public:
   void SetToolTipText(const std::string& text);
 
   // Asks the face to repaint.
-  void Refresh() { Changed("Refresh"); }
+  void Refresh() { Changed(Property::Refresh); }
 
   // A member loaded into a control array at run time starts as a copy of the array's lowest member.
   virtual void CopyDesign(const Control& from);
 
 protected:
-  void Changed(const char* property);
+  void Changed(Property property);
   // Stores a property and tells of the change; an unchanged value is no change. True when it changed.
   template <class T, class U>
-  bool SetProperty(T& field, const U& value, const char* property) {
+  bool SetProperty(T& field, const U& value, Property property) {
     if (field == value) return false;
     field = value;
     Changed(property);
     return true;
   }
   // Called on every property change before the face hears of it; kinds that derive values (auto size) react here.
-  virtual void PropertyWasSet(const char* /*property*/) {}
+  virtual void PropertyWasSet(Property /*property*/) {}
 
 private:
   Form* owner_;

@@ -47,7 +47,7 @@ std::string DriveListBox::RootOf(const std::string& drive) {
 void DriveListBox::SetDrive(const std::string& drive) {
   std::string name = drive.substr(0, 2);
   if (!SameText(name, "c:")) throw VbError(68, "Device unavailable");
-  if (SetProperty(drive_, std::string("c:"), "Drive") && Change) Change();
+  if (SetProperty(drive_, std::string("c:"), Property::Drive) && Change) Change();
 }
 
 std::string DriveListBox::List(int index) const { return index == 0 ? drive_ : ""; }
@@ -74,7 +74,7 @@ void DirListBox::Refresh() {
   for (const auto& e : fs::directory_iterator(path_, ec))
     if (e.is_directory(ec) && !IsHidden(e.path())) subfolders_.push_back(e.path().string());
   SortByName(subfolders_);
-  Changed("List");
+  Changed(Property::List);
 }
 
 FileListBox::FileListBox(Form& owner, std::string name, int index)

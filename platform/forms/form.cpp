@@ -34,7 +34,7 @@ void Form::ReleaseView() {
 Form* Form::ActiveForm() { return activeForm; }
 Form* Form::TopModal() { return modalStack.empty() ? nullptr : modalStack.back(); }
 
-void Form::Changed(const char* property) {
+void Form::Changed(Property property) {
   if (view_) view_->FormPropertyChanged(property);
 }
 
@@ -51,7 +51,7 @@ void Form::Show(int modal) {
   if (!visible_) {
     visible_ = true;
     host().FormShown(*this, true);
-    Changed("Visible");
+    Changed(Property::Visible);
   }
   MakeActive();
   if (!modal) return;
@@ -67,13 +67,13 @@ void Form::ShowNoActivate() {
   if (!loaded_ || visible_) return;
   visible_ = true;
   host().FormShown(*this, false);
-  Changed("Visible");
+  Changed(Property::Visible);
 }
 
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
-  Changed("Visible");
+  Changed(Property::Visible);
   host().FormHidden(*this);
   if (activeForm == this) DropActive();
 }
@@ -122,55 +122,55 @@ void Form::DropActive() {
 void Form::SetCaption(const std::string& c) {
   if (caption_ == c) return;
   caption_ = c;
-  Changed("Caption");
+  Changed(Property::Caption);
 }
 
 void Form::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  Changed("Enabled");
+  Changed(Property::Enabled);
 }
 
 void Form::SetWindowState(int s) {
   if (s < 0 || s > 2) throw VbError(380, "Invalid property value");
   if (windowState_ == s) return;
   windowState_ = s;
-  Changed("WindowState");
+  Changed(Property::WindowState);
   if (Resize) Resize();
 }
 
 void Form::SetMousePointer(int p) {
   if (mousePointer_ == p) return;
   mousePointer_ = p;
-  Changed("MousePointer");
+  Changed(Property::MousePointer);
 }
 
 void Form::SetIcon(const std::string& resource) {
   if (icon_ == resource) return;
   icon_ = resource;
-  Changed("Icon");
+  Changed(Property::Icon);
 }
 
 void Form::SetBorderStyle(int s) {
   if (borderStyle_ == s) return;
   borderStyle_ = s;
-  Changed("BorderStyle");
+  Changed(Property::BorderStyle);
 }
 
 void Form::SetShowInTaskbar(bool on) {
   if (showInTaskbar_ == on) return;
   showInTaskbar_ = on;
-  Changed("ShowInTaskbar");
+  Changed(Property::ShowInTaskbar);
 }
 
 void Form::SetTopmost(bool on) {
   topmost_ = on;  // told every time: the face re-applies the window flags
-  Changed("Topmost");
+  Changed(Property::Topmost);
 }
 
 void Form::ZOrder(int position) {
   ++zorderRequests_;
-  Changed(position == 0 ? "BringToFront" : "SendToBack");
+  Changed(position == 0 ? Property::BringToFront : Property::SendToBack);
 }
 
 void Form::SetLeft(int twips) { Move(twips, top_, width_, height_); }
@@ -186,20 +186,20 @@ void Form::Move(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
-  Changed("Geometry");
+  Changed(Property::Geometry);
   if (resized && loaded_ && Resize) Resize();
 }
 
 void Form::SetFont(const FontSpec& f) {
   if (font_ == f) return;
   font_ = f;
-  Changed("Font");
+  Changed(Property::Font);
 }
 
 void Form::SetBackColor(Color c) {
   if (backColor_ == c) return;
   backColor_ = c;
-  Changed("BackColor");
+  Changed(Property::BackColor);
 }
 
 std::vector<Menu*> Form::MenuBar() const {

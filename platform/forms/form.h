@@ -17,7 +17,7 @@ class Menu;
 class FormView {
 public:
   virtual ~FormView() = default;
-  virtual void FormPropertyChanged(const char* property) = 0;
+  virtual void FormPropertyChanged(Property property) = 0;
   virtual void ControlAdded(Control& c) = 0;
   virtual void ControlRemoved(Control& c) = 0;
   virtual void FocusChanged(Control* now) = 0;
@@ -122,7 +122,7 @@ private:
   void AddControl(Control* c);
   void RemoveControl(Control* c);
   void MoveFocus(Control* c);
-  void Changed(const char* property);
+  void Changed(Property property);
   void MakeActive();
   void DropActive();
 

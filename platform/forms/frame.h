@@ -13,9 +13,9 @@ public:
   Frame(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+  void SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
   int BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, "BorderStyle"); }
+  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
 
   const char* Kind() const override { return "Frame"; }
   void CopyDesign(const Control& from) override {

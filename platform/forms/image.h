@@ -13,9 +13,9 @@ public:
   Image(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Picture() const { return picture_; }
-  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, "Picture"); }
+  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, Property::Picture); }
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool on) { SetProperty(stretch_, on, "Stretch"); }
+  void SetStretch(bool on) { SetProperty(stretch_, on, Property::Stretch); }
 
   const char* Kind() const override { return "Image"; }
   void CopyDesign(const Control& from) override {

@@ -1,26 +1,23 @@
 #include "platform/forms/label.h"
 
-#include <cstring>
-
 #include "platform/forms/host.h"
 
 namespace vb {
 
-void Label::SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+void Label::SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
 
-void Label::SetAutoSize(bool on) { SetProperty(autoSize_, on, "AutoSize"); }
+void Label::SetAutoSize(bool on) { SetProperty(autoSize_, on, Property::AutoSize); }
 
-void Label::SetAlignment(int a) { SetProperty(alignment_, a, "Alignment"); }
+void Label::SetAlignment(int a) { SetProperty(alignment_, a, Property::Alignment); }
 
-void Label::SetBackStyle(int s) { SetProperty(backStyle_, s, "BackStyle"); }
+void Label::SetBackStyle(int s) { SetProperty(backStyle_, s, Property::BackStyle); }
 
-void Label::SetBorderStyle(int s) { SetProperty(borderStyle_, s, "BorderStyle"); }
+void Label::SetBorderStyle(int s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
 
-void Label::SetWordWrap(bool on) { SetProperty(wordWrap_, on, "WordWrap"); }
+void Label::SetWordWrap(bool on) { SetProperty(wordWrap_, on, Property::WordWrap); }
 
-void Label::PropertyWasSet(const char* property) {
-  if (!std::strcmp(property, "Caption") || !std::strcmp(property, "Font") || !std::strcmp(property, "AutoSize"))
-    FitToCaption();
+void Label::PropertyWasSet(Property property) {
+  if (property == Property::Caption || property == Property::Font || property == Property::AutoSize) FitToCaption();
 }
 
 // An auto-sized label is as wide as its caption measured in its own font (programs measure texts that way).

@@ -29,7 +29,7 @@ public:
   void CopyDesign(const Control& from) override;
 
 protected:
-  void PropertyWasSet(const char* property) override;
+  void PropertyWasSet(Property property) override;
 
 private:
   void FitToCaption();

@@ -17,7 +17,7 @@ void ListBox::SetSelected(int row, bool on) {
   listIndex_ = row;
   if (rows_[row].selected == on) return;
   rows_[row].selected = on;
-  Changed("Selected");
+  Changed(Property::Selected);
   RaiseClick();
 }
 

@@ -13,7 +13,7 @@ public:
 
   // vbMultiSelectNone 0, Simple 1, Extended 2.
   int MultiSelect() const { return multiSelect_; }
-  void SetMultiSelect(int m) { SetProperty(multiSelect_, m, "MultiSelect"); }
+  void SetMultiSelect(int m) { SetProperty(multiSelect_, m, Property::MultiSelect); }
   // Without multi-select, Selected is the chosen row; with it, each row's own mark. A change raises Click.
   bool Selected(int row) const;
   void SetSelected(int row, bool on);

@@ -32,7 +32,7 @@ void ListControl::SetList(int row, int col, const Variant& value) {
   auto& cells = rows_[row].cells;
   if (col >= static_cast<int>(cells.size())) cells.resize(col + 1);
   cells[col] = value;
-  Changed("List");
+  Changed(Property::List);
 }
 
 int ListControl::SortedPosition(const std::string& text) const {
@@ -47,7 +47,7 @@ void ListControl::AddItem(const std::string& text, int index) {
   rows_.insert(rows_.begin() + at, Row{{Variant(text)}, 0, false});
   if (listIndex_ >= at) ++listIndex_;
   newIndex_ = at;
-  Changed("List");
+  Changed(Property::List);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -57,7 +57,7 @@ void ListControl::RemoveItem(int index) {
   if (chosen) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
   if (chosen) SelectionMoved();
-  Changed("List");
+  Changed(Property::List);
 }
 
 void ListControl::Clear() {
@@ -66,7 +66,7 @@ void ListControl::Clear() {
   topIndex_ = 0;
   newIndex_ = -1;
   ItemsCleared();
-  Changed("List");
+  Changed(Property::List);
 }
 
 void ListControl::SetListIndex(int index) {
@@ -74,7 +74,7 @@ void ListControl::SetListIndex(int index) {
   if (index == listIndex_) return;
   listIndex_ = index;
   SelectionMoved();
-  Changed("ListIndex");
+  Changed(Property::ListIndex);
   RaiseClick();
 }
 
@@ -90,16 +90,16 @@ void ListControl::SetItemData(int row, std::int32_t value) {
 
 void ListControl::SetTopIndex(int row) {
   if (row < 0 || (row >= ListCount() && row > 0)) throw VbError(380, "Invalid property value");
-  SetProperty(topIndex_, row, "TopIndex");
+  SetProperty(topIndex_, row, Property::TopIndex);
 }
 
 void ListControl::SetColumnCount(int n) {
   if (n < 1) throw VbError(380, "Invalid property value");
-  SetProperty(columnCount_, n, "ColumnCount");
+  SetProperty(columnCount_, n, Property::ColumnCount);
 }
 
 void ListControl::SetColumnWidths(const std::vector<double>& points) {
-  SetProperty(columnWidths_, points, "ColumnWidths");
+  SetProperty(columnWidths_, points, Property::ColumnWidths);
 }
 
 // Each part is a number and an optional unit; a part without a number leaves that column's width open.

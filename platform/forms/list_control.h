@@ -37,7 +37,7 @@ public:
   void SetItemData(int row, std::int32_t value);
 
   bool Sorted() const { return sorted_; }
-  void SetSorted(bool on) { SetProperty(sorted_, on, "Sorted"); }
+  void SetSorted(bool on) { SetProperty(sorted_, on, Property::Sorted); }
   int TopIndex() const { return topIndex_; }
   void SetTopIndex(int row);
 

@@ -20,12 +20,12 @@ void Menu::Detach() {
   if (!parent_) return;
   auto& v = parent_->items_;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
-  parent_->Changed("Items");
+  parent_->Changed(Property::Items);
 }
 
-void Menu::SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+void Menu::SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
 
-void Menu::SetChecked(bool on) { SetProperty(checked_, on, "Checked"); }
+void Menu::SetChecked(bool on) { SetProperty(checked_, on, Property::Checked); }
 
 void Menu::CopyDesign(const Control& from) {
   Control::CopyDesign(from);
@@ -42,7 +42,7 @@ void Menu::CopyDesign(const Control& from) {
   for (auto it = v.begin(); it != v.end(); ++it)
     if ((*it)->Name() == Name() && (*it)->Index() < Index()) after = it;
   v.insert(after == v.end() ? v.end() : after + 1, this);
-  parent_->Changed("Items");
+  parent_->Changed(Property::Items);
 }
 
 }  // namespace vb

@@ -12,7 +12,7 @@ void OptionButton::SetValue(bool on) {
   if (value_) return;
   for (Control* c : Parent().Controls())
     if (auto* o = dynamic_cast<OptionButton*>(c); o && o != this && o->Container() == Container()) o->Clear();
-  SetProperty(value_, true, "Value");
+  SetProperty(value_, true, Property::Value);
   RaiseClick();
 }
 

@@ -13,7 +13,7 @@ public:
   OptionButton(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& c) { SetProperty(caption_, c, "Caption"); }
+  void SetCaption(const std::string& c) { SetProperty(caption_, c, Property::Caption); }
   // True clears the other options of the same container and raises Click; false raises nothing.
   bool Value() const { return value_; }
   void SetValue(bool on);
@@ -23,7 +23,7 @@ public:
   void CopyDesign(const Control& from) override;
 
 private:
-  void Clear() { SetProperty(value_, false, "Value"); }
+  void Clear() { SetProperty(value_, false, Property::Value); }
   std::string caption_;
   bool value_ = false;
 };

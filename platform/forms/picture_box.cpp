@@ -7,7 +7,7 @@ namespace vb {
 void PictureBox::Cls() {
   drawing_.clear();
   currentX_ = currentY_ = 0;
-  Changed("Drawing");
+  Changed(Property::Drawing);
 }
 
 void PictureBox::Print(const std::string& text) {
@@ -22,7 +22,7 @@ void PictureBox::Print(const std::string& text) {
   drawing_.push_back(op);
   currentX_ = 0;
   currentY_ += static_cast<float>(host().TextHeight(text, Font()));
-  Changed("Drawing");
+  Changed(Property::Drawing);
 }
 
 void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool box, bool fill) {
@@ -37,7 +37,7 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool 
   drawing_.push_back(op);
   currentX_ = x2;
   currentY_ = y2;
-  Changed("Drawing");
+  Changed(Property::Drawing);
 }
 
 std::vector<std::string> PictureBox::PrintedLines() const {

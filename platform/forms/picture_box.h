@@ -24,11 +24,11 @@ public:
   PictureBox(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
 
   const std::string& Picture() const { return picture_; }
-  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, "Picture"); }
+  void SetPicture(const std::string& resource) { SetProperty(picture_, resource, Property::Picture); }
   bool AutoRedraw() const { return autoRedraw_; }
   void SetAutoRedraw(bool on) { autoRedraw_ = on; }
   int BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, "BorderStyle"); }
+  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
   Color FillColor() const { return fillColor_; }
   void SetFillColor(Color c) { fillColor_ = c; }
   int DrawMode() const { return drawMode_; }

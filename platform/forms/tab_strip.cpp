@@ -10,7 +10,7 @@ void TabStrip::CheckTab(int index) const {
 
 void TabStrip::AddTab(const std::string& caption) {
   tabs_.push_back(caption);
-  Changed("Tabs");
+  Changed(Property::Tabs);
   if (selected_ < 0) SetSelectedItem(0);
 }
 
@@ -18,13 +18,13 @@ void TabStrip::RemoveTab(int index) {
   CheckTab(index);
   tabs_.erase(tabs_.begin() + index);
   if (selected_ >= TabCount()) selected_ = TabCount() - 1;
-  Changed("Tabs");
+  Changed(Property::Tabs);
 }
 
 void TabStrip::ClearTabs() {
   tabs_.clear();
   selected_ = -1;
-  Changed("Tabs");
+  Changed(Property::Tabs);
 }
 
 const std::string& TabStrip::TabCaption(int index) const {
@@ -35,12 +35,12 @@ const std::string& TabStrip::TabCaption(int index) const {
 void TabStrip::SetTabCaption(int index, const std::string& caption) {
   CheckTab(index);
   tabs_[index] = caption;
-  Changed("Tabs");
+  Changed(Property::Tabs);
 }
 
 void TabStrip::SetSelectedItem(int index) {
   CheckTab(index);
-  if (!SetProperty(selected_, index, "SelectedItem")) return;
+  if (!SetProperty(selected_, index, Property::SelectedItem)) return;
   if (Change) Change();
   RaiseClick();
 }

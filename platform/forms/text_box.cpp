@@ -14,7 +14,7 @@ void TextBox::SetText(const std::string& t) {
   text_ = t;
   selStart_ = 0;
   selLength_ = 0;
-  Changed("Text");
+  Changed(Property::Text);
   if (Change) Change();
 }
 
@@ -22,13 +22,13 @@ void TextBox::SetSelStart(int pos) {
   if (pos < 0) throw VbError(380, "Invalid property value");
   selStart_ = std::min(pos, Length());
   selLength_ = 0;
-  Changed("Selection");
+  Changed(Property::Selection);
 }
 
 void TextBox::SetSelLength(int len) {
   if (len < 0) throw VbError(380, "Invalid property value");
   selLength_ = std::min(len, Length() - selStart_);
-  Changed("Selection");
+  Changed(Property::Selection);
 }
 
 std::string TextBox::SelText() const { return Mid(text_, selStart_ + 1, selLength_); }
@@ -38,17 +38,17 @@ void TextBox::SetSelText(const std::string& t) {
   selStart_ += static_cast<int>(Len(t));
   selLength_ = 0;
   if (next == text_) {
-    Changed("Selection");
+    Changed(Property::Selection);
     return;
   }
   text_ = std::move(next);
-  Changed("Text");
+  Changed(Property::Text);
   if (Change) Change();
 }
 
 void TextBox::SetMaxLength(int n) {
   if (n < 0) throw VbError(380, "Invalid property value");
-  SetProperty(maxLength_, n, "MaxLength");
+  SetProperty(maxLength_, n, Property::MaxLength);
 }
 
 void TextBox::CopyDesign(const Control& from) {

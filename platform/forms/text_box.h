@@ -29,15 +29,15 @@ public:
   int MaxLength() const { return maxLength_; }  // 0: no limit
   void SetMaxLength(int n);
   bool Locked() const { return locked_; }
-  void SetLocked(bool on) { SetProperty(locked_, on, "Locked"); }
+  void SetLocked(bool on) { SetProperty(locked_, on, Property::Locked); }
   bool MultiLine() const { return multiLine_; }
-  void SetMultiLine(bool on) { SetProperty(multiLine_, on, "MultiLine"); }
+  void SetMultiLine(bool on) { SetProperty(multiLine_, on, Property::MultiLine); }
   const std::string& PasswordChar() const { return passwordChar_; }
-  void SetPasswordChar(const std::string& c) { SetProperty(passwordChar_, c, "PasswordChar"); }
+  void SetPasswordChar(const std::string& c) { SetProperty(passwordChar_, c, Property::PasswordChar); }
   int Alignment() const { return alignment_; }
-  void SetAlignment(int a) { SetProperty(alignment_, a, "Alignment"); }
+  void SetAlignment(int a) { SetProperty(alignment_, a, Property::Alignment); }
   int BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, "BorderStyle"); }
+  void SetBorderStyle(int s) { SetProperty(borderStyle_, s, Property::BorderStyle); }
 
   std::function<void()> Change;
 

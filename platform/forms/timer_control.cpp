@@ -1,7 +1,5 @@
 #include "platform/forms/timer_control.h"
 
-#include <cstring>
-
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -19,8 +17,8 @@ void TimerControl::SetInterval(int ms) {
   Restart();
 }
 
-void TimerControl::PropertyWasSet(const char* property) {
-  if (!std::strcmp(property, "Enabled")) Restart();
+void TimerControl::PropertyWasSet(Property property) {
+  if (property == Property::Enabled) Restart();
 }
 
 // A changed interval or switch starts the count afresh, as the platform's timer does.

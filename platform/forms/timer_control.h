@@ -27,7 +27,7 @@ public:
   const char* Kind() const override { return "Timer"; }
 
 protected:
-  void PropertyWasSet(const char* property) override;
+  void PropertyWasSet(Property property) override;
 
 private:
   void Restart();

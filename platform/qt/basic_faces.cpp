@@ -44,14 +44,14 @@ public:
   bool WantsMouseClicks() const override { return true; }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QLabel*>(Widget());
-    bool all = p == "All" || p == "Design";
-    if (all || p == "Caption") w->setText(PlainCaption(m_.Caption()));
-    if (all || p == "Alignment") w->setAlignment(AlignmentOf(m_.Alignment()));
-    if (all || p == "BackStyle") w->setAutoFillBackground(m_.BackStyle() == 1);
-    if (all || p == "BorderStyle") w->setFrameStyle(m_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    if (all || p == "WordWrap" || p == "Caption") w->setWordWrap(m_.WordWrap() || m_.Caption().find('\n') != std::string::npos);
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::Caption) w->setText(PlainCaption(m_.Caption()));
+    if (all || p == Property::Alignment) w->setAlignment(AlignmentOf(m_.Alignment()));
+    if (all || p == Property::BackStyle) w->setAutoFillBackground(m_.BackStyle() == 1);
+    if (all || p == Property::BorderStyle) w->setFrameStyle(m_.BorderStyle() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    if (all || p == Property::WordWrap || p == Property::Caption) w->setWordWrap(m_.WordWrap() || m_.Caption().find('\n') != std::string::npos);
   }
 
 private:
@@ -72,19 +72,19 @@ public:
   }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QLineEdit*>(Widget());
-    bool all = p == "All" || p == "Design";
-    if ((all || p == "Text") && w->text().toStdString() != m_.Text()) w->setText(Q(m_.Text()));
-    if (all || p == "Text" || p == "Selection") {
+    bool all = p == Property::All || p == Property::Design;
+    if ((all || p == Property::Text) && w->text().toStdString() != m_.Text()) w->setText(Q(m_.Text()));
+    if (all || p == Property::Text || p == Property::Selection) {
       if (m_.SelLength() > 0) w->setSelection(m_.SelStart(), m_.SelLength());
       else w->setCursorPosition(m_.SelStart());
     }
-    if (all || p == "MaxLength") w->setMaxLength(m_.MaxLength() > 0 ? m_.MaxLength() : 32767);
-    if (all || p == "Locked") w->setReadOnly(m_.Locked());
-    if (all || p == "PasswordChar") w->setEchoMode(m_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
-    if (all || p == "Alignment") w->setAlignment(AlignmentOf(m_.Alignment()) & ~Qt::AlignTop);
-    if (all || p == "BorderStyle") w->setFrame(m_.BorderStyle() != 0);
+    if (all || p == Property::MaxLength) w->setMaxLength(m_.MaxLength() > 0 ? m_.MaxLength() : 32767);
+    if (all || p == Property::Locked) w->setReadOnly(m_.Locked());
+    if (all || p == Property::PasswordChar) w->setEchoMode(m_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+    if (all || p == Property::Alignment) w->setAlignment(AlignmentOf(m_.Alignment()) & ~Qt::AlignTop);
+    if (all || p == Property::BorderStyle) w->setFrame(m_.BorderStyle() != 0);
   }
 
 private:
@@ -136,16 +136,16 @@ public:
     QObject::connect(w, &QAbstractButton::clicked, w, [this] {
       if (Syncing()) return;
       Guarded(&m_.Parent(), [&] { UserClick(m_); });
-      PropertyChanged("Value");
+      PropertyChanged(Property::Value);
     });
   }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<W*>(ControlFace::Widget());
-    bool all = p == "All" || p == "Design";
-    if (all || p == "Caption" || p == "Geometry" || p == "Font") w->setText(WrappedCaption(Q(m_.Caption()), *w));
-    if (all || p == "Value") {
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::Caption || p == Property::Geometry || p == Property::Font) w->setText(WrappedCaption(Q(m_.Caption()), *w));
+    if (all || p == Property::Value) {
       if constexpr (std::is_same_v<W, QCheckBox>)
         w->setCheckState(m_.Value() == 1 ? Qt::Checked : m_.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
       else w->setChecked(m_.Value());
@@ -167,16 +167,16 @@ public:
   }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QPushButton*>(Widget());
-    bool all = p == "All" || p == "Design";
-    if (all || p == "Caption") w->setText(Q(m_.Caption()));
-    if (all || p == "Picture" || p == "Geometry") {
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::Caption) w->setText(Q(m_.Caption()));
+    if (all || p == Property::Picture || p == Property::Geometry) {
       QPixmap pix = ResourcePixmap(m_.Picture());
       w->setIcon(QIcon(pix));
       if (!pix.isNull()) w->setIconSize(pix.size().boundedTo(w->size()));
     }
-    if (all || p == "Default") w->setDefault(m_.Default());
+    if (all || p == Property::Default) w->setDefault(m_.Default());
   }
 
 private:
@@ -189,10 +189,10 @@ public:
   bool WantsMouseClicks() const override { return true; }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QGroupBox*>(Widget());
-    if (p == "All" || p == "Design" || p == "Caption") w->setTitle(PlainCaption(m_.Caption()));
-    if (p == "All" || p == "BorderStyle") w->setFlat(m_.BorderStyle() == 0);
+    if (p == Property::All || p == Property::Design || p == Property::Caption) w->setTitle(PlainCaption(m_.Caption()));
+    if (p == Property::All || p == Property::BorderStyle) w->setFlat(m_.BorderStyle() == 0);
   }
 
 private:
@@ -205,10 +205,10 @@ public:
   bool WantsMouseClicks() const override { return true; }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QLabel*>(Widget());
-    if (p == "All" || p == "Design" || p == "Picture") w->setPixmap(ResourcePixmap(m_.Picture()));
-    if (p == "All" || p == "Design" || p == "Stretch") w->setScaledContents(m_.Stretch());
+    if (p == Property::All || p == Property::Design || p == Property::Picture) w->setPixmap(ResourcePixmap(m_.Picture()));
+    if (p == Property::All || p == Property::Design || p == Property::Stretch) w->setScaledContents(m_.Stretch());
   }
 
 private:
@@ -257,7 +257,7 @@ public:
   bool WantsMouseClicks() const override { return true; }
 
 protected:
-  void Sync(const std::string&) override { Widget()->update(); }
+  void Sync(Property) override { Widget()->update(); }
 };
 
 class TabStripFace : public ControlFace {
@@ -268,22 +268,22 @@ public:
     QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
       if (Syncing() || i < 0) return;
       Guarded(&m_.Parent(), [&] { UserSelectTab(m_, i); });
-      PropertyChanged("SelectedItem");
+      PropertyChanged(Property::SelectedItem);
     });
   }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = static_cast<QTabBar*>(Widget());
-    bool all = p == "All" || p == "Design";
-    if (all || p == "Tabs") {
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::Tabs) {
       while (w->count() > m_.TabCount()) w->removeTab(w->count() - 1);
       for (int i = 0; i < m_.TabCount(); ++i) {
         if (i >= w->count()) w->addTab(QString());
         w->setTabText(i, Q(m_.TabCaption(i)));
       }
     }
-    if (all || p == "Tabs" || p == "SelectedItem") w->setCurrentIndex(m_.SelectedItem());
+    if (all || p == Property::Tabs || p == Property::SelectedItem) w->setCurrentIndex(m_.SelectedItem());
   }
 
 private:

@@ -24,27 +24,26 @@ ControlFace::~ControlFace() {
   widget_->deleteLater();
 }
 
-void ControlFace::PropertyChanged(const char* property) {
+void ControlFace::PropertyChanged(Property p) {
   if (!widget_) return;
   Guard g(*this);
-  std::string p(property);
   SyncCommon(p);
   Sync(p);
 }
 
-void ControlFace::SyncAll() { PropertyChanged("All"); }
+void ControlFace::SyncAll() { PropertyChanged(Property::All); }
 
-void ControlFace::SyncCommon(const std::string& p) {
-  bool all = p == "All" || p == "Design";
+void ControlFace::SyncCommon(Property p) {
+  bool all = p == Property::All || p == Property::Design;
   vb::Control& c = *control_;
-  if (all || p == "Geometry")
+  if (all || p == Property::Geometry)
     widget_->setGeometry(TwipsToPixelsX(c.Left()), TwipsToPixelsY(c.Top()), TwipsToPixelsX(c.Width()),
                          TwipsToPixelsY(c.Height()));
-  if (all || p == "Visible") widget_->setVisible(c.Visible());
-  if (all || p == "Enabled") widget_->setEnabled(c.Enabled());
-  if (all || p == "Font") widget_->setFont(ToQFont(c.Font()));
-  if (all || p == "ToolTipText") widget_->setToolTip(QString::fromStdString(c.ToolTipText()));
-  if (all || p == "ForeColor" || p == "BackColor") {
+  if (all || p == Property::Visible) widget_->setVisible(c.Visible());
+  if (all || p == Property::Enabled) widget_->setEnabled(c.Enabled());
+  if (all || p == Property::Font) widget_->setFont(ToQFont(c.Font()));
+  if (all || p == Property::ToolTipText) widget_->setToolTip(QString::fromStdString(c.ToolTipText()));
+  if (all || p == Property::ForeColor || p == Property::BackColor) {
     QPalette pal = widget_->palette();
     if (QColor fg = ToQColor(c.ForeColor()); fg.isValid()) {
       pal.setColor(QPalette::WindowText, fg);
@@ -57,7 +56,7 @@ void ControlFace::SyncCommon(const std::string& p) {
     }
     widget_->setPalette(pal);
   }
-  if (p == "Refresh") widget_->update();
+  if (p == Property::Refresh) widget_->update();
 }
 
 void ControlFace::Reparent(QWidget* parent) {

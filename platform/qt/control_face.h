@@ -31,13 +31,13 @@ public:
   // False for a widget that follows the model through a view of its own and takes its own input.
   bool Attached() const { return attached_; }
 
-  void PropertyChanged(const char* property) final;
+  void PropertyChanged(Property property) final;
   void SyncAll();
   // The widget of the control's container changed: place the widget in its new parent.
   void Reparent(QWidget* parent);
 
 protected:
-  virtual void Sync(const std::string& property) = 0;
+  virtual void Sync(Property property) = 0;
   // True while the face itself writes the widget; widget signals seen meanwhile are echoes, not user actions.
   bool Syncing() const { return syncing_; }
   class Guard {
@@ -51,7 +51,7 @@ protected:
   };
 
 private:
-  void SyncCommon(const std::string& property);
+  void SyncCommon(Property property);
   vb::Control* control_;
   QPointer<QWidget> widget_;
   bool syncing_ = false;

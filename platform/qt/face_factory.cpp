@@ -27,7 +27,7 @@ public:
   PlainFace(vb::Control& c, QWidget* parent) : ControlFace(c, new QWidget(parent)) { Widget()->hide(); }
 
 protected:
-  void Sync(const std::string&) override { Widget()->hide(); }
+  void Sync(Property) override { Widget()->hide(); }
 };
 
 // A widget that follows the model through a view of its own.
@@ -36,7 +36,7 @@ public:
   ForeignFace(vb::Control& c, QWidget* w) : ControlFace(c, w, false) {}
 
 protected:
-  void Sync(const std::string&) override {}
+  void Sync(Property) override {}
 };
 
 template <class T, class Make>

@@ -15,70 +15,15 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 
 #include "platform/flexgrid/flex_grid.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/handler_guard.h"
+#include "platform/qt/key_map.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
 namespace {
-
-QColor ToQColor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-QFont ToQFont(const FontSpec& f) {
-  QFont font(QString::fromStdString(f.Name));
-  font.setPointSizeF(f.Size);
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  font.setUnderline(f.Underline);
-  return font;
-}
-
-int ShiftState(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-int ButtonCode(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
-}
-
-int ButtonsCode(Qt::MouseButtons b) {
-  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-// The platform key code of a Qt key; 0 for keys the grid's handlers never see.
-int KeyCode(int key) {
-  if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-  switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-  }
-}
 
 // Horizontal and vertical Qt alignment of a grid alignment; general puts numbers right.
 Qt::Alignment ToQtAlignment(int a, const std::string& text) {
@@ -241,29 +186,30 @@ public:
     table_ = nullptr;
   }
 
-  void PropertyChanged(const char* property) override {
-    auto is = [property](const char* name) { return std::strcmp(property, name) == 0; };
-    if (is("Redraw")) {
+  void PropertyChanged(Property p) override {
+    if (p == Property::Redraw) {
       if (grid_.Redraw()) Rebuild();
       setUpdatesEnabled(grid_.Redraw());
       if (grid_.Redraw()) table_->viewport()->update();
-    } else if (is("Rows") || is("Cols") || is("FixedRows") || is("FixedCols") || is("LeftCol") || is("TopRow")) {
+    } else if (p == Property::Rows || p == Property::Cols || p == Property::FixedRows || p == Property::FixedCols ||
+               p == Property::LeftCol || p == Property::TopRow) {
       Rebuild();
-    } else if (is("ColWidth") || is("RowHeight") || is("ColPosition") || is("ScrollBars")) {
+    } else if (p == Property::ColWidth || p == Property::RowHeight || p == Property::ColPosition ||
+               p == Property::ScrollBars) {
       ApplySizes();
       Layout();
       table_->viewport()->update();
-    } else if (is("Geometry")) {
+    } else if (p == Property::Geometry) {
       ApplyGeometry();
-    } else if (is("Visible")) {
+    } else if (p == Property::Visible) {
       setVisible(grid_.Visible());
-    } else if (is("Enabled")) {
+    } else if (p == Property::Enabled) {
       setEnabled(grid_.Enabled());
-    } else if (is("Font") || is("BackColorBkg") || is("Design")) {
+    } else if (p == Property::Font || p == Property::BackColorBkg || p == Property::Design) {
       ApplyLook();
       ApplyGeometry();
       Rebuild();
-    } else if (is("ToolTipText")) {
+    } else if (p == Property::ToolTipText) {
       setToolTip(QString::fromStdString(grid_.ToolTipText()));
     } else {
       table_->viewport()->update();  // texts, formats, cursor, selection, colours
@@ -287,14 +233,13 @@ private:
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
-        if (const int code = KeyCode(k->key())) grid_.UserKeyDown(code, ShiftState(k->modifiers()));
-        const QString text = k->text();
-        if (text.size() == 1 && text[0].unicode() < 256) grid_.UserKeyPress(text[0].unicode());
+        if (const int code = VbKeyCode(k->key())) grid_.UserKeyDown(code, VbShift(k->modifiers()));
+        if (const int typed = TypedCharacter(*k)) grid_.UserKeyPress(typed);
         return true;
       }
       case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (const int code = KeyCode(k->key())) grid_.UserKeyUp(code, ShiftState(k->modifiers()));
+        if (const int code = VbKeyCode(k->key())) grid_.UserKeyUp(code, VbShift(k->modifiers()));
         return true;
       }
       case QEvent::FocusIn:
@@ -341,15 +286,15 @@ private:
     const int row = model_.GridRow(table_->rowAt(static_cast<int>(at.y())));
     const int col = model_.GridCol(table_->columnAt(static_cast<int>(at.x())));
     const float x = Twips(at.x(), true), y = Twips(at.y(), false);
-    const int shift = ShiftState(m->modifiers());
+    const int shift = VbShift(m->modifiers());
     switch (m->type()) {
       case QEvent::MouseButtonPress:
         table_->setFocus(Qt::MouseFocusReason);
-        grid_.UserMouseDown(row, col, ButtonCode(m->button()), shift, x, y);
+        grid_.UserMouseDown(row, col, VbButton(m->button()), shift, x, y);
         break;
-      case QEvent::MouseButtonRelease: grid_.UserMouseUp(row, col, ButtonCode(m->button()), shift, x, y); break;
+      case QEvent::MouseButtonRelease: grid_.UserMouseUp(row, col, VbButton(m->button()), shift, x, y); break;
       case QEvent::MouseButtonDblClick: grid_.UserDblClick(row, col); break;
-      default: grid_.UserMouseMove(row, col, ButtonsCode(m->buttons()), shift, x, y); break;
+      default: grid_.UserMouseMove(row, col, VbButtons(m->buttons()), shift, x, y); break;
     }
   }
 
@@ -360,7 +305,7 @@ private:
       if (url.isLocalFile()) data.Files.push_back(url.toLocalFile().toStdString());
     data.Effect = d->proposedAction() == Qt::MoveAction ? 2 : 1;
     const QPointF at = d->position();
-    grid_.UserDrop(data, ButtonsCode(d->buttons()), ShiftState(d->modifiers()), Twips(at.x(), true),
+    grid_.UserDrop(data, VbButtons(d->buttons()), VbShift(d->modifiers()), Twips(at.x(), true),
                    Twips(at.y(), false));
     d->setDropAction(data.Effect == 2 ? Qt::MoveAction : Qt::CopyAction);
     d->accept();

@@ -73,7 +73,7 @@ void FormFace::Build() {
   for (vb::Control* c : form_->Controls()) PlaceInContainer(*c);
   menus_->Rebuild();
   MenuBarWidget()->setVisible(!form_->MenuBar().empty());
-  SyncWindow("All");
+  SyncWindow(Property::All);
 }
 
 void FormFace::AddFace(vb::Control& c) {
@@ -111,7 +111,7 @@ ControlFace* FormFace::FaceOfWidget(QObject* w) const {
 
 void FormFace::ShowWindow(bool activate) {
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-  SyncWindow("Geometry");
+  SyncWindow(Property::Geometry);
   show();
   if (activate) {
     raise();
@@ -119,14 +119,14 @@ void FormFace::ShowWindow(bool activate) {
   }
 }
 
-void FormFace::SyncWindow(const std::string& p) {
+void FormFace::SyncWindow(Property p) {
   if (!form_) return;
   syncing_ = true;
-  bool all = p == "All";
+  bool all = p == Property::All;
   vb::Form& f = *form_;
-  if (all || p == "Caption") setWindowTitle(QString::fromStdString(f.Caption()));
-  if (all || p == "Enabled") setEnabled(f.Enabled());
-  if (all || p == "Geometry" || p == "BorderStyle") {
+  if (all || p == Property::Caption) setWindowTitle(QString::fromStdString(f.Caption()));
+  if (all || p == Property::Enabled) setEnabled(f.Enabled());
+  if (all || p == Property::Geometry || p == Property::BorderStyle) {
     int menuHeight = MenuBarWidget()->isVisible() ? MenuBarWidget()->sizeHint().height() : 0;
     QRect r(TwipsToPixelsX(f.Left()), TwipsToPixelsY(f.Top()), TwipsToPixelsX(f.Width()),
             TwipsToPixelsY(f.Height()) + menuHeight);
@@ -134,32 +134,32 @@ void FormFace::SyncWindow(const std::string& p) {
     if (f.BorderStyle() != vbSizable) setFixedSize(r.size());
     else setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
-  if (all || p == "WindowState")
+  if (all || p == Property::WindowState)
     setWindowState(f.WindowState() == vbMinimized   ? Qt::WindowMinimized
                    : f.WindowState() == vbMaximized ? Qt::WindowMaximized
                                                     : Qt::WindowNoState);
-  if (all || p == "Topmost") {
+  if (all || p == Property::Topmost) {
     bool shown = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, f.Topmost());
     setWindowFlag(Qt::Tool, !f.ShowInTaskbar());
     if (shown) show();
   }
-  if (all || p == "MousePointer") setCursor(CursorOf(f.MousePointer()));
-  if (all || p == "Icon") setWindowIcon(QIcon(ResourcePixmap(f.Icon())));
-  if (all || p == "Font") setFont(ToQFont(f.Font()));
-  if (all || p == "BackColor") {
+  if (all || p == Property::MousePointer) setCursor(CursorOf(f.MousePointer()));
+  if (all || p == Property::Icon) setWindowIcon(QIcon(ResourcePixmap(f.Icon())));
+  if (all || p == Property::Font) setFont(ToQFont(f.Font()));
+  if (all || p == Property::BackColor) {
     QPalette pal = palette();
     if (QColor bg = ToQColor(f.BackColor()); bg.isValid()) pal.setColor(QPalette::Window, bg);
     setPalette(pal);
     setAutoFillBackground(true);
   }
-  if (p == "BringToFront") raise();
-  if (p == "SendToBack") lower();
-  if (p == "Visible" && !f.Visible()) hide();
+  if (p == Property::BringToFront) raise();
+  if (p == Property::SendToBack) lower();
+  if (p == Property::Visible && !f.Visible()) hide();
   syncing_ = false;
 }
 
-void FormFace::FormPropertyChanged(const char* property) { SyncWindow(property); }
+void FormFace::FormPropertyChanged(Property property) { SyncWindow(property); }
 
 void FormFace::ControlAdded(vb::Control& c) {
   if (auto* m = dynamic_cast<vb::Menu*>(&c)) {

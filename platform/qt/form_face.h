@@ -33,7 +33,7 @@ public:
 
   void ShowWindow(bool activate);
 
-  void FormPropertyChanged(const char* property) override;
+  void FormPropertyChanged(Property property) override;
   void ControlAdded(vb::Control& c) override;
   void ControlRemoved(vb::Control& c) override;
   void FocusChanged(vb::Control* now) override;
@@ -50,7 +50,7 @@ private:
   void Build();
   void AddFace(vb::Control& c);
   void PlaceInContainer(vb::Control& c);
-  void SyncWindow(const std::string& p);
+  void SyncWindow(Property p);
   ControlFace* FaceOfWidget(QObject* w) const;
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool MouseFromWidget(ControlFace* face, QEvent* e);

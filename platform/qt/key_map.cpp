@@ -46,6 +46,11 @@ int VbButton(Qt::MouseButton b) {
   }
 }
 
+int VbButtons(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? vbLeftButton : 0) | (b & Qt::RightButton ? vbRightButton : 0) |
+         (b & Qt::MiddleButton ? vbMiddleButton : 0);
+}
+
 int TypedCharacter(const QKeyEvent& e) {
   switch (e.key()) {
     case Qt::Key_Return:

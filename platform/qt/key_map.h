@@ -8,6 +8,8 @@ namespace vb::qt {
 int VbKeyCode(int qtKey);
 int VbShift(Qt::KeyboardModifiers m);
 int VbButton(Qt::MouseButton b);
+// The buttons held down together, as the Button argument of a mouse move.
+int VbButtons(Qt::MouseButtons b);
 // The character the key event types (a code point), 0 when it types none; Tab is left to focus movement.
 int TypedCharacter(const QKeyEvent& e);
 

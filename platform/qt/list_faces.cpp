@@ -61,23 +61,23 @@ public:
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
       if (Syncing()) return;
       Guarded(&m_.Parent(), [&] { UserChoose(m_, i); });
-      PropertyChanged("ListIndex");
+      PropertyChanged(Property::ListIndex);
     });
   }
   QWidget* KeyWidget() const override { return Combo()->lineEdit() ? Combo()->lineEdit() : Widget(); }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = Combo();
-    bool all = p == "All" || p == "Design";
-    if (all || p == "Style") SyncStyle();
-    if (all || p == "List" || p == "ColumnCount" || p == "ColumnWidths" || p == "Geometry") SyncRows();
-    if (all || p == "List" || p == "ListIndex" || p == "Text") {
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::Style) SyncStyle();
+    if (all || p == Property::List || p == Property::ColumnCount || p == Property::ColumnWidths || p == Property::Geometry) SyncRows();
+    if (all || p == Property::List || p == Property::ListIndex || p == Property::Text) {
       w->setCurrentIndex(m_.ListIndex());
       if (w->isEditable() && w->currentText().toStdString() != m_.Text()) w->setEditText(Q(m_.Text()));
     }
-    if (all || p == "ListRows") w->setMaxVisibleItems(std::max(1, m_.ListRows()));
-    if (p == "Dropped") m_.Dropped() ? w->showPopup() : w->hidePopup();
+    if (all || p == Property::ListRows) w->setMaxVisibleItems(std::max(1, m_.ListRows()));
+    if (p == Property::Dropped) m_.Dropped() ? w->showPopup() : w->hidePopup();
   }
 
 private:
@@ -146,22 +146,22 @@ public:
   }
 
 protected:
-  void Sync(const std::string& p) override {
+  void Sync(Property p) override {
     auto* w = List();
-    bool all = p == "All" || p == "Design";
-    if (all || p == "MultiSelect")
+    bool all = p == Property::All || p == Property::Design;
+    if (all || p == Property::MultiSelect)
       w->setSelectionMode(m_.MultiSelect() == vbMultiSelectNone     ? QAbstractItemView::SingleSelection
                           : m_.MultiSelect() == vbMultiSelectSimple ? QAbstractItemView::MultiSelection
                                                                     : QAbstractItemView::ExtendedSelection);
-    if (all || p == "List") {
+    if (all || p == Property::List) {
       w->clear();
       for (int r = 0; r < m_.ListCount(); ++r) w->addItem(Q(m_.List(r)));
     }
-    if (all || p == "List" || p == "ListIndex" || p == "Selected") {
+    if (all || p == Property::List || p == Property::ListIndex || p == Property::Selected) {
       for (int r = 0; r < m_.ListCount(); ++r) w->item(r)->setSelected(m_.Selected(r));
       if (m_.ListIndex() >= 0) w->setCurrentRow(m_.ListIndex(), QItemSelectionModel::NoUpdate);
     }
-    if (all || p == "TopIndex")
+    if (all || p == Property::TopIndex)
       if (m_.TopIndex() < w->count()) w->scrollToItem(w->item(m_.TopIndex()), QAbstractItemView::PositionAtTop);
   }
 
@@ -171,14 +171,14 @@ private:
   void TakeSelection() {
     if (Syncing()) return;
     auto* w = List();
-    if (!UserFocus(m_)) return PropertyChanged("Selected");
+    if (!UserFocus(m_)) return PropertyChanged(Property::Selected);
     if (m_.MultiSelect() == vbMultiSelectNone) {
       auto sel = w->selectedItems();
       m_.SetListIndex(sel.isEmpty() ? -1 : w->row(sel.first()));
     } else {
       for (int r = 0; r < w->count() && r < m_.ListCount(); ++r) m_.SetSelected(r, w->item(r)->isSelected());
     }
-    PropertyChanged("Selected");
+    PropertyChanged(Property::Selected);
   }
 
   ListBox& m_;
@@ -189,7 +189,7 @@ public:
   DriveListFace(DriveListBox& c, QWidget* parent) : ControlFace(c, new QComboBox(parent)), m_(c) {}
 
 protected:
-  void Sync(const std::string&) override {
+  void Sync(Property) override {
     auto* w = static_cast<QComboBox*>(Widget());
     w->clear();
     for (int i = 0; i < m_.ListCount(); ++i) w->addItem(Q(m_.List(i)));
@@ -212,7 +212,7 @@ public:
   }
 
 protected:
-  void Sync(const std::string&) override {
+  void Sync(Property) override {
     auto* w = static_cast<QListWidget*>(Widget());
     w->clear();
     w->addItem(Q(m_.Path()));

@@ -55,7 +55,7 @@ public:
   ~ItemView() override {
     if (control_.View() == this) control_.AttachView(nullptr);
   }
-  void PropertyChanged(const char* property) override { face_.Apply(m_, property); }
+  void PropertyChanged(Property property) override { face_.Apply(m_, property); }
 
 private:
   MenuBarFace& face_;
@@ -82,10 +82,10 @@ QAction* MenuBarFace::ActionOf(const vb::Menu& m) const {
   return nullptr;
 }
 
-void MenuBarFace::Apply(vb::Menu& m, const std::string& p) {
+void MenuBarFace::Apply(vb::Menu& m, Property p) {
   QAction* a = ActionOf(m);
-  bool simple = p == "Caption" || p == "Checked" || p == "Enabled" || p == "Visible";
-  if (!a || !simple || m.IsSeparator() || (p == "Caption" && m.Caption() == "-")) return ScheduleRebuild();
+  bool simple = p == Property::Caption || p == Property::Checked || p == Property::Enabled || p == Property::Visible;
+  if (!a || !simple || m.IsSeparator() || (p == Property::Caption && m.Caption() == "-")) return ScheduleRebuild();
   ApplyState(a, m);
 }
 

@@ -36,7 +36,7 @@ public:
 
 private:
   class ItemView;
-  void Apply(vb::Menu& m, const std::string& property);
+  void Apply(vb::Menu& m, Property property);
   void Choose(vb::Menu& item);
 
   vb::Form& form_;

@@ -34,7 +34,7 @@ int SelectedIndex(const vb::ControlArray<vb::OptionButton>& options) {
 }
 
 std::string LiveState(FrmVandreth& w, const LoadCase& c) {
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   switch (c.live) {
     case Live::Box: return std::to_string(o.ChkOpt(c.box).Value());
     case Live::Tie: return std::to_string(SelectedIndex(o.OptTie));
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoadSettingsCase, ::testing::Values(
 TEST_F(LoadSettingsTest, AnInvalidStoredTextStaysAsItIsUntilTheUserChangesTheBox) {
   WriteSetting("Auto", "yes");
   w.LoadSettings();
-  EXPECT_EQ(w.Options().ChkOpt(0).Value(), 0);
+  EXPECT_EQ(w.options().ChkOpt(0).Value(), 0);
   EXPECT_EQ(ReadSetting("Auto"), "yes");
 }
 
@@ -100,7 +100,7 @@ TEST_F(LoadSettingsTest, WithPositionOffTheTwoPositionBoxesAreDisabledButKeepThe
   WriteSetting("Save", "1");
   WriteSetting("Open", "0");
   w.LoadSettings();
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   EXPECT_EQ(o.ChkOpt(4).Value(), 0);
   EXPECT_FALSE(o.ChkOpt(5).Enabled());
   EXPECT_FALSE(o.ChkOpt(6).Enabled());
@@ -110,8 +110,8 @@ TEST_F(LoadSettingsTest, WithPositionOffTheTwoPositionBoxesAreDisabledButKeepThe
 
 TEST_F(LoadSettingsTest, WithPositionOnTheTwoPositionBoxesStayEnabled) {
   w.LoadSettings();
-  EXPECT_TRUE(w.Options().ChkOpt(5).Enabled());
-  EXPECT_TRUE(w.Options().ChkOpt(6).Enabled());
+  EXPECT_TRUE(w.options().ChkOpt(5).Enabled());
+  EXPECT_TRUE(w.options().ChkOpt(6).Enabled());
 }
 
 TEST_F(LoadSettingsTest, AdditionalTeamColumnsShowTheColumnCountEntry) {
@@ -121,14 +121,14 @@ TEST_F(LoadSettingsTest, AdditionalTeamColumnsShowTheColumnCountEntry) {
     WriteSetting("ATC", atc);
     main.LoadSettings();
     const bool shown = std::string(atc) == "1";
-    EXPECT_EQ(main.Options().LblOpt(5).Visible(), shown);
-    EXPECT_EQ(main.Options().TxtOpt.Visible(), shown);
+    EXPECT_EQ(main.options().LblOpt(5).Visible(), shown);
+    EXPECT_EQ(main.options().TxtOpt.Visible(), shown);
   }
 }
 
 TEST_F(LoadSettingsTest, LoadsTheOptionsWindowHiddenWithItsFourTabs) {
   w.LoadSettings();
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   EXPECT_TRUE(o.Loaded());
   EXPECT_FALSE(o.Visible());
   ASSERT_EQ(o.TabStrip1.TabCount(), 4);
@@ -143,7 +143,7 @@ TEST_F(LoadSettingsTest, AFullSetOfStoredValuesIsLoadedWithoutAWrite) {
   for (auto [key, value] : all) WriteSetting(key, value);
   const auto before = Stored();
   w.LoadSettings();
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   for (int i = 0; i < 12; ++i) {
     SCOPED_TRACE(OptionBoxKeys[i]);
     EXPECT_EQ(std::to_string(o.ChkOpt(i).Value()), ReadSetting(OptionBoxKeys[i]));

@@ -55,7 +55,7 @@ protected:
   }
 
   FrmVandreth w;
-  FrmOptions& o = w.Options();
+  FrmOptions& o = w.options();
   std::vector<std::string> requests;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/file_passwords.h"
+#include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "platform/shell/single_instance.h"
 #include "platform/text/file_bytes.h"
@@ -15,6 +16,7 @@ using namespace vb::dao;
 
 // Each start claims the instance lock of its program folder; every test starts with none held.
 StartUpTest::StartUpTest() {
+  WireMainWindow(w);
   vb::ReleaseSingleInstance();
   setenv("VANDRETH_RESOURCE_DIR", VANDRETH_CARRIED_DIR, 1);
 }
@@ -57,7 +59,7 @@ std::string StartUpTest::MakeMisshapenSeasonFile(const std::string& fileName) {
 void StartUpTest::BackUp(const std::string& seasonName) {
   FrmVandreth leaving;
   leaving.SetShownSeason(seasonName);
-  leaving.fileCare().CompactAndBackUpSeason();
+  SeasonFileCare(leaving).CompactAndBackUpSeason();
 }
 
 std::string StartUpTest::Bytes(const std::string& path) { return vb::ReadBinaryFile(path); }

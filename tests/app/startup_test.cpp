@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/file_passwords.h"
+#include "app/main_window_wiring.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/dao/dao.h"
@@ -123,6 +124,7 @@ TEST_F(StartUpTest, TheDisclaimerComesOnlyWithTheSeasonTheFirstStartCreates) {
   w.SeasonDb.reset();
   vb::ReleaseSingleInstance();
   FrmVandreth again;
+  WireMainWindow(again);
   FrmStart splashAgain(again);
   splashAgain.Load();
   ExpectShownAndReady(again, splashAgain, DefaultSeason);
@@ -378,6 +380,7 @@ TEST_F(RecoveryTest, TheKeptCopyIsTheFileAsFoundBeforeAnythingOpenedIt) {
     if (!c.backup) host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
     host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
     FrmVandreth main;
+    WireMainWindow(main);
     FrmStart start(main);
     start.Load();
     ExpectShownAndReady(main, start, "Pool");

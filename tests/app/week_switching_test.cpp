@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/main_window_wiring.h"
 #include "app/options_window.h"
 #include "app/settings.h"
 #include "app/week_switching.h"
@@ -31,6 +32,7 @@ struct StoreCall {
 class WeekSwitchingTest : public SeasonTest {
 protected:
   void SetUp() override {
+    WireMainWindow(w);
     MakeSeason("Pool", 3);
     TableDef week1 = Season().TableDefs()["Week1"];
     for (const char* player : {"Ann", "Bo", "Cy"}) {
@@ -51,7 +53,7 @@ protected:
 
   void SetOption(const char* key, bool on) {
     for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
-      if (std::string(OptionBoxKeys[i]) == key) w.Options().ChkOpt(i).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
+      if (std::string(OptionBoxKeys[i]) == key) w.options().ChkOpt(i).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
   }
   void MakeDirty() { w.SetWeekDirty(1); }
   std::vector<int> Modes() const {
@@ -228,11 +230,6 @@ TEST_F(WeekSwitchingTest, TheListsFocusEndsTheEditAndHidesTheEditors) {
   EXPECT_FALSE(w.CmbTeam.Visible());
   EXPECT_FALSE(w.CmdList(3).Visible());
   EXPECT_EQ(RequestWord(w), "");
-}
-
-TEST(WeekTableOfListText, TakesTheNumberAtTheEnd) {
-  EXPECT_EQ(WeekTableOfListText(" Week 3"), "Week3");
-  EXPECT_EQ(WeekTableOfListText(" Week 12"), "Week12");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/main_window_wiring.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
 #include "tests/support/forms_fixture.h"
@@ -14,6 +15,7 @@ namespace vd::test {
 class EditProtocolTest : public vb::test::FormsTest {
 protected:
   void SetUp() override {
+    WireMainWindow(w);
     w.SetUpWindow();
     w.SetUpWeekGrid();
     w.Show();

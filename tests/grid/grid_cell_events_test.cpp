@@ -77,7 +77,7 @@ TEST_F(GridCellEventsTest, EnterMovesOneRowDownAndWrapsToTheFirstGame) {
     SCOPED_TRACE(c.From);
     MoveQuietly(c.From, 1);
     int key = vb::vbKeyReturn;
-    FlexGrid_KeyPress(w, key);
+    w.FlexGrid_KeyPress(key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(w.FlexGrid.Row(), c.To);
     EXPECT_EQ(w.FlexGrid.RowSel(), c.To);
@@ -99,7 +99,7 @@ TEST_F(GridCellEventsTest, EnterDoesNothingWhileAnEditorIsOpen) {
     MoveQuietly(5, 3);
     editor->SetVisible(true);
     int key = vb::vbKeyReturn;
-    FlexGrid_KeyPress(w, key);
+    w.FlexGrid_KeyPress(key);
     EXPECT_EQ(key, 0);
     EXPECT_EQ(w.FlexGrid.Row(), 5);
     editor->SetVisible(false);
@@ -109,12 +109,12 @@ TEST_F(GridCellEventsTest, EnterDoesNothingWhileAnEditorIsOpen) {
 TEST_F(GridCellEventsTest, OnlyTheWindowsKeysPassTheGridsCharacterHandler) {
   for (int ch : {27, int{'B'}, int{'b'}, int{'Z'}, int{'z'}, int{'X'}, int{'x'}}) {
     int key = ch;
-    FlexGrid_KeyPress(w, key);
+    w.FlexGrid_KeyPress(key);
     EXPECT_EQ(key, ch);
   }
   for (int ch : {int{'a'}, int{'5'}, int{' '}, int{'R'}}) {
     int key = ch;
-    FlexGrid_KeyPress(w, key);
+    w.FlexGrid_KeyPress(key);
     EXPECT_EQ(key, 0);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(GridCellEventsTest, EnterOnATeamCellMovesTheHighlightAlong) {
   HighlightRow(4);
   MoveQuietly(4, VisitorColumn);
   int key = vb::vbKeyReturn;
-  FlexGrid_KeyPress(w, key);
+  w.FlexGrid_KeyPress(key);
   EXPECT_EQ(movedTo, 5);
 }
 

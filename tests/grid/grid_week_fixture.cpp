@@ -1,5 +1,6 @@
 #include "tests/grid/grid_week_fixture.h"
 
+#include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/text/strings.h"
@@ -19,6 +20,7 @@ constexpr Game Games[] = {{"Bears", "Lions"}, {"Jets", "Bills"}, {"Rams", "Saint
 }  // namespace
 
 void GridWeekTest::SetUp() {
+  WireMainWindow(w);
   w.SetUpWindow();
   w.SetUpWeekGrid();
   w.LoadSettings();

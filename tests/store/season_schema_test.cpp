@@ -131,6 +131,11 @@ struct FileNameCase {
   bool namesAPath;
 };
 
+TEST(WeekTableOfListText, TakesTheNumberAtTheEnd) {
+  EXPECT_EQ(WeekTableOfListText(" Week 3"), "Week3");
+  EXPECT_EQ(WeekTableOfListText(" Week 12"), "Week12");
+}
+
 TEST(SeasonNames, FileNamesGainOneExtensionAndLoseItAgain) {
   const FileNameCase cases[] = {
       {"Pool", "Pool.vdr", "Pool", false},          {"Pool.VDR", "Pool.VDR", "Pool", false},

@@ -1,7 +1,7 @@
 #include "tests/store/season_test_support.h"
 
 #include "app/file_passwords.h"
-#include "grid/end_edit.h"
+#include "app/mailbox_words.h"
 
 namespace vd::testing {
 

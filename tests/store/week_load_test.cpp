@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options_window.h"
-#include "grid/end_edit.h"
+#include "app/mailbox_words.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -188,9 +188,9 @@ TEST_F(WeekLoad, TheTieBreakersAreReratedUnderHoldRedrawAndPositioningFollowsThe
                {ReloadShownWeek, true, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    w.Options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.Options().ChkOpt(6).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
-    w.Options().LblOptNum.SetCaption("2");
+    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().ChkOpt(6).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
+    w.options().LblOptNum.SetCaption("2");
     int ratings = 0;
     std::vector<int> orders;
     Store().UpdateTieBreakerStandings = [&] {

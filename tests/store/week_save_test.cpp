@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options_window.h"
-#include "grid/end_edit.h"
+#include "app/mailbox_words.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -204,9 +204,9 @@ TEST_F(WeekSave, PositioningFollowsTheOptionsUnlessItIsThePositioningsOwnSave) {
   } cases[] = {{true, true, false, 1}, {true, false, false, 0}, {false, true, false, 0}, {true, true, true, 0}};
   FillWeek();
   for (const auto& c : cases) {
-    w.Options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.Options().ChkOpt(5).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
-    w.Options().LblOptNum.SetCaption("3");
+    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().ChkOpt(5).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
+    w.options().LblOptNum.SetCaption("3");
     w.MnuOrder(0).SetChecked(c.ordering);
     std::vector<int> orders;
     Store().AutoPosition = [&](int order) { orders.push_back(order); };

@@ -1,12 +1,23 @@
 #include "tests/store/week_store_fixture.h"
 
 #include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
 
 namespace vd::testing {
 
 using namespace vb::dao;
 
+void TotalsStandIn::FillTotalsList(int& Kind) {
+  ++Fills;
+  Kind = CurrentWeekTotals;
+  vb::Screen.SetMousePointer(vb::vbDefault);
+}
+
 void WeekStoreTest::SetUp() {
+  FrmVandreth::Subsystems parts;
+  parts.Totals = totals;
+  w.SetSubsystems(parts);
   MakeSeason("Pool", 2);
   w.SetUpWindow();
   w.SetUpWeekGrid();

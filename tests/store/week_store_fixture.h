@@ -1,14 +1,24 @@
 #pragma once
 // A season of two weeks shown in a set-up main window, with helpers that fill the grid as the editors would.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/totals_list_fill.h"
 #include "grid/week_grid.h"
 #include "store/week_store.h"
 #include "tests/store/season_test_support.h"
 
 namespace vd::testing {
+
+// The totals list as the week store reaches it, through the window: a refill is counted and ends with the normal
+// pointer, as the list's own fill does.
+class TotalsStandIn : public TotalsListFill {
+public:
+  void FillTotalsList(int& Kind) override;
+  int Fills = 0;
+};
 
 class WeekStoreTest : public SeasonTest {
 protected:
@@ -41,7 +51,10 @@ protected:
   vb::Variant Totals(const std::string& player, const std::string& field);
 
   CellFit Fit(int c);
-  WeekStore& Store() { return w.store(); }
+  WeekStore& Store() { return weekStore; }
+
+  WeekStore weekStore{w};
+  std::shared_ptr<TotalsStandIn> totals = std::make_shared<TotalsStandIn>();
 };
 
 }  // namespace vd::testing

@@ -50,7 +50,7 @@ void TotalsTest::SetPlayerItems(const std::vector<std::string>& players) {
 int TotalsTest::Fill(const std::string& caption) {
   w.LblPlayer(1).SetCaption(caption);
   int kind = -7;
-  w.totals().FillTotalsList(kind);
+  Totals().FillTotalsList(kind);
   return kind;
 }
 

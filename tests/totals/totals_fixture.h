@@ -35,8 +35,10 @@ protected:
   // A program that stays running in the view's report slot, ended when the test ends.
   void OpenReport(int slot);
   void TearDown() override;
+  TotalsList& Totals() { return totals_; }
 
 private:
+  TotalsList totals_{w};
   std::vector<int> reportSlots_;
 };
 

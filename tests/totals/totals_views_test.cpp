@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/document_slots.h"
+#include "app/mailbox_words.h"
 #include "app/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -64,7 +65,7 @@ TEST_F(TotalsViewsTest, TheFirstTieBreakerOfTheOptionsDecidesEqualPoints) {
   } cases[] = {{0, "1 - Bob"}, {1, "1 - Ann"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Option);
-    w.Options().OptTie(c.Option).SetValue(true);
+    w.options().OptTie(c.Option).SetValue(true);
     Fill("Week 1 Totals");
     EXPECT_EQ(Column(0)[3], c.First + B(35));
     EXPECT_EQ(Column(0)[4].substr(0, 1), "2") << "different teams never share";
@@ -198,7 +199,7 @@ TEST_F(TotalsViewsTest, ARefreshAfterAWeekChangeFollowsTheNewWeek) {
   Fill("Week 1 Totals");
   SelectWeek(1);
   int kind = -1;
-  w.totals().FillTotalsList(kind);
+  Totals().FillTotalsList(kind);
   EXPECT_EQ(kind, CurrentWeekTotals);
   EXPECT_EQ(Caption(), "Week 2 Totals");
   EXPECT_EQ(Column(1)[1], "|    WEEK 2   | 1 |");

@@ -103,7 +103,7 @@ TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeek) {
   SetPlayerItems({"Ann", "Bob", "Cid"});
   std::string stats;
   std::vector<ListedWeek> listed;
-  w.totals().StatsBlock = [&](const std::string& player, const std::vector<ListedWeek>& weeks) {
+  Totals().StatsBlock = [&](const std::string& player, const std::vector<ListedWeek>& weeks) {
     stats = player;
     listed = weeks;
     AppendRow(w.CmbTotals, PlayerListRow("", "stats", ""));

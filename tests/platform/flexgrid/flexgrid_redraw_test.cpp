@@ -10,9 +10,9 @@ namespace {
 class CountingView : public ControlView {
 public:
   explicit CountingView(const FlexGrid& g) : grid(g) {}
-  void PropertyChanged(const char* property) override {
+  void PropertyChanged(Property property) override {
     ++told[property];
-    if (std::string(property) == "Redraw") redrawSeen.push_back(grid.Redraw());
+    if (property == Property::Redraw) redrawSeen.push_back(grid.Redraw());
   }
   int Total() const {
     int n = 0;
@@ -20,7 +20,7 @@ public:
     return n;
   }
   const FlexGrid& grid;
-  std::map<std::string, int> told;
+  std::map<Property, int> told;
   std::vector<bool> redrawSeen;
 };
 
@@ -45,7 +45,7 @@ protected:
 TEST_F(RedrawTest, ChangesReachTheFaceWhileRedrawIsOn) {
   ChangeEverything();
   EXPECT_GE(view.Total(), 8);
-  EXPECT_EQ(view.told["Redraw"], 0);
+  EXPECT_EQ(view.told[Property::Redraw], 0);
 }
 
 TEST_F(RedrawTest, RedrawOffSuppressesRefreshesUntilSwitchedOn) {

@@ -10,7 +10,6 @@
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
-#include "totals/progress_strip.h"
 #include "totals/season_totals.h"
 #include "totals/totals_list.h"
 #include "totals/totals_rows.h"
@@ -66,9 +65,9 @@ void TotalsList::FillWeekByWeek() {
   std::optional<LongOperation> progress;
   try {
     if (PlayersWithWeeks(*w_.SeasonDb, ProgressWeeks) < ProgressPlayers) {
-      if (BusyFlag(w_)) HideProgressStrip(w_);
+      if (BusyFlag(w_)) PutAwayProgressStrip(w_);
     } else {
-      progress.emplace(w_, LongOperation::Setup{w_.LblPlayer(1).Caption(), ProgressCaptionX, weeks, false, {}});
+      progress.emplace(w_, LongOperation::Setup{w_.TotalsListKind(), ProgressCaptionX, weeks, false, {}});
     }
     for (int week = 1; week <= weeks; ++week) {
       if (progress) {
@@ -96,7 +95,7 @@ void TotalsList::FillWeekByWeek() {
   } else {
     AddTail(WeekByWeekTotals);
   }
-  w_.LblFrm(1).SetVisible(false);
+  w_.SetCancelNoticeShown(false);
 }
 
 void TotalsList::FillPlayerWeeks() {
@@ -131,7 +130,7 @@ void TotalsList::FillPlayerWeeks() {
   }
   if (StatsBlock) StatsBlock(player, listed);
   AddTail(PlayerWeekTotals);
-  w_.LblFrm(1).SetVisible(false);
+  w_.SetCancelNoticeShown(false);
 }
 
 }  // namespace vd

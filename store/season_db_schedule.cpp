@@ -2,27 +2,20 @@
 #include <algorithm>
 
 #include "app/main_window.h"
-#include "grid/end_edit.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
-#include "platform/text/strings.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
-#include "store/window_words.h"
+#include "store/week_list.h"
 
 namespace vd {
 
 using namespace vb::dao;
 
 namespace {
-
-// " Week 3" gives Week3, " Week 12" gives Week12.
-std::string SelectedWeekTable(const vb::ComboBox& weekList) {
-  return std::string(WeekTablePrefix) + vb::Trim(vb::Right(weekList.Text(), 2));
-}
 
 // Writes the card's number of weeks into the season's one Registration record and returns the season's weeks.
 int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
@@ -88,17 +81,7 @@ void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeek
   transaction.Commit();
   // A shorter card never takes away the week in the grid: the list keeps it, so it stays the selected week.
   const int listed = std::max(weeks, w_.CmbWeek.ListIndex() + 1);
-  if (weeks > 0 && listed != w_.CmbWeek.ListCount()) RebuildWeekList(listed);
-}
-
-void SeasonStore::RebuildWeekList(int weeks) {
-  vb::ComboBox& list = w_.CmbWeek;
-  const int selected = list.ListIndex();
-  SetFlagWord(w_, WeekChangeGuard);
-  list.Clear();
-  for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
-  list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);
-  w_.Label1(1).SetCaption("");
+  if (weeks > 0 && listed != w_.CmbWeek.ListCount()) RebuildWeekList(w_, listed);
 }
 
 void SeasonStore::FillWeekGames(Recordset& games) {
@@ -115,7 +98,7 @@ void SeasonStore::FillWeekGames(Recordset& games) {
 void SeasonStore::SetWeekGames() {
   if (!SeasonAndCardReady()) return;
   // The week is the one selected now: a shorter card must not move the games to another week.
-  const std::string weekTable = SelectedWeekTable(w_.CmbWeek);
+  const std::string weekTable = WeekTableOfListText(w_.CmbWeek.Text());
   Database card;
   Recordset games;
   try {

@@ -1,14 +1,15 @@
 // Creating a season file: the start-up's own choice of name, or the name New Season hands over.
+#include "store/season_db.h"
+
 #include "app/file_passwords.h"
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
-#include "store/season_db.h"
 #include "store/season_files.h"
 #include "store/store_messages.h"
-#include "store/window_words.h"
 
 namespace vd {
 
@@ -54,7 +55,7 @@ bool SeasonStore::CreateSeasonDatabase() {
     if (EndProgram) EndProgram();
   } else {
     vb::Screen.SetMousePointer(vb::vbDefault);
-    w_.Label1(0).SetCaption(CreateFailedWord);
+    SetRequestWord(w_, CreateFailed);
     vb::MsgBox(CreateSeasonFailedText(failure), vb::vbExclamation, ProductTitle);
   }
   return false;

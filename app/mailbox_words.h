@@ -1,0 +1,47 @@
+#pragma once
+// The words handlers and subsystems leave each other in the main window's hidden controls: the RequestWord and the
+// flag word (the captions of Label1(0) and Label1(1)), the passing values of ShownWeek, the CommandBox codes, and the
+// captions of the totals list that name its view (TotalsListKind). Each is written only through its setter here.
+
+#include <string>
+#include <string_view>
+
+namespace vd {
+
+class FrmVandreth;
+
+// RequestWord values, compared ignoring case.
+inline constexpr std::string_view DropHighlight = "PickClick";
+inline constexpr std::string_view KeepHighlight = "NoHiLite";
+inline constexpr std::string_view Refused = "Stop";
+inline constexpr std::string_view KeyboardMove = "ArrowKey";
+inline constexpr std::string_view OwnDropDown = "ButtonDrop";
+inline constexpr std::string_view CreateFailed = "Error";  // a New Season that could not create its file
+
+// Flag word values.
+inline constexpr std::string_view GridClickFlag = "Gridclick";
+inline constexpr std::string_view WeekChangeGuard = "Changing Week";
+
+std::string RequestWord(const FrmVandreth& w);
+void SetRequestWord(FrmVandreth& w, std::string_view word);
+bool RequestWordIs(const FrmVandreth& w, std::string_view word);
+std::string FlagWord(const FrmVandreth& w);
+void SetFlagWord(FrmVandreth& w, std::string_view word);
+bool FlagWordIs(const FrmVandreth& w, std::string_view word);
+
+// ShownWeek while the start-up creates a new season after a failure: the creation then shows no disclaimer.
+inline constexpr const char* StartErrorWeek = "StartError";
+
+// CommandBox (TxtBreaker) code: rebuild the totals, the first tie breaker has changed.
+inline constexpr std::string_view RecomputeTotalsCode = "R&T";
+
+// TotalsListKind captions, compared ignoring case; any other caption names the shown week's totals.
+inline constexpr const char* YearToDateCaption = "Year To Date";
+inline constexpr const char* WeekByWeekCaption = "Week By Week";
+
+// The caption of the shown week's totals: the week-list text trimmed + " Totals".
+std::string WeekTotalsCaption(const std::string& weekText);
+// Unless the totals list shows the year to date, it is to show the week the week list names.
+void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
+
+}  // namespace vd

@@ -1,0 +1,241 @@
+// The main window as designed: where its controls lie and how they look, the in-grid editors, the menu bar and the
+// pop-up menus.
+
+#include "app/main_window.h"
+#include "app/display_font.h"
+#include "app/menu_design.h"
+#include "grid/week_grid_layout.h"
+
+namespace vd {
+namespace {
+
+// The cell font of the grid and of everything measured for it: a free sans face close to the classic 8-point one.
+vb::FontSpec GridFont() {
+  vb::FontSpec f;
+  f.Name = "DejaVu Sans";
+  f.Size = 7.5;
+  return f;
+}
+
+void Size(vb::Control& c, int width, int height) {
+  c.SetWidth(width);
+  c.SetHeight(height);
+}
+
+void Embolden(vb::Control& c) {
+  vb::FontSpec f = c.Font();
+  f.Bold = true;
+  c.SetFont(f);
+}
+
+constexpr int Centred = 2;
+
+}  // namespace
+
+void FrmVandreth::PlaceControls() {
+  SetFont(GridFont());
+  Move(0, 0, 12000, 7050);
+
+  // Toolbar row: ten picture buttons, the week list, the title.
+  FrmTool.Move(60, 30, 4000, 450);
+  static const char* tips[] = {" New Season ", " Open Season ", " Save ", " Print ", " Stats ",
+                               " Viewer / Sheet File ", " Spreadsheet ", " Options ", " Undo Changes ",
+                               " Help / About "};
+  static const char* glyphs[] = {"New", "Open", "Save", "Print", "Stats", "View", "Sheet", "Opt", "Undo", "?"};
+  for (int i = 0; i <= 9; ++i) {
+    vb::CommandButton& b = CmdTool.Add(i);
+    b.SetContainer(&FrmTool);
+    b.Move(60 + i * 390, 70, 380, 310);
+    b.SetCaption(glyphs[i]);
+    b.SetToolTipText(tips[i]);
+  }
+  CmbWeek.Move(4200, 90, 1665, 315);
+  CmbWeek.SetStyle(2);
+  LblTitle.Move(6300, 0, 5500, 520);
+  LblTitle.SetCaption("VANDRETH");
+  vb::FontSpec title;
+  title.Name = DisplayFontFamily;
+  title.Size = 27.75;
+  title.Bold = true;
+  LblTitle.SetFont(title);
+  LblTitle.SetForeColor(0x404080);
+  LblTitle.SetAlignment(2);
+  LblTitle.SetBackStyle(0);
+
+  // The grid frame: the mode options over cells (1,0) and (1,1), the row labels, the grid.
+  FrmGrid.Move(60, 540, 11820, 5160);
+  FlexGrid.SetContainer(&FrmGrid);
+  FlexGrid.Move(0, 0, 11820, 5160);
+  FlexGrid.SetFixedRows(0);
+  FlexGrid.SetFixedCols(0);
+  FlexGrid.SetRows(GridRows);
+  FlexGrid.SetCols(MinGridColumns);
+  FlexGrid.SetFont(GridFont());
+  FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
+  static const char* modes[] = {"Set Games", "Click Winners", ""};
+  for (int i = 0; i <= 2; ++i) {
+    vb::OptionButton& o = OptSelect.Add(i);
+    o.SetCaption(modes[i]);
+    o.SetBackColor(HeaderBackColor);
+  }
+  OptSelect(0).SetContainer(&FrmGrid);
+  OptSelect(0).Move(30, 255, 1600, 225);
+  OptSelect(1).SetContainer(&FrmGrid);
+  OptSelect(1).Move(1695, 255, 1600, 225);
+  // The neutral option shares the grid frame with the two modes, so selecting it ends either mode.
+  OptSelect(2).SetContainer(&FrmGrid);
+  OptSelect(2).Move(0, 0, 15, 15);
+  for (int r = 0; r < GridRows; ++r) {
+    vb::Label& l = LblHiLite.Add(r);
+    l.SetVisible(false);
+  }
+
+  // Status line and the totals list.
+  for (int i = 0; i <= 2; ++i) {
+    vb::Label& l = LblPlayer.Add(i);
+    l.SetFont(GridFont());
+    l.SetBackStyle(0);
+  }
+  // Status area under the grid: the season at the left, the players' count and the list's caption, the totals
+  // list at the right.
+  LblPlayer(2).Move(60, 5790, 2200, 255);
+  LblPlayer(2).SetCaption("Season");
+  LblPlayer(0).Move(2300, 5790, 2200, 255);
+  LblPlayer(0).SetCaption("Current Players: 0");
+  LblPlayer(1).Move(4540, 5790, 2250, 255);
+  LblPlayer(1).SetAlignment(1);
+  LblPlayer(1).SetCaption("Current Totals");
+  CmbTotals.Move(6855, 5760, 5025, 315);
+  CmbTotals.SetStyle(2);
+  CmbTotals.SetListRows(32);
+  CmbTotals.SetBackColor(GridBackColor);
+  CmbTotals.SetForeColor(0x800000);
+  CmbTotals.SetColumnCount(3);
+  for (int i = 0; i <= 3; ++i) {
+    vb::CommandButton& b = CmdList.Add(i);
+    b.SetVisible(false);
+  }
+  PicBar.Move(6855, 5760, 5025, 315);
+  PicBar.SetVisible(false);
+
+  // Hidden mailboxes and measuring labels.
+  for (int i = 0; i <= 2; ++i) {
+    vb::Label& l = Label1.Add(i);
+    l.SetVisible(false);
+    l.SetFont(GridFont());
+  }
+  Label1(2).SetAutoSize(true);
+  LblPrint.SetVisible(false);
+  LblPrint.SetAutoSize(true);
+  LblPrint.SetFont(GridFont());
+  ChkPopUp.SetVisible(false);
+  ChkPicks.SetVisible(false);
+  TxtBreaker.SetVisible(false);
+  CmbTeam.SetVisible(false);
+  CmbTeam.SetFont(GridFont());
+  CmbTeam.SetWidth(StandardColumnWidth);
+  CmbPlayers.SetVisible(false);
+}
+
+// The editors lie in the grid's frame, hidden and in the highlight colour, until a cell opens one.
+void FrmVandreth::PlaceGridEditors() {
+  for (int i = TxtScore.UBound() + 1; i <= 1; ++i) TxtScore.Add(i);
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&TxtName, &LstPic, &TxtPts, &LstScore, &TxtScore(0),
+                                                            &TxtScore(1), &CmbTieB, &TxtBreaker, &CmbTeam}) {
+    c->SetContainer(&FrmGrid);
+    c->SetBackColor(HighlightBackColor);
+    c->SetVisible(false);
+  }
+  TxtPts.SetMaxLength(2);
+  for (int i : {0, 1}) TxtScore(i).SetMaxLength(2);
+  TxtBreaker.SetMaxLength(3);
+  Timer1.SetEnabled(false);
+  Timer1.SetInterval(0);
+
+  Size(LstPic, 1650, 420);
+  Size(TxtPts, 330, 285);
+  TxtPts.SetAlignment(Centred);
+  Embolden(TxtPts);
+  LstNum.SetContainer(&FrmGrid);
+  LstNum.SetVisible(false);
+  Size(LstNum, 1650, 420);
+  Size(TxtBreaker, StandardColumnWidth, 225);
+  TxtBreaker.SetAlignment(Centred);
+  TxtBreaker.SetMultiLine(true);
+  Embolden(TxtBreaker);
+
+  // The winner editor: the list with the two score boxes beside it.
+  LstScore.SetForeColor(CorrectPickColor);
+  Size(LstScore, 1650, 650);
+  for (int i : {0, 1}) {
+    Size(TxtScore(i), 330, 285);
+    TxtScore(i).SetAlignment(Centred);
+  }
+}
+
+void FrmVandreth::BuildMenus() {
+  MnuFileTitle.SetCaption("&File");
+  DesignMenuItems(MnuFile, {{0, "&New Season..."}, {1, "&Open Season..."}, {2, "&Save As..."}, {3, "-"},
+                     {4, "&Print"}, {5, "Create Grid &Report"}, {6, "-"}, {7, "&Undo Changes"}, {8, "-"},
+                     {9, "Clear &Grid"}, {10, "-"}, {11, "&Close"}});
+  SetUndoItemsShown(false);
+  DesignMenuItems(MnuPrint, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  DesignMenuItems(MnuPrtFile, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen (Six Columns)"}, {3, "-"},
+                        {4, "&Grid Report"}});
+
+  MnuAllPlayers.SetCaption("&Players");
+  MnuReports.SetCaption("&Reports");
+
+  MnuTools.SetCaption("&Tools");
+  DesignMenuItems(MnuTool, {{0, "&Stats"}, {1, "-"}, {2, "&Viewer"}, {3, "Sprea&dsheet "}, {4, "-"}, {5, "&Options..."}});
+  MnuTool(1).SetVisible(false);
+  DesignMenuItems(MnuStats, {{0, "S&eason..."}, {1, "-"}, {2, "&Players"}});
+  DesignMenuItems(MnuListStats, {{0, "All &Players"}, {1, "-"}});
+  DesignMenuItems(MnuViewer, {{0, "&Create Viewer / Player Sheet File"}, {1, "-"}, {2, "Grid Viewer Exe"},
+                       {3, "Grid Player Sheet Exe"}});
+  DesignMenuItems(MnuSpread, {{0, "&Create Spreadsheet"}, {1, "-"}, {2, "&Open Spreadsheet"}});
+  DesignMenuItems(MnuSStyle, {{0, "&Grid Style"}, {1, "Player &Sheet Style"}, {2, "-"}, {3, "&Options..."}});
+
+  MnuHelp.SetCaption("&Help");
+  DesignMenuItems(MnuAbout, {{0, "Vandreth &Help     F1"}, {1, "-"}, {2, "&About Vandreth"}, {3, "-"}, {4, "Brelmox &Web"}});
+
+  // Pop-up menus have invisible titles.
+  for (vb::Menu* title : {&MnuPopPlayer, &MnuPopOrder, &MnuPopScroll, &MnuPopPrint, &MnuPopNA}) {
+    title->SetVisible(false);
+  }
+  MnuPopPlayer.SetCaption("Player");
+  DesignMenuItems(MnuPlayer, {{0, "&Edit"}});
+  MnuPopOrder.SetCaption("Order");
+  DesignMenuItems(MnuOrder, {{0, "&A to Z"}});
+  MnuPopScroll.SetCaption("Scroll");
+  MnuScroll.SetCaption("&Loop");
+  MnuPopPrint.SetCaption("Print");
+  DesignMenuItems(MnuPrintB, {{0, "&Games / Players"}, {1, "&Players Only"}, {2, "&Screen"}});
+  MnuPopNA.SetCaption("NA");
+  MnuNA.SetCaption("Not Available");
+
+  // The totals list's pop-up; the Week By Week submenu's separator shows while player items exist.
+  MnuPopList.SetVisible(false);
+  MnuPopList.SetCaption("List");
+  DesignMenuItems(MnuList, {{0, "&Current Week"}, {1, "&Year To Date"}, {2, "&Week By Week"}});
+  DesignMenuItems(MnuListP, {{0, "All &Players"}, {1, "-"}});
+  MnuListP(1).SetVisible(false);
+}
+
+// The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu with its submenus.
+void FrmVandreth::BuildPopupMenus() {
+  for (vb::Menu* title : {&MnuPopInfo, &MnuPopGames, &MnuPopPicks}) title->SetVisible(false);
+  MnuPopInfo.SetCaption("Info");
+  MnuClear.SetCaption("&Clear Column");
+  MnuPopGames.SetCaption("Games");
+  MnuGames.SetCaption("  &Games File  ");
+  MnuPopPicks.SetCaption("Picks");
+  DesignMenuItems(MnuPicks, {{0, ""}, {1, "-"}, {2, "&Get Picks      "}, {3, "&View Picks"}, {4, "&Paste Picks"},
+                             {5, "-"}, {6, "&Clear Column"}});
+  DesignMenuItems(MnuPlayer, {{0, "&Edit"}, {1, "&Remove"}, {2, "-"}, {3, "&New Player"}, {4, "&Add Player"},
+                              {5, "-"}, {6, "&Current Players"}, {7, "&Position Players By"}});
+  DesignMenuItems(MnuAdd, {{0, "All &Players"}});
+  DesignMenuItems(MnuPlayers, {{0, ""}});
+}
+
+}  // namespace vd

@@ -1,0 +1,42 @@
+// The main window's handlers that reach a subsystem: each hands its event over to the subsystem that owns the work.
+
+#include "app/main_window.h"
+#include "app/program_end.h"
+#include "app/startup.h"
+#include "app/week_switching.h"
+#include "app/window_helpers.h"
+#include "grid/end_edit.h"
+#include "grid/grid_cell_events.h"
+#include "grid/grid_mouse.h"
+#include "grid/winner_editor.h"
+#include "store/season_db.h"
+
+namespace vd {
+
+void FrmVandreth::Form_Load() {
+  season().UnloadSplash = [this] { UnloadSplash(SplashWindow); };
+  season().EndProgram = [this] { EndProgram(); };
+  SeasonStartUp(*this).Run();
+}
+
+void FrmVandreth::Form_Unload(int&) { CloseSeasonAtExit(*this); }
+
+void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
+void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }
+
+void FrmVandreth::Label1_Click(int Index) {
+  if (Index == 0) EndGridEdit(*this);
+}
+
+void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
+void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
+void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
+void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
+
+void FrmVandreth::LstScore_MouseDown(int, int, float, float) { CommitWinnerChoice(*this); }
+void FrmVandreth::TxtScore_DblClick(int) { CommitScorePair(*this); }
+void FrmVandreth::TxtScore_KeyPress(int Index, int& KeyAscii) { ScoreBoxKeyPress(*this, Index, KeyAscii); }
+void FrmVandreth::TxtScore_KeyDown(int Index, int& KeyCode, int) { ScoreBoxKeyDown(*this, Index, KeyCode); }
+void FrmVandreth::TxtScore_Change(int Index) { ScoreBoxChange(*this, Index); }
+
+}  // namespace vd

@@ -1,0 +1,55 @@
+#include "app/main_window_wiring.h"
+
+#include <memory>
+
+#include "app/main_window.h"
+#include "platform/forms/constants.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/season_schema.h"
+#include "store/week_store.h"
+#include "totals/totals_list.h"
+
+namespace vd {
+namespace {
+
+void MakeSubsystems(FrmVandreth& w) {
+  FrmVandreth::Subsystems parts;
+  parts.Season = std::make_shared<SeasonStore>(w);
+  parts.FileCare = std::make_shared<SeasonFileCare>(w);
+  parts.Store = std::make_shared<WeekStore>(w);
+  parts.Totals = std::make_shared<TotalsList>(w);
+  w.SetSubsystems(std::move(parts));
+}
+
+// The week list's designed items: they stand when a season's Registration holds no record.
+void DesignWeekList(FrmVandreth& w) {
+  for (int week = 1; week <= MaxSeasonWeeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
+}
+
+void ConnectHandlers(FrmVandreth& w) {
+  w.Label1.On(&vb::Label::Click, [&w](int Index) { w.Label1_Click(Index); });
+  w.FlexGrid.EnterCell = [&w] { w.FlexGrid_EnterCell(); };
+  w.FlexGrid.LeaveCell = [&w] { w.FlexGrid_LeaveCell(); };
+  w.FlexGrid.KeyPress = [&w](int& KeyAscii) { w.FlexGrid_KeyPress(KeyAscii); };
+  w.FlexGrid.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseDown(Button, Shift, X, Y); };
+  w.LstScore.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.LstScore_MouseDown(Button, Shift, X, Y); };
+  w.TxtScore.On(&vb::TextBox::DblClick, [&w](int Index) { w.TxtScore_DblClick(Index); });
+  w.TxtScore.On(&vb::TextBox::KeyPress, [&w](int Index, int& KeyAscii) { w.TxtScore_KeyPress(Index, KeyAscii); });
+  w.TxtScore.On(&vb::TextBox::KeyDown,
+                [&w](int Index, int& KeyCode, int Shift) { w.TxtScore_KeyDown(Index, KeyCode, Shift); });
+  w.TxtScore.On(&vb::TextBox::Change, [&w](int Index) { w.TxtScore_Change(Index); });
+  w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
+  w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
+  w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
+}
+
+}  // namespace
+
+void WireMainWindow(FrmVandreth& w) {
+  MakeSubsystems(w);
+  DesignWeekList(w);
+  ConnectHandlers(w);
+}
+
+}  // namespace vd

@@ -1,0 +1,91 @@
+#pragma once
+// The properties a control or a window tells its face of when they change. The forms model and the Qt faces share
+// these names, so a misspelt one does not compile.
+
+namespace vb {
+
+enum class Property {
+  // Notices about the whole face: sync everything (the face's own), a member that copied its array's design, repaint.
+  All,
+  Design,
+  Refresh,
+  // Every control and window.
+  Geometry,
+  Visible,
+  Enabled,
+  Font,
+  ForeColor,
+  BackColor,
+  Container,
+  MousePointer,
+  ToolTipText,
+  // Captions, texts and values.
+  Caption,
+  Text,
+  Selection,
+  Value,
+  Checked,
+  Picture,
+  Stretch,
+  Alignment,
+  BackStyle,
+  BorderStyle,
+  WordWrap,
+  AutoSize,
+  Style,
+  Default,
+  Cancel,
+  Locked,
+  MultiLine,
+  PasswordChar,
+  MaxLength,
+  // Lists, the combo box's drop-down and the drive list.
+  List,
+  ListIndex,
+  Selected,
+  TopIndex,
+  Sorted,
+  MultiSelect,
+  ColumnCount,
+  ColumnWidths,
+  ListRows,
+  Dropped,
+  Drive,
+  // A menu's items, the tab strip's tabs and chosen tab, a picture box's drawing.
+  Items,
+  Tabs,
+  SelectedItem,
+  Drawing,
+  // The flex grid.
+  Rows,
+  Cols,
+  FixedRows,
+  FixedCols,
+  Cells,
+  Cursor,
+  ColWidth,
+  RowHeight,
+  ColPosition,
+  LeftCol,
+  TopRow,
+  BackColorFixed,
+  ForeColorFixed,
+  BackColorSel,
+  ForeColorSel,
+  BackColorBkg,
+  GridColor,
+  GridLines,
+  FocusRect,
+  HighLight,
+  ScrollBars,
+  Redraw,
+  // Windows.
+  WindowState,
+  Icon,
+  ShowInTaskbar,
+  Topmost,
+  BringToFront,
+  SendToBack,
+};
+
+}  // namespace vb

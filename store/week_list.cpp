@@ -1,0 +1,19 @@
+#include "store/week_list.h"
+
+#include "app/mailbox_words.h"
+#include "app/main_window.h"
+#include "store/season_schema.h"
+
+namespace vd {
+
+void RebuildWeekList(FrmVandreth& w, int weeks) {
+  vb::ComboBox& list = w.CmbWeek;
+  const int selected = list.ListIndex();
+  SetFlagWord(w, WeekChangeGuard);
+  list.Clear();
+  for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
+  list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);
+  SetFlagWord(w, "");
+}
+
+}  // namespace vd

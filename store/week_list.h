@@ -1,0 +1,12 @@
+#pragma once
+// The week list CmbWeek following the season's number of weeks.
+
+namespace vd {
+
+class FrmVandreth;
+
+// The list holds weeks 1 to `weeks`; the selection stays at its index when the list still has it, else it is the
+// first week. The reselection runs under the WeekChangeGuard, so the list's handler does not take it for the user's.
+void RebuildWeekList(FrmVandreth& w, int weeks);
+
+}  // namespace vd

@@ -1,0 +1,15 @@
+#pragma once
+// Loading a week into the grid: its fields in column order, the picks padded and coloured, the players' totals.
+
+namespace vd {
+
+class FrmVandreth;
+class WeekStore;
+
+namespace weekstore {
+
+// The load of SaveLoadWeek's modes 1, 6 and 8.
+void LoadWeek(FrmVandreth& w, WeekStore& store, int mode);
+
+}  // namespace weekstore
+}  // namespace vd

@@ -1,0 +1,15 @@
+#pragma once
+// Saving the grid into its week table and each player's week into WeekTotals, in one transaction.
+
+namespace vd {
+
+class FrmVandreth;
+class WeekStore;
+
+namespace weekstore {
+
+// The save of SaveLoadWeek's modes 0, 3 and 9 to 12.
+void SaveWeek(FrmVandreth& w, WeekStore& store, int mode);
+
+}  // namespace weekstore
+}  // namespace vd

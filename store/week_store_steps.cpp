@@ -1,0 +1,55 @@
+#include "store/week_store_steps.h"
+
+#include <algorithm>
+
+#include "app/long_operation.h"
+#include "app/main_window.h"
+#include "app/options_window.h"
+#include "app/totals_list_fill.h"
+#include "grid/week_grid_layout.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/numbers.h"
+#include "store/store_messages.h"
+#include "store/week_store.h"
+
+namespace vd::weekstore {
+
+std::string WeekCaption(int week) { return "Week " + std::to_string(week); }
+
+int StoredPlayerOrder(const FrmVandreth& w) {
+  return static_cast<int>(vb::Val(w.options().LblOptNum.Caption()));
+}
+
+void PositionPlayers(FrmVandreth& w, WeekStore& store) {
+  if (store.AutoPosition) store.AutoPosition(StoredPlayerOrder(w));
+}
+
+void RefillTotals(FrmVandreth& w) {
+  int kind = CurrentWeekTotals;
+  w.totals().FillTotalsList(kind);
+}
+
+bool FirstGameHasTeam(const FrmVandreth& w) {
+  return !w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn).empty() ||
+         !w.FlexGrid.TextMatrix(FirstGameRow, HomeColumn).empty();
+}
+
+void BusyPointer() { vb::Screen.SetMousePointer(vb::vbHourglass); }
+void NormalPointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
+
+void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share) {
+  const int bar = static_cast<int>(std::clamp(share, 0.0, 1.0) * w.PicBar.Width());
+  w.ProgBar.SetWidth(bar);
+  DrawProgressStrip(w, text, x, bar);
+}
+
+std::string SaveFailedText(int number) {
+  return WithErrorNumber("Vandreth has encountered an error.  The week was not saved.", number);
+}
+
+std::string LoadFailedText(int number) {
+  return WithErrorNumber("Vandreth has encountered an error.  The week could not be loaded.", number);
+}
+
+}  // namespace vd::weekstore
