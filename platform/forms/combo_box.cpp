@@ -29,7 +29,7 @@ void ComboBox::SelectionMoved() {
 void ComboBox::ItemsCleared() {
   if (text_.empty()) return;
   text_.clear();
-  Changed("Text");
+  Changed(Property::Text);
 }
 
 void ComboBox::DropDownList() {

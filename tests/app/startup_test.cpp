@@ -359,37 +359,31 @@ TEST_F(RecoveryTest, AMisshapenSeasonWithoutBackupIsReplacedByANewSeasonOfItsNam
   EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), misshapen);
 }
 
+// An empty file, as a failed copy may leave one: what is kept of it is the file as found, never a file that the
+// start-up's own open has begun to write.
 TEST_F(RecoveryTest, TheKeptCopyIsTheFileAsFoundBeforeAnythingOpenedIt) {
-  const struct {
-    const char* what;
-    bool backup;
-    const char* message;
-  } cases[] = {{"replaced by a new season", false, "A new, empty season has been created in its place."},
-               {"restored from its backup", true, "It has been replaced by the backup copy of the season."}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    for (const std::string& file : vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden))
-      fs::remove(folders.Program() / file);
-    if (c.backup) {
-      MakeSeasonFile("Pool.vdr", 2);
-      BackUp("Pool");
-      fs::remove(ProgramPath("Pool.vdr"));
-    }
-    folders.Write("program/Pool.vdr", "");  // an empty file, as a failed copy may leave one
-    WriteSetting("Last", "Pool.vdr");
-    if (!c.backup) host.ExpectMsgBox("", vb::vbOK, "Vandreth Disclaimer");
-    host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
-    FrmVandreth main;
-    WireMainWindow(main);
-    FrmStart start(main);
-    start.Load();
-    ExpectShownAndReady(main, start, "Pool");
-    ASSERT_TRUE(vb::FileExists(ProgramPath("Pool.vdr.damaged-1")));
-    EXPECT_EQ(fs::file_size(ProgramPath("Pool.vdr.damaged-1")), 0u);
-    main.SeasonDb.reset();
-    vb::ReleaseSingleInstance();
-    host.Verify();
-  }
+  MakeSeasonFile("Pool.vdr", 2);
+  BackUp("Pool");
+  fs::remove(ProgramPath("Pool.vdr"));
+  folders.Write("program/Pool.vdr", "");
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("It has been replaced by the backup copy of the season.", vb::vbOK, "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  ASSERT_TRUE(vb::FileExists(ProgramPath("Pool.vdr.damaged-1")));
+  EXPECT_EQ(fs::file_size(ProgramPath("Pool.vdr.damaged-1")), 0u);
+}
+
+// Without a backup an empty file is no database at all: the organiser is asked before a new season begins, and the
+// empty file is left exactly as it was found.
+TEST_F(RecoveryTest, AnEmptySeasonFileWithoutBackupIsLeftAsFound) {
+  folders.Write("program/Pool.vdr", "");
+  WriteSetting("Last", "Pool.vdr");
+  host.ExpectMsgBox("3031\nThe last season file opened has been corrupted and cannot be opened by Vandreth.", vb::vbYes,
+                    "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, "Vandreth 2024");
+  EXPECT_EQ(fs::file_size(ProgramPath("Pool.vdr")), 0u);
 }
 
 TEST_F(RecoveryTest, ASecondFailureAfterARestoreAsksOnce) {
