@@ -51,7 +51,7 @@ FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
 }
 
 FormFace::~FormFace() {
-  faces_.clear();
+  DropFaces();
   menus_.reset();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
 }
@@ -101,6 +101,13 @@ QWidget* FormFace::WidgetOf(const vb::Control& c) const {
 ControlFace* FormFace::FaceOf(const vb::Control& c) const {
   auto it = faces_.find(&c);
   return it == faces_.end() ? nullptr : it->second.get();
+}
+
+// The map lets go of the faces before they go: a widget that a going face hides sends events to the filter, which
+// must not walk a map in the middle of its clearing.
+void FormFace::DropFaces() {
+  std::map<const vb::Control*, std::unique_ptr<ControlFace>> going;
+  going.swap(faces_);
 }
 
 ControlFace* FormFace::FaceOfWidget(QObject* w) const {
@@ -182,7 +189,7 @@ void FormFace::FocusChanged(vb::Control* now) {
 
 // The model goes first; the face, cut off, goes at the next event.
 void FormFace::FormDestroyed() {
-  faces_.clear();
+  DropFaces();
   menus_.reset();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;

@@ -52,6 +52,7 @@ private:
   void PlaceInContainer(vb::Control& c);
   void SyncWindow(Property p);
   ControlFace* FaceOfWidget(QObject* w) const;
+  void DropFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool MouseFromWidget(ControlFace* face, QEvent* e);
 
