@@ -47,7 +47,7 @@ public:
   FrmVandreth();
   ~FrmVandreth() override;
 
-  // Spec-named state keeps the specification's name (ShownSeason, WeekDirty, NeutralOption); the accessors of the
+  // Shared state keeps its capitalised names (ShownSeason, WeekDirty, NeutralOption); the accessors of the
   // objects the window keeps (options(), season(), fileCare(), store(), totals()) are lower case.
 
   // --- Shared state.
