@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/known_folders.h"
+#include "platform/qt/twips.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   vb::EnsureRuntimeFolder();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  vb::qt::FollowScreenDpi();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
