@@ -10,6 +10,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/twips.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 
 int main(int argc, char** argv) {
   vb::EnsureRuntimeFolder();
+  vb::qt::FollowScreenDpi();
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
