@@ -15,6 +15,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/twips.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 
 int main(int argc, char** argv) {
   vb::EnsureRuntimeFolder();
+  vb::qt::FollowScreenDpi();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "app/window_helpers.h"
 #include "grid/week_grid_layout.h"
 #include "platform/dao/database.h"
+#include "platform/forms/constants.h"
 #include "platform/text/search.h"
 
 namespace vd {
@@ -17,7 +18,8 @@ vb::Menu& FrmVandreth::DesignedUpTo(vb::ControlArray<vb::Menu>& items, int index
 // The window as designed and its own handlers; the handlers that reach a subsystem are the wiring's to connect.
 FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   SetCaption("Vandreth");
-  SetBorderStyle(1);
+  SetBorderStyle(vb::vbFixedSingle);
+  SetMaxButton(false);
   SetKeyPreview(true);
   PlaceControls();
   BuildMenus();

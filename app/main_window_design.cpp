@@ -5,6 +5,7 @@
 #include "app/display_font.h"
 #include "app/menu_design.h"
 #include "grid/week_grid_layout.h"
+#include "platform/forms/constants.h"
 
 namespace vd {
 namespace {
@@ -15,6 +16,23 @@ vb::FontSpec GridFont() {
   f.Name = "DejaVu Sans";
   f.Size = 7.5;
   return f;
+}
+
+// The totals list's caption: 8.25-point bold underlined type.
+vb::FontSpec TotalsCaptionFont() {
+  vb::FontSpec f;
+  f.Name = "DejaVu Sans";
+  f.Size = 8.25;
+  f.Bold = true;
+  f.Underline = true;
+  return f;
+}
+
+// The height of the grid's rows together: the grid shows its rows and no background below them.
+int RowsHeight(const vb::FlexGrid& g) {
+  int height = 0;
+  for (int r = 0; r < g.Rows(); ++r) height += g.RowHeight(r);
+  return height;
 }
 
 void Size(vb::Control& c, int width, int height) {
@@ -62,16 +80,17 @@ void FrmVandreth::PlaceControls() {
   LblTitle.SetAlignment(2);
   LblTitle.SetBackStyle(0);
 
-  // The grid frame: the mode options over cells (1,0) and (1,1), the row labels, the grid.
-  FrmGrid.Move(60, 540, 11820, 5160);
+  // The grid frame: the grid with the mode options over cells (1,0) and (1,1) and the row labels, and under it the
+  // status line with the totals list.
+  FrmGrid.Move(60, 540, 11820, 5490);
   FlexGrid.SetContainer(&FrmGrid);
-  FlexGrid.Move(0, 0, 11820, 5160);
   FlexGrid.SetFixedRows(0);
   FlexGrid.SetFixedCols(0);
   FlexGrid.SetRows(GridRows);
   FlexGrid.SetCols(MinGridColumns);
   FlexGrid.SetFont(GridFont());
   FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
+  FlexGrid.Move(0, 0, 11820, RowsHeight(FlexGrid));
   static const char* modes[] = {"Set Games", "Click Winners", ""};
   for (int i = 0; i <= 2; ++i) {
     vb::OptionButton& o = OptSelect.Add(i);
@@ -90,22 +109,26 @@ void FrmVandreth::PlaceControls() {
     l.SetVisible(false);
   }
 
-  // Status line and the totals list.
+  // Status line under the grid: the season at the left, the players' count left of the list's buttons, the totals
+  // list at the right with its caption lying over its text area, which shows no row of its own.
   for (int i = 0; i <= 2; ++i) {
     vb::Label& l = LblPlayer.Add(i);
+    l.SetContainer(&FrmGrid);
     l.SetFont(GridFont());
     l.SetBackStyle(0);
+    l.SetAutoSize(true);
   }
-  // Status area under the grid: the season at the left, the players' count and the list's caption, the totals
-  // list at the right.
-  LblPlayer(2).Move(60, 5790, 2200, 255);
+  LblPlayer(2).Move(0, 5205, 0, 0);
   LblPlayer(2).SetCaption("Season");
-  LblPlayer(0).Move(2300, 5790, 2200, 255);
+  LblPlayer(0).Move(4600, 5205, 0, 0);
+  LblPlayer(0).SetAlignment(vb::vbRightJustify);
   LblPlayer(0).SetCaption("Current Players: 0");
-  LblPlayer(1).Move(4540, 5790, 2250, 255);
-  LblPlayer(1).SetAlignment(1);
+  LblPlayer(1).Move(8625, 5200, 0, 0);
+  LblPlayer(1).SetFont(TotalsCaptionFont());
+  LblPlayer(1).SetAlignment(vb::vbCenter);
   LblPlayer(1).SetCaption("Current Totals");
-  CmbTotals.Move(6855, 5760, 5025, 315);
+  CmbTotals.SetContainer(&FrmGrid);
+  CmbTotals.Move(FrmGrid.Width() - 5025, 5150, 5025, 315);
   CmbTotals.SetStyle(2);
   CmbTotals.SetListRows(32);
   CmbTotals.SetBackColor(GridBackColor);
@@ -115,7 +138,8 @@ void FrmVandreth::PlaceControls() {
     vb::CommandButton& b = CmdList.Add(i);
     b.SetVisible(false);
   }
-  PicBar.Move(6855, 5760, 5025, 315);
+  // The progress strip lies over the list and its caption.
+  PicBar.Move(FrmGrid.Left() + CmbTotals.Left(), FrmGrid.Top() + CmbTotals.Top(), 5025, 315);
   PicBar.SetVisible(false);
 
   // Hidden mailboxes and measuring labels.

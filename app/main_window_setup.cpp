@@ -79,6 +79,8 @@ void FrmVandreth::SetUpAfterShow() {
   EditRow = FirstGameRow;
   weekDirty_ = 0;
   AutoScrollDir = LeftByOne;
+  // The grid is the working control: the organiser's first key goes to it, not to the week list.
+  if (Visible()) FlexGrid.SetFocus();
 }
 
 }  // namespace vd

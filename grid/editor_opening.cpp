@@ -7,6 +7,7 @@
 #include "grid/cell_text.h"
 #include "grid/point_values.h"
 #include "grid/winner_editor.h"
+#include "platform/forms/host.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -18,11 +19,20 @@ namespace {
 constexpr int ScoreBoxWidth = 330;
 constexpr int BoxInset = 30;  // from the list's right edge
 constexpr int BoxDrop = 50;   // from the list's top or bottom edge
+constexpr int ListTextMargin = 90;  // the list's frame and its items' margin before their text
+constexpr int CaptionGap = 30;      // between the score item's caption and the boxes
 
 void ShowFocused(vb::TextBox& box) {
   box.SetVisible(true);
   box.SetFocus();
   SelectAllText(box);
+}
+
+// The list is wide enough for the score item's whole caption, in the list's own font, left of the boxes.
+void FitScoreItem(vb::ListBox& list) {
+  const int caption = vb::host().TextWidth(std::string(ScoreItemText), list.Font());
+  const int needed = ListTextMargin + caption + CaptionGap + ScoreBoxWidth + BoxInset;
+  if (list.Width() < needed) list.SetWidth(needed);
 }
 
 // A box beside the list's right edge, at `top`.
@@ -112,6 +122,7 @@ void OpenWinnerEditor(FrmVandreth& w) {
   list.AddItem(std::string(ScoreItemText));
   list.AddItem(home);
   const CellRect cell = CurrentCellInFrame(w);
+  FitScoreItem(list);
   list.Move(cell.Left, cell.Top, list.Width(), list.Height());
   for (int i : {0, 1}) w.TxtScore(i).SetWidth(ScoreBoxWidth);
   PlaceBesideList(w.TxtScore(0), list, list.Top() + BoxDrop);

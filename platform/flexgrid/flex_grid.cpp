@@ -8,7 +8,7 @@
 namespace vb {
 
 FlexGrid::FlexGrid(Form& owner, std::string name, int index)
-    : Control(owner, std::move(name), index), store_(2, 2) {}
+    : Control(owner, std::move(name), index, WindowBackColor), store_(2, 2) {}
 
 namespace {
 // Far deeper than any handler needs, and far from the end of the stack.

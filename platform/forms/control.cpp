@@ -5,8 +5,8 @@
 
 namespace vb {
 
-Control::Control(Form& owner, std::string name, int index)
-    : owner_(&owner), name_(std::move(name)), index_(index) {
+Control::Control(Form& owner, std::string name, int index, Color backColor)
+    : owner_(&owner), name_(std::move(name)), index_(index), backColor_(backColor) {
   owner_->AddControl(this);
 }
 

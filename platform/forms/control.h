@@ -14,6 +14,10 @@ class Form;
 // Colours are &HBBGGRR values; NoColor marks a colour that is not set.
 using Color = std::int32_t;
 inline constexpr Color NoColor = -1;
+// The system's colour of a control's face (&H8000000F): such a control shows the face colour of what contains it.
+inline constexpr Color vbButtonFace = static_cast<Color>(0x8000000F);
+// The back colour of the kinds that show a text to edit or a list to choose from.
+inline constexpr Color WindowBackColor = 0xFFFFFF;
 
 struct FontSpec {
   std::string Name = "DejaVu Sans";
@@ -33,7 +37,8 @@ public:
 
 class Control {
 public:
-  Control(Form& owner, std::string name, int index = -1);
+  // Captioned kinds (labels, buttons, boxes, frames) start in the face colour; `backColor` sets another start.
+  Control(Form& owner, std::string name, int index = -1, Color backColor = vbButtonFace);
   virtual ~Control();
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -120,7 +125,7 @@ private:
   int left_ = 0, top_ = 0, width_ = 1215, height_ = 495;
   FontSpec font_;
   Color foreColor_ = 0x000000;
-  Color backColor_ = 0xFFFFFF;
+  Color backColor_;
   Control* container_ = nullptr;
   ControlView* view_ = nullptr;
   int mousePointer_ = 0;

@@ -53,7 +53,7 @@ void DriveListBox::SetDrive(const std::string& drive) {
 std::string DriveListBox::List(int index) const { return index == 0 ? drive_ : ""; }
 
 DirListBox::DirListBox(Form& owner, std::string name, int index)
-    : Control(owner, std::move(name), index), path_(fs::current_path().string()) {}
+    : Control(owner, std::move(name), index, WindowBackColor), path_(fs::current_path().string()) {}
 
 void DirListBox::SetPath(const std::string& path) {
   RequireFolder(path);

@@ -14,7 +14,8 @@ namespace vb {
 
 class DriveListBox : public Control, public StandardEvents {
 public:
-  DriveListBox(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
+  DriveListBox(Form& owner, std::string name, int index = -1)
+      : Control(owner, std::move(name), index, WindowBackColor) {}
 
   const std::string& Drive() const { return drive_; }
   // Another drive than the machine's one fails with error 68; a change raises Change.

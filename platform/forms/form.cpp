@@ -102,6 +102,7 @@ void Form::MakeActive() {
   activeForm = this;
   Erase(activationOrder, this);
   activationOrder.push_back(this);
+  if (visible_) Changed(Property::Active);
   if (old && old->Deactivate) old->Deactivate();
   if (Activate) Activate();
 }
@@ -155,6 +156,18 @@ void Form::SetBorderStyle(int s) {
   if (borderStyle_ == s) return;
   borderStyle_ = s;
   Changed(Property::BorderStyle);
+}
+
+void Form::SetMinButton(bool on) {
+  if (minButton_ == on) return;
+  minButton_ = on;
+  Changed(Property::MinButton);
+}
+
+void Form::SetMaxButton(bool on) {
+  if (maxButton_ == on) return;
+  maxButton_ = on;
+  Changed(Property::MaxButton);
 }
 
 void Form::SetShowInTaskbar(bool on) {
@@ -226,11 +239,12 @@ void Form::RemoveControl(Control* c) {
   if (view_) view_->ControlRemoved(*c);
 }
 
+// The face is told even when the focus stays: the widget may have lost it meanwhile (a disabled window drops it).
 void Form::MoveFocus(Control* c) {
-  if (active_ == c) return;
   Control* old = active_;
   active_ = c;
   if (view_) view_->FocusChanged(c);
+  if (old == c) return;
   if (old && old->LostFocus) old->LostFocus();
   if (c && c->GotFocus) c->GotFocus();
 }

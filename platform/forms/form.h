@@ -64,6 +64,11 @@ public:
   void SetIcon(const std::string& resource);
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int s);
+  // The title bar's minimise and maximise buttons; a fixed dialog or tool window has neither, whatever these say.
+  bool MinButton() const { return minButton_; }
+  void SetMinButton(bool on);
+  bool MaxButton() const { return maxButton_; }
+  void SetMaxButton(bool on);
   bool ShowInTaskbar() const { return showInTaskbar_; }
   void SetShowInTaskbar(bool on);
   bool Topmost() const { return topmost_; }
@@ -138,6 +143,8 @@ private:
   int mousePointer_ = 0;
   std::string icon_;
   int borderStyle_ = 2;
+  bool minButton_ = true;
+  bool maxButton_ = true;
   bool showInTaskbar_ = true;
   bool topmost_ = false;
   int zorderRequests_ = 0;

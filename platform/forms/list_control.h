@@ -13,7 +13,8 @@ namespace vb {
 
 class ListControl : public Control, public StandardEvents {
 public:
-  using Control::Control;
+  ListControl(Form& owner, std::string name, int index = -1)
+      : Control(owner, std::move(name), index, WindowBackColor) {}
 
   int ListCount() const { return static_cast<int>(rows_.size()); }
   // The text of a row's first column; "" outside the list, as the platform gives.

@@ -84,6 +84,10 @@ enum class Property {
   Icon,
   ShowInTaskbar,
   Topmost,
+  MinButton,
+  MaxButton,
+  // The model made this window the active one.
+  Active,
   BringToFront,
   SendToBack,
 };

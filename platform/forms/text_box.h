@@ -11,7 +11,7 @@ namespace vb {
 
 class TextBox : public Control, public StandardEvents {
 public:
-  TextBox(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index) {}
+  TextBox(Form& owner, std::string name, int index = -1) : Control(owner, std::move(name), index, WindowBackColor) {}
 
   // Setting a different text raises Change and puts the caret at the start.
   const std::string& Text() const { return text_; }

@@ -125,12 +125,15 @@ QString WrappedCaption(const QString& caption, const QWidget& w) {
   return lines.join('\n');
 }
 
-// Check boxes and option buttons: the widget's own toggle is overruled by the model's value after the click.
+// Check boxes and option buttons: the widget's own toggle is overruled by the model's value after the click. Like
+// frames, they paint their back colour over whatever lies under them.
 template <class M, class W>
 class ToggleFace : public ControlFace {
 public:
   ToggleFace(M& c, QWidget* parent) : ControlFace(c, new W(parent)), m_(c) {
     auto* w = static_cast<W*>(ControlFace::Widget());
+    w->setBackgroundRole(QPalette::Window);
+    w->setAutoFillBackground(true);
     if constexpr (std::is_same_v<W, QCheckBox>) w->setTristate(true);
     else w->setAutoExclusive(false);
     QObject::connect(w, &QAbstractButton::clicked, w, [this] {
@@ -185,7 +188,9 @@ private:
 
 class FrameFace : public ControlFace {
 public:
-  FrameFace(Frame& c, QWidget* parent) : ControlFace(c, new QGroupBox(parent)), m_(c) {}
+  FrameFace(Frame& c, QWidget* parent) : ControlFace(c, new QGroupBox(parent)), m_(c) {
+    Widget()->setAutoFillBackground(true);
+  }
   bool WantsMouseClicks() const override { return true; }
 
 protected:

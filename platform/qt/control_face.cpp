@@ -43,20 +43,29 @@ void ControlFace::SyncCommon(Property p) {
   if (all || p == Property::Enabled) widget_->setEnabled(c.Enabled());
   if (all || p == Property::Font) widget_->setFont(ToQFont(c.Font()));
   if (all || p == Property::ToolTipText) widget_->setToolTip(QString::fromStdString(c.ToolTipText()));
-  if (all || p == Property::ForeColor || p == Property::BackColor) {
-    QPalette pal = widget_->palette();
-    if (QColor fg = ToQColor(c.ForeColor()); fg.isValid()) {
-      pal.setColor(QPalette::WindowText, fg);
-      pal.setColor(QPalette::Text, fg);
-      pal.setColor(QPalette::ButtonText, fg);
-    }
-    if (QColor bg = ToQColor(c.BackColor()); bg.isValid()) {
-      pal.setColor(QPalette::Window, bg);
-      pal.setColor(QPalette::Base, bg);
-    }
-    widget_->setPalette(pal);
-  }
+  if (all || p == Property::ForeColor || p == Property::BackColor || p == Property::Enabled)
+    widget_->setPalette(ControlPalette(widget_->palette(), c));
   if (p == Property::Refresh) widget_->update();
+}
+
+// A control's look follows its own Enabled, as on the platform: a disabled control shows its text greyed, halfway
+// to its back colour; one that is only out of reach (its window or frame disabled) looks as it always does. A
+// system colour leaves the widget the colour of what contains it.
+QPalette ControlPalette(QPalette pal, const vb::Control& c) {
+  if (QColor bg = ToQColor(c.BackColor()); bg.isValid()) {
+    pal.setColor(QPalette::Window, bg);
+    pal.setColor(QPalette::Base, bg);
+  }
+  const QColor given = ToQColor(c.ForeColor());
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    const QColor fg = given.isValid() ? given : pal.color(QPalette::Active, role);
+    const QColor back = pal.color(QPalette::Active, role == QPalette::Text ? QPalette::Base : QPalette::Window);
+    const QColor greyed((fg.red() + back.red()) / 2, (fg.green() + back.green()) / 2, (fg.blue() + back.blue()) / 2);
+    pal.setColor(QPalette::Active, role, fg);
+    pal.setColor(QPalette::Inactive, role, fg);
+    pal.setColor(QPalette::Disabled, role, c.Enabled() ? fg : greyed);
+  }
+  return pal;
 }
 
 void ControlFace::Reparent(QWidget* parent) {

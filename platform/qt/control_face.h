@@ -61,6 +61,9 @@ private:
 // The face for a control of any kind (a plain widget for kinds without one, such as timers).
 std::unique_ptr<ControlFace> CreateControlFace(vb::Control& control, QWidget* parent);
 
+// The palette of a control's colours, over the widget's own.
+QPalette ControlPalette(QPalette palette, const vb::Control& c);
+
 // A caption without the platform's access-key marks ("&File" shows "File", "&&" shows "&").
 QString PlainCaption(const std::string& caption);
 

@@ -287,6 +287,8 @@ private:
     const int col = model_.GridCol(table_->columnAt(static_cast<int>(at.x())));
     const float x = Twips(at.x(), true), y = Twips(at.y(), false);
     const int shift = VbShift(m->modifiers());
+    // The background beside or below the cells is no cell: a press there acts on nothing.
+    if (m->type() != QEvent::MouseMove && (row < 0 || col < 0)) return;
     switch (m->type()) {
       case QEvent::MouseButtonPress:
         table_->setFocus(Qt::MouseFocusReason);

@@ -33,6 +33,22 @@ Qt::CursorShape CursorOf(int pointer) {
   }
 }
 
+// The title bar and frame a border style allows; Tool keeps a window out of the task bar.
+Qt::WindowFlags WindowFlagsOf(const vb::Form& f) {
+  Qt::WindowFlags flags = f.ShowInTaskbar() ? Qt::Window : Qt::Tool;
+  const int border = f.BorderStyle();
+  if (border == vbBSNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (border != vbFixedToolWindow) flags |= Qt::WindowSystemMenuHint;
+    if ((border == vbFixedSingle || border == vbSizable) && f.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if ((border == vbFixedSingle || border == vbSizable) && f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (f.Topmost()) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
 }  // namespace
 
 FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
@@ -133,24 +149,21 @@ void FormFace::SyncWindow(Property p) {
   vb::Form& f = *form_;
   if (all || p == Property::Caption) setWindowTitle(QString::fromStdString(f.Caption()));
   if (all || p == Property::Enabled) setEnabled(f.Enabled());
+  // The window's height holds its menu bar, as the platform's does; the title bar is the window manager's.
   if (all || p == Property::Geometry || p == Property::BorderStyle) {
-    int menuHeight = MenuBarWidget()->isVisible() ? MenuBarWidget()->sizeHint().height() : 0;
-    QRect r(TwipsToPixelsX(f.Left()), TwipsToPixelsY(f.Top()), TwipsToPixelsX(f.Width()),
-            TwipsToPixelsY(f.Height()) + menuHeight);
-    setGeometry(r);
-    if (f.BorderStyle() != vbSizable) setFixedSize(r.size());
+    const QRect r(TwipsToPixelsX(f.Left()), TwipsToPixelsY(f.Top()), TwipsToPixelsX(f.Width()),
+                  TwipsToPixelsY(f.Height()));
+    if (FixedBorder()) setFixedSize(r.size());
     else setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(r);
   }
   if (all || p == Property::WindowState)
     setWindowState(f.WindowState() == vbMinimized   ? Qt::WindowMinimized
                    : f.WindowState() == vbMaximized ? Qt::WindowMaximized
                                                     : Qt::WindowNoState);
-  if (all || p == Property::Topmost) {
-    bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, f.Topmost());
-    setWindowFlag(Qt::Tool, !f.ShowInTaskbar());
-    if (shown) show();
-  }
+  if (all || p == Property::BorderStyle || p == Property::MinButton || p == Property::MaxButton || p == Property::ShowInTaskbar || p == Property::Topmost)
+    ApplyWindowFlags();
+  if (p == Property::Topmost && f.Topmost() && isVisible()) raise();
   if (all || p == Property::MousePointer) setCursor(CursorOf(f.MousePointer()));
   if (all || p == Property::Icon) setWindowIcon(QIcon(ResourcePixmap(f.Icon())));
   if (all || p == Property::Font) setFont(ToQFont(f.Font()));
@@ -161,9 +174,31 @@ void FormFace::SyncWindow(Property p) {
     setAutoFillBackground(true);
   }
   if (p == Property::BringToFront) raise();
+  // The model's active window takes the keyboard, so the user's first key reaches it.
+  if (p == Property::Active && isVisible()) {
+    raise();
+    activateWindow();
+  }
   if (p == Property::SendToBack) lower();
   if (p == Property::Visible && !f.Visible()) hide();
   syncing_ = false;
+}
+
+// Changing the flags hides a shown window; it comes back as it was shown.
+void FormFace::ApplyWindowFlags() {
+  const Qt::WindowFlags flags = WindowFlagsOf(*form_);
+  if (flags == windowFlags()) return;
+  const bool shown = isVisible();
+  setWindowFlags(flags);
+  if (shown) show();
+}
+
+bool FormFace::FixedBorder() const { return form_ && form_->BorderStyle() != vbSizable; }
+
+// The window system may resize a window whatever its hints say; a fixed border takes its own size back.
+void FormFace::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (FixedBorder() && minimumSize() == maximumSize() && size() != minimumSize()) resize(minimumSize());
 }
 
 void FormFace::FormPropertyChanged(Property property) { SyncWindow(property); }

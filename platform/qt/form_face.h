@@ -45,12 +45,15 @@ protected:
   // A disabled widget hears no keys; Esc must still reach the window's cancel hook.
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
 private:
   void Build();
   void AddFace(vb::Control& c);
   void PlaceInContainer(vb::Control& c);
   void SyncWindow(Property p);
+  void ApplyWindowFlags();
+  bool FixedBorder() const;
   ControlFace* FaceOfWidget(QObject* w) const;
   void DropFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);

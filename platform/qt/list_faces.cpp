@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTreeView>
 #include <functional>
 
@@ -22,7 +24,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A combo box whose drop-down button goes through the model first, as the platform's DropButtonClick does.
+// A combo box whose drop-down button goes through the model first, as the platform's DropButtonClick does. Closed,
+// its text area shows the list's back colour flat, as when it is dropped, not the desktop's button face.
 class VbComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
@@ -30,6 +33,18 @@ public:
   void showPopup() override {
     if (beforePopup) beforePopup();
     QComboBox::showPopup();
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (!isEditable())
+      painter.fillRect(style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this),
+                       palette().color(QPalette::Base));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 };
 

@@ -14,6 +14,10 @@ double Dpi(bool x) {
 }
 }  // namespace
 
+void FollowScreenDpi() {
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 double TwipsPerPixelX() { return 1440.0 / Dpi(true); }
 double TwipsPerPixelY() { return 1440.0 / Dpi(false); }
 int TwipsToPixelsX(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelX())); }

@@ -3,6 +3,11 @@
 
 namespace vb::qt {
 
+// Run before the application object is made: one pixel stays one screen pixel (Qt scales nothing of its own), so
+// every window, control and message box follows the one rule of twips per pixel from the screen's logical DPI,
+// with fonts in points. A scaling the user asked for in the environment is left as asked.
+void FollowScreenDpi();
+
 double TwipsPerPixelX();  // 15 at 96 DPI
 double TwipsPerPixelY();
 int TwipsToPixelsX(int twips);

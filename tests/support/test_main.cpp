@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/files/known_folders.h"
+#include "platform/qt/twips.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   vb::EnsureRuntimeFolder();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  vb::qt::FollowScreenDpi();
   QApplication app(argc, argv);
   std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   return RUN_ALL_TESTS();

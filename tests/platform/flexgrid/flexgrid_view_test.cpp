@@ -208,6 +208,26 @@ TEST_F(FlexGridViewTest, AnUntrappedErrorOfACellHandlerIsReportedAndTheGridCarri
   EXPECT_EQ(Grid.Col(), 1);
 }
 
+TEST_F(FlexGridViewTest, APressOnTheBackgroundBelowTheRowsActsOnNothing) {
+  Grid.SetHeight(22 * 240);
+  Show();
+  Grid.SetRow(3);
+  Grid.SetCol(1);
+  std::vector<std::string> log;
+  Grid.MouseDown = [&](int, int, float, float) { log.push_back("down"); };
+  Grid.MouseUp = [&](int, int, float, float) { log.push_back("up"); };
+  Grid.Click = [&] { log.push_back("click"); };
+  Grid.DblClick = [&] { log.push_back("dblclick"); };
+  const QPoint below(CellCentre(20, 1).x(), table->viewport()->height() - 4);
+  ASSERT_EQ(table->rowAt(below.y()), -1) << "the point lies below the last row";
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, below);
+  QTest::mouseClick(table->viewport(), Qt::RightButton, {}, below);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  EXPECT_EQ(Grid.Row(), 3);
+  EXPECT_EQ(Grid.Col(), 1);
+}
+
 TEST_F(FlexGridViewTest, KeysReachTheModel) {
   Show();
   Grid.SetRow(3);

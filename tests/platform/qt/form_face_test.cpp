@@ -222,5 +222,42 @@ TEST_F(FormFaceTest, ThreeColumnListDropsDownAsAlignedColumns) {
   EXPECT_EQ(combo->currentIndex(), 1);
 }
 
+class FormBorderTest : public test::FormsTest {};
+
+// Each border style asks the window system for its own frame: a fixed border for a fixed size, and only the title
+// bar buttons the style allows.
+TEST_F(FormBorderTest, EachBorderStyleAsksForItsFrameAndItsButtons) {
+  struct Case {
+    const char* name;
+    int border;
+    bool minButton, maxButton;
+    bool minimise, maximise, fixed;
+  } cases[] = {{"sizable", vbSizable, true, true, true, true, false},
+               {"fixed single", vbFixedSingle, true, false, true, false, true},
+               {"fixed single, no buttons", vbFixedSingle, false, false, false, false, true},
+               {"fixed dialog", vbFixedDialog, true, true, false, false, true},
+               {"fixed tool window", vbFixedToolWindow, true, true, false, false, true},
+               {"none", vbBSNone, true, true, false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form form("FrmBorder");
+    form.Move(0, 0, 4500, 3000);
+    form.SetBorderStyle(c.border);
+    form.SetMinButton(c.minButton);
+    form.SetMaxButton(c.maxButton);
+    form.Show();
+    FormFace* face = FormFace::Find(form);
+    ASSERT_NE(face, nullptr);
+    const Qt::WindowFlags flags = face->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise);
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.border == vbBSNone);
+    const QSize size(qt::TwipsToPixelsX(4500), qt::TwipsToPixelsY(3000));
+    EXPECT_EQ(face->size(), size);
+    EXPECT_EQ(face->minimumSize() == size && face->maximumSize() == size, c.fixed);
+    form.Hide();
+  }
+}
+
 }  // namespace
 }  // namespace vb

@@ -1,0 +1,79 @@
+// The windows at the screen's DPI. CTest runs this start twice, at 96 and at 144 dots per inch (QT_FONT_DPI): one
+// rule for every window, control and message box, twips per pixel from the screen's logical DPI, type in points.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+
+#include "app/options_window.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/qt/form_face.h"
+#include "platform/qt/message_box.h"
+#include "tests/app/saved_week_fixture.h"
+
+namespace vd::testing {
+namespace {
+
+struct AtDpi {
+  double Dpi;
+  double TwipsPerPixel;
+  QSize Main, Options;  // 12000 x 7050 and 3375 x 3210 twips
+  int RowHeight;        // 240 twips
+  int CaptionPixels;    // 8.25 points
+};
+constexpr AtDpi Expected[] = {{96, 15, {800, 470}, {225, 214}, 16, 11}, {144, 10, {1200, 705}, {338, 321}, 24, 17}};
+
+const AtDpi* ExpectedAt(double dpi) {
+  for (const AtDpi& e : Expected)
+    if (e.Dpi == dpi) return &e;
+  return nullptr;
+}
+
+// The font a message box shows its text in, read while it is shown and then answered.
+QFont MessageBoxFont() {
+  QFont font;
+  QTimer::singleShot(0, [&font] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    font = box->font();
+    EXPECT_EQ(box->devicePixelRatioF(), 1.0);
+    box->accept();
+  });
+  vb::qt::ShowMessageBox("The season file is not available.", vb::vbExclamation, "Vandreth");
+  return font;
+}
+
+class WindowDpiTest : public SavedWeekTest {};
+
+TEST_F(WindowDpiTest, WindowsControlsAndTypeFollowTheScreensDpi) {
+  const int asked = qEnvironmentVariableIntValue("QT_FONT_DPI");  // set by CTest
+  const AtDpi* e = ExpectedAt(asked ? asked : 96);
+  ASSERT_NE(e, nullptr) << "run at 96 or 144 DPI, not " << asked;
+  EXPECT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), e->Dpi) << "the screen's DPI as the program sees it";
+  StartOnSavedWeek();
+  EXPECT_DOUBLE_EQ(vb::Screen.TwipsPerPixelX(), e->TwipsPerPixel);
+  EXPECT_DOUBLE_EQ(vb::Screen.TwipsPerPixelY(), e->TwipsPerPixel);
+
+  vb::qt::FormFace& main = Face(w);
+  EXPECT_EQ(main.devicePixelRatioF(), 1.0) << "one pixel is one screen pixel";
+  EXPECT_EQ(main.size(), e->Main);
+  EXPECT_EQ(qobject_cast<QTableView*>(GridTable())->rowHeight(0), e->RowHeight);
+  const QFont caption = WidgetOf(w.LblPlayer(1))->font();
+  EXPECT_DOUBLE_EQ(caption.pointSizeF(), 8.25);
+  EXPECT_EQ(QFontInfo(caption).pixelSize(), e->CaptionPixels);
+
+  w.MnuTool_Click(5);
+  EXPECT_EQ(Face(w.options()).size(), e->Options);
+  w.options().Hide();
+
+  const QFont message = MessageBoxFont();
+  EXPECT_EQ(QFontInfo(message).pixelSize(), qRound(message.pointSizeF() * e->Dpi / 72)) << "its type in points too";
+}
+
+}  // namespace
+}  // namespace vd::testing

@@ -1,0 +1,67 @@
+// Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
+// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, and the winner
+// editor open. Each picture is the screen's area of the main window, so a window over it shows as it lies.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include "app/options_window.h"
+#include "grid/week_grid.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
+#include "tests/app/saved_week_fixture.h"
+
+namespace vd::testing {
+namespace {
+
+class WindowScreenshotTest : public SavedWeekTest {
+protected:
+  void SetUp() override { StartOnSavedWeek(); }
+
+  // The screen under the main window, saved as screenshots/<name>.png.
+  QImage Picture(const std::string& name) {
+    QTest::qWait(100);
+    const QRect area = Face(w).frameGeometry();
+    const QImage shot =
+        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QDir().mkpath(VANDRETH_SCREENSHOT_DIR);
+    shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
+    return shot;
+  }
+};
+
+TEST_F(WindowScreenshotTest, TheMainWindowOnASavedWeek) {
+  ASSERT_EQ(w.FlexGrid.TextMatrix(WeekScoreRow, VisitorColumn), SavedMarker);
+  const QImage shot = Picture("screen_main_window_saved_week");
+  EXPECT_EQ(shot.size(), Face(w).size());
+}
+
+TEST_F(WindowScreenshotTest, TheOptionsWindowOnItsSaveTabWithADisabledBox) {
+  w.MnuTool_Click(5);
+  ASSERT_TRUE(BecomesActive(w.options()));
+  FrmOptions& o = w.options();
+  ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, 1));
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
+  ASSERT_FALSE(o.ChkOpt(5).Enabled());
+  EXPECT_FALSE(WidgetOf(o.ChkOpt(6))->isEnabled());
+  const QImage shot = Picture("screen_options_save_tab");
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));  // the setting as it was
+}
+
+TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
+  auto* table = qobject_cast<QTableView*>(GridTable());
+  const QPoint cell = table->visualRect(table->model()->index(FirstGameRow, WinnerColumn)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+  ASSERT_TRUE(w.LstScore.Visible());
+  const QImage shot = Picture("screen_winner_editor");
+  EXPECT_FALSE(shot.isNull());
+}
+
+}  // namespace
+}  // namespace vd::testing
