@@ -9,26 +9,20 @@
 #include <optional>
 
 #include "app/about_box.h"
-#include "app/main_window_wiring.h"
 #include "app/settings.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/registry/settings.h"
 #include "tests/app/startup_fixture.h"
+#include "tests/grid/edit_protocol_fixture.h"
 
 namespace vd {
 namespace {
 
 class AboutBoxTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    WireMainWindow(w);
-    w.SetUpWindow();
-    w.SetUpWeekGrid();
-    w.Show();
-    w.SetUpAfterShow();
-  }
+  void SetUp() override { test::ShowWiredMainWindow(w); }
   void TearDown() override { host.Verify(); }
 
   FrmAbout& Open() {
