@@ -19,8 +19,6 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrows
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
-  browser_->setOpenLinks(true);
-  browser_->setOpenExternalLinks(false);
   resize(TwipsToPixelsX(WidthTwips), TwipsToPixelsY(HeightTwips));
   QObject::connect(browser_, &QTextBrowser::sourceChanged, this,
                    [this] { setWindowTitle(browser_->documentTitle()); });
@@ -43,7 +41,7 @@ void HelpWindow::ShowTopic(const QString& document, const QString& anchor) {
   show();
   raise();
   activateWindow();
-  QUrl url = QUrl::fromLocalFile(document);
+  const QUrl url = QUrl::fromLocalFile(document);
   if (browser_->source().adjusted(QUrl::RemoveFragment) != url) browser_->setSource(url);
   browser_->scrollToAnchor(anchor);
 }
