@@ -179,5 +179,24 @@ TEST_F(PlayersMenu, AFailingNewPlayerPutsTheGridBack) {
   EXPECT_TRUE(w.FlexGrid.Redraw());
 }
 
+TEST_F(PlayersMenu, AFailingRenameKeepsTheOldName) {
+  StorePlayers({{"Ann", true}});
+  LoadShownWeek();
+  host.ExpectPopupMenu("Edit Ann");
+  w.FlexGrid.UserMouseDown(HeaderRow, 3, vb::vbLeftButton, 0);
+  ASSERT_TRUE(vb::UserType(w.TxtName, "Anna"));
+  Season().FailRebuildStatement(1);
+  host.ExpectMsgBox("Vandreth has encountered an error. (", vb::vbOK, "Vandreth (Edit Player)");
+  ASSERT_TRUE(vb::UserKey(w.TxtName, vb::vbKeyReturn));
+  host.Verify();
+  EXPECT_FALSE(w.TxtName.Visible());
+  EXPECT_FALSE(w.RenameMode());
+  EXPECT_EQ(Headers(), (std::vector<std::string>{"Ann", f, f, f, f, f, f}));
+  EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
+  EXPECT_TRUE(Season().TableDefs()[ShownTable].Fields().Contains("Ann"));
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+}
+
 }  // namespace
 }  // namespace vd::test

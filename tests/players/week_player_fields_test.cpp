@@ -266,5 +266,29 @@ TEST_F(WeekPlayerFields, TheWalkMovesFreeColumnsBehindAndGivesUpThoseBeyondFifte
   }
 }
 
+// The season-wide drop and a rename by name change WeekTotals and every week table together, or nothing.
+TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
+  StorePlayers({{"Ann", false}});
+  Season().Execute("UPDATE WeekTotals SET Current = 'On';");
+  AddField("Week1", "Ann");
+  AddField("Week3", "Ann");
+  w.FlexGrid.SetTextMatrix(HeaderRow, 5, "Ann");  // his column, with no field in the shown week yet
+  SetPrompt(true);
+  MoveQuietly(HeaderRow, 5);
+  host.ExpectMsgBox("Do you want to delete ANN", vb::vbYes);
+  Season().FailRebuildStatement(1);  // the first week's field drop
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(DropPlayerFromWeek); }), 0);
+  EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
+  EXPECT_TRUE(HasField("Week1", "Ann"));
+  EXPECT_TRUE(HasField("Week3", "Ann"));
+
+  w.EditCol = 5;
+  w.TxtName.SetText("Anna");
+  Season().FailRebuildStatement(1);  // the first week's field rename
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(RenamePlayerFields); }), 0);
+  EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
+  EXPECT_TRUE(HasField("Week1", "Ann"));
+}
+
 }  // namespace
 }  // namespace vd::test
