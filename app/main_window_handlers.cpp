@@ -46,7 +46,7 @@ void FrmVandreth::TxtScore_KeyDown(int Index, int& KeyCode, int) { ScoreBoxKeyDo
 void FrmVandreth::TxtScore_Change(int Index) { ScoreBoxChange(*this, Index); }
 
 void FrmVandreth::MnuAllPlayers_Click() { PreparePlayersMenu(*this); }
-// Only New has its command yet; the picks and the pick sheet come with their windows.
+// New Player without the player menu; the picks, the pick sheet and the search belong to their windows.
 void FrmVandreth::MnuAPlayers_Click(int Index) {
   if (Index == NewPlayerItem) MnuPlayer_Click(NewPlayerMenuItem);
 }

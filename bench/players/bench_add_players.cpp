@@ -2,8 +2,6 @@
 // player, with pauses that return at once so only the work itself is measured.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,11 +14,11 @@
 #include "store/season_db.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
+#include "tests/support/temp_folders.h"
 
 namespace {
 
 using namespace vb::dao;
-namespace fs = std::filesystem;
 
 constexpr int Players = 100;
 constexpr int Weeks = vd::MaxSeasonWeeks;
@@ -34,16 +32,6 @@ public:
 class BenchSeason {
 public:
   BenchSeason() {
-    std::string pattern = (fs::temp_directory_path() / "bench_add_players_XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    for (const char* name : {"program", "config", "data", "windows", "fonts", "drive"})
-      fs::create_directories(root_ / name);
-    setenv("VANDRETH_PROGRAM_DIR", (root_ / "program").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    setenv("VANDRETH_WINDOWS_DIR", (root_ / "windows").c_str(), 1);
-    setenv("VANDRETH_FONTS_DIR", (root_ / "fonts").c_str(), 1);
-    setenv("VANDRETH_DRIVE_ROOT", (root_ / "drive").c_str(), 1);
     vb::SetHost(&host_);
     w_ = std::make_unique<vd::FrmVandreth>();
     vd::WireMainWindow(*w_);
@@ -53,7 +41,6 @@ public:
     w_->SeasonDb.reset();
     w_.reset();
     vb::SetHost(nullptr);
-    fs::remove_all(root_);
   }
   vd::FrmVandreth& W() { return *w_; }
 
@@ -79,7 +66,7 @@ private:
     w.SeasonFileArg = "Bench.vdr";
     w.season().CreateSeasonDatabase();
     w.SeasonDb = std::make_unique<Database>(DBEngine::OpenDatabase(
-        (root_ / "program" / "Bench.vdr").string(), true, false, ";pwd=" + vd::SeasonPassword()));
+        (folders_.Program() / "Bench.vdr").string(), true, false, ";pwd=" + vd::SeasonPassword()));
     w.WeeksToAdd = Weeks - 1;
     w.season().AddSeasonWeeks();
     for (int week = 1; week <= Weeks; ++week) w.CmbWeek.AddItem(vd::WeekListText(week));
@@ -103,7 +90,7 @@ private:
     db.CommitTrans();
   }
 
-  fs::path root_;
+  vb::test::TempFolders folders_;
   InstantHost host_;
   std::unique_ptr<vd::FrmVandreth> w_;
 };

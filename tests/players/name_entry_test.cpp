@@ -216,7 +216,7 @@ TEST_F(NameEntry, ARenameByLetterCaseOrByNameRenamesThePlayer) {
   EXPECT_FALSE(w.RenameMode());
   ChooseFromPlayerMenu(BobColumn, "Edit Bob");
   Type("Rob");
-  Enter();
+  ASSERT_TRUE(vb::UserDblClick(w.TxtName)) << "a double click commits as Enter does";
   EXPECT_EQ(Headers(), (std::vector<std::string>{"ANN", "Rob", f, f, f, f, f}));
   EXPECT_EQ(WeekPlayers(), (std::vector<std::string>{"ANN", "Rob"}));
   EXPECT_EQ(Players(), (std::vector<std::string>{"ANN", "Cal", "Dee", "Rob"}));

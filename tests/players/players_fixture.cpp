@@ -13,10 +13,7 @@ using namespace vb::dao;
 
 void PlayersTest::SetUp() {
   WireMainWindow(w);
-  w.SetUpWindow();
-  w.SetUpWeekGrid();
-  w.LoadSettings();
-  w.MeasureWeekScoreTemplate();
+  SetUpMainWindow();
   MakeSeason("Pool", 3);
   SelectWeek(ShownWeekNumber - 1);
   w.ShownWeek = w.CmbWeek.Text();
