@@ -86,7 +86,7 @@ void AddWeekTotalsColumns(Database& db, int week) {
   db.Execute(update + QuoteName(TieBreakerColumn(week)) + " = ?;", {NoTieBreaker});
 }
 
-void AppendPlayerField(TableDef& table, const std::string& name) { AppendText(table, name, ""); }
+void AppendPlayerField(TableDef& table, const std::string& player) { AppendText(table, player, ""); }
 
 void RestoreWeekFieldRules(Database& db, const std::string& table) {
   FieldsCollection& fields = db.TableDefs()[table].Fields();
