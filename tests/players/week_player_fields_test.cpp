@@ -167,6 +167,33 @@ TEST_F(WeekPlayerFields, AbsentPlayersFillTheFreeColumnsByName) {
   }
 }
 
+// Over twenty absent players the status strip tells of the work, with the window disabled meanwhile.
+TEST_F(WeekPlayerFields, ManyAbsentPlayersShowTheStatusStrip) {
+  for (const int absent : {20, 21}) {
+    SCOPED_TRACE(absent);
+    Season().Execute("DELETE FROM WeekTotals;");
+    std::vector<SeasonPlayer> players;
+    for (int i = 0; i < absent; ++i) players.push_back({"A" + std::to_string(100 * absent + i)});
+    StorePlayers(players);
+    MarkShownWeekSaved();  // so the load carries no players of the grid into the week
+    LoadShownWeek();
+    SetColumns(FirstPlayerColumn + absent);
+    std::vector<std::string> seen;
+    const int first = host.Clock().Pauses() + 1;
+    for (int n = first; n < first + 5; ++n)
+      host.Clock().AtPause(n, [&] {
+        if (w.PicBar.Visible() && !w.Enabled()) seen = w.PicBar.PrintedLines();
+      });
+    w.store().SaveLoadWeek(AddOffPlayers);
+    EXPECT_EQ(seen, absent > 20 ? std::vector<std::string>{"Loading Players for Current Week"}
+                                : std::vector<std::string>{});
+    EXPECT_FALSE(w.PicBar.Visible());
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_EQ(Players("Current = 'Off'"), std::vector<std::string>{});
+    for (const SeasonPlayer& p : players) Season().Execute("ALTER TABLE Week2 DROP COLUMN [" + p.Name + "];");
+  }
+}
+
 TEST_F(WeekPlayerFields, ANewPlayerGetsARowAndAFieldNamedInTheHeaderRecord) {
   for (const bool saved : {true, false}) {
     SCOPED_TRACE(saved);
