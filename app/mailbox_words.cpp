@@ -15,6 +15,11 @@ bool FlagWordIs(const FrmVandreth& w, std::string_view word) { return vb::SameTe
 
 std::string WeekTotalsCaption(const std::string& weekText) { return vb::Trim(weekText) + " Totals"; }
 
+void ShowWeekPlayerCount(FrmVandreth& w, int players) {
+  if (vb::SameText(vb::Left(w.PlayerCountLabel(), 6), "YTD  |")) return;
+  w.SetPlayerCountLabel(vb::Trim(w.CmbWeek.Text()) + "  |  Players: " + std::to_string(players));
+}
+
 void ShowWeekTotalsUnlessYtd(FrmVandreth& w) {
   if (!vb::SameText(w.TotalsListKind(), YearToDateCaption)) w.SetTotalsListKind(WeekTotalsCaption(w.CmbWeek.Text()));
 }

@@ -32,6 +32,9 @@ bool FlagWordIs(const FrmVandreth& w, std::string_view word);
 // ShownWeek while the start-up creates a new season after a failure: the creation then shows no disclaimer.
 inline constexpr const char* StartErrorWeek = "StartError";
 
+// NewColumnMark's word: the column under the name editor was appended for the new player.
+inline constexpr const char* NewColumnWord = "NewColumn";
+
 // CommandBox (TxtBreaker) code: rebuild the totals, the first tie breaker has changed.
 inline constexpr std::string_view RecomputeTotalsCode = "R&T";
 
@@ -43,5 +46,7 @@ inline constexpr const char* WeekByWeekCaption = "Week By Week";
 std::string WeekTotalsCaption(const std::string& weekText);
 // Unless the totals list shows the year to date, it is to show the week the week list names.
 void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
+// PlayerCountLabel: the week-list text trimmed + "  |  Players: " + the count, unless it begins "YTD  |".
+void ShowWeekPlayerCount(FrmVandreth& w, int players);
 
 }  // namespace vd

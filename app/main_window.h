@@ -126,7 +126,8 @@ public:
   std::string PreviousSeasonName;
   std::string PreviousSeasonFile;
   int WeeksToAdd = 0;
-  int NewColumnMark = 0;
+  // NewColumnMark: NewColumnWord while the column under the name editor was appended by New Player, else "".
+  std::string NewColumnMark;
   int KeyCommitMark = 0;
   std::string SearchTarget;
   int GroupStepSize = 0;
@@ -164,6 +165,8 @@ public:
   vb::Form* PicksFilesWindow = nullptr;
   // The last About box opened; each opening makes a new one.
   std::unique_ptr<FrmAbout> AboutBox;
+  // Its "Get Picks For:" chooser, which the player commands keep in step with the grid while the window is shown.
+  vb::ComboBox* PicksPlayerChooser = nullptr;
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
@@ -193,6 +196,17 @@ public:
   void TxtScore_KeyPress(int Index, int& KeyAscii);
   void TxtScore_KeyDown(int Index, int& KeyCode, int Shift);
   void TxtScore_Change(int Index);
+  // The Players menu and the player menu: the title prepares its menu, the items run the players' commands.
+  void MnuAllPlayers_Click();
+  void MnuAPlayers_Click(int Index);
+  void MnuPlayer_Click(int Index);
+  void MnuPlayerAdd_Click(int Index);
+  void MnuAdd_Click(int Index);
+  // The name editor: its keys, its changes and its focus; a double click (or Enter) commits the name.
+  void TxtName_KeyPress(int& KeyAscii);
+  void TxtName_Change();
+  void TxtName_GotFocus();
+  void TxtName_DblClick();
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
@@ -200,6 +214,8 @@ public:
   // The commit of the open editor of a kind (0 name, 1 points, 2 winner), run by the end of an edit; it leaves
   // "" or "Stop" in the RequestWord.
   std::function<void(int Kind)> CommitEdit;
+  // The name editor's commit as the end of an edit runs it (kind 0): it leaves "" or "Stop" in the RequestWord.
+  std::function<void()> CommitName;
   // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).
   std::function<bool(int KeyCode)> KeyHeld = [this](int KeyCode) { return KeyCode != 0 && FlexGrid.KeyHeldDown() == KeyCode; };
 
@@ -255,6 +271,10 @@ public:
   vb::ControlArray<vb::Menu> MnuPrint{*this, "MnuPrint", &DesignedUpTo(MnuFile, 4)};
   vb::ControlArray<vb::Menu> MnuPrtFile{*this, "MnuPrtFile", &DesignedUpTo(MnuFile, 5)};
   vb::Menu MnuAllPlayers{*this, "MnuAllPlayers"};
+  vb::ControlArray<vb::Menu> MnuAPlayers{*this, "MnuAPlayers", &MnuAllPlayers};
+  vb::ControlArray<vb::Menu> MnuPlayerAdd{*this, "MnuPlayerAdd", &DesignedUpTo(MnuAPlayers, 1)};
+  vb::ControlArray<vb::Menu> MnuPlayerRem{*this, "MnuPlayerRem", &DesignedUpTo(MnuAPlayers, 2)};
+  vb::ControlArray<vb::Menu> MnuPlayerPos{*this, "MnuPlayerPos", &DesignedUpTo(MnuAPlayers, 4)};
   vb::Menu MnuReports{*this, "MnuReports"};
   vb::Menu MnuTools{*this, "MnuTools"};
   vb::ControlArray<vb::Menu> MnuTool{*this, "MnuTool", &MnuTools};

@@ -176,6 +176,9 @@ void FrmVandreth::PlaceGridEditors() {
   Timer1.SetEnabled(false);
   Timer1.SetInterval(0);
 
+  // The name editor covers a header cell; a player's name has at most 18 characters.
+  Size(TxtName, StandardColumnWidth, 225);
+  TxtName.SetMaxLength(18);
   Size(LstPic, 1650, 420);
   Size(TxtPts, 330, 285);
   TxtPts.SetAlignment(Centred);
@@ -208,6 +211,13 @@ void FrmVandreth::BuildMenus() {
                         {4, "&Grid Report"}});
 
   MnuAllPlayers.SetCaption("&Players");
+  DesignMenuItems(MnuAPlayers, {{0, "&New"}, {1, "&Add"}, {2, "&Remove"}, {3, "-"}, {4, "&Position By"},
+                                {5, "Player Pi&cks..."}, {6, "Player S&heet..."}, {7, "-"}, {8, "&Search For Picks"}});
+  DesignMenuItems(MnuPlayerAdd, {{0, "All &Players"}});
+  DesignMenuItems(MnuPlayerRem, {{0, "All &Players"}});
+  DesignMenuItems(MnuPlayerPos, {{0, "&A to Z"}, {1, "&Z to A"}, {2, "-"}, {3, "&Points"}, {4, "&Teams"}, {5, "-"},
+                                 {6, "&YTD Points"}, {7, "YT&D Teams"}, {8, "-"}, {9, "&Last Week"},
+                                 {10, "&Blank Picks"}});
   MnuReports.SetCaption("&Reports");
 
   MnuTools.SetCaption("&Tools");

@@ -4,6 +4,7 @@
 #include "app/help_topics.h"
 #include "app/long_operation.h"
 #include "app/main_window.h"
+#include "app/menu_design.h"
 #include "app/program_end.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -17,6 +18,11 @@
 #include "platform/forms/services.h"
 #include "platform/shell/help.h"
 #include "platform/shell/web_page.h"
+#include "players/add_players.h"
+#include "players/name_commit.h"
+#include "players/name_editor.h"
+#include "players/player_menu.h"
+#include "players/players_menu.h"
 #include "store/season_db.h"
 
 namespace vd {
@@ -70,5 +76,19 @@ void FrmVandreth::TxtScore_DblClick(int) { CommitScorePair(*this); }
 void FrmVandreth::TxtScore_KeyPress(int Index, int& KeyAscii) { ScoreBoxKeyPress(*this, Index, KeyAscii); }
 void FrmVandreth::TxtScore_KeyDown(int Index, int& KeyCode, int) { ScoreBoxKeyDown(*this, Index, KeyCode); }
 void FrmVandreth::TxtScore_Change(int Index) { ScoreBoxChange(*this, Index); }
+
+void FrmVandreth::MnuAllPlayers_Click() { PreparePlayersMenu(*this); }
+// New Player without the player menu; the picks, the pick sheet and the search belong to their windows.
+void FrmVandreth::MnuAPlayers_Click(int Index) {
+  if (Index == NewPlayerItem) MnuPlayer_Click(NewPlayerMenuItem);
+}
+void FrmVandreth::MnuPlayer_Click(int Index) { PlayerMenuCommand(*this, Index); }
+void FrmVandreth::MnuPlayerAdd_Click(int Index) { AddListedPlayers(*this, AddList::PlayersMenu, Index); }
+void FrmVandreth::MnuAdd_Click(int Index) { AddListedPlayers(*this, AddList::PlayerPopup, Index); }
+
+void FrmVandreth::TxtName_KeyPress(int& KeyAscii) { NameEditorKeyPress(*this, KeyAscii); }
+void FrmVandreth::TxtName_Change() { NameEditorChange(*this); }
+void FrmVandreth::TxtName_GotFocus() { NameEditorGotFocus(*this); }
+void FrmVandreth::TxtName_DblClick() { CommitPlayerName(*this, NameCommitOrigin::Editor); }
 
 }  // namespace vd

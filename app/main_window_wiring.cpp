@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "platform/forms/constants.h"
+#include "players/name_commit.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_schema.h"
@@ -39,6 +40,16 @@ void ConnectHandlers(FrmVandreth& w) {
   w.TxtScore.On(&vb::TextBox::KeyDown,
                 [&w](int Index, int& KeyCode, int Shift) { w.TxtScore_KeyDown(Index, KeyCode, Shift); });
   w.TxtScore.On(&vb::TextBox::Change, [&w](int Index) { w.TxtScore_Change(Index); });
+  w.MnuAllPlayers.Click = [&w] { w.MnuAllPlayers_Click(); };
+  w.MnuAPlayers.On(&vb::Menu::Click, [&w](int Index) { w.MnuAPlayers_Click(Index); });
+  w.MnuPlayer.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayer_Click(Index); });
+  w.MnuPlayerAdd.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayerAdd_Click(Index); });
+  w.MnuAdd.On(&vb::Menu::Click, [&w](int Index) { w.MnuAdd_Click(Index); });
+  w.TxtName.KeyPress = [&w](int& KeyAscii) { w.TxtName_KeyPress(KeyAscii); };
+  w.TxtName.Change = [&w] { w.TxtName_Change(); };
+  w.TxtName.GotFocus = [&w] { w.TxtName_GotFocus(); };
+  w.TxtName.DblClick = [&w] { w.TxtName_DblClick(); };
+  w.CommitName = [&w] { CommitPlayerName(w, NameCommitOrigin::EndEdit); };
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
   w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };

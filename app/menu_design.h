@@ -1,5 +1,5 @@
 #pragma once
-// Placing the design-time items of a menu array with their captions.
+// Placing the design-time items of a menu array with their captions, and the indices the commands know them by.
 
 #include <initializer_list>
 
@@ -11,6 +11,17 @@ namespace vd {
 struct MenuItemSpec {
   int Index;
   const char* Caption;
+};
+
+// The Players menu's items (MnuAPlayers).
+enum PlayersMenuItem {
+  NewPlayerItem = 0,
+  AddPlayersItem = 1,
+  RemovePlayersItem = 2,
+  PositionByItem = 4,
+  PlayerPicksItem = 5,
+  PlayerSheetItem = 6,
+  SearchForPicksItem = 8,
 };
 
 // Adds the items that are not there yet and gives every named item its caption.

@@ -276,17 +276,34 @@ int WeekScorePoints(const std::string& cellText) {
 
 int YtdDashStart(int teams, int points) { return teams >= 10 && teams <= 99 && points >= 100 ? 5 : 3; }
 
+namespace {
+
+std::string YtdCandidate(const std::string& t, const std::string& p, int k) {
+  return t + " " + vb::StringOf(k + 1, "-") + " YTD " + vb::StringOf(k, "-") + " " + p;
+}
+
+// Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.
+int MostYtdDashes(int teams, int points) { return (StoredTextLength - 8 - Digits(teams) - Digits(points)) / 2; }
+
+}  // namespace
+
 std::string YtdText(int teams, int points, const CellFit& cell) {
   if (teams == 0) return std::string(YtdPlaceholder);
   const std::string t = std::to_string(teams);
   const std::string p = std::to_string(points);
-  const auto textFor = [&](int k) {
-    return t + " " + vb::StringOf(k + 1, "-") + " YTD " + vb::StringOf(k, "-") + " " + p;
-  };
-  // Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.
   const int start = YtdDashStart(teams, points);
-  const int most = (StoredTextLength - 8 - Digits(teams) - Digits(points)) / 2;
-  return PadToCellWidth(CountsWithin(CountRange(start, 27), start, most), textFor, cell, YtdTextMargin);
+  return PadToCellWidth(CountsWithin(CountRange(start, 27), start, MostYtdDashes(teams, points)),
+                        [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
+}
+
+std::string LeftWeekYtdText(int teams, int points, const CellFit& cell) {
+  if (teams == 0) return std::string(YtdPlaceholder);
+  const std::string t = std::to_string(teams);
+  const std::string p = std::to_string(points);
+  const std::string first = t + " --- YTD --- " + p;
+  if (cell.measure(first) >= cell.cellWidth - YtdTextMargin) return first;
+  return PadToCellWidth(CountsWithin(CountRange(2, 27), 2, MostYtdDashes(teams, points)),
+                        [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
 }
 
 }  // namespace vd

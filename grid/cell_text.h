@@ -107,5 +107,8 @@ int YtdDashStart(int teams, int points);
 
 // "YTD" when teams is 0; never longer than a Text(30) field.
 std::string YtdText(int teams, int points, const CellFit& cell);
+// The year to date left when a player leaves a week: "T --- YTD --- P" as it stands when it fills the cell, else
+// widened from two dashes after "YTD" on like YtdText; "YTD" when teams is 0.
+std::string LeftWeekYtdText(int teams, int points, const CellFit& cell);
 
 }  // namespace vd

@@ -25,6 +25,7 @@ void AcceptByHiding(FrmVandreth& w, int kind) {
 void RunCommitEdit(FrmVandreth& w, int kind) {
   if (w.CommitEdit) return w.CommitEdit(kind);
   if (kind == CommitWinnerKind) return CommitWinner(w);
+  if (kind == CommitNameKind && w.CommitName) return w.CommitName();
   AcceptByHiding(w, kind);
 }
 

@@ -86,17 +86,32 @@ void AddWeekTotalsColumns(Database& db, int week) {
   db.Execute(update + QuoteName(TieBreakerColumn(week)) + " = ?;", {NoTieBreaker});
 }
 
+void AppendPlayerField(TableDef& table, const std::string& player) { AppendText(table, player, ""); }
+
 void RestoreWeekFieldRules(Database& db, const std::string& table) {
   FieldsCollection& fields = db.TableDefs()[table].Fields();
-  for (int i = 0; i < fields.Count(); ++i) {
-    Field field = fields[i];
-    if (vb::SameText(field.Name(), RowField)) {
-      field.SetDefaultValue(0);
-    } else {
-      field.SetAllowZeroLength(true);
-      field.SetDefaultValue("");
+  fields.ChangeTogether([&fields] {
+    for (int i = 0; i < fields.Count(); ++i) {
+      Field field = fields[i];
+      if (vb::SameText(field.Name(), RowField)) {
+        field.SetDefaultValue(0);
+      } else {
+        field.SetAllowZeroLength(true);
+        field.SetDefaultValue("");
+      }
     }
-  }
+  });
+}
+
+std::vector<std::string> WeekTables(Database& db) {
+  std::vector<std::pair<int, std::string>> weeks;
+  TableDefsCollection& tables = db.TableDefs();
+  for (int i = 0; i < tables.Count(); ++i)
+    if (const auto week = WeekOfTable(tables[i].Name())) weeks.emplace_back(*week, tables[i].Name());
+  std::sort(weeks.begin(), weeks.end());
+  std::vector<std::string> names;
+  for (const auto& [week, name] : weeks) names.push_back(name);
+  return names;
 }
 
 int LastWeekTable(Database& db) {

@@ -2,10 +2,12 @@
 // Making the season's tables: a week table with its 21 records, WeekTotals, Registration, and a week's totals columns.
 
 #include <string>
+#include <vector>
 
 namespace vb::dao {
 class Database;
-}
+class TableDef;
+}  // namespace vb::dao
 
 namespace vd {
 
@@ -18,8 +20,14 @@ void CreateRegistration(vb::dao::Database& db);
 // Week n's three WeekTotals columns; every row that exists takes -1, -1 and 1000, as a later row does by default.
 void AddWeekTotalsColumns(vb::dao::Database& db, int week);
 
+// A player's field of a week table, behind the others: Text(30), taking "" and allowing it.
+void AppendPlayerField(vb::dao::TableDef& table, const std::string& player);
+
 // A week table's fields as a copy cannot carry them: Row defaults to 0, every other field takes "" and allows it.
 void RestoreWeekFieldRules(vb::dao::Database& db, const std::string& table);
+
+// Every Week<n> table that exists, by n.
+std::vector<std::string> WeekTables(vb::dao::Database& db);
 
 // The highest n whose Week<n> exists (0 for none).
 int LastWeekTable(vb::dao::Database& db);

@@ -14,6 +14,7 @@
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "store/season_schema.h"
+#include "store/season_tables.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
 #include "store/week_columns.h"
@@ -140,10 +141,8 @@ private:
     for (int c = FirstPlayerColumn; c < g_.Cols(); ++c) {
       const std::string& name = g_.TextMatrix(HeaderRow, c);
       if (name.empty()) continue;
-      Field field = def.CreateField(name, dbText, StoredTextLength);
-      field.SetAllowZeroLength(true);
       try {
-        def.Fields().Append(field);
+        AppendPlayerField(def, name);
       } catch (const vb::VbError&) {  // he has his field already
       }
     }

@@ -1,6 +1,9 @@
 #include "store/week_store.h"
 
 #include "store/week_load.h"
+#include "store/week_player_drop.h"
+#include "store/week_player_join.h"
+#include "store/week_player_rename.h"
 #include "store/week_save.h"
 
 namespace vd {
@@ -20,7 +23,19 @@ void WeekStore::SaveLoadWeek(int Mode) {
     case ReloadShownWeek:
       weekstore::LoadWeek(w_, *this, Mode);
       break;
-    default:  // the player-field modes live apart
+    case DropPlayerFromWeek:
+      weekstore::DropPlayerFromWeek(w_);
+      break;
+    case AddOffPlayers:
+      weekstore::AddOffPlayers(w_);
+      break;
+    case AddPlayerField:
+      weekstore::AddPlayerField(w_);
+      break;
+    case RenamePlayerFields:
+      weekstore::RenamePlayerFields(w_);
+      break;
+    default:
       break;
   }
 }

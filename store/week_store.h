@@ -30,6 +30,8 @@ public:
 
   // Saves (0, 3, 9 to 12) or loads (1, 6, 8) the shown week. A failing save is undone as a whole; after a failure
   // the window is usable again, the message has been shown (while the window is visible) and the error is rethrown.
+  // The player-field modes (2, 4, 5, 7) keep the database in step with the grid's players; a failure undoes the
+  // mode's database changes and passes on, with no message.
   void SaveLoadWeek(int Mode);
 
   // Position Players By with the stored order, run after a save or a load when the options ask for it.

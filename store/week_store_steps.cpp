@@ -7,9 +7,11 @@
 #include "app/options_window.h"
 #include "app/totals_list_fill.h"
 #include "grid/week_grid_layout.h"
+#include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/numbers.h"
+#include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
 
@@ -28,6 +30,12 @@ void PositionPlayers(FrmVandreth& w, WeekStore& store) {
 void RefillTotals(FrmVandreth& w) {
   int kind = CurrentWeekTotals;
   w.totals().FillTotalsList(kind);
+}
+
+bool WeekTableSaved(vb::dao::Database& db, const std::string& table) {
+  vb::dao::Recordset records = db.OpenRecordset(table, vb::dao::dbOpenDynaset);
+  records.FindFirst(SavedWeekCriterion);
+  return !records.NoMatch();
 }
 
 bool FirstGameHasTeam(const FrmVandreth& w) {

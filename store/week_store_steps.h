@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace vb::dao {
+class Database;
+}
+
 namespace vd {
 
 class FrmVandreth;
@@ -24,6 +28,9 @@ void PositionPlayers(FrmVandreth& w, WeekStore& store);
 
 // The totals list refilled with the view its caption names.
 void RefillTotals(FrmVandreth& w);
+
+// The week table holds the SavedMarker: the week was saved with games.
+bool WeekTableSaved(vb::dao::Database& db, const std::string& table);
 
 // Row 3 has a visitor or a home team (WeekHasGames asks for both).
 bool FirstGameHasTeam(const FrmVandreth& w);

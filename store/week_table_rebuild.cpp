@@ -9,7 +9,7 @@ namespace vd {
 
 using vb::dao::QuoteName;
 
-void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFields fields) {
+void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFields fields, FieldRules rules) {
   const std::string t = QuoteName(table);
   const std::string copy = QuoteName(std::string(CopyTable));
   SeasonTransaction transaction(db);
@@ -22,7 +22,7 @@ void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFi
   db.Execute("DROP TABLE " + copy + ";");
   db.Execute("CREATE INDEX " + QuoteName(std::string(SeasonIndexName)) + " ON " + t + "(Row);");
   db.TableDefs().Refresh();
-  RestoreWeekFieldRules(db, table);
+  if (rules == FieldRules::Restore) RestoreWeekFieldRules(db, table);
   transaction.Commit();
 }
 

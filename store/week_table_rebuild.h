@@ -10,8 +10,11 @@ class Database;
 namespace vd {
 
 enum class RebuildFields { KeepAll, DropPlayers };
+// Whether the fields' defaults and zero-length rules are put back afterwards, or the copy's are left.
+enum class FieldRules { Restore, LeaveCopied };
 
 // Runs in one transaction: on failure the table is as it was and no Copy is left.
-void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFields fields = RebuildFields::KeepAll);
+void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFields fields = RebuildFields::KeepAll,
+                      FieldRules rules = FieldRules::Restore);
 
 }  // namespace vd

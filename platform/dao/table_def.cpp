@@ -133,6 +133,11 @@ void Field::Change(const FieldDefinition& definition) {
   }
   owner->EnsureFresh();
   if (SameSpec(definition, d_->definition)) return;
+  if (owner->together) {
+    (*owner->together)[static_cast<std::size_t>(d_->index)].field = definition;
+    d_->definition = definition;
+    return;
+  }
   std::vector<ColumnPlan> plan = KeepAll(*owner);
   plan[static_cast<std::size_t>(d_->index)].field = definition;
   owner->Rebuild(plan);
@@ -200,6 +205,26 @@ void FieldsCollection::Refresh() {
   if (!table_.stored) return;
   table_.EnsureFresh();
   table_.ApplyOrdinals();
+}
+
+void FieldsCollection::ChangeTogether(const std::function<void()>& changes) {
+  table_.EnsureFresh();
+  if (!table_.stored || table_.together) return changes();
+  std::vector<ColumnPlan> plan = KeepAll(table_);
+  const std::vector<ColumnPlan> stored = plan;
+  table_.together = &plan;
+  try {
+    changes();
+    table_.together = nullptr;
+    bool changed = false;
+    for (std::size_t i = 0; i < plan.size(); ++i) changed = changed || !SameSpec(plan[i].field, stored[i].field);
+    if (changed) table_.Rebuild(plan);
+  } catch (...) {
+    table_.together = nullptr;
+    table_.Load();  // the definitions as stored
+    throw;
+  }
+  table_.Load();
 }
 
 // ---- TableDef

@@ -1,6 +1,7 @@
 #pragma once
 // Table definitions: TableDefs, TableDef, Fields and Field, with changes to a stored table made by a rebuild.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ public:
   void Append(const Field& field);  // 3191 when the name is taken
   void Delete(const std::string& name);
   void Refresh();  // applies the ordinal positions that were set
+  // The changes that `changes` makes to the rules, defaults and names of fields that exist reach the stored table
+  // in one rebuild, or none of them does when it fails. Appending or deleting fields inside is not allowed.
+  void ChangeTogether(const std::function<void()>& changes);
 
 private:
   TableData& table_;
@@ -97,6 +101,7 @@ struct TableData : std::enable_shared_from_this<TableData> {
   std::vector<std::shared_ptr<FieldData>> fields;
   int schemaSeen = -1;
   FieldsCollection fieldsCollection;
+  std::vector<ColumnPlan>* together = nullptr;  // while ChangeTogether runs: the rebuild its changes make
 
   bool stored = false;  // appended to a database, or read from one
   Session& Live() const;  // 3420 when the database is closed

@@ -99,6 +99,8 @@ public:
 
   // Asks the face to repaint.
   void Refresh() { Changed(Property::Refresh); }
+  // In front of the other controls of its container (vbBringToFront), or behind them.
+  void ZOrder(int position = 0) { Changed(position == 0 ? Property::BringToFront : Property::SendToBack); }
 
   // A member loaded into a control array at run time starts as a copy of the array's lowest member.
   virtual void CopyDesign(const Control& from);

@@ -52,6 +52,8 @@ void ControlFace::SyncCommon(Property p) {
   if (all || p == Property::ForeColor || p == Property::BackColor || p == Property::Enabled)
     widget_->setPalette(ControlPalette(widget_->palette(), c));
   if (p == Property::Refresh) widget_->update();
+  if (p == Property::BringToFront) widget_->raise();
+  if (p == Property::SendToBack) widget_->lower();
 }
 
 // A control's look follows its own Enabled, as on the platform: a disabled control shows its text greyed, halfway

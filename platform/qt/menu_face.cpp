@@ -1,6 +1,7 @@
 #include "platform/qt/menu_face.h"
 
 #include <QTimer>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/user_input.h"
@@ -37,6 +38,14 @@ QAction* AddItem(QMenu* menu, vb::Menu& item, MenuActions& actions, const std::f
   if (item.IsSeparator()) a->setText(QString());
   actions[a] = &item;
   return a;
+}
+
+// The actions of a menu and of its submenus.
+void CollectActions(QMenu* menu, std::vector<QAction*>& into) {
+  for (QAction* a : menu->actions()) {
+    into.push_back(a);
+    if (a->menu()) CollectActions(a->menu(), into);
+  }
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ void MenuBarFace::ScheduleRebuild() {
   pending_ = true;
   std::weak_ptr<bool> alive = alive_;
   QTimer::singleShot(0, bar_, [this, alive] {
-    if (!alive.expired() && *alive.lock()) Rebuild();
+    if (!alive.expired() && *alive.lock() && pending_) Rebuild();
   });
 }
 
@@ -118,14 +127,28 @@ void MenuBarFace::Rebuild() {
     }
     auto* menu = new QMenu(Q(title->Caption()), bar_);
     menus_.push_back(menu);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, title] {
-      if (UserCanReach(form_)) Guarded(&form_, [&] { title->RaiseClick(); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, title, menu] {
+      if (!UserCanReach(form_)) return;
+      Guarded(&form_, [&] { title->RaiseClick(); });
+      // The title prepared its items (some loaded, some unloaded): the menu opening shows them at once, and the
+      // bar is not rebuilt under it.
+      if (pending_) Refill(menu, *title);
     });
     FillMenu(menu, *title, actions_, triggered);
     QAction* a = bar_->addMenu(menu);
     ApplyState(a, *title);
     actions_[a] = title;
   }
+}
+
+void MenuBarFace::Refill(QMenu* menu, vb::Menu& title) {
+  pending_ = false;
+  std::vector<QAction*> old;
+  CollectActions(menu, old);
+  for (QAction* a : old) actions_.erase(a);
+  for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) sub->deleteLater();
+  menu->clear();
+  for (vb::Menu* item : title.Items()) AddItem(menu, *item, actions_, [this](vb::Menu& chosen) { Choose(chosen); });
 }
 
 void MenuBarFace::Choose(vb::Menu& item) {

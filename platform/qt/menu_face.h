@@ -37,6 +37,8 @@ public:
 private:
   class ItemView;
   void Apply(vb::Menu& m, Property property);
+  // A title's menu filled again from its items.
+  void Refill(QMenu* menu, vb::Menu& title);
   void Choose(vb::Menu& item);
 
   vb::Form& form_;

@@ -1,7 +1,8 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
 // main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
-// editor open, the About box over the main window, and the help window at the Options window's topic. Each picture
-// is the screen's area of the windows it shows, so a window over another shows as it lies.
+// editor open, the About box over the main window, the help window at the Options window's topic, and the name
+// editor on a new player's column. Each picture is the screen's area of the windows it shows, so a window over
+// another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -91,6 +92,23 @@ TEST_F(WindowScreenshotTest, TheHelpWindowAtTheOptionsTopic) {
   const QImage shot = Picture("screen_help_options", area);
   EXPECT_FALSE(shot.isNull());
   ASSERT_TRUE(vb::UserClick(w.options().CmdOpt(0)));
+}
+
+TEST_F(WindowScreenshotTest, TheNameEditorOnANewColumn) {
+  ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(0)));
+  ASSERT_TRUE(w.TxtName.Visible());
+  ASSERT_TRUE(vb::UserType(w.TxtName, "zoe"));
+  ASSERT_EQ(w.TxtName.Text(), "Zoe");
+  QWidget* editor = WidgetOf(w.TxtName);
+  auto* table = qobject_cast<QTableView*>(GridTable());
+  const QRect header = table->visualRect(table->model()->index(HeaderRow, w.EditCol));
+  // The editor lies over the header cell of its column, in front of the grid.
+  const QPoint at = editor->mapTo(editor->window(), QPoint(0, 0));
+  const QPoint cell = table->viewport()->mapTo(editor->window(), header.topLeft());
+  EXPECT_LE((at - cell).manhattanLength(), 3) << at.x() << "," << at.y() << " vs " << cell.x() << "," << cell.y();
+  EXPECT_TRUE(editor->isVisible());
+  const QImage shot = Picture("screen_name_editor_new_column");
+  EXPECT_FALSE(shot.isNull());
 }
 
 }  // namespace

@@ -21,10 +21,7 @@ constexpr Game Games[] = {{"Bears", "Lions"}, {"Jets", "Bills"}, {"Rams", "Saint
 
 void GridWeekTest::SetUp() {
   WireMainWindow(w);
-  w.SetUpWindow();
-  w.SetUpWeekGrid();
-  w.LoadSettings();
-  w.MeasureWeekScoreTemplate();
+  SetUpMainWindow();
   MakeSeason("Pool", 3);
   SetFlagWord(w, WeekChangeGuard);
   w.CmbWeek.SetListIndex(2);

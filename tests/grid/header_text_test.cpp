@@ -167,5 +167,22 @@ TEST(YtdText, ProportionalFontTakesTheFewestDashesThatReach) {
   }
 }
 
+// Leaving a week: the text with three dashes each side stands when it fills the cell (1465 twips at the margin);
+// otherwise it grows as the save's does from two dashes after "YTD", within the Text(30) field.
+TEST(LeftWeekYtdText, StartsWithThreeDashesEachSideThenGrowsFromTwo) {
+  const struct {
+    int teams, points, pitch;
+    const char* text;
+  } cases[] = {{7, 50, 150, "7 --- YTD --- 50"},          // 16 characters reach it
+               {7, 50, 90, "7 ---- YTD --- 50"},          // 16 do not; "7 --- YTD -- 50" neither; 17 do
+               {7, 50, 60, "7 -------- YTD ------- 50"},  // 25 characters are the first that reach
+               {7, 50, 10, "7 ---------- YTD --------- 50"},  // none reaches: the field's 30 characters stop it
+               {0, 0, 10, "YTD"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pitch);
+    EXPECT_EQ(LeftWeekYtdText(c.teams, c.points, Cell(FixedPitch(c.pitch))), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace vd

@@ -24,6 +24,13 @@ void SeasonTest::MakeSeason(const std::string& name, int weeks) {
   w.ShownWeek = w.CmbWeek.Text();
 }
 
+void SeasonTest::SetUpMainWindow() {
+  w.SetUpWindow();
+  w.SetUpWeekGrid();
+  w.LoadSettings();
+  w.MeasureWeekScoreTemplate();
+}
+
 void SeasonTest::SelectWeek(int index) {
   const std::string flag = FlagWord(w);
   SetFlagWord(w, WeekChangeGuard);

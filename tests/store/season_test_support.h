@@ -16,6 +16,8 @@ class SeasonTest : public vb::test::FormsTest {
 protected:
   // Creates the season as New Season does (main window shown), opens it as SeasonDb and shows it.
   void MakeSeason(const std::string& name = "Pool", int weeks = 1);
+  // The window's set-up steps A to D, as the start-up runs them before the first week is loaded.
+  void SetUpMainWindow();
   // Opens a season file of the program folder exclusively, with the season password.
   static vb::dao::Database OpenSeasonFile(const std::string& fileName);
   vb::dao::Database& Season() { return *w.SeasonDb; }

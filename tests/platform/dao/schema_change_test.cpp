@@ -143,5 +143,32 @@ TEST_F(SchemaChange, AFailureAnywhereInARebuildLeavesTheTableWhole) {
   EXPECT_EQ(FieldNames(db_), (std::vector<std::string>{"Row", "Visitor", "Home", "Winner", "Ann", "Carl"}));
 }
 
+TEST_F(SchemaChange, ChangesMadeTogetherReachTheTableInOneRebuildOrNotAtAll) {
+  FieldsCollection& fields = db_.TableDefs()["Week1"].Fields();
+  const vb::Variant annDefault = fields["Ann"].DefaultValue();
+  const bool bobZeroLength = fields["Bob"].AllowZeroLength();
+  int made = 0;
+  const auto changes = [&] {
+    fields["Ann"].SetDefaultValue("x");
+    ++made;
+    fields["Bob"].SetAllowZeroLength(!bobZeroLength);
+    ++made;
+    fields["Carl"].SetName("Cal");
+    ++made;
+  };
+  db_.FailRebuildStatement(1);
+  EXPECT_EQ(ErrorOf([&] { fields.ChangeTogether(changes); }), err::PathFileAccess);
+  EXPECT_EQ(made, 3) << "no change rebuilt the table on its own";
+  EXPECT_EQ(fields["Ann"].DefaultValue(), annDefault);
+  EXPECT_EQ(fields["Bob"].AllowZeroLength(), bobZeroLength);
+  EXPECT_EQ(FieldNames(db_), (std::vector<std::string>{"Row", "Visitor", "Home", "Winner", "Ann", "Bob", "Carl"}));
+  fields.ChangeTogether(changes);
+  EXPECT_EQ(fields["Ann"].DefaultValue(), vb::Variant("x"));
+  EXPECT_EQ(fields["Bob"].AllowZeroLength(), !bobZeroLength);
+  Recordset rs = db_.OpenRecordset("Week1");
+  EXPECT_EQ(rs.Fields("Cal").Value(), vb::Variant("Carl0")) << "a renamed field keeps its values";
+  ExpectRecordsKept(db_, {"Ann", "Bob"});
+}
+
 }  // namespace
 }  // namespace vb::dao::testing

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTreeView>
 #include <array>
@@ -207,6 +208,25 @@ TEST_F(FormFaceTest, LoadedMenuItemsAppearAfterTheNextEvent) {
   QMenu* file = face->MenuBarWidget()->actions()[0]->menu();
   ASSERT_EQ(file->actions().size(), 4);
   EXPECT_EQ(file->actions()[3]->text(), "Vandreth 2023");
+}
+
+// A title that prepares its items as it opens (the Players menu): the opening menu shows them, and it is the same
+// menu after the next events.
+TEST_F(FormFaceTest, ItemsATitleLoadsAsItOpensShowAtOnce) {
+  w.MnuFileTitle.Click = [this] {
+    if (w.MnuFile.Exists(3)) w.MnuFile.Unload(3);
+    w.MnuFile.Load(3).SetCaption("Vandreth 2023");
+  };
+  QPointer<QMenu> file = face->MenuBarWidget()->actions()[0]->menu();
+  for (int opening = 0; opening < 2; ++opening) {
+    emit file->aboutToShow();
+    ASSERT_EQ(file->actions().size(), 4);
+    EXPECT_EQ(file->actions()[3]->text(), "Vandreth 2023");
+    QTest::qWait(10);
+    ASSERT_FALSE(file.isNull()) << "the open menu stays";
+    file->actions()[3]->trigger();
+    EXPECT_EQ(w.menuClicks.back(), 3);
+  }
 }
 
 TEST_F(FormFaceTest, ThreeColumnListDropsDownAsAlignedColumns) {

@@ -1,0 +1,47 @@
+#include "app/picks_chooser.h"
+
+#include "app/main_window.h"
+#include "grid/week_grid_layout.h"
+#include "platform/text/search.h"
+
+namespace vd {
+
+namespace {
+
+// The first item from item 1 on that equals the name, ignoring case; -1 for none.
+int FindFromSecond(const vb::ComboBox& chooser, const std::string& name) {
+  for (int i = 1; i < chooser.ListCount(); ++i)
+    if (vb::SameText(chooser.List(i), name)) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool PicksChooserShown(const FrmVandreth& w) {
+  return w.PicksFilesWindow && w.PicksFilesWindow->Visible() && w.PicksPlayerChooser;
+}
+
+void RebuildPicksChooser(FrmVandreth& w) {
+  if (!PicksChooserShown(w)) return;
+  vb::ComboBox& chooser = *w.PicksPlayerChooser;
+  chooser.Clear();
+  for (const char* item : {"", ManyFilesEntry, ChooserSeparator}) chooser.AddItem(item);
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
+    if (!g.TextMatrix(HeaderRow, c).empty()) chooser.AddItem(g.TextMatrix(HeaderRow, c));
+}
+
+void AddToPicksChooser(FrmVandreth& w, const std::string& name) {
+  if (!PicksChooserShown(w) || FindFromSecond(*w.PicksPlayerChooser, name) >= 0) return;
+  vb::ComboBox& chooser = *w.PicksPlayerChooser;
+  chooser.AddItem(name);
+  chooser.SetListIndex(chooser.NewIndex());
+}
+
+void RemoveFromPicksChooser(FrmVandreth& w, const std::string& name) {
+  if (!PicksChooserShown(w)) return;
+  const int item = FindFromSecond(*w.PicksPlayerChooser, name);
+  if (item >= 0) w.PicksPlayerChooser->RemoveItem(item);
+}
+
+}  // namespace vd

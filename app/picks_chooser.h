@@ -1,0 +1,23 @@
+#pragma once
+// The picks files window's "Get Picks For:" chooser (a sorted list: "", the many-files entry, a line of asterisks,
+// then the players), kept in step with the grid's players while that window is shown. Nothing happens while it is
+// not shown.
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+
+inline constexpr const char* ManyFilesEntry = "   Player Named Files";
+inline constexpr const char* ChooserSeparator = "**************************";
+
+bool PicksChooserShown(const FrmVandreth& w);
+// Emptied and filled again: the three fixed items, then the name of every player column in column order.
+void RebuildPicksChooser(FrmVandreth& w);
+// The name added and selected unless an item from item 1 on already equals it, ignoring case.
+void AddToPicksChooser(FrmVandreth& w, const std::string& name);
+// The first item from item 1 on that equals the name, ignoring case, taken out.
+void RemoveFromPicksChooser(FrmVandreth& w, const std::string& name);
+
+}  // namespace vd

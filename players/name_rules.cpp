@@ -1,0 +1,48 @@
+#include "players/name_rules.h"
+
+#include <cctype>
+
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int Backtick = 96;
+constexpr int Delete = 127;
+
+// "Week" followed by one or two digits, with or without a blank between.
+bool IsWeekNumberName(const std::string& name) {
+  if (!vb::SameText(vb::Left(name, 4), "Week")) return false;
+  std::string rest = vb::Mid(name, 5);
+  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  if (rest.empty() || rest.size() > 2) return false;
+  for (const char c : rest)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool DroppedNameKey(int keyAscii) {
+  return keyAscii == Backtick || (keyAscii > 0 && keyAscii < 128 &&
+                                  RefusedNameCharacters.find(static_cast<char>(keyAscii)) != std::string_view::npos);
+}
+
+bool HoldsRefusedCharacter(const std::string& name) {
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 32 || c == Delete || c == Backtick || RefusedNameCharacters.find(ch) != std::string_view::npos)
+      return true;
+  }
+  return false;
+}
+
+bool IsReservedName(const std::string& name, const std::string& weekListText, const std::string& seasonName) {
+  for (const char* word : {"Visitor", "Home", "Winner", "Row", "WeekTotals", "Brelmox", "Vandreth"})
+    if (vb::SameText(name, word)) return true;
+  return IsWeekNumberName(name) || vb::SameText(name, vb::LTrim(weekListText)) || vb::SameText(name, seasonName);
+}
+
+}  // namespace vd

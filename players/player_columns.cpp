@@ -1,0 +1,89 @@
+#include "players/player_columns.h"
+
+#include <algorithm>
+
+#include "app/column_format.h"
+#include "app/main_window.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid_layout.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int HeaderRowsCount = YtdRow + 1;
+
+int LastReusable(const vb::FlexGrid& g) { return std::min(FirstUnreusedColumn, g.Cols()) - 1; }
+
+}  // namespace
+
+int FirstReusableColumn(const FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c <= LastReusable(g); ++c)
+    if (g.TextMatrix(HeaderRow, c).empty()) return c;
+  return -1;
+}
+
+int ReusableColumnCount(const FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  int count = 0;
+  for (int c = FirstPlayerColumn; c <= LastReusable(g); ++c) count += g.TextMatrix(HeaderRow, c).empty() ? 1 : 0;
+  return count;
+}
+
+bool ColumnWhollyShown(const FrmVandreth& w, int col) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  return g.ColIsVisible(col) && g.ColPos(col) + g.ColWidth(col) <= g.Width();
+}
+
+void CarryRowHighlight(FrmVandreth& w) {
+  if (!w.RowHighlightOn()) return;
+  const int row = HighlightedRow(w);
+  if (row < 0) return;
+  vb::FlexGrid& g = w.FlexGrid;
+  w.EditRow = row;
+  g.SetRow(row);
+  g.SetCellBackColor(HighlightBackColor);
+}
+
+ColumnChanges::ColumnChanges(FrmVandreth& w) : w_(w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = 0; c < g.Cols(); ++c) {
+    headers_.emplace_back();
+    for (int r = HeaderRow; r < HeaderRowsCount; ++r) headers_.back().push_back(g.TextMatrix(r, c));
+  }
+  for (int i = 0; i < w.WeekPlayerList().ListCount(); ++i) players_.push_back(w.WeekPlayerList().List(i));
+}
+
+int ColumnChanges::Append() {
+  vb::FlexGrid& g = w_.FlexGrid;
+  const int col = g.Cols();
+  g.SetCols(col + 1);
+  FormatGridColumn(w_, col);
+  g.SetCol(col);
+  steps_.push_back({col, -1});
+  return col;
+}
+
+int ColumnChanges::Move(int from, int to) {
+  vb::FlexGrid& g = w_.FlexGrid;
+  g.SetColPosition(from, to);
+  g.SetCol(to);
+  steps_.push_back({from, to});
+  return to;
+}
+
+void ColumnChanges::PutBack() {
+  vb::FlexGrid& g = w_.FlexGrid;
+  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+    if (step->to < 0) g.SetCols(g.Cols() - 1);
+    else g.SetColPosition(step->to, step->from);
+  }
+  steps_.clear();
+  for (int c = 0; c < static_cast<int>(headers_.size()) && c < g.Cols(); ++c)
+    for (int r = HeaderRow; r < HeaderRowsCount; ++r) g.SetTextMatrix(r, c, headers_[c][r]);
+  w_.WeekPlayerList().Clear();
+  for (const std::string& name : players_) w_.WeekPlayerList().AddItem(name);
+}
+
+}  // namespace vd

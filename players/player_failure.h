@@ -1,0 +1,15 @@
+#pragma once
+// A player command whose database step fails: what it changed in the grid is put back, the window is given back
+// (enabled, the normal pointer, no progress strip, the redraw on) and the failure is reported with its number.
+
+#include <functional>
+
+namespace vd {
+
+class FrmVandreth;
+
+// True when the command ran to its end.
+bool RunPlayerCommand(FrmVandreth& w, const char* title, const std::function<void()>& command,
+                      const std::function<void()>& putBack);
+
+}  // namespace vd

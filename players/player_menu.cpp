@@ -1,0 +1,65 @@
+#include "players/player_menu.h"
+
+#include "app/mailbox_words.h"
+#include "app/main_window.h"
+#include "grid/cell_actions.h"
+#include "grid/cell_geometry.h"
+#include "grid/editor_opening.h"
+#include "grid/week_grid_layout.h"
+#include "players/player_columns.h"
+
+namespace vd {
+
+namespace {
+
+// The column for a new player: the first FreeColumn among columns 3 to 14, else one appended; with the player menu
+// up it goes to the clicked column, otherwise to column 3 unless the grid shows it whole.
+void ChooseNewPlayerColumn(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  ColumnChanges columns(w);
+  const int free = FirstReusableColumn(w);
+  const int clicked = g.Col();
+  if (free < 0) {
+    const int col = columns.Append();
+    CarryRowHighlight(w);
+    columns.Move(col, w.PlayerPopupOpen() ? w.EditCol : FirstPlayerColumn);
+    w.NewColumnMark = NewColumnWord;
+  } else if (w.PlayerPopupOpen()) {
+    columns.Move(free, clicked);
+  } else {
+    columns.Move(free, ColumnWhollyShown(w, free) ? free : FirstPlayerColumn);
+  }
+}
+
+void NewPlayer(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(false);
+  w.NewColumnMark.clear();
+  ChooseNewPlayerColumn(w);
+  MoveToHeaderCell(w, false);
+  g.SetRedraw(true);
+  OpenNameEditor(w, "");
+}
+
+}  // namespace
+
+void OpenNameEditor(FrmVandreth& w, const std::string& text) {
+  const CellRect cell = CurrentCellInFrame(w);
+  vb::TextBox& box = w.TxtName;
+  box.Move(cell.Left, cell.Top, box.Width(), box.Height());
+  box.SetText(text);
+  SelectAllText(box);
+  box.SetVisible(true);
+  box.SetFocus();
+}
+
+void PlayerMenuCommand(FrmVandreth& w, int Index) {
+  w.SetRenameMode(false);
+  if (Index == EditPlayerItem) {
+    w.SetRenameMode(true);
+    return OpenNameEditor(w, w.FlexGrid.Text());
+  }
+  if (Index == NewPlayerMenuItem) NewPlayer(w);
+}
+
+}  // namespace vd

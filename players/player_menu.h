@@ -1,0 +1,19 @@
+#pragma once
+// The player menu's own commands (MnuPlayer_Click): Edit renames the column's player, New Player opens the name
+// editor over a column chosen for him. Remove, Current Players and Position Players By are commands of their own.
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+
+// MnuPlayer items.
+enum PlayerMenuItem { EditPlayerItem = 0, RemovePlayerItem = 1, NewPlayerMenuItem = 3 };
+
+void PlayerMenuCommand(FrmVandreth& w, int Index);
+
+// The name editor over the current cell with the text, wholly selected, shown and focused.
+void OpenNameEditor(FrmVandreth& w, const std::string& text);
+
+}  // namespace vd

@@ -1,0 +1,54 @@
+#include "players/players_menu.h"
+
+#include <string>
+#include <vector>
+
+#include "app/mailbox_words.h"
+#include "app/main_window.h"
+#include "app/menu_design.h"
+#include "app/menu_lists.h"
+#include "grid/end_edit.h"
+#include "grid/week_grid_layout.h"
+#include "store/season_players.h"
+#include "store/season_schema.h"
+
+namespace vd {
+
+namespace {
+
+// The picks and the pick sheet need the first game's teams and a player in column 3.
+bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  return !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty() &&
+         !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty();
+}
+
+void PrepareAddList(FrmVandreth& w) {
+  vb::Menu& add = w.MnuAPlayers(AddPlayersItem);
+  if (!add.Enabled()) return;
+  const std::vector<std::string> absent = PlayersWhoseCurrentIs(w, CurrentOff);
+  FillPlayerList(w.MnuPlayerAdd, absent);
+  if (absent.empty()) add.SetEnabled(false);
+}
+
+}  // namespace
+
+void PreparePlayersMenu(FrmVandreth& w) {
+  if (!CommandPreamble(w, Preamble::MenuTitle)) return;
+  const bool picks = WeekHasGamesAndPlayer(w);
+  w.MnuAPlayers(PlayerPicksItem).SetEnabled(picks);
+  w.MnuAPlayers(PlayerSheetItem).SetEnabled(picks);
+  const std::vector<std::string> players = PlayersWhoseCurrentIs(w, CurrentOn);
+  FillPlayerList(w.MnuPlayerRem, players);
+  w.MnuAPlayers(RemovePlayersItem).SetEnabled(!players.empty());
+  const int count = static_cast<int>(players.size());
+  w.MnuAPlayers(AddPlayersItem).SetEnabled(count < MaxPlayers);
+  w.MnuAPlayers(PositionByItem).SetEnabled(count >= 2);
+  ShowWeekPlayerCount(w, count);
+  PrepareAddList(w);
+  const int season = SeasonPlayerCount(w);
+  w.MnuAPlayers(NewPlayerItem).SetEnabled(season < MaxPlayers);
+  w.MnuAPlayers(SearchForPicksItem).SetEnabled(season > 0);
+}
+
+}  // namespace vd

@@ -1,0 +1,17 @@
+#pragma once
+// Players joining the shown week: one new or returning player (SaveLoadWeek mode 5), or every season player who is
+// not in it (mode 4). Each is "On" with a field in the week and the week's teams and points at 0.
+
+namespace vd {
+
+class FrmVandreth;
+
+namespace weekstore {
+
+// The player named by the EditCell's header; the free columns go behind the named ones afterwards.
+void AddPlayerField(FrmVandreth& w);
+// Every absent player, by name, into the next free column from column 3 on; the week table rebuilt.
+void AddOffPlayers(FrmVandreth& w);
+
+}  // namespace weekstore
+}  // namespace vd
