@@ -31,6 +31,8 @@ public:
   double TwipsPerPixelY() override;
   int ScreenMousePointer() override { return pointer_; }
   void SetScreenMousePointer(int pointer) override;
+  std::string ScreenMouseIcon() override { return mouseIcon_; }
+  void SetScreenMouseIcon(const std::string& resource) override;
 
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
@@ -48,7 +50,9 @@ public:
   std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) override;
 
 private:
+  void OverrideCursor();
   int pointer_ = 0;
+  std::string mouseIcon_;
 };
 
 // The platform's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".
