@@ -2,13 +2,16 @@
 
 #include "app/main_window.h"
 #include "app/program_end.h"
+#include "app/season_dialog.h"
 #include "app/startup.h"
 #include "app/week_switching.h"
 #include "app/window_helpers.h"
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/grid_mouse.h"
+#include "grid/mode_options.h"
 #include "grid/winner_editor.h"
+#include "store/season_commands.h"
 #include "store/season_db.h"
 
 namespace vd {
@@ -21,6 +24,18 @@ void FrmVandreth::Form_Load() {
 
 void FrmVandreth::Form_Unload(int&) { CloseSeasonAtExit(*this); }
 
+void FrmVandreth::MnuFile_Click(int Index) {
+  if (Index >= NewSeasonCommand && Index <= SaveSeasonAsCommand) SeasonDialog().OpenFor(Index);
+}
+
+void FrmVandreth::ChkPopUp_Click() {
+  if (ChkPopUp.Value() == SeasonCommandRequest) RunSeasonCommand(*this);
+}
+
+void FrmVandreth::OptSelect_MouseDown(int Index, int, int, float, float) { PressModeOption(*this, Index); }
+void FrmVandreth::OptSelect_GotFocus(int) { ModeOptionFocused(*this); }
+void FrmVandreth::MnuGames_Click() { OpenGamesList(*this); }
+
 void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
 void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }
 
@@ -32,6 +47,7 @@ void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
 void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
 void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
 void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
+void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) { FollowGridPointer(*this); }
 
 void FrmVandreth::LstScore_MouseDown(int, int, float, float) { CommitWinnerChoice(*this); }
 void FrmVandreth::TxtScore_DblClick(int) { CommitScorePair(*this); }

@@ -6,10 +6,8 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
-#include "platform/files/known_folders.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/shell/help.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 
@@ -26,8 +24,6 @@ constexpr std::array<OrderStep, 6> OrderCycle = {
 
 constexpr std::array<const char*, 4> TabCaptions = {"General", " Save ", " Search ", " Sheet "};
 constexpr std::array<int, 4> PageFrames = {1, 2, 5, 6};
-
-constexpr const char* HelpFile = "Vandreth.Hlp";
 
 // A stored Tie other than "1" counts as the total score first.
 int StoredTie() { return ReadSetting("Tie", "0") == "1" ? 1 : 0; }
@@ -217,10 +213,8 @@ void FrmOptions::CloseStep() {
 
 // The help window must be able to come over this topmost window.
 void FrmOptions::OpenHelp(long context) {
-  vb::ShowHelp(vb::ProgramFolder() + "/" + HelpFile, context);
+  ShowHelpUnder(*this, context);
   if (HelpShown) HelpShown(context);
-  DropTopmost(*this);
-  ShowNoActivate();
 }
 
 }  // namespace vd

@@ -86,6 +86,8 @@ void AddWeekTotalsColumns(Database& db, int week) {
   db.Execute(update + QuoteName(TieBreakerColumn(week)) + " = ?;", {NoTieBreaker});
 }
 
+void AppendPlayerField(TableDef& table, const std::string& player) { AppendText(table, player, ""); }
+
 void RestoreWeekFieldRules(Database& db, const std::string& table) {
   FieldsCollection& fields = db.TableDefs()[table].Fields();
   for (int i = 0; i < fields.Count(); ++i) {

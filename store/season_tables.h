@@ -5,7 +5,8 @@
 
 namespace vb::dao {
 class Database;
-}
+class TableDef;
+}  // namespace vb::dao
 
 namespace vd {
 
@@ -17,6 +18,9 @@ void CreateWeekTotals(vb::dao::Database& db);
 void CreateRegistration(vb::dao::Database& db);
 // Week n's three WeekTotals columns; every row that exists takes -1, -1 and 1000, as a later row does by default.
 void AddWeekTotalsColumns(vb::dao::Database& db, int week);
+
+// A player's field of a week table, behind the others: Text(30), taking "" and allowing it.
+void AppendPlayerField(vb::dao::TableDef& table, const std::string& player);
 
 // A week table's fields as a copy cannot carry them: Row defaults to 0, every other field takes "" and allows it.
 void RestoreWeekFieldRules(vb::dao::Database& db, const std::string& table);
