@@ -99,6 +99,7 @@ void FrmNew::OpenFor(int Index) {
   SetTopmost(true);
   Show();
   TxtFile.SetFocus();
+  SelectAll(TxtFile);  // also when the box kept the focus from an earlier opening
   ZOrder(0);
 }
 

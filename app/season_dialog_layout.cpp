@@ -22,24 +22,32 @@ void GridColours(vb::Control& c) {
   c.SetForeColor(0x000000);
 }
 
+// A narrow face, so that "File Name:" fits before the name box as the classic dialog font did.
+vb::FontSpec DialogFont(bool bold = false) {
+  vb::FontSpec f;
+  f.Name = "DejaVu Sans Condensed";
+  f.Size = 8;
+  f.Bold = bold;
+  return f;
+}
+
 }  // namespace
 
 void FrmNew::PlaceControls() {
   Move(0, 0, 6300, 3645);
 
+  SetFont(DialogFont());
   vb::Label& title = Place(Label1.Add(2), 120, 90, 6050, 240);
   title.SetCaption("VANDRETH SEASONS");
   title.SetAlignment(vb::vbCenter);
-  vb::FontSpec bold = title.Font();
-  bold.Bold = true;
-  title.SetFont(bold);
+  title.SetFont(DialogFont(true));
 
   GridColours(Place(List1, 120, 360, 6050, 2400));
   List1.SetSorted(true);
 
   vb::Label& prompt = Place(Label1.Add(1), 120, 2860, 4800, 210);
   prompt.SetAlignment(vb::vbCenter);
-  Place(Label1.Add(0), 120, 3105, 800, 210).SetCaption("File Name:");
+  Place(Label1.Add(0), 120, 3105, 840, 210).SetCaption("File Name:");
   GridColours(Place(TxtFile, 960, 3060, 3855, 315));
   TxtFile.SetMaxLength(NameLength);
 
@@ -50,6 +58,9 @@ void FrmNew::PlaceControls() {
   cancel.SetCancel(true);
 
   LblFile.SetVisible(false);
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&List1, &Label1(1), &Label1(0), &TxtFile, &CmdNew(0),
+                                                            &CmdNew(1), &LblFile})
+    c->SetFont(DialogFont());
 }
 
 }  // namespace vd

@@ -1,6 +1,7 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
-// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, and the winner
-// editor open. Each picture is the screen's area of the main window, so a window over it shows as it lies.
+// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
+// editor open, and the season dialog of Open Season over the window. Each picture is the screen's area of the main
+// window, so a window over it shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "app/options_window.h"
+#include "app/season_dialog.h"
 #include "grid/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
@@ -61,6 +63,17 @@ TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
   ASSERT_TRUE(w.LstScore.Visible());
   const QImage shot = Picture("screen_winner_editor");
   EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(WindowScreenshotTest, TheSeasonDialogOfOpenSeason) {
+  w.MnuFile_Click(OpenSeasonCommand);
+  FrmNew& dialog = w.SeasonDialog();
+  ASSERT_TRUE(BecomesActive(dialog));
+  EXPECT_EQ(dialog.TxtFile.Text(), w.ShownSeason());
+  const QImage shot = Picture("screen_season_dialog");
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserKey(dialog, vb::vbKeyEscape));
+  EXPECT_TRUE(w.Enabled());
 }
 
 }  // namespace
