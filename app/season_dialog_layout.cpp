@@ -23,12 +23,13 @@ void GridColours(vb::Control& c) {
 }
 
 // A narrow face, so that "File Name:" fits before the name box as the classic dialog font did.
-vb::FontSpec DialogFont(bool bold = false) {
-  vb::FontSpec f;
-  f.Name = "DejaVu Sans Condensed";
-  f.Size = 8;
-  f.Bold = bold;
-  return f;
+template <class T>
+void UseDialogFont(T& windowOrControl, bool bold = false) {
+  auto font = windowOrControl.Font();
+  font.Name = "DejaVu Sans Condensed";
+  font.Size = 8;
+  font.Bold = bold;
+  windowOrControl.SetFont(font);
 }
 
 }  // namespace
@@ -36,11 +37,11 @@ vb::FontSpec DialogFont(bool bold = false) {
 void FrmNew::PlaceControls() {
   Move(0, 0, 6300, 3645);
 
-  SetFont(DialogFont());
+  UseDialogFont(*this);
   vb::Label& title = Place(Label1.Add(2), 120, 90, 6050, 240);
   title.SetCaption("VANDRETH SEASONS");
   title.SetAlignment(vb::vbCenter);
-  title.SetFont(DialogFont(true));
+  UseDialogFont(title, true);
 
   GridColours(Place(List1, 120, 360, 6050, 2400));
   List1.SetSorted(true);
@@ -60,7 +61,7 @@ void FrmNew::PlaceControls() {
   LblFile.SetVisible(false);
   for (vb::Control* c : std::initializer_list<vb::Control*>{&List1, &Label1(1), &Label1(0), &TxtFile, &CmdNew(0),
                                                             &CmdNew(1), &LblFile})
-    c->SetFont(DialogFont());
+    UseDialogFont(*c);
 }
 
 }  // namespace vd

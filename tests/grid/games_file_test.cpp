@@ -39,6 +39,18 @@ protected:
     w.CmbWeek.SetListIndex(0);
     std::filesystem::create_directories(folders.Program() / "Pool");
   }
+  // Dallas at Denver, Miami at Buffalo, Chicago at Detroit, Green Bay at Minnesota and Seattle at Oakland, the last
+  // the tie-breaker game too; the game numbered `without` stays empty.
+  void LayFiveGames(int without = 0) {
+    const char* games[][2] = {{"Dallas", "Denver"},
+                              {"Miami", "Buffalo"},
+                              {"Chicago", "Detroit"},
+                              {"Green Bay", "Minnesota"},
+                              {"Seattle", "Oakland"}};
+    for (int k = 1; k <= 5; ++k)
+      if (k != without) Game(k, games[k - 1][0], games[k - 1][1]);
+    TieBreaker("Seattle", "Oakland");
+  }
   void Game(int k, const std::string& visitor, const std::string& home) {
     w.FlexGrid.SetTextMatrix(GameRowOf(k), VisitorColumn, visitor);
     w.FlexGrid.SetTextMatrix(GameRowOf(k), HomeColumn, home);
@@ -63,16 +75,12 @@ protected:
 };
 
 TEST_F(GamesFileTest, FiveGamesMakeThreePairsTheThirdHoldingGameFiveAlone) {
-  Game(1, "Dallas", "Denver");
-  Game(2, "Miami", "Buffalo");
-  Game(3, "Chicago", "Detroit");
-  Game(4, "Green Bay", "Minnesota");
-  Game(5, "Seattle", "Oakland");
-  TieBreaker("Seattle", "Oakland");
+  LayFiveGames();
   EXPECT_EQ(Written(), Head() +
                            Lines({Cat({B(10), "Dallas", B(26), "Miami"}), Cat({B(10), "DENVER", B(26), "BUFFALO"}), "",
-                                  Cat({B(10), "Chicago", B(25), "Green Bay"}), Cat({B(10), "DETROIT", B(25), "MINNESOTA"}), "",
-                                  Cat({B(10), "Seattle", B(25)}), Cat({B(10), "OAKLAND", B(25)}), ""}) +
+                                  Cat({B(10), "Chicago", B(25), "Green Bay"}),
+                                  Cat({B(10), "DETROIT", B(25), "MINNESOTA"}), "", Cat({B(10), "Seattle", B(25)}),
+                                  Cat({B(10), "OAKLAND", B(25)}), ""}) +
                            Tail("Seattle @ OAKLAND TOTAL SCORE:[  ]"));
 }
 
@@ -90,11 +98,7 @@ TEST_F(GamesFileTest, SeventeenGamesEndWithGameSeventeenAloneAndTheTieBreakerInI
 }
 
 TEST_F(GamesFileTest, APairWhoseFirstGameHasNoVisitorIsLeftOutWhole) {
-  Game(1, "Dallas", "Denver");
-  Game(2, "Miami", "Buffalo");
-  Game(4, "Green Bay", "Minnesota");
-  Game(5, "Seattle", "Oakland");
-  TieBreaker("Seattle", "Oakland");
+  LayFiveGames(3);
   EXPECT_EQ(Written(), Head() +
                            Lines({Cat({B(10), "Dallas", B(26), "Miami"}), Cat({B(10), "DENVER", B(26), "BUFFALO"}), "",
                                   Cat({B(10), "Seattle", B(25)}), Cat({B(10), "OAKLAND", B(25)}), ""}) +

@@ -81,6 +81,12 @@ protected:
   vb::Variant Player(const std::string& field, const std::string& player) {
     return Value("WeekTotals", field, "Player = ?", {player});
   }
+  // The week the list shows loaded, then changed: the first game's visitor is the Bears.
+  void ChangeShownWeek() {
+    LoadShownWeek();
+    w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
+    w.SetWeekDirty(1);
+  }
   std::string Card(const std::string& season) const {
     const fs::path card = folders.Program() / season / "Schedule.crd";
     return fs::exists(card) ? Bytes(season + "/Schedule.crd") : "";
@@ -103,9 +109,7 @@ TEST_F(SeasonCommands, ChoosingTheShownSeasonAgainSavesNothingAndLeavesTheWeekCh
 
 TEST_F(SeasonCommands, NewWithThePlayersStartsWeekOneWithTheShownWeeksPlayersInItsColumnOrder) {
   GivePoolPlayers({"Ann", "Bob", "Cy"}, {"Cy", "Ann"});
-  LoadShownWeek();
-  w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
-  w.SetWeekDirty(1);
+  ChangeShownWeek();
   host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbYes, "Vandreth")
       .ExpectMsgBox("Do you want to use the players from this season?", vb::vbYes, "Vandreth")
       .ExpectMsgBox("This season does not have a Schedule Card.", vb::vbNo, "Vandreth");
@@ -256,8 +260,7 @@ TEST_F(SeasonCommands, OpenOfANameThatIsNotListedCreatesItAsNewDoes) {
 
 TEST_F(SeasonCommands, SaveAsOfAChangedWeekAnsweredNoCopiesTheWeekAsLastSavedAndKeepsTheChangesOnScreen) {
   WriteFile("Pool/Schedule.crd", "Pool's card");
-  w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
-  w.SetWeekDirty(1);
+  ChangeShownWeek();
   host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbNo, "Vandreth");
   Run(SaveSeasonAsCommand, "Copy");
   ExpectCommandEnded(w);
@@ -299,13 +302,14 @@ TEST_F(SeasonCommands, SaveAsReplacesAnExistingSeasonOnlyWhenTheOrganiserAgrees)
   }
 }
 
-// A season file that the season password does not open.
-void MakeWrongPasswordSeason(const std::string& fileName) {
+// A database file without a season's tables, with the password given.
+void MakeFileWithoutSeason(const std::string& fileName, const std::string& password) {
   Database db = DBEngine::CreateDatabase(ProgramFile(fileName), dbLangGeneral, dbEncrypt);
-  db.NewPassword("", "not the season password");
+  db.NewPassword("", password);
   db.Execute("CREATE TABLE Junk (Id LONG);");
   db.Close();
 }
+void MakeWrongPasswordSeason(const std::string& fileName) { MakeFileWithoutSeason(fileName, "not the season password"); }
 
 struct FailureCase {
   const char* name;  // Bad: a wrong password; Held: another process holds it
@@ -346,17 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The chosen season opened but its week did not load: the grid shows the season left's week as stored again, so
 // nothing half loaded can be saved into it.
 TEST_F(SeasonCommands, AFailedLoadOfTheChosenSeasonShowsTheWeekLeftAsStored) {
-  {
-    Database broken = DBEngine::CreateDatabase(ProgramFile("Broken.vdr"), dbLangGeneral, dbEncrypt);
-    broken.NewPassword("", SeasonPassword());
-    broken.Execute("CREATE TABLE Junk (Id LONG);");
-    broken.Close();
-  }
+  MakeFileWithoutSeason("Broken.vdr", SeasonPassword());
   SelectWeek(1);
   w.ShownWeek = w.CmbWeek.Text();
-  LoadShownWeek();
-  w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
-  w.SetWeekDirty(1);
+  ChangeShownWeek();
   host.ExpectMsgBox("Save Changes to Week 2 (Pool)", vb::vbNo, "Vandreth")
       .ExpectMsgBox("The week could not be loaded. (3078)", vb::vbOK, "Vandreth")
       .ExpectMsgBox("BROKEN\nVandreth has detected an error with this file!  (3078)", vb::vbOK, "Vandreth");
