@@ -33,7 +33,7 @@ void FrmVandreth::ChkPopUp_Click() {
 }
 
 void FrmVandreth::OptSelect_MouseDown(int Index, int, int, float, float) { PressModeOption(*this, Index); }
-void FrmVandreth::OptSelect_GotFocus(int) { ModeOptionFocused(*this); }
+void FrmVandreth::OptSelect_GotFocus(int Index) { ModeOptionFocused(*this, Index); }
 void FrmVandreth::MnuGames_Click() { OpenGamesList(*this); }
 
 void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }

@@ -80,8 +80,8 @@ void PressModeOption(FrmVandreth& w, int Index) {
   SetGames(w);
 }
 
-void ModeOptionFocused(FrmVandreth& w) {
-  if (w.CmdList.Exists(3)) w.CmdList(3).SetVisible(false);
+void ModeOptionFocused(FrmVandreth& w, int Index) {
+  if (Index != NeutralModeOption && w.CmdList.Exists(3)) w.CmdList(3).SetVisible(false);
 }
 
 void OpenGamesList(FrmVandreth& w) {

@@ -10,8 +10,9 @@ class FrmVandreth;
 // Winners puts the cursor on its cell; Set Games takes the week's games from the schedule file while it has none,
 // then writes the games list and offers it.
 void PressModeOption(FrmVandreth& w, int Index);
-// A mode option took the focus: the totals list's sort button goes.
-void ModeOptionFocused(FrmVandreth& w);
+// Set Games or Click Winners took the focus: the totals list's sort button goes. The NeutralOption's focus is
+// how commands take the focus from the editors, and those commands say themselves whether the button goes.
+void ModeOptionFocused(FrmVandreth& w, int Index);
 // "  &Games File  ": the shown week's games list in the program registered for text files, when it is there.
 void OpenGamesList(FrmVandreth& w);
 // The games menu pops up beside cell (1,0), the grid's current cell.

@@ -70,6 +70,14 @@ TEST_F(ModeOptionsTest, ASecondPressOnAModeSelectsTheNeutralOption) {
   }
 }
 
+TEST_F(ModeOptionsTest, SetGamesOrClickWinnersTakingTheFocusHidesTheSortButton) {
+  w.CmdList(3).SetVisible(true);
+  w.NeutralOption().SetFocus();
+  EXPECT_TRUE(w.CmdList(3).Visible()) << "the commands' own focus step decides about the button";
+  ASSERT_TRUE(vb::UserFocus(w.OptSelect(ClickWinnersOption)));
+  EXPECT_FALSE(w.CmdList(3).Visible());
+}
+
 TEST_F(ModeOptionsTest, ClickWinnersPutsTheCursorOnItsOwnCell) {
   ASSERT_TRUE(Press(ClickWinnersOption));
   const vb::FlexGrid& g = w.FlexGrid;
