@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/help_topics.h"
 #include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -90,7 +91,7 @@ void FrmOptions::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void FrmOptions::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == vb::vbKeyF1) OpenHelp(OptionsHelpContext);
+  if (KeyCode == vb::vbKeyF1) OpenDialogHelp(*this, OptionsHelpContext);
 }
 
 void FrmOptions::Form_MouseMove(int, int, float, float) { HideAllTips(); }
@@ -159,7 +160,7 @@ void FrmOptions::FrmOpt_MouseMove(int Index, int, int, float, float) {
 
 void FrmOptions::CmdOpt_Click(int Index) {
   if (Index == 0) CloseStep();
-  else if (Index == 1) OpenHelp(SheetHelpContext);
+  else if (Index == 1) OpenDialogHelp(*this, SheetHelpContext);
 }
 
 void FrmOptions::CmdOpt_MouseMove(int, int, int, float, float) { HideAllTips(); }
@@ -209,12 +210,6 @@ void FrmOptions::CloseStep() {
   main_.ZOrder(vb::vbBringToFront);
   if (main_.Visible()) main_.FlexGrid.SetFocus();
   Hide();
-}
-
-// The help window must be able to come over this topmost window.
-void FrmOptions::OpenHelp(long context) {
-  ShowHelpUnder(*this, context);
-  if (HelpShown) HelpShown(context);
 }
 
 }  // namespace vd

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/help_topics.h"
 #include "app/main_window.h"
 #include "app/product_title.h"
 #include "app/season_name_rule.h"
@@ -118,13 +119,8 @@ void FrmNew::Form_KeyDown(int& KeyCode, int) {
     KeyCode = 0;
     Unload();
   } else if (KeyCode == vb::vbKeyF1) {
-    OpenHelp();
+    OpenDialogHelp(*this, SeasonDialogHelpContext);
   }
-}
-
-void FrmNew::OpenHelp() {
-  ShowHelpUnder(*this, HelpContext);
-  if (HelpShown) HelpShown(HelpContext);
 }
 
 void FrmNew::Form_Unload(int&) {

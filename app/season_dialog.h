@@ -2,7 +2,6 @@
 // The season dialog FrmNew: the organiser picks or types the season that New Season, Open Season or Save As works
 // on; OK hands the name to the main window through ChkPopUp, whose handler runs the command.
 
-#include <functional>
 #include <string>
 
 #include "platform/forms/command_button.h"
@@ -38,10 +37,6 @@ public:
   std::string ChosenName() const;
   std::string ChosenFile() const;
 
-  static constexpr long HelpContext = 2;
-  // Told the context each time the dialog opens help, after the help file was handed on.
-  std::function<void(long context)> HelpShown;
-
   vb::ControlArray<vb::Label> Label1{*this, "Label1"};
   vb::ListBox List1{*this, "List1"};
   vb::TextBox TxtFile{*this, "TxtFile"};
@@ -64,7 +59,6 @@ private:
   void CmdNew_Click(int Index);
 
   void RefuseName();
-  void OpenHelp();
 
   FrmVandreth& main_;
 };

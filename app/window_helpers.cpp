@@ -1,9 +1,7 @@
 #include "app/window_helpers.h"
 
 #include "app/main_window.h"
-#include "platform/files/known_folders.h"
 #include "platform/forms/form.h"
-#include "platform/shell/help.h"
 #include "platform/shell/window_titles.h"
 
 namespace vd {
@@ -35,12 +33,6 @@ void MakeTopmost(vb::Form& dialog) {
 void DropTopmost(vb::Form& dialog) {
   dialog.Move(dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height());
   dialog.SetTopmost(false);
-}
-
-void ShowHelpUnder(vb::Form& dialog, long context) {
-  vb::ShowHelp(vb::ProgramFolder() + "/" + HelpFile, context);
-  DropTopmost(dialog);
-  dialog.ShowNoActivate();
 }
 
 }  // namespace vd

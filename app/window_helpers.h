@@ -10,7 +10,6 @@ namespace vd {
 class FrmVandreth;
 
 inline constexpr const char* PicksBrowserTitle = "PicksBrowser";
-inline constexpr const char* HelpFile = "Vandreth.Hlp";
 
 // Asks the window titled "PicksBrowser" to close; does nothing when there is none or the request fails.
 void WindowExist() noexcept;
@@ -26,8 +25,5 @@ void UnloadSplash(vb::Form* splash);
 void MakeTopmost(vb::Form& dialog);
 // Back among the ordinary windows (before a dialog opens help, so the help window can come over it).
 void DropTopmost(vb::Form& dialog);
-// The program folder's help file at a context, the dialog then back among the ordinary windows, shown without
-// activation, so the help window can come over it.
-void ShowHelpUnder(vb::Form& dialog, long context);
 
 }  // namespace vd

@@ -1,7 +1,9 @@
 #include "grid/cell_text.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <optional>
 #include <string_view>
 
 #include "platform/text/numbers.h"
@@ -94,8 +96,23 @@ std::vector<int> PickBlankCounts(int nameLength, PickPadding order) {
   return CountsWithin(counts, BlanksClearOf(StoredPickTeamLength, nameLength), INT_MAX);
 }
 
+namespace {
+
+// A week's load pads some 1,700 picks, and the counts depend on the name's length alone: each is worked out once.
+const std::vector<int>& KnownPickBlankCounts(int nameLength, PickPadding order) {
+  constexpr int KeptLengths = 64;
+  static std::array<std::array<std::optional<std::vector<int>>, KeptLengths>, 2> known;
+  thread_local std::vector<int> other;
+  if (nameLength < 0 || nameLength >= KeptLengths) return other = PickBlankCounts(nameLength, order);
+  std::optional<std::vector<int>>& counts = known[order == PickPadding::PickEditor][nameLength];
+  if (!counts) counts = PickBlankCounts(nameLength, order);
+  return *counts;
+}
+
+}  // namespace
+
 std::string PickText(const std::string& team, const std::string& points, const CellFit& cell, PickPadding order) {
-  const auto counts = PickBlankCounts(static_cast<int>(Len(team)), order);
+  const std::vector<int>& counts = KnownPickBlankCounts(static_cast<int>(Len(team)), order);
   return PadToCellWidth(
       counts, [&](int blanks) { return team + Space(blanks) + points; }, cell, PickTextMargin);
 }

@@ -65,6 +65,7 @@ private:
     w.season().CreateSeasonDatabase();
     w.SeasonDb = std::make_unique<Database>(DBEngine::OpenDatabase(
         (root_ / "program" / "Bench.vdr").string(), true, false, ";pwd=" + vd::SeasonPassword()));
+    w.CmbWeek.Clear();  // a one-week season: the list holds only its week
     w.CmbWeek.AddItem(vd::WeekListText(1));
     w.CmbWeek.SetListIndex(0);
     w.ShownWeek = w.CmbWeek.Text();

@@ -41,6 +41,12 @@ bool ControlsTransaction(const std::string& sql) {
          word == "END";
 }
 
+// What may change the schema, after which the statements kept prepared are let go. Transaction control cannot,
+// and a PRAGMA reads or sets a setting of the connection or the file, never a table's shape.
+bool MayChangeSchema(const std::string& sql) {
+  return !ControlsTransaction(sql) && FirstWord(sql) != "PRAGMA";
+}
+
 }  // namespace
 
 Statement::Statement(Connection& connection, const std::string& sql) : connection_(connection), sql_(sql) {
@@ -63,8 +69,8 @@ Statement::~Statement() {
     return;
   }
   sqlite3_finalize(stmt_);
-  // A change of the schema: what was prepared before may describe tables that are no more.
-  connection_.ForgetPrepared();
+  // What was prepared before may describe tables that are no more.
+  if (MayChangeSchema(sql_)) connection_.ForgetPrepared();
 }
 
 void Statement::Bind(int index, const vb::Variant& value) {
@@ -198,7 +204,7 @@ void Connection::Rekey(const std::string& password) {
 }
 
 void Connection::Exec(const std::string& sql) {
-  if (!ControlsTransaction(sql)) ForgetPrepared();
+  if (MayChangeSchema(sql)) ForgetPrepared();
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) Fail(rc);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <unordered_map>
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/sql_quote.h"
@@ -258,9 +259,7 @@ bool IndexStatement(const Tokens& t, JetStatement& s) {
   return true;
 }
 
-}  // namespace
-
-JetStatement ParseJet(const std::string& sql) {
+JetStatement Translate(const std::string& sql) {
   Tokens t = Tokenize(sql);
   JetStatement s;
   if (t.empty()) Syntax(sql);
@@ -285,6 +284,17 @@ JetStatement ParseJet(const std::string& sql) {
   s.baseTable = BaseTable(t);
   s.sql = Render(t, 0, t.size());
   return s;
+}
+
+}  // namespace
+
+// A save runs the same few statements hundreds of times: each is translated once. What cannot be read is not kept.
+JetStatement ParseJet(const std::string& sql) {
+  constexpr std::size_t KeptStatements = 256;
+  thread_local std::unordered_map<std::string, JetStatement> translated;
+  if (auto found = translated.find(sql); found != translated.end()) return found->second;
+  if (translated.size() >= KeptStatements) translated.clear();
+  return translated.emplace(sql, Translate(sql)).first->second;
 }
 
 }  // namespace vb::dao

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/help_topics.h"
 #include "app/settings.h"
 #include "platform/files/attributes.h"
 #include "platform/files/folder_listing.h"
@@ -156,12 +157,14 @@ TEST_F(SeasonDialog, ABlankNameOrTheShownSeasonDoubleClickedClosesTheDialogAndCh
 }
 
 TEST_F(SeasonDialog, F1AsksForItsHelpContextAndLetsTheHelpWindowComeInFront) {
-  std::vector<long> contexts;
-  Dialog().HelpShown = [&contexts](long context) { contexts.push_back(context); };
+  WriteFile(HelpFileName, "<html></html>");
+  bool stillTopmost = true;
+  host.WhenHelpShown = [&](const vb::test::ScriptedHost::HelpCall&) { stillTopmost = Dialog().Topmost(); };
   w.MnuFile_Click(OpenSeasonCommand);
   ASSERT_TRUE(vb::UserKey(Dialog(), vb::vbKeyF1));
-  EXPECT_EQ(contexts, std::vector<long>{2});
-  EXPECT_FALSE(Dialog().Topmost());
+  EXPECT_EQ(host.HelpCalls(),
+            (std::vector<vb::test::ScriptedHost::HelpCall>{{HelpFilePath(), SeasonDialogHelpContext, "FrmVandreth"}}));
+  EXPECT_FALSE(stillTopmost) << "the dialog left its place above the others before the help came";
   EXPECT_TRUE(Dialog().Visible());
 }
 
