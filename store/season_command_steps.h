@@ -42,6 +42,7 @@ private:
   // False when the user cancelled the save question.
   bool LeaveSeason(const std::string& seasonName);
   void SaveWeekLeft();
+  bool LeftHasPlayers() const;
   void BusyOverMain();
   void CloseSeason();
   void CopyShownSeason();

@@ -77,9 +77,7 @@ void SeasonCommand::NewAfterListCheck() {
     scheduleSource_ = w_.ShownSeason();
     BusyOverMain();
     w_.SeasonFileArg = chosenFile_;
-    vb::dao::Recordset players = w_.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenSnapshot);
-    w_.RunState = players.Eof() ? Idle : CarryPlayers;
-    players.Close();
+    w_.RunState = LeftHasPlayers() ? CarryPlayers : Idle;
     CloseSeason();
     w_.fileCare().CompactAndBackUpSeason();
     if (!w_.season().CreateSeasonDatabase()) throw CreateFailure{};
@@ -194,6 +192,12 @@ void SeasonCommand::SaveWeekLeft() {
   }
   w_.SetSavingOnLeave(false);
   vb::Pause(0.1);
+}
+
+bool SeasonCommand::LeftHasPlayers() const {
+  if (!w_.SeasonDb) return false;
+  vb::dao::Recordset players = w_.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenSnapshot);
+  return !players.Eof();
 }
 
 void SeasonCommand::BusyOverMain() {
