@@ -42,8 +42,9 @@ void ConnectHandlers(FrmVandreth& w) {
   w.TxtScore.On(&vb::TextBox::Change, [&w](int Index) { w.TxtScore_Change(Index); });
   w.MnuFile.On(&vb::Menu::Click, [&w](int Index) { w.MnuFile_Click(Index); });
   w.ChkPopUp.Click = [&w] { w.ChkPopUp_Click(); };
-  w.OptSelect.On(&vb::OptionButton::MouseDown,
-                 [&w](int Index, int Button, int Shift, float X, float Y) { w.OptSelect_MouseDown(Index, Button, Shift, X, Y); });
+  w.OptSelect.On(&vb::OptionButton::MouseDown, [&w](int Index, int Button, int Shift, float X, float Y) {
+    w.OptSelect_MouseDown(Index, Button, Shift, X, Y);
+  });
   w.OptSelect.On(&vb::Control::GotFocus, [&w](int Index) { w.OptSelect_GotFocus(Index); });
   w.MnuGames.Click = [&w] { w.MnuGames_Click(); };
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };

@@ -59,6 +59,8 @@ std::string GamesFilePath(const FrmVandreth& w) {
   return SeasonFolder(w.ShownSeason()) + "/Week" + week + ".txt";
 }
 
-void WriteGamesFile(FrmVandreth& w) { vb::WriteTextLines(GamesFilePath(w), GamesFileLines(w.FlexGrid, w.CmbWeek.Text())); }
+void WriteGamesFile(FrmVandreth& w) {
+  vb::WriteTextLines(GamesFilePath(w), GamesFileLines(w.FlexGrid, w.CmbWeek.Text()));
+}
 
 }  // namespace vd

@@ -48,7 +48,8 @@ void SeasonCommand::Failure(int number, bool createFailed) {
   w_.FlexGrid.SetRedraw(true);
   vb::Screen.SetMousePointer(vb::vbDefault);
   if (!nameRefused) {
-    const std::string text = FileInUse(number) ? SeasonFileInUseText(chosen_, number) : SeasonFileErrorText(chosen_, number);
+    const std::string text =
+        FileInUse(number) ? SeasonFileInUseText(chosen_, number) : SeasonFileErrorText(chosen_, number);
     vb::MsgBox(text, vb::vbExclamation, ProductTitle);
   }
   ReopenLeftSeason();

@@ -16,7 +16,9 @@ std::string CreateMissingSeasonQuestion(const std::string& name) {
   return SeasonMissingText(name) + "\nDo you want to create it?";
 }
 
-std::string NotASeasonNameText(const std::string& name) { return vb::UCase(name) + " cannot be used as a season name!"; }
+std::string NotASeasonNameText(const std::string& name) {
+  return vb::UCase(name) + " cannot be used as a season name!";
+}
 
 std::string NotASaveNameText(const std::string& name) { return vb::UCase(name) + " cannot be used to save a season!"; }
 

@@ -159,8 +159,11 @@ void QtHost::SetScreenMouseIcon(const std::string& resource) {
 // The screen's pointer stands on the stack of override cursors as one entry, none while it is the default. A
 // custom pointer's hot spot is its picture's top left corner; without its picture it is the arrow.
 void QtHost::OverrideCursor() {
-  if (pointer_ == vbHourglass || pointer_ == vbArrowHourglass) return QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (pointer_ == vbDefault) return;
+  if (pointer_ == vbHourglass || pointer_ == vbArrowHourglass) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return;
+  }
   const QPixmap icon = pointer_ == vbCustom ? ResourcePixmap(mouseIcon_) : QPixmap();
   QGuiApplication::setOverrideCursor(icon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(icon, 0, 0));
 }

@@ -309,7 +309,9 @@ void MakeFileWithoutSeason(const std::string& fileName, const std::string& passw
   db.Execute("CREATE TABLE Junk (Id LONG);");
   db.Close();
 }
-void MakeWrongPasswordSeason(const std::string& fileName) { MakeFileWithoutSeason(fileName, "not the season password"); }
+void MakeWrongPasswordSeason(const std::string& fileName) {
+  MakeFileWithoutSeason(fileName, "not the season password");
+}
 
 struct FailureCase {
   const char* name;  // Bad: a wrong password; Held: another process holds it
