@@ -2,11 +2,11 @@
 // small football behind it, so a team cell under it reads as "this one wins".
 // Usage: draw_pointer <out.png>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdio>
+
+#include "resources/picture_program.h"
 
 namespace {
 
@@ -43,17 +43,8 @@ void DrawArrow(QPainter& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_pointer <out.png>\n");
-    return 2;
-  }
-  QGuiApplication app(argc, argv);
-  QImage picture(Size, Size, QImage::Format_ARGB32);
-  picture.fill(Qt::transparent);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  DrawBall(p);
-  DrawArrow(p);
-  p.end();
-  return picture.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  return DrawPicture(argc, argv, "draw_pointer", ClearPicture(Size, Size), [](QPainter& p) {
+    DrawBall(p);
+    DrawArrow(p);
+  });
 }
