@@ -3,6 +3,7 @@
 #include "app/about_box.h"
 #include "app/long_operation.h"
 #include "app/options_window.h"
+#include "app/season_dialog.h"
 #include "app/window_helpers.h"
 #include "grid/week_grid_layout.h"
 #include "platform/dao/database.h"
@@ -26,6 +27,7 @@ FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   PlaceControls();
   BuildMenus();
   options_ = std::make_unique<FrmOptions>(*this);
+  seasonDialog_ = std::make_unique<FrmNew>(*this);
   SetUpProgressStrip(*this);
   PlaceGridEditors();
   BuildPopupMenus();

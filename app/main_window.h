@@ -31,6 +31,7 @@ class Database;
 namespace vd {
 
 class FrmAbout;
+class FrmNew;
 class FrmOptions;
 class SeasonStore;
 class SeasonFileCare;
@@ -39,6 +40,9 @@ class TotalsListFill;
 
 // RunState values.
 enum RunStateValue { Idle = 0, CancelRequested = 1, GridSelfMove = 2, CarryPlayers = 3 };
+
+// The mode options OptSelect(0) to OptSelect(2).
+enum ModeOptionIndex { SetGamesOption = 0, ClickWinnersOption = 1, NeutralModeOption = 2 };
 
 // Directions of the automatic column scrolling: the index of the last scroll button used.
 enum AutoScrollDirection { LeftByGroup = 0, LeftByOne = 1, RightByOne = 2, RightByGroup = 3 };
@@ -65,13 +69,15 @@ public:
   int AutoScrollDir = LeftByOne;
   std::string WeekScoreTemplate;
   FrmOptions& options() const { return *options_; }
+  // The season dialog of New Season, Open Season and Save As, shown by MnuFile_Click.
+  FrmNew& SeasonDialog() const { return *seasonDialog_; }
 
   // --- State that rides on controls: each is kept in its control, where handlers and later commands read it, and
   // reached by its one name.
   // The hidden week player list.
   vb::ComboBox& WeekPlayerList() { return CmbPlayers; }
   // The NeutralOption OptSelect(2): selecting it ends either mode; its back colour is RowHighlightOn.
-  vb::OptionButton& NeutralOption() { return OptSelect(2); }
+  vb::OptionButton& NeutralOption() { return OptSelect(NeutralModeOption); }
   bool RowHighlightOn() const;
   void SetRowHighlightOn(bool on);
   // UndoItems: "&Undo Changes" MnuFile(7) and its separator MnuFile(8) shown.
@@ -176,6 +182,14 @@ public:
   void Form_Load();
   // Closing the window closes the season and leaves it compacted with a fresh backup copy, then ends.
   void Form_Unload(int& Cancel);
+  // The File items; New Season, Open Season and Save As (0 to 2) open the season dialog.
+  void MnuFile_Click(int Index);
+  // ChkPopUp at 2 runs the season command the season dialog asks for; other values do nothing here.
+  void ChkPopUp_Click();
+  // The mode options Set Games and Click Winners, and the games list they offer.
+  void OptSelect_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void OptSelect_GotFocus(int Index);
+  void MnuGames_Click();
   // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
   void CmbWeek_GotFocus();
   void CmbWeek_Click();
@@ -190,6 +204,8 @@ public:
   void FlexGrid_LeaveCell();
   void FlexGrid_KeyPress(int& KeyAscii);
   void FlexGrid_MouseDown(int Button, int Shift, float X, float Y);
+  // The pointer over the grid: the Click Winners pointer over a team, else the standard one.
+  void FlexGrid_MouseMove(int Button, int Shift, float X, float Y);
   // The winner editor: LstScore's press is the winner commit, TxtScore(0)'s double click the score pair's commit.
   void LstScore_MouseDown(int Button, int Shift, float X, float Y);
   void TxtScore_DblClick(int Index);
@@ -321,6 +337,7 @@ private:
   void BuildPopupMenus();
   int weekDirty_ = 0;
   std::unique_ptr<FrmOptions> options_;
+  std::unique_ptr<FrmNew> seasonDialog_;
   Subsystems parts_;
 };
 

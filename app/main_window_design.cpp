@@ -91,7 +91,7 @@ void FrmVandreth::PlaceControls() {
   FlexGrid.SetFont(GridFont());
   FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
   FlexGrid.Move(0, 0, 11820, RowsHeight(FlexGrid));
-  static const char* modes[] = {"Set Games", "Click Winners", ""};
+  static const char* modes[] = {"Set Games", "Click Winners", "Games Set"};
   for (int i = 0; i <= 2; ++i) {
     vb::OptionButton& o = OptSelect.Add(i);
     o.SetCaption(modes[i]);
@@ -101,9 +101,10 @@ void FrmVandreth::PlaceControls() {
   OptSelect(0).Move(30, 255, 1600, 225);
   OptSelect(1).SetContainer(&FrmGrid);
   OptSelect(1).Move(1695, 255, 1600, 225);
-  // The neutral option shares the grid frame with the two modes, so selecting it ends either mode.
+  // The neutral option shares the grid frame with the two modes, so selecting it ends either mode; it lies left of
+  // the frame, out of sight.
   OptSelect(2).SetContainer(&FrmGrid);
-  OptSelect(2).Move(0, 0, 15, 15);
+  OptSelect(2).Move(-2400, 0, 1600, 225);
   for (int r = 0; r < GridRows; ++r) {
     vb::Label& l = LblHiLite.Add(r);
     l.SetVisible(false);
@@ -154,6 +155,8 @@ void FrmVandreth::PlaceControls() {
   LblPrint.SetFont(GridFont());
   ChkPopUp.SetVisible(false);
   ChkPicks.SetVisible(false);
+  // It carries the Click Winners pointer.
+  ChkPicks.SetMouseIcon("winner_pointer");
   TxtBreaker.SetVisible(false);
   CmbTeam.SetVisible(false);
   CmbTeam.SetFont(GridFont());

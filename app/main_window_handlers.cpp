@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/menu_design.h"
 #include "app/program_end.h"
+#include "app/season_dialog.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/week_switching.h"
@@ -13,6 +14,7 @@
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/grid_mouse.h"
+#include "grid/mode_options.h"
 #include "grid/winner_editor.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -23,6 +25,7 @@
 #include "players/name_editor.h"
 #include "players/player_menu.h"
 #include "players/players_menu.h"
+#include "store/season_commands.h"
 #include "store/season_db.h"
 
 namespace vd {
@@ -49,6 +52,18 @@ void FrmVandreth::Form_Load() {
 
 void FrmVandreth::Form_Unload(int&) { CloseSeasonAtExit(*this); }
 
+void FrmVandreth::MnuFile_Click(int Index) {
+  if (Index >= NewSeasonCommand && Index <= SaveSeasonAsCommand) SeasonDialog().OpenFor(Index);
+}
+
+void FrmVandreth::ChkPopUp_Click() {
+  if (ChkPopUp.Value() == SeasonCommandRequest) RunSeasonCommand(*this);
+}
+
+void FrmVandreth::OptSelect_MouseDown(int Index, int, int, float, float) { PressModeOption(*this, Index); }
+void FrmVandreth::OptSelect_GotFocus(int Index) { ModeOptionFocused(*this, Index); }
+void FrmVandreth::MnuGames_Click() { OpenGamesList(*this); }
+
 void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
 void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }
 
@@ -70,6 +85,7 @@ void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
 void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
 void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
 void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
+void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) { FollowGridPointer(*this); }
 
 void FrmVandreth::LstScore_MouseDown(int, int, float, float) { CommitWinnerChoice(*this); }
 void FrmVandreth::TxtScore_DblClick(int) { CommitScorePair(*this); }

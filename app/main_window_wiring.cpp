@@ -34,6 +34,7 @@ void ConnectHandlers(FrmVandreth& w) {
   w.FlexGrid.LeaveCell = [&w] { w.FlexGrid_LeaveCell(); };
   w.FlexGrid.KeyPress = [&w](int& KeyAscii) { w.FlexGrid_KeyPress(KeyAscii); };
   w.FlexGrid.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseDown(Button, Shift, X, Y); };
+  w.FlexGrid.MouseMove = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseMove(Button, Shift, X, Y); };
   w.LstScore.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.LstScore_MouseDown(Button, Shift, X, Y); };
   w.TxtScore.On(&vb::TextBox::DblClick, [&w](int Index) { w.TxtScore_DblClick(Index); });
   w.TxtScore.On(&vb::TextBox::KeyPress, [&w](int Index, int& KeyAscii) { w.TxtScore_KeyPress(Index, KeyAscii); });
@@ -50,6 +51,13 @@ void ConnectHandlers(FrmVandreth& w) {
   w.TxtName.GotFocus = [&w] { w.TxtName_GotFocus(); };
   w.TxtName.DblClick = [&w] { w.TxtName_DblClick(); };
   w.CommitName = [&w] { CommitPlayerName(w, NameCommitOrigin::EndEdit); };
+  w.MnuFile.On(&vb::Menu::Click, [&w](int Index) { w.MnuFile_Click(Index); });
+  w.ChkPopUp.Click = [&w] { w.ChkPopUp_Click(); };
+  w.OptSelect.On(&vb::OptionButton::MouseDown, [&w](int Index, int Button, int Shift, float X, float Y) {
+    w.OptSelect_MouseDown(Index, Button, Shift, X, Y);
+  });
+  w.OptSelect.On(&vb::Control::GotFocus, [&w](int Index) { w.OptSelect_GotFocus(Index); });
+  w.MnuGames.Click = [&w] { w.MnuGames_Click(); };
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
   w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };

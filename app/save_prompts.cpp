@@ -86,9 +86,9 @@ SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText) {
   return AskToSave("   Save Changes to" + weekText + " ?");
 }
 
-SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main) {
+SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main, const std::string& seasonName) {
   if (main.WeekDirty() == 0) return SaveChoice::NothingToSave;
-  return AskToSave("Save Changes to" + main.CmbWeek.Text() + " (" + main.ShownSeason() + ")");
+  return AskToSave("Save Changes to" + main.CmbWeek.Text() + " (" + seasonName + ")");
 }
 
 }  // namespace vd

@@ -55,6 +55,6 @@ enum class SaveChoice { NothingToSave, Save, DontSave, Cancel };
 SaveChoice SaveChangesPrompt(FrmVandreth& main);
 SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText);
 // The season commands New, Open and Save As ask whatever "Auto" says: "Save Changes to <week> (<season>)".
-SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main);
+SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main, const std::string& seasonName);
 
 }  // namespace vd

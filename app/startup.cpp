@@ -7,6 +7,7 @@
 #include "app/totals_list_fill.h"
 #include "app/settings.h"
 #include "app/splash_window.h"
+#include "app/season_name_rule.h"
 #include "app/startup_messages.h"
 #include "app/window_helpers.h"
 #include "platform/dao/dao.h"

@@ -2,6 +2,7 @@
 
 #include "platform/files/known_folders.h"
 
+#include "app/season_name_rule.h"
 #include "app/settings.h"
 #include "platform/text/strings.h"
 #include "store/store_messages.h"
@@ -13,16 +14,6 @@ std::string NewDefaultSeasonLines(const std::string& defaultSeasonFile) {
   return "The season name (" + defaultSeasonFile + ") will be used to create a new season.\n"
          "If this season file is already in the program folder, it will be overwritten. \n\n"
          "Do you want to continue?";
-}
-
-// The refused characters one blank apart.
-std::string SpacedRefusedCharacters() {
-  std::string out;
-  for (const char* c = RefusedNameCharacters; *c; ++c) {
-    if (!out.empty()) out += ' ';
-    out += *c;
-  }
-  return out;
 }
 
 }  // namespace
@@ -71,8 +62,8 @@ std::string LoadingErrorText(int number) {
 
 std::string RefusedNameText(const std::string& fileName) {
   return vb::UCase(fileName) +
-         "\n\nThis season filename contains one of the following characters:\n" + std::string(23, ' ') +
-         SpacedRefusedCharacters() + "\nRemove any of these characters from the name and restart Vandreth.";
+         "\n\nThis season filename contains one of the following characters:\n" + RefusedCharactersLine() +
+         "\nRemove any of these characters from the name and restart Vandreth.";
 }
 
 std::string NotAvailableText(const std::string& fileName) {

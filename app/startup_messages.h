@@ -5,9 +5,6 @@
 
 namespace vd {
 
-// The characters no season file name may hold, in the order the refused-name message lists them.
-inline constexpr const char* RefusedNameCharacters = "\\/:*?\"<>|![]'{}";
-
 std::string SmallScreenText();
 std::string ProgramAtRootText();
 std::string SecondInstanceText();

@@ -14,6 +14,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/text.h"
+#include "store/column_order.h"
 #include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
@@ -174,18 +175,6 @@ private:
 };
 
 }  // namespace
-
-void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
-  if (!w.SeasonDb) return;
-  const vb::dao::TableDef table = w.SeasonDb->TableDefs()[weekTable];
-  vb::dao::FieldsCollection& fields = table.Fields();
-  const vb::FlexGrid& grid = w.FlexGrid;
-  for (int c = FirstPlayerColumn; c < grid.Cols(); ++c) {
-    const std::string player = grid.TextMatrix(HeaderRow, c);
-    if (!player.empty() && fields.Contains(player)) fields[player].SetOrdinalPosition(c + 1);
-  }
-  fields.Refresh();
-}
 
 void SwitchToListedWeek(FrmVandreth& w) {
   if (FlagWordIs(w, WeekChangeGuard)) return;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
+#include "grid/mode_options.h"
 #include "grid/picks_menu.h"
 #include "grid/player_popup.h"
 #include "grid/week_scoring.h"
@@ -63,12 +64,10 @@ void SetGamesCellAction(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const CellText cells = GridCells(w);
   if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(SetWeekGamesMode);
-  if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(0).SetValue(true);
+  if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(SetGamesOption).SetValue(true);
   w.EditCol = VisitorColumn;
   w.EditRow = WeekScoreRow;
-  if (!WeekHasGames(cells)) return;
-  const CellRect cell = CurrentCellInWindow(w);
-  w.PopupMenu(w.MnuPopGames, static_cast<float>(cell.Left), static_cast<float>(cell.Top + cell.Height));
+  if (WeekHasGames(cells)) PopUpGamesMenu(w);
 }
 
 void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {

@@ -2,13 +2,13 @@
 // goal post at the far end and a ball in the foreground. Dark enough for the splash's light captions over it.
 // Usage: draw_splash <out.png>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cstdio>
+
+#include "resources/picture_program.h"
 
 namespace {
 
@@ -104,18 +104,10 @@ void DrawBall(QPainter& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_splash <out.png>\n");
-    return 2;
-  }
-  QGuiApplication app(argc, argv);
-  QImage picture(Width, Height, QImage::Format_RGB32);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  DrawSky(p);
-  DrawPitch(p);
-  DrawGoalPost(p);
-  DrawBall(p);
-  p.end();
-  return picture.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+  return DrawPicture(argc, argv, "draw_splash", QImage(Width, Height, QImage::Format_RGB32), [](QPainter& p) {
+    DrawSky(p);
+    DrawPitch(p);
+    DrawGoalPost(p);
+    DrawBall(p);
+  });
 }

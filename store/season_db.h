@@ -46,7 +46,8 @@ public:
   // The selected week's games from the season's schedule file into the grid; the card's weeks and teams into
   // the season.
   void SetWeekGames();
-  // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg).
+  // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg), which
+  // SeasonDb holds open.
   void CopyPreviousPlayers();
   // The sample card for the season named by SeasonFileArg: as the master when there is none, else in the season
   // folder; the master is then copied into the season folder where it lacks one.

@@ -1,19 +1,16 @@
 // Carrying the players of the season left into a new season.
-#include "app/file_passwords.h"
 #include "app/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 
 namespace vd {
 
+// The new season is SeasonDb, held exclusively; the season left is read through that connection.
 void SeasonStore::CopyPreviousPlayers() {
-  if (w_.SeasonFileArg.empty() || w_.PreviousSeasonFile.empty()) return;
+  if (w_.SeasonFileArg.empty() || w_.PreviousSeasonFile.empty() || !w_.SeasonDb) return;
   try {
-    vb::dao::Database previous = vb::dao::DBEngine::OpenDatabase(ProgramFile(w_.PreviousSeasonFile), true, false,
-                                                                 ";pwd=" + SeasonPassword());
-    previous.Execute("INSERT INTO WeekTotals IN " + vb::dao::QuoteString(ProgramFile(w_.SeasonFileArg)) +
-                     " SELECT Player,Current FROM WeekTotals;");
-    previous.Close();
+    w_.SeasonDb->Execute("INSERT INTO WeekTotals (Player, Current) SELECT Player, Current FROM WeekTotals IN " +
+                         vb::dao::QuoteString(ProgramFile(w_.PreviousSeasonFile)) + ";");
   } catch (const vb::VbError&) {  // the new season simply starts without players
   }
 }

@@ -12,7 +12,12 @@ void RebuildWeekList(FrmVandreth& w, int weeks) {
   SetFlagWord(w, WeekChangeGuard);
   list.Clear();
   for (int week = 1; week <= weeks; ++week) list.AddItem(WeekListText(week));
-  list.SetListIndex(selected >= 0 && selected < list.ListCount() ? selected : 0);
+  SelectWeekQuietly(w, selected >= 0 && selected < list.ListCount() ? selected : 0);
+}
+
+void SelectWeekQuietly(FrmVandreth& w, int index) {
+  SetFlagWord(w, WeekChangeGuard);
+  w.CmbWeek.SetListIndex(index);
   SetFlagWord(w, "");
 }
 

@@ -8,5 +8,7 @@ class FrmVandreth;
 // The list holds weeks 1 to `weeks`; the selection stays at its index when the list still has it, else it is the
 // first week. The reselection runs under the WeekChangeGuard, so the list's handler does not take it for the user's.
 void RebuildWeekList(FrmVandreth& w, int weeks);
+// Selects a week of the list under the WeekChangeGuard, so that no week switch runs.
+void SelectWeekQuietly(FrmVandreth& w, int index);
 
 }  // namespace vd

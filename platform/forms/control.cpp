@@ -45,6 +45,7 @@ void Control::SetBackColor(Color c) { SetProperty(backColor_, c, Property::BackC
 void Control::SetContainer(Control* c) { SetProperty(container_, c, Property::Container); }
 
 void Control::SetMousePointer(int pointer) { SetProperty(mousePointer_, pointer, Property::MousePointer); }
+void Control::SetMouseIcon(const std::string& resource) { SetProperty(mouseIcon_, resource, Property::MouseIcon); }
 
 void Control::SetToolTipText(const std::string& text) { SetProperty(toolTip_, text, Property::ToolTipText); }
 
@@ -79,6 +80,7 @@ void Control::CopyDesign(const Control& from) {
   backColor_ = from.backColor_;
   container_ = from.container_;
   mousePointer_ = from.mousePointer_;
+  mouseIcon_ = from.mouseIcon_;
   toolTip_ = from.toolTip_;
   Tag = from.Tag;
   visible_ = false;

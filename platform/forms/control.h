@@ -94,6 +94,9 @@ public:
 
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int pointer);
+  // The picture (a resource name) of the custom pointer vbCustom.
+  const std::string& MouseIcon() const { return mouseIcon_; }
+  void SetMouseIcon(const std::string& resource);
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(const std::string& text);
 
@@ -131,6 +134,7 @@ private:
   Control* container_ = nullptr;
   ControlView* view_ = nullptr;
   int mousePointer_ = 0;
+  std::string mouseIcon_;
   std::string toolTip_;
 };
 

@@ -25,6 +25,8 @@ public:
   double TwipsPerPixelY() override { return 15; }
   int ScreenMousePointer() override { return pointer_; }
   void SetScreenMousePointer(int p) override { pointer_ = p; }
+  std::string ScreenMouseIcon() override { return mouseIcon_; }
+  void SetScreenMouseIcon(const std::string& resource) override { mouseIcon_ = resource; }
   std::string ClipboardText() override { return clipboard_; }
   void SetClipboardText(const std::string& t) override { clipboard_ = t; }
   int TextWidth(const std::string& text, const FontSpec& font) override;
@@ -43,6 +45,7 @@ public:
 
 private:
   int pointer_ = 0;
+  std::string mouseIcon_;
   std::string clipboard_;
 };
 

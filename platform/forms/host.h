@@ -59,6 +59,9 @@ public:
   virtual double TwipsPerPixelY() = 0;
   virtual int ScreenMousePointer() = 0;
   virtual void SetScreenMousePointer(int pointer) = 0;
+  // The picture (a resource name) the screen's pointer shows while it is vbCustom.
+  virtual std::string ScreenMouseIcon() = 0;
+  virtual void SetScreenMouseIcon(const std::string& resource) = 0;
 
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;

@@ -18,6 +18,7 @@ enum class Property {
   BackColor,
   Container,
   MousePointer,
+  MouseIcon,
   ToolTipText,
   // Captions, texts and values.
   Caption,

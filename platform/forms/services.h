@@ -31,6 +31,8 @@ public:
   double TwipsPerPixelY() const { return host().TwipsPerPixelY(); }
   int MousePointer() const { return host().ScreenMousePointer(); }
   void SetMousePointer(int p) const { host().SetScreenMousePointer(p); }
+  std::string MouseIcon() const { return host().ScreenMouseIcon(); }
+  void SetMouseIcon(const std::string& resource) const { host().SetScreenMouseIcon(resource); }
 };
 inline constexpr ScreenObject Screen{};
 

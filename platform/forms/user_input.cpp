@@ -87,6 +87,14 @@ void KeyPressPath(Form& form, Control* target, int ascii) {
   if (ascii) DefaultKeyAction(target, ascii);
 }
 
+// A button, check box or option whose MouseDown handler moved the focus elsewhere lets go of the mouse, so the
+// release clicks nothing.
+bool LetGoOfTheMouse(const Control& control) {
+  const bool button = dynamic_cast<const CommandButton*>(&control) || dynamic_cast<const CheckBox*>(&control) ||
+                      dynamic_cast<const OptionButton*>(&control);
+  return button && control.Parent().ActiveControl() != &control;
+}
+
 void Activate(Form& form) {
   if (Form::ActiveForm() != &form) form.Show();
 }
@@ -121,6 +129,7 @@ bool UserMouseDown(Control& control, int button, int shift, float x, float y) {
 bool UserClick(Control& control) {
   if (!UserMouseDown(control, vbLeftButton)) return false;
   if (!UserCanReach(control)) return true;  // a MouseDown handler disabled it
+  if (LetGoOfTheMouse(control)) return true;
   if (auto* b = dynamic_cast<CheckBox*>(&control)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(&control)) o->SetValue(true);
   else if (auto* ev = EventsOf(control)) ev->RaiseClick();

@@ -20,7 +20,8 @@ bool UserCanReach(const Form& form);
 bool UserCanReach(const Control& control);
 
 // Focus (LostFocus/GotFocus), MouseDown, MouseUp, then the click itself: a check box toggles, an option is
-// selected, a button or label raises Click.
+// selected, a button or label raises Click. A button, check box or option whose MouseDown moved the focus away
+// gets no click.
 bool UserClick(Control& control);
 bool UserDblClick(Control& control);
 // A press and release of a mouse button without a click (a right click that opens a pop-up menu).

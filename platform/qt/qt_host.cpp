@@ -25,6 +25,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/menu_face.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/resources.h"
 #include "platform/qt/twips.h"
 #include "platform/shell/document_slot.h"
 #include "platform/shell/help.h"
@@ -144,8 +145,27 @@ void QtHost::SetScreenMousePointer(int pointer) {
   if (pointer == pointer_) return;
   if (pointer_ != vbDefault) QGuiApplication::restoreOverrideCursor();
   pointer_ = pointer;
-  if (pointer == vbHourglass || pointer == vbArrowHourglass) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  else if (pointer != vbDefault) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  OverrideCursor();
+}
+
+void QtHost::SetScreenMouseIcon(const std::string& resource) {
+  if (resource == mouseIcon_) return;
+  mouseIcon_ = resource;
+  if (pointer_ != vbCustom) return;
+  QGuiApplication::restoreOverrideCursor();
+  OverrideCursor();
+}
+
+// The screen's pointer stands on the stack of override cursors as one entry, none while it is the default. A
+// custom pointer's hot spot is its picture's top left corner; without its picture it is the arrow.
+void QtHost::OverrideCursor() {
+  if (pointer_ == vbDefault) return;
+  if (pointer_ == vbHourglass || pointer_ == vbArrowHourglass) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return;
+  }
+  const QPixmap icon = pointer_ == vbCustom ? ResourcePixmap(mouseIcon_) : QPixmap();
+  QGuiApplication::setOverrideCursor(icon.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(icon, 0, 0));
 }
 
 std::string QtHost::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }

@@ -37,6 +37,8 @@ public:
   double TwipsPerPixelY() override;
   int ScreenMousePointer() override { return pointer_; }
   void SetScreenMousePointer(int pointer) override;
+  std::string ScreenMouseIcon() override { return mouseIcon_; }
+  void SetScreenMouseIcon(const std::string& resource) override;
 
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
@@ -60,7 +62,9 @@ public:
   HelpWindow* ShownHelp() const;
 
 private:
+  void OverrideCursor();
   int pointer_ = 0;
+  std::string mouseIcon_;
   QPointer<QWidget> help_;  // a HelpWindow
 };
 

@@ -143,8 +143,8 @@ TEST_F(SavePromptTest, LeavingSavesSilentlyUnderAutoAndSkipsACleanWeek) {
 TEST_F(SavePromptTest, SeasonCommandsAskWhateverAutoSays) {
   w.SetWeekDirty(1);
   SetAuto(true);
-  host.ExpectMsgBox("Save Changes to Week 3 (Office 2024)", vb::vbCancel, "Vandreth");
-  EXPECT_EQ(SeasonSaveChangesPrompt(w), SaveChoice::Cancel);
+  host.ExpectMsgBox("Save Changes to Week 3 (Office 2023)", vb::vbCancel, "Vandreth");
+  EXPECT_EQ(SeasonSaveChangesPrompt(w, "Office 2023"), SaveChoice::Cancel) << "the question names the season given";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/forms/constants.h"
+#include "store/column_order.h"
 #include "store/week_store.h"
 #include "tests/store/season_test_support.h"
 

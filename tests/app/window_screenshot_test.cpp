@@ -1,8 +1,8 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
 // main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
-// editor open, the About box over the main window, the help window at the Options window's topic, and the name
-// editor on a new player's column. Each picture is the screen's area of the windows it shows, so a window over
-// another shows as it lies.
+// editor open, the About box over the main window, the help window at the Options window's topic, the name
+// editor on a new player's column, and the season dialog of Open Season over the main window. Each picture is
+// the screen's area of the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "app/about_box.h"
 #include "app/help_topics.h"
 #include "app/options_window.h"
+#include "app/season_dialog.h"
 #include "grid/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
@@ -109,6 +110,17 @@ TEST_F(WindowScreenshotTest, TheNameEditorOnANewColumn) {
   EXPECT_TRUE(editor->isVisible());
   const QImage shot = Picture("screen_name_editor_new_column");
   EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(WindowScreenshotTest, TheSeasonDialogOfOpenSeason) {
+  w.MnuFile_Click(OpenSeasonCommand);
+  FrmNew& dialog = w.SeasonDialog();
+  ASSERT_TRUE(BecomesActive(dialog));
+  EXPECT_EQ(dialog.TxtFile.Text(), w.ShownSeason());
+  const QImage shot = Picture("screen_season_dialog");
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserKey(dialog, vb::vbKeyEscape));
+  EXPECT_TRUE(w.Enabled());
 }
 
 }  // namespace

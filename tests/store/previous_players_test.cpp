@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(PreviousPlayers, EveryPlayerStartsTheNewSeasonAfresh) {
-  store.ApplyScheduleCard(CopyPreviousPlayersMode);
   w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("This Year.vdr"));
+  store.ApplyScheduleCard(CopyPreviousPlayersMode);
   Recordset rows = Season().OpenRecordset("WeekTotals", dbOpenTable);
   ASSERT_EQ(rows.RecordCount(), 2);
   for (const auto& [player, current] : {std::pair{"Ann", "On"}, std::pair{"Bob", "Off"}}) {
@@ -44,10 +44,13 @@ TEST_F(PreviousPlayers, EveryPlayerStartsTheNewSeasonAfresh) {
   }
 }
 
-TEST_F(PreviousPlayers, TheNewSeasonMayBeOpenAlready) {
+// The copy runs through the season database's own connection: the new season stays held, the old one is let go.
+TEST_F(PreviousPlayers, TheNewSeasonStaysHeldExclusively) {
   w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("This Year.vdr"));
   store.CopyPreviousPlayers();
   EXPECT_EQ(RecordCount("WeekTotals"), 2);
+  EXPECT_EQ(ErrorOf([] { OpenSeasonFile("This Year.vdr"); }), err::FileInUse);
+  EXPECT_EQ(ErrorOf([] { OpenSeasonFile("Last Year.vdr").Close(); }), 0);
 }
 
 TEST_F(PreviousPlayers, WithoutBothNamesOrThePreviousFileNothingHappens) {
@@ -55,12 +58,12 @@ TEST_F(PreviousPlayers, WithoutBothNamesOrThePreviousFileNothingHappens) {
     const char* previous;
     const char* next;
   } cases[] = {{"", "This Year.vdr"}, {"Last Year.vdr", ""}, {"Missing.vdr", "This Year.vdr"}};
+  w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("This Year.vdr"));
   for (const auto& c : cases) {
     w.PreviousSeasonFile = c.previous;
     w.SeasonFileArg = c.next;
     store.CopyPreviousPlayers();
   }
-  w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("This Year.vdr"));
   EXPECT_EQ(RecordCount("WeekTotals"), 0);
 }
 

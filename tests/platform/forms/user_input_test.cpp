@@ -76,6 +76,22 @@ TEST_F(UserInput, ClickTogglesCheckBoxAndRaisesClickOnce) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UserInput, AMouseDownThatTakesTheFocusAwayCancelsTheClick) {
+  int clicks = 0;
+  w.ChkOpt.Click = [&] { ++clicks; };
+  w.CmdOK.Click = [&] { ++clicks; };
+  for (Control* pressed : std::initializer_list<Control*>{&w.ChkOpt, &w.CmdOK}) {
+    auto& events = dynamic_cast<StandardEvents&>(*pressed);
+    events.MouseDown = [&](int, int, float, float) { w.TxtName.SetFocus(); };
+    ASSERT_TRUE(UserClick(*pressed));
+    events.MouseDown = nullptr;
+  }
+  EXPECT_EQ(w.ChkOpt.Value(), 0);
+  EXPECT_EQ(clicks, 0);
+  ASSERT_TRUE(UserClick(w.CmdOK));
+  EXPECT_EQ(clicks, 1) << "a press that keeps the focus clicks";
+}
+
 TEST_F(UserInput, KeyPreviewShowsTheKeyToTheWindowFirst) {
   w.SetKeyPreview(true);
   w.TxtName.SetFocus();

@@ -1,5 +1,7 @@
 // The Qt host's translations: message box flag words, file filters, fonts and text metrics in twips.
+#include <QCursor>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <chrono>
 #include <QFontMetrics>
@@ -88,6 +90,20 @@ TEST(TextMetrics, AreTheFontsPixelsInTwips) {
   EXPECT_GT(host.TextWidth("  Tms: 2Pts: 2 ", f), host.TextWidth("  Tms: 2Pts: 2", f));
   EXPECT_EQ(host.ScreenWidth() % 1, 0);
   EXPECT_GT(host.TwipsPerPixelX(), 0);
+}
+
+// The custom pointer shows its picture, the carried Click Winners pointer here, while it is the screen's pointer.
+TEST(ScreenPointer, TheCustomPointerShowsItsPicture) {
+  QtHost host;
+  host.SetScreenMouseIcon(VANDRETH_CARRIED_DIR "/winner_pointer.png");
+  host.SetScreenMousePointer(vbCustom);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 0));
+  host.SetScreenMousePointer(vbHourglass);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  host.SetScreenMousePointer(vbDefault);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no override is left behind";
 }
 
 TEST(Clipboard, CarriesText) {

@@ -1,0 +1,110 @@
+#include "grid/mode_options.h"
+
+#include "app/document_slots.h"
+#include "app/main_window.h"
+#include "grid/cell_geometry.h"
+#include "grid/end_edit.h"
+#include "grid/games_file.h"
+#include "grid/week_grid_layout.h"
+#include "grid/week_scoring.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/season_files.h"
+#include "store/store_messages.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int GamesMenuLeftOfCell = 20;  // twips
+
+bool GridHasGames(const vb::FlexGrid& g) {
+  return WeekHasGames([&g](int row, int col) { return g.TextMatrix(row, col); });
+}
+
+void PutCursorOn(FrmVandreth& w, int row, int col) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRow(row);
+  g.SetCol(col);
+  g.SetRowSel(row);
+  g.SetColSel(col);
+  w.EditRow = row;
+  w.EditCol = col;
+}
+
+void StartClickWinners(FrmVandreth& w) {
+  PutCursorOn(w, WeekScoreRow, HomeColumn);
+  w.OptSelect(ClickWinnersOption).SetValue(true);
+  w.FlexGrid.SetFocus();
+}
+
+// False after telling the user why the file could not be written.
+bool WroteGamesFile(FrmVandreth& w) {
+  try {
+    WriteGamesFile(w);
+    return true;
+  } catch (const vb::VbError& e) {
+    vb::MsgBox(WithErrorNumber("Vandreth cannot write the games list '" + GamesFilePath(w) + "'.", e.Number),
+               vb::vbExclamation, ProductTitle);
+    return false;
+  }
+}
+
+void SetGames(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  if (!GridHasGames(g)) {
+    w.season().ApplyScheduleCard(SetWeekGamesMode);
+    if (GridHasGames(g)) w.SetWeekDirty(1);
+  }
+  w.fileCare().MakeSeasonFolders();
+  PutCursorOn(w, WeekScoreRow, VisitorColumn);
+  if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(SetGamesOption).SetValue(true);
+  if (GridHasGames(g) && WroteGamesFile(w) && FileThere(GamesFilePath(w))) {
+    g.SetFocus();
+    PopUpGamesMenu(w);
+  }
+  g.SetFocus();
+}
+
+}  // namespace
+
+void PressModeOption(FrmVandreth& w, int Index) {
+  if (!CommandPreamble(w, Preamble::ModeOptions) || Index == NeutralModeOption) return;
+  if (w.OptSelect(Index).Value()) {
+    w.NeutralOption().SetValue(true);
+    return w.FlexGrid.SetFocus();
+  }
+  if (Index == ClickWinnersOption) return StartClickWinners(w);
+  SetGames(w);
+}
+
+void ModeOptionFocused(FrmVandreth& w, int Index) {
+  if (Index != NeutralModeOption && w.CmdList.Exists(3)) w.CmdList(3).SetVisible(false);
+}
+
+void OpenGamesList(FrmVandreth& w) {
+  vb::Pause(0.1);
+  const std::string path = GamesFilePath(w);
+  if (FileThere(path)) OpenInSlot(w.OLE(GamesListSlot), path);
+}
+
+void PopUpGamesMenu(FrmVandreth& w) {
+  const CellRect cell = CurrentCellInWindow(w);
+  w.PopupMenu(w.MnuPopGames, static_cast<float>(cell.Left - GamesMenuLeftOfCell),
+              static_cast<float>(w.FrmGrid.Top()) + 2.5F * static_cast<float>(cell.Height));
+}
+
+void FollowGridPointer(FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.MouseRow();
+  const int col = g.MouseCol();
+  const bool overTeam = w.OptSelect(ClickWinnersOption).Value() && IsGameRow(row) &&
+                        (col == VisitorColumn || col == HomeColumn) && !g.TextMatrix(row, col).empty();
+  if (!overTeam) return vb::Screen.SetMousePointer(vb::vbDefault);
+  vb::Screen.SetMouseIcon(w.ChkPicks.MouseIcon());
+  vb::Screen.SetMousePointer(vb::vbCustom);
+}
+
+}  // namespace vd

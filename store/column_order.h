@@ -1,0 +1,14 @@
+#pragma once
+// The shown week's player column order, kept in its week table's field order.
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+
+// The week table's player fields take the order of the grid's named player columns (column c, position c + 1);
+// a header without a field is skipped. The grid must still show that week.
+void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable);
+
+}  // namespace vd

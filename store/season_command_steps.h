@@ -1,0 +1,81 @@
+#pragma once
+// One run of a season command (New, Open or Save As), as RunSeasonCommand carries it out: the choice of the
+// command, the season left, the chosen season opened, and the way back to the season left after a failure.
+// store/season_commands.cpp holds the start and the three commands, season_command_opening.cpp the opening of
+// the chosen season, season_command_failure.cpp the failure path.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vd {
+
+class FrmNew;
+class FrmVandreth;
+
+namespace seasoncommand {
+
+enum class Command { New, Open, SaveAs };
+
+// CreateSeasonDatabase has told the user why it failed.
+struct CreateFailure {};
+
+class SeasonCommand {
+public:
+  explicit SeasonCommand(FrmVandreth& w);
+  void Run();
+
+private:
+  // --- The commands (season_commands.cpp). Each returns on a refused name or a No, leaving ChkPopUp at 2.
+  void New();
+  void NewAfterListCheck();
+  void Open();
+  void OpenListed();
+  void SaveAs();
+  // The season list's entry that names the chosen season (trimmed, ignoring case).
+  std::optional<std::string> ListedEntry() const;
+  bool IsDefaultSeason() const;
+  bool AskOverMain(const std::string& question, int buttons);
+  void Decline();
+  // Runs the steps from the season left on; any failure takes the failure path.
+  void Guarded(const std::function<void()>& steps);
+  // False when the user cancelled the save question.
+  bool LeaveSeason(const std::string& seasonName);
+  void SaveWeekLeft();
+  bool LeftHasPlayers() const;
+  void BusyOverMain();
+  void CloseSeason();
+  void CopyShownSeason();
+
+  // --- The chosen season opened (season_command_opening.cpp).
+  void OpenChosen();
+  void OfferLeftPlayers();
+  void StartWeekOneWithGridPlayers();
+  void ScheduleStep();
+  void OfferSampleCard();
+  // The first steps of the finishing, which are all that choosing the shown season runs.
+  void FinishFirstSteps();
+  void Finish();
+
+  // --- The failure path (season_command_failure.cpp).
+  void Failure(int number, bool createFailed);
+  void ReopenLeftSeason();
+  void ReloadLeftWeek();
+  void EndWithoutSeason(int number);
+
+  FrmVandreth& w_;
+  FrmNew& dialog_;
+  const std::string chosen_;
+  const std::string chosenFile_;
+  std::string leftFile_;
+  // The week list as the command found it, for reloading the season left's week.
+  int leftWeeks_ = 0;
+  int leftWeekIndex_ = 0;
+  Command command_ = Command::Open;
+  std::string scheduleSource_;
+  bool replacing_ = false;
+  bool loadBegun_ = false;
+};
+
+}  // namespace seasoncommand
+}  // namespace vd

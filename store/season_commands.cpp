@@ -1,0 +1,225 @@
+// The start of a season command and the commands New, Open and Save As up to the opening of the chosen season.
+#include "store/season_commands.h"
+
+#include "app/file_passwords.h"
+#include "app/main_window.h"
+#include "app/option_checks.h"
+#include "app/product_title.h"
+#include "app/save_prompts.h"
+#include "app/season_dialog.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "store/column_order.h"
+#include "store/file_swap.h"
+#include "store/season_command_messages.h"
+#include "store/season_command_steps.h"
+#include "store/season_db.h"
+#include "store/season_file_care.h"
+#include "store/season_files.h"
+#include "store/week_store.h"
+
+namespace vd {
+
+namespace seasoncommand {
+
+SeasonCommand::SeasonCommand(FrmVandreth& w)
+    : w_(w), dialog_(w.SeasonDialog()), chosen_(dialog_.ChosenName()), chosenFile_(dialog_.ChosenFile()) {}
+
+void SeasonCommand::Run() {
+  if (vb::SameText(chosen_, vb::Trim(w_.PreviousSeasonName))) return FinishFirstSteps();
+  leftFile_ = w_.PreviousSeasonName + SeasonExtension;
+  leftWeeks_ = w_.CmbWeek.ListCount();
+  leftWeekIndex_ = w_.CmbWeek.ListIndex();
+  w_.SetEnabled(false);
+  const std::string& caption = dialog_.Caption();
+  if (caption == NewSeasonCaption) New();
+  else if (caption == OpenSeasonCaption) Open();
+  else if (caption == SaveSeasonAsCaption) SaveAs();
+}
+
+std::optional<std::string> SeasonCommand::ListedEntry() const {
+  for (int i = 0; i < dialog_.List1.ListCount(); ++i) {
+    const std::string entry = dialog_.List1.List(i);
+    if (vb::SameText(vb::Trim(entry), chosen_)) return entry;
+  }
+  return std::nullopt;
+}
+
+bool SeasonCommand::IsDefaultSeason() const { return vb::SameText(chosen_, DefaultSeasonName()); }
+
+bool SeasonCommand::AskOverMain(const std::string& question, int buttons) {
+  w_.ZOrder(0);
+  return vb::MsgBox(question, buttons, ProductTitle) == vb::vbYes;
+}
+
+// ChkPopUp stays 2: the dialog stays open for another name.
+void SeasonCommand::Decline() { dialog_.ZOrder(0); }
+
+void SeasonCommand::New() {
+  if (const std::optional<std::string> entry = ListedEntry()) {
+    if (!AskOverMain(SeasonExistsQuestion(*entry, "open"), vb::vbQuestion + vb::vbYesNo)) return Decline();
+    return OpenListed();
+  }
+  NewAfterListCheck();
+}
+
+void SeasonCommand::NewAfterListCheck() {
+  if (IsDefaultSeason()) {
+    vb::MsgBox(NotASeasonNameText(chosen_), vb::vbExclamation, ProductTitle);
+    return;
+  }
+  Guarded([this] {
+    command_ = Command::New;
+    if (!LeaveSeason(w_.PreviousSeasonName)) return;
+    scheduleSource_ = w_.ShownSeason();
+    BusyOverMain();
+    w_.SeasonFileArg = chosenFile_;
+    w_.RunState = LeftHasPlayers() ? CarryPlayers : Idle;
+    CloseSeason();
+    w_.fileCare().CompactAndBackUpSeason();
+    if (!w_.season().CreateSeasonDatabase()) throw CreateFailure{};
+    dialog_.SetCaption(OpenSeasonCaption);
+    OpenChosen();
+  });
+}
+
+void SeasonCommand::Open() {
+  if (!ListedEntry()) {
+    if (IsDefaultSeason()) {
+      vb::MsgBox(SeasonMissingText(chosen_), vb::vbExclamation, ProductTitle);
+      return;
+    }
+    if (!AskOverMain(CreateMissingSeasonQuestion(dialog_.TxtFile.Text()), vb::vbQuestion + vb::vbYesNo))
+      return Decline();
+    return NewAfterListCheck();
+  }
+  OpenListed();
+}
+
+void SeasonCommand::OpenListed() {
+  Guarded([this] {
+    command_ = Command::Open;
+    if (!LeaveSeason(w_.PreviousSeasonName)) return;
+    scheduleSource_.clear();
+    dialog_.SetCaption(OpenSeasonCaption);
+    BusyOverMain();
+    CloseSeason();
+    w_.fileCare().CompactAndBackUpSeason();
+    OpenChosen();
+  });
+}
+
+// A season file is replaced only when the organiser agreed, listed or not.
+void SeasonCommand::SaveAs() {
+  const std::optional<std::string> entry = ListedEntry();
+  if (entry || FileThere(ProgramFile(chosenFile_))) {
+    const std::string question = SeasonExistsQuestion(entry.value_or(" " + chosen_), "replace");
+    if (!AskOverMain(question, vb::vbQuestion + vb::vbYesNo + vb::vbDefaultButton2)) return Decline();
+    replacing_ = true;
+  } else if (IsDefaultSeason()) {
+    vb::MsgBox(NotASaveNameText(chosen_), vb::vbExclamation, ProductTitle);
+    return;
+  }
+  Guarded([this] {
+    command_ = Command::SaveAs;
+    scheduleSource_ = w_.ShownSeason();
+    if (!LeaveSeason(w_.ShownSeason())) return;
+    BusyOverMain();
+    CloseSeason();
+    CopyShownSeason();
+    w_.fileCare().CompactAndBackUpSeason();
+    OpenChosen();
+  });
+}
+
+// The copy is the shown season compacted; a season it replaces goes only once the copy is whole.
+void SeasonCommand::CopyShownSeason() {
+  const std::string source = ProgramFile(w_.ShownSeason() + SeasonExtension);
+  const std::string target = ProgramFile(chosenFile_);
+  const auto compactInto = [&source](const std::string& copy) {
+    vb::dao::DBEngine::CompactDatabase(source, copy, vb::dao::dbLangGeneral, 0, SeasonPassword());
+  };
+  if (replacing_ && FileThere(target)) ReplaceThrough(target, compactInto);
+  else compactInto(target);
+}
+
+void SeasonCommand::Guarded(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const CreateFailure&) {
+    Failure(0, true);
+  } catch (const vb::VbError& e) {
+    Failure(e.Number, false);
+  } catch (const std::exception&) {
+    Failure(vb::dao::err::PathFileAccess, false);
+  }
+}
+
+bool SeasonCommand::LeaveSeason(const std::string& seasonName) {
+  bool saved = false;
+  if (w_.WeekDirty()) {
+    w_.ZOrder(0);
+    switch (SeasonSaveChangesPrompt(w_, seasonName)) {
+      case SaveChoice::Cancel:
+        w_.ChkPopUp.SetValue(0);
+        return false;
+      case SaveChoice::Save:
+        SaveWeekLeft();
+        saved = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (saved || !OptionChecked(w_, "SavePosition")) return true;
+  try {
+    StoreColumnOrder(w_, WeekTableOfListText(w_.CmbWeek.Text()));
+  } catch (const vb::VbError&) {  // the order is a convenience; the command goes on without it
+  }
+  return true;
+}
+
+void SeasonCommand::SaveWeekLeft() {
+  w_.SetSavingOnLeave(true);
+  try {
+    w_.store().SaveLoadWeek(SaveShownWeek);
+  } catch (...) {
+    w_.SetSavingOnLeave(false);
+    throw;
+  }
+  w_.SetSavingOnLeave(false);
+  vb::Pause(0.1);
+}
+
+bool SeasonCommand::LeftHasPlayers() const {
+  if (!w_.SeasonDb) return false;
+  vb::dao::Recordset players = w_.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenSnapshot);
+  return !players.Eof();
+}
+
+void SeasonCommand::BusyOverMain() {
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  w_.ZOrder(0);
+  vb::Pause(0.1);
+}
+
+// The season database lets go of its file; a close that fails still lets go.
+void SeasonCommand::CloseSeason() {
+  if (!w_.SeasonDb) return;
+  try {
+    w_.SeasonDb->Close();
+  } catch (const vb::VbError&) {
+    w_.SeasonDb.reset();
+    throw;
+  }
+  w_.SeasonDb.reset();
+}
+
+}  // namespace seasoncommand
+
+void RunSeasonCommand(FrmVandreth& w) { seasoncommand::SeasonCommand(w).Run(); }
+
+}  // namespace vd

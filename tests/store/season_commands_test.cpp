@@ -1,0 +1,390 @@
+// The season commands New, Open and Save As run through the season dialog on real season files: what is asked,
+// which files are made, copied, compacted or left alone, and which season the window shows afterwards.
+#include <gtest/gtest.h>
+
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <fcntl.h>
+
+#include <filesystem>
+
+#include "app/file_passwords.h"
+#include "app/mailbox_words.h"
+#include "app/settings.h"
+#include "platform/files/attributes.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/text/strings.h"
+#include "store/season_layout.h"
+#include "tests/store/season_command_fixture.h"
+
+namespace vd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vb::dao;
+
+// What every command leaves once it ran or failed: the dialog closed, the window usable, no request pending.
+void ExpectCommandEnded(FrmVandreth& w) {
+  EXPECT_FALSE(w.SeasonDialog().Visible());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(w.ChkPopUp.Value(), 0);
+  EXPECT_EQ(w.RunState, Idle);
+}
+
+// A forked process that holds a file as an exclusive open holds it, until the object goes.
+class OtherProcessHold {
+public:
+  explicit OtherProcessHold(const std::string& path) {
+    int up[2], down[2];
+    EXPECT_EQ(::pipe(up), 0);
+    EXPECT_EQ(::pipe(down), 0);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // The parent's own holds stay the parent's: the child keeps none of its descriptors.
+      for (int fd = 3; fd < 1024; ++fd)
+        if (fd != up[1] && fd != down[0]) ::close(fd);
+      const int fd = ::open(path.c_str(), O_RDONLY);
+      const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+      (void)!::write(up[1], &held, 1);
+      char go;
+      (void)!::read(down[0], &go, 1);
+      ::_exit(0);
+    }
+    ::close(up[1]);
+    ::close(down[0]);
+    char held = '?';
+    EXPECT_EQ(::read(up[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    ::close(up[0]);
+    release_ = down[1];
+  }
+  ~OtherProcessHold() {
+    (void)!::write(release_, "x", 1);
+    ::waitpid(pid_, nullptr, 0);
+    ::close(release_);
+  }
+
+private:
+  pid_t pid_ = 0;
+  int release_ = -1;
+};
+
+class SeasonCommands : public SeasonCommandTest {
+protected:
+  std::string ShownFile() const { return fs::path(w.SeasonDb->Name()).filename().string(); }
+  std::vector<std::string> PlayerFields() {
+    std::vector<std::string> names = FieldNames("Week1");
+    return {names.begin() + 4, names.end()};
+  }
+  vb::Variant Player(const std::string& field, const std::string& player) {
+    return Value("WeekTotals", field, "Player = ?", {player});
+  }
+  // The week the list shows loaded, then changed: the first game's visitor is the Bears.
+  void ChangeShownWeek() {
+    LoadShownWeek();
+    w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
+    w.SetWeekDirty(1);
+  }
+  std::string Card(const std::string& season) const {
+    const fs::path card = folders.Program() / season / "Schedule.crd";
+    return fs::exists(card) ? Bytes(season + "/Schedule.crd") : "";
+  }
+};
+
+TEST_F(SeasonCommands, ChoosingTheShownSeasonAgainSavesNothingAndLeavesTheWeekChanged) {
+  for (int command : {NewSeasonCommand, OpenSeasonCommand, SaveSeasonAsCommand}) {
+    SCOPED_TRACE(command);
+    w.SetWeekDirty(1);
+    Run(command, "pool");
+    ExpectCommandEnded(w);
+    EXPECT_EQ(w.WeekDirty(), 1);
+    EXPECT_TRUE(w.UndoItemsShown());
+    EXPECT_EQ(ShownFile(), "Pool.vdr");
+    EXPECT_EQ(w.ShownSeason(), "Pool");
+    EXPECT_FALSE(fs::exists(BackupFile())) << "nothing was compacted";
+  }
+}
+
+TEST_F(SeasonCommands, NewWithThePlayersStartsWeekOneWithTheShownWeeksPlayersInItsColumnOrder) {
+  GivePoolPlayers({"Ann", "Bob", "Cy"}, {"Cy", "Ann"});
+  ChangeShownWeek();
+  host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbYes, "Vandreth")
+      .ExpectMsgBox("Do you want to use the players from this season?", vb::vbYes, "Vandreth")
+      .ExpectMsgBox("This season does not have a Schedule Card.", vb::vbNo, "Vandreth");
+  Run(NewSeasonCommand, "Next");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Next.vdr");
+  EXPECT_EQ(w.ShownSeason(), "Next");
+  EXPECT_EQ(ReadSetting("Last"), "Next.vdr");
+  EXPECT_EQ(PlayerFields(), (std::vector<std::string>{"Cy", "Ann"}));
+  EXPECT_EQ(w.FlexGrid.TextMatrix(HeaderRow, FirstPlayerColumn), "Cy");
+  EXPECT_EQ(w.FlexGrid.TextMatrix(HeaderRow, FirstPlayerColumn + 1), "Ann");
+  for (const char* player : {"Ann", "Cy"}) {
+    SCOPED_TRACE(player);
+    EXPECT_EQ(Player("Current", player), vb::Variant("On"));
+    EXPECT_EQ(Player("Week 1T", player), vb::Variant(0));
+    EXPECT_EQ(Player("Week 1P", player), vb::Variant(0));
+  }
+  EXPECT_EQ(Player("Current", "Bob"), vb::Variant("Off"));
+  EXPECT_EQ(Player("Week 1T", "Bob"), vb::Variant(-1));
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_EQ(ValueOf("Pool.vdr", "SELECT Visitor FROM Week1 WHERE Row = 3"), vb::Variant("Bears"))
+      << "the week left was saved before it was compacted";
+  EXPECT_TRUE(fs::exists(BackupFile()));
+}
+
+struct CardCase {
+  const char* name;
+  const char* ownCard;     // in the new season's folder before
+  const char* leftCard;    // in the season left's folder
+  const char* masterCard;  // in the program folder
+  std::optional<std::string> question;
+  int answer;
+  const char* cardAfter;  // "sample": the sample schedule file
+};
+
+class ScheduleSources : public SeasonCommands, public ::testing::WithParamInterface<CardCase> {};
+
+TEST_P(ScheduleSources, ANewSeasonTakesItsScheduleFileFromTheFirstPlaceThatHasOne) {
+  const CardCase& c = GetParam();
+  if (*c.ownCard) WriteFile("Next/Schedule.crd", c.ownCard);
+  if (*c.leftCard) WriteFile("Pool/Schedule.crd", c.leftCard);
+  if (*c.masterCard) WriteFile("Schedule.crd", c.masterCard);
+  w.OptSelect(SetGamesOption).SetValue(true);
+  if (c.question) host.ExpectMsgBox(*c.question, c.answer, "Vandreth");
+  Run(NewSeasonCommand, "Next");
+  ExpectCommandEnded(w);
+  if (std::string(c.cardAfter) == "sample") {
+    EXPECT_EQ(Card("Next"), Bytes("Schedule.crd")) << "the sample is the master now, and the season's copy";
+    EXPECT_FALSE(w.OptSelect(SetGamesOption).Value());
+  } else {
+    EXPECT_EQ(Card("Next"), c.cardAfter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewSeason, ScheduleSources,
+    ::testing::Values(
+        CardCase{"ItsOwnFolder", "own card", "left card", "master card", std::nullopt, 0, "own card"},
+        CardCase{"TheSeasonLeftAsked", "", "left card", "master card",
+                 "Do you want to use the Schedule Card from the previous season?", vb::vbYes, "left card"},
+        CardCase{"TheSeasonLeftDeclined", "", "left card", "master card",
+                 "Do you want to use the Schedule Card from the previous season?", vb::vbNo, ""},
+        CardCase{"TheProgramFolderSilently", "", "", "master card", std::nullopt, 0, "master card"},
+        CardCase{"ASampleOffered", "", "", "",
+                 "This season does not have a Schedule Card.\nVandreth needs a Schedule Card to set the games for "
+                 "each week.\nTo obtain a Schedule Card contact ",
+                 vb::vbYes, "sample"}),
+    [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SeasonCommands, NewWithTheNameOfAnExistingSeasonOffersToOpenIt) {
+  MakeOtherSeason("Other", {"Zed"});
+  GivePoolPlayers({"Ann"}, {"Ann"});
+  host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to open it?", vb::vbNo, "Vandreth");
+  Run(NewSeasonCommand, "Other");
+  EXPECT_TRUE(Dialog().Visible()) << "declined: the dialog stays for another name";
+  EXPECT_EQ(w.ChkPopUp.Value(), 0);
+  EXPECT_EQ(ShownFile(), "Pool.vdr");
+
+  // Yes opens it as Open does: neither the players nor a schedule file are offered.
+  host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to open it?", vb::vbYes, "Vandreth");
+  PressOk();
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Other.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), 1);
+  EXPECT_EQ(Card("Other"), "");
+}
+
+TEST_F(SeasonCommands, CancelInTheSaveQuestionEndsTheCommandWithNothingChanged) {
+  w.SetWeekDirty(1);
+  host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbCancel, "Vandreth");
+  Run(NewSeasonCommand, "Next");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbYesNoCancel + vb::vbExclamation);
+  EXPECT_EQ(ShownFile(), "Pool.vdr");
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_FALSE(fs::exists(ProgramPath("Next.vdr")));
+  EXPECT_FALSE(fs::exists(BackupFile()));
+}
+
+// The new season's file cannot be made: its own message, then the name's, titled with the double quote.
+TEST_F(SeasonCommands, ANewSeasonWhoseFileCannotBeMadeIsRefusedAsANameAndPoolComesBack) {
+  fs::create_directory(ProgramPath("Dir.vdr"));
+  host.ExpectMsgBox("Cannot create a new season. (", vb::vbOK, "Vandreth")
+      .ExpectMsgBox("DIR\n\nCannot use this name to save a season! (0)", vb::vbOK, "Vandreth\"");
+  Run(NewSeasonCommand, "Dir");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Pool.vdr");
+  EXPECT_EQ(RequestWord(w), "");
+}
+
+TEST_F(SeasonCommands, TheDefaultSeasonNameIsRefusedForASeasonThatIsNotThere) {
+  const std::string name = DefaultSeasonName();
+  const std::string capitals = vb::UCase(name);
+  const struct {
+    int command;
+    std::string message;
+  } cases[] = {{NewSeasonCommand, capitals + " cannot be used as a season name!"},
+               {OpenSeasonCommand, "The season " + capitals + " does not exists."},
+               {SaveSeasonAsCommand, capitals + " cannot be used to save a season!"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
+    Run(c.command, name);
+    host.Verify();
+    EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbExclamation);
+    EXPECT_TRUE(Dialog().Visible());
+    EXPECT_EQ(w.ChkPopUp.Value(), 0);
+    EXPECT_FALSE(fs::exists(ProgramPath(name + ".vdr")));
+    ASSERT_TRUE(vb::UserClick(Dialog().CmdNew(1)));
+  }
+  // A season of that name that is there opens.
+  MakeOtherSeason(name);
+  Run(OpenSeasonCommand, name);
+  EXPECT_EQ(w.ShownSeason(), name);
+}
+
+TEST_F(SeasonCommands, OpenOfANameThatIsNotListedCreatesItAsNewDoes) {
+  WriteFile("Schedule.crd", "master card");
+  w.SetWeekDirty(1);
+  host.ExpectMsgBox("The season FRESH does not exists.\nDo you want to create it?", vb::vbYes, "Vandreth")
+      .ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbNo, "Vandreth");
+  Run(OpenSeasonCommand, "Fresh");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Fresh.vdr");
+  EXPECT_EQ(Card("Fresh"), "master card");
+  EXPECT_EQ(w.WeekDirty(), 0);
+}
+
+TEST_F(SeasonCommands, SaveAsOfAChangedWeekAnsweredNoCopiesTheWeekAsLastSavedAndKeepsTheChangesOnScreen) {
+  WriteFile("Pool/Schedule.crd", "Pool's card");
+  ChangeShownWeek();
+  host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbNo, "Vandreth");
+  Run(SaveSeasonAsCommand, "Copy");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Copy.vdr");
+  EXPECT_EQ(w.ShownSeason(), "Copy");
+  EXPECT_EQ(Value("Week1", "Visitor", "Row = 3"), vb::Variant(""));
+  EXPECT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn), "Bears");
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_FALSE(w.UndoItemsShown());
+  EXPECT_EQ(Card("Copy"), "Pool's card");
+  EXPECT_EQ(ValueOf("Pool.vdr", "SELECT Visitor FROM Week1 WHERE Row = 3"), vb::Variant(""));
+}
+
+// A listed season, or a file that appeared after the dialog listed the seasons: each is replaced only on Yes.
+TEST_F(SeasonCommands, SaveAsReplacesAnExistingSeasonOnlyWhenTheOrganiserAgrees) {
+  for (bool listed : {true, false}) {
+    SCOPED_TRACE(listed ? "listed" : "not listed");
+    const std::string name = listed ? "Other" : "Late";
+    const std::string question =
+        "The season  " + vb::UCase(name) + " already exists.\nDo you want to replace it?";
+    if (listed) MakeOtherSeason(name, {"Zed"});
+    w.MnuFile_Click(SaveSeasonAsCommand);
+    if (!listed) MakeOtherSeason(name, {"Zed"});
+    ASSERT_TRUE(vb::UserType(Dialog().TxtFile, name));
+    host.ExpectMsgBox(question, vb::vbNo, "Vandreth");
+    PressOk();
+    host.Verify();
+    EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbQuestion + vb::vbYesNo + vb::vbDefaultButton2);
+    EXPECT_TRUE(Dialog().Visible());
+    EXPECT_EQ(ValueOf(name + ".vdr", "SELECT Player FROM WeekTotals"), vb::Variant("Zed"));
+
+    host.ExpectMsgBox(question, vb::vbYes, "Vandreth");
+    PressOk();
+    ExpectCommandEnded(w);
+    EXPECT_EQ(ShownFile(), name + ".vdr");
+    EXPECT_EQ(RecordCount("WeekTotals"), 0) << "the season is Pool's copy";
+    // Back to Pool for the next round.
+    Run(OpenSeasonCommand, "Pool");
+  }
+}
+
+// A database file without a season's tables, with the password given.
+void MakeFileWithoutSeason(const std::string& fileName, const std::string& password) {
+  Database db = DBEngine::CreateDatabase(ProgramFile(fileName), dbLangGeneral, dbEncrypt);
+  db.NewPassword("", password);
+  db.Execute("CREATE TABLE Junk (Id LONG);");
+  db.Close();
+}
+void MakeWrongPasswordSeason(const std::string& fileName) {
+  MakeFileWithoutSeason(fileName, "not the season password");
+}
+
+struct FailureCase {
+  const char* name;  // Bad: a wrong password; Held: another process holds it
+  const char* message;
+};
+
+class OpenFailures : public SeasonCommands, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(OpenFailures, ShowOneMessageAndTheSeasonLeftAgain) {
+  const FailureCase& c = GetParam();
+  const std::string file = std::string(c.name) + ".vdr";
+  std::optional<OtherProcessHold> hold;
+  if (file == "Bad.vdr") {
+    MakeWrongPasswordSeason(file);
+  } else {
+    MakeOtherSeason(c.name);
+    hold.emplace(ProgramPath(file));
+  }
+  const std::string before = Bytes(file);
+  host.ExpectMsgBox(c.message, vb::vbOK, "Vandreth");
+  Run(OpenSeasonCommand, c.name);
+  ExpectCommandEnded(w);
+  EXPECT_EQ(host.MsgBoxFlags().size(), 1U);
+  EXPECT_EQ(ShownFile(), "Pool.vdr");
+  EXPECT_EQ(w.ShownSeason(), "Pool");
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_EQ(RecordCount("Week1"), 21) << "the season left is open and whole";
+  EXPECT_TRUE(fs::exists(BackupFile())) << "it was left and compacted on the way";
+  EXPECT_EQ(Bytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Open, OpenFailures,
+    ::testing::Values(FailureCase{"Bad", "BAD\nVandreth has detected an error with this file!  (3031)"},
+                      FailureCase{"Held", "HELD\n\nThis file is in use by another application. (3045)"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// The chosen season opened but its week did not load: the grid shows the season left's week as stored again, so
+// nothing half loaded can be saved into it.
+TEST_F(SeasonCommands, AFailedLoadOfTheChosenSeasonShowsTheWeekLeftAsStored) {
+  MakeFileWithoutSeason("Broken.vdr", SeasonPassword());
+  SelectWeek(1);
+  w.ShownWeek = w.CmbWeek.Text();
+  ChangeShownWeek();
+  host.ExpectMsgBox("Save Changes to Week 2 (Pool)", vb::vbNo, "Vandreth")
+      .ExpectMsgBox("The week could not be loaded. (3078)", vb::vbOK, "Vandreth")
+      .ExpectMsgBox("BROKEN\nVandreth has detected an error with this file!  (3078)", vb::vbOK, "Vandreth");
+  Run(OpenSeasonCommand, "Broken");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Pool.vdr");
+  EXPECT_EQ(w.CmbWeek.Text(), " Week 2");
+  EXPECT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn), "");
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_FALSE(w.UndoItemsShown());
+}
+
+// Not even the season left opens again: the program says so and ends, leaving the files for the next start.
+TEST_F(SeasonCommands, WhenTheSeasonLeftCannotBeOpenedAgainTheProgramEnds) {
+  MakeWrongPasswordSeason("Bad.vdr");
+  const std::string bad = Bytes("Bad.vdr");
+  w.MnuFile_Click(OpenSeasonCommand);
+  fs::remove(ProgramPath("Pool.vdr"));  // gone while the season was shown
+  ASSERT_TRUE(vb::UserType(Dialog().TxtFile, "Bad"));
+  host.ExpectMsgBox("BAD\nVandreth has detected an error with this file!  (3031)", vb::vbOK, "Vandreth")
+      .ExpectMsgBox("POOL\n\nVandreth cannot open this season again and will close now. (", vb::vbOK, "Vandreth");
+  PressOk();
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(w.SeasonDb);
+  EXPECT_FALSE(Dialog().Visible());
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_EQ(Bytes("Bad.vdr"), bad);
+}
+
+}  // namespace
+}  // namespace vd::testing
