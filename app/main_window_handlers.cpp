@@ -1,5 +1,6 @@
 // The main window's handlers that reach a subsystem: each hands its event over to the subsystem that owns the work.
 
+#include "app/file_menu.h"
 #include "app/main_window.h"
 #include "app/program_end.h"
 #include "app/startup.h"
@@ -9,6 +10,7 @@
 #include "grid/grid_cell_events.h"
 #include "grid/grid_mouse.h"
 #include "grid/winner_editor.h"
+#include "output/grid_printout.h"
 #include "store/season_db.h"
 
 namespace vd {
@@ -20,6 +22,15 @@ void FrmVandreth::Form_Load() {
 }
 
 void FrmVandreth::Form_Unload(int&) { CloseSeasonAtExit(*this); }
+
+void FrmVandreth::MnuFileTitle_Click() { PrepareFileMenu(*this); }
+
+void FrmVandreth::CmdTool_Click(int Index) {
+  if (Index == PrintToolButton) PopUpPrintMenu(*this);
+}
+
+void FrmVandreth::MnuPrint_Click(int Index) { PrintWeekGrid(*this, Index); }
+void FrmVandreth::MnuPrintB_Click(int Index) { MnuPrint_Click(Index); }
 
 void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
 void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }

@@ -39,6 +39,10 @@ void ConnectHandlers(FrmVandreth& w) {
   w.TxtScore.On(&vb::TextBox::KeyDown,
                 [&w](int Index, int& KeyCode, int Shift) { w.TxtScore_KeyDown(Index, KeyCode, Shift); });
   w.TxtScore.On(&vb::TextBox::Change, [&w](int Index) { w.TxtScore_Change(Index); });
+  w.MnuFileTitle.Click = [&w] { w.MnuFileTitle_Click(); };
+  w.CmdTool.On(&vb::CommandButton::Click, [&w](int Index) { w.CmdTool_Click(Index); });
+  w.MnuPrint.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrint_Click(Index); });
+  w.MnuPrintB.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrintB_Click(Index); });
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
   w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
