@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -49,14 +48,21 @@ PaperFrame QtPrintBackend::Paper() {
   return paper;
 }
 
+const QFontMetricsF& QtPrintBackend::Metrics(const FontSpec& font) {
+  if (!metrics_ || !(font == measuredFont_)) {
+    metrics_.emplace(ToQFont(font), measureDevice_.get());
+    measuredFont_ = font;
+  }
+  return *metrics_;
+}
+
 float QtPrintBackend::TextWidth(const std::string& line, const FontSpec& font) {
-  const QFontMetricsF metrics(ToQFont(font), measureDevice_.get());
-  return static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(line)) * TwipsPerInch / PdfDotsPerInch);
+  const double dots = Metrics(font).horizontalAdvance(QString::fromStdString(line));
+  return static_cast<float>(dots * TwipsPerInch / PdfDotsPerInch);
 }
 
 float QtPrintBackend::LineHeight(const FontSpec& font) {
-  const QFontMetricsF metrics(ToQFont(font), measureDevice_.get());
-  return static_cast<float>(metrics.height() * TwipsPerInch / PdfDotsPerInch);
+  return static_cast<float>(Metrics(font).height() * TwipsPerInch / PdfDotsPerInch);
 }
 
 void QtPrintBackend::Deliver(const PrintJob& job) {

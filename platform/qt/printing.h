@@ -3,7 +3,9 @@
 // the printer uses, and each finished job printed through the system's print dialog (a printer, or a PDF file) or
 // written to the PDF destination without it.
 
+#include <QFontMetricsF>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/printer/print_backend.h"
@@ -36,8 +38,12 @@ private:
   // The file appears whole once every page is painted, or not at all.
   static void WritePdf(const PrintJob& job, const std::string& path);
   static void PrintOn(QPrinter& printer, const PrintJob& job);
+  // The metrics of the font measured last: a printout measures many texts in one font in a row.
+  const QFontMetricsF& Metrics(const FontSpec& font);
   std::unique_ptr<QBuffer> measureBuffer_;
   std::unique_ptr<QPdfWriter> measureDevice_;
+  FontSpec measuredFont_;
+  std::optional<QFontMetricsF> metrics_;
 };
 
 }  // namespace vb::qt

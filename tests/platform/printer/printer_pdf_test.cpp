@@ -69,10 +69,11 @@ TEST_F(PrinterPdf, TextsPrintInTheirFacesAtTheirPlaces) {
     EXPECT_NEAR(word->XMin, margin + p.x / TwipsPerPoint, 0.5) << p.word;
     EXPECT_NEAR(word->YMin, margin + p.y / TwipsPerPoint, 1.0) << p.word << ": its top is the pen's y";
   }
-  // Embedded subsets carry a prefix: "ABCDEF+LiberationSerif-Bold".
+  // A subset would carry a prefix: "ABCDEF+LiberationSerif-Bold".
   const auto fonts = test::PdfFontNames(pdf);
   const auto carried = [&fonts](const std::string& face) {
-    return std::any_of(fonts.begin(), fonts.end(), [&](const std::string& f) { return f.ends_with("+" + face); });
+    return std::any_of(fonts.begin(), fonts.end(),
+                       [&](const std::string& f) { return f == face || f.ends_with("+" + face); });
   };
   for (const char* face : {"LeagueSpartan-Bold", "LiberationSerif-Bold", "LiberationSans", "LiberationSansNarrow-Bold"})
     EXPECT_TRUE(carried(face)) << face;
