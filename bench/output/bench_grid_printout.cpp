@@ -9,6 +9,7 @@
 
 #include "app/display_font.h"
 #include "app/main_window.h"
+#include "bench/support/largest_week.h"
 #include "grid/week_grid.h"
 #include "output/grid_printout.h"
 #include "output/print_layout.h"
@@ -24,7 +25,7 @@ namespace {
 
 using namespace vb::dao;
 
-constexpr int Players = 100;
+constexpr int Players = vd::bench::LargestPlayerCount;
 
 // Pause returns at once.
 class ZeroTimeHost : public vb::qt::QtHost {
@@ -48,44 +49,33 @@ QApplication& App() {
   return *app;
 }
 
-std::string PlayerName(int i) { return "Player " + std::to_string(i); }
-
 Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
   vd::CreateWeekTable(db, 1);
   TableDef week = db.TableDefs()[vd::WeekTableName(1)];
-  for (int p = 1; p <= Players; ++p) week.Fields().Append(week.CreateField(PlayerName(p), dbText, 30));
+  for (int p = 0; p < Players; ++p)
+    week.Fields().Append(week.CreateField(vd::bench::BenchPlayerName(p), dbText, vd::StoredTextLength));
   return db;
 }
 
-// Every game decided, every player picking every game with points 1 to 17, the right ones coloured.
+// The largest week with every game decided for its home team, the right picks coloured and every guess in.
 void LayWeek(vd::FrmVandreth& w) {
+  vd::bench::LayLargestWeek(w, Players);
   vb::FlexGrid& g = w.FlexGrid;
-  g.SetCols(vd::FirstPlayerColumn + Players);
-  w.SetUpWindow();
-  w.SetUpWeekGrid();
-  w.MeasureWeekScoreTemplate();
   const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
   for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
     const int row = vd::GameRowOf(game);
-    g.SetTextMatrix(row, vd::VisitorColumn, "Visitor " + std::to_string(game));
-    const std::string home = "Home " + std::to_string(game);
-    g.SetTextMatrix(row, vd::HomeColumn, home);
+    const std::string home = g.TextMatrix(row, vd::HomeColumn);
     g.SetTextMatrix(row, vd::WinnerColumn, vd::WinnerText(home, vd::ScorePart(24, 10), fit));
-  }
-  for (int p = 1; p <= Players; ++p) {
-    const int col = vd::FirstPlayerColumn + p - 1;
-    g.SetTextMatrix(vd::HeaderRow, col, PlayerName(p));
-    g.SetTextMatrix(vd::TieBreakerRow, col, std::to_string(20 + p % 30));
-    for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
-      const int row = vd::GameRowOf(game);
-      const int side = (p + game) % 2 == 0 ? vd::VisitorColumn : vd::HomeColumn;
-      g.SetTextMatrix(row, col, vd::PickText(g.TextMatrix(row, side), std::to_string(game), fit));
+    for (int p = 0; p < Players; ++p) {
+      const bool right = vd::bench::PickedSide(p, game) == vd::HomeColumn;
       g.SetRow(row);
-      g.SetCol(col);
-      g.SetCellForeColor(side == vd::HomeColumn ? vd::CorrectPickColor : vd::DefaultForeColor);
+      g.SetCol(vd::FirstPlayerColumn + p);
+      g.SetCellForeColor(right ? vd::CorrectPickColor : vd::DefaultForeColor);
     }
   }
+  for (int p = 0; p < Players; ++p)
+    g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p % 30));
 }
 
 void BM_GridPrintoutOf100Players(benchmark::State& state) {

@@ -23,35 +23,11 @@ std::vector<std::string> TextLines(const std::string& text) {
 
 }  // namespace
 
-void DrawingSurface::SetFontName(const std::string& name) {
-  FontSpec f = Font();
-  f.Name = name;
-  SetFont(f);
-}
-
-void DrawingSurface::SetFontSize(double points) {
-  FontSpec f = Font();
-  f.Size = points;
-  SetFont(f);
-}
-
-void DrawingSurface::SetFontBold(bool on) {
-  FontSpec f = Font();
-  f.Bold = on;
-  SetFont(f);
-}
-
-void DrawingSurface::SetFontItalic(bool on) {
-  FontSpec f = Font();
-  f.Italic = on;
-  SetFont(f);
-}
-
-void DrawingSurface::SetFontUnderline(bool on) {
-  FontSpec f = Font();
-  f.Underline = on;
-  SetFont(f);
-}
+void DrawingSurface::SetFontName(const std::string& name) { SetFontPart(&FontSpec::Name, name); }
+void DrawingSurface::SetFontSize(double points) { SetFontPart(&FontSpec::Size, points); }
+void DrawingSurface::SetFontBold(bool on) { SetFontPart(&FontSpec::Bold, on); }
+void DrawingSurface::SetFontItalic(bool on) { SetFontPart(&FontSpec::Italic, on); }
+void DrawingSurface::SetFontUnderline(bool on) { SetFontPart(&FontSpec::Underline, on); }
 
 float DrawingSurface::TextWidth(const std::string& text) {
   float widest = 0;

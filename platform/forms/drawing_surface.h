@@ -85,6 +85,12 @@ protected:
   void HomePen() { currentX_ = currentY_ = 0; }
 
 private:
+  template <class T>
+  void SetFontPart(T FontSpec::*part, const T& value) {
+    FontSpec f = Font();
+    f.*part = value;
+    SetFont(f);
+  }
   DrawOp Stroke(DrawOp::Kind kind) const;
   float currentX_ = 0, currentY_ = 0;
   Color fillColor_ = 0;

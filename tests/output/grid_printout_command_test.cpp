@@ -35,6 +35,11 @@ protected:
     EXPECT_TRUE(w.FlexGrid.Redraw());
     EXPECT_EQ(w.FlexGrid.FocusRect(), vb::flex::FocusRect::Heavy);
   }
+  void ExpectNothingPrinted() {
+    EXPECT_TRUE(Printed().empty());
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ExpectRestored();
+  }
 };
 
 TEST_F(PrintCommand, FilePrintPrintsTheChosenLayout) {
@@ -100,9 +105,7 @@ TEST_F(PrintCommand, EscAtTheFirstPausePrintsNothing) {
   AddPlayers(20);
   host.Clock().KeyAtPause(host.Clock().Pauses() + 1, w, vb::vbKeyEscape);
   Print(GamesAndPlayers);
-  EXPECT_TRUE(Printed().empty());
-  EXPECT_FALSE(std::filesystem::exists(pdf));
-  ExpectRestored();
+  ExpectNothingPrinted();
 }
 
 TEST_F(PrintCommand, EscBeforeALaterBlockPrintsThePagesSoFarTheLastWithoutItsFooter) {
@@ -155,9 +158,7 @@ TEST_F(PrintCommand, AMissingWeekTableShowsTheMessageAndPrintsNothing) {
   Season().Execute("DROP TABLE Week1;");
   host.ExpectMsgBox(PrinterErrorText, vb::vbOK, "Microsoft Windows");
   Print(GamesAndPlayers);
-  EXPECT_TRUE(Printed().empty());
-  EXPECT_FALSE(std::filesystem::exists(pdf));
-  ExpectRestored();
+  ExpectNothingPrinted();
 }
 
 TEST_F(PrintCommand, AnIndexBeyondTheLayoutsDoesNothing) {
