@@ -121,16 +121,17 @@ TEST_F(PrintCommand, EscBeforeALaterBlockPrintsThePagesSoFarTheLastWithoutItsFoo
   ExpectRestored();
 }
 
-TEST_F(PrintCommand, PlayersOnlyPausesBeforeItsFirstBlockAndTheScreenNever) {
+TEST_F(PrintCommand, EachBlockPausesButTheWholeGridsFirstAndTheScreensOnes) {
   AddPlayers(20);
-  const int before = host.Clock().Pauses();
-  Print(PlayersOnly);
-  // The start's pause, one per block (3 of 20 players), and the strip put away.
-  EXPECT_EQ(host.Clock().Pauses() - before, 1 + 3 + 1);
-  const int screen = host.Clock().Pauses();
-  Print(ScreenColumns);
-  EXPECT_EQ(host.Clock().Pauses() - screen, 1 + 1);
-  EXPECT_EQ(Printed().size(), 2u);
+  // 20 players: the whole grid prints 4 blocks, the players alone 3, the screen 1.
+  const std::pair<PrintLayout, int> blockPauses[] = {{GamesAndPlayers, 3}, {PlayersOnly, 3}, {ScreenColumns, 0}};
+  for (const auto& [layout, pauses] : blockPauses) {
+    SCOPED_TRACE(layout);
+    const int before = host.Clock().Pauses();
+    Print(layout);
+    EXPECT_EQ(host.Clock().Pauses() - before, 1 + pauses + 1) << "the start's pause, the blocks', the strip's end";
+  }
+  EXPECT_EQ(Printed().size(), 3u);
 }
 
 TEST_F(PrintCommand, CancellingThePrintDialogEndsSilently) {
