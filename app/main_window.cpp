@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
+#include "app/about_box.h"
 #include "app/long_operation.h"
 #include "app/options_window.h"
 #include "app/window_helpers.h"
 #include "grid/week_grid_layout.h"
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
+#include "platform/shell/help.h"
 #include "platform/text/search.h"
 
 namespace vd {
@@ -29,9 +31,14 @@ FrmVandreth::FrmVandreth() : vb::Form("FrmVandreth") {
   BuildPopupMenus();
   MnuTool.On(&vb::Menu::Click, [this](int i) { MnuTool_Click(i); });
   Activate = [this] { Form_Activate(); };
+  // Every help call names the main window as the help window's owner.
+  vb::SetHelpOwner(this);
 }
 
-FrmVandreth::~FrmVandreth() { ReleaseView(); }
+FrmVandreth::~FrmVandreth() {
+  ReleaseView();
+  if (vb::HelpOwner() == this) vb::SetHelpOwner(nullptr);
+}
 
 // The Options window opens topmost beside the disabled main window; the workbook options item asks for its sheet tab.
 void FrmVandreth::MnuTool_Click(int Index) {

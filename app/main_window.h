@@ -30,6 +30,7 @@ class Database;
 
 namespace vd {
 
+class FrmAbout;
 class FrmOptions;
 class SeasonStore;
 class SeasonFileCare;
@@ -161,6 +162,8 @@ public:
   vb::Form* SplashWindow = nullptr;
   // The picks files window while it is loaded: the main window keeps it on top when activated.
   vb::Form* PicksFilesWindow = nullptr;
+  // The last About box opened; each opening makes a new one.
+  std::unique_ptr<FrmAbout> AboutBox;
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
@@ -181,6 +184,10 @@ public:
   void CmbWeek_Click();
   // Label1_Click(0) is the end of the in-grid edit.
   void Label1_Click(int Index);
+  // The Help menu's items: 0 the help contents, 2 the About box, 4 the web page.
+  void MnuAbout_Click(int Index);
+  // The window's keys, seen before the control's (key preview): F1 opens the help contents.
+  void Form_KeyDown(int& KeyCode, int Shift);
   // The grid's cells, keys and mouse.
   void FlexGrid_EnterCell();
   void FlexGrid_LeaveCell();

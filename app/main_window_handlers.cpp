@@ -1,8 +1,12 @@
 // The main window's handlers that reach a subsystem: each hands its event over to the subsystem that owns the work.
 
+#include "app/about_box.h"
 #include "app/file_menu.h"
+#include "app/help_topics.h"
+#include "app/long_operation.h"
 #include "app/main_window.h"
 #include "app/program_end.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/week_switching.h"
 #include "app/window_helpers.h"
@@ -11,9 +15,27 @@
 #include "grid/grid_mouse.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/shell/help.h"
+#include "platform/shell/web_page.h"
 #include "store/season_db.h"
 
 namespace vd {
+namespace {
+
+// The auto-scroll stops without giving the grid the focus; a refused edit keeps the contents closed.
+void OpenHelpContents(FrmVandreth& w) {
+  if (!CommandPreamble(w, Preamble::HelpItem)) return;
+  vb::ShowHelp(HelpFilePath(), vb::HelpContents);
+}
+
+void OpenProductWebPage() {
+  vb::OpenWebPage(WebAddress());
+  vb::Screen.SetMousePointer(vb::vbDefault);
+}
+
+}  // namespace
 
 void FrmVandreth::Form_Load() {
   season().UnloadSplash = [this] { UnloadSplash(SplashWindow); };
@@ -37,6 +59,16 @@ void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }
 
 void FrmVandreth::Label1_Click(int Index) {
   if (Index == 0) EndGridEdit(*this);
+}
+
+void FrmVandreth::MnuAbout_Click(int Index) {
+  if (Index == 0) OpenHelpContents(*this);
+  else if (Index == 2) ShowAboutBox(*this);
+  else if (Index == 4) OpenProductWebPage();
+}
+
+void FrmVandreth::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+  if (KeyCode == vb::vbKeyF1 && !BusyFlag(*this)) MnuAbout_Click(0);
 }
 
 void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }

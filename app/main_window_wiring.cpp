@@ -46,6 +46,8 @@ void ConnectHandlers(FrmVandreth& w) {
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
   w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
+  w.KeyDown = [&w](int& KeyCode, int Shift) { w.Form_KeyDown(KeyCode, Shift); };
+  w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "app/help_topics.h"
 #include "app/mailbox_words.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
-#include "platform/files/known_folders.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/shell/help.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 
@@ -26,8 +25,6 @@ constexpr std::array<OrderStep, 6> OrderCycle = {
 
 constexpr std::array<const char*, 4> TabCaptions = {"General", " Save ", " Search ", " Sheet "};
 constexpr std::array<int, 4> PageFrames = {1, 2, 5, 6};
-
-constexpr const char* HelpFile = "Vandreth.Hlp";
 
 // A stored Tie other than "1" counts as the total score first.
 int StoredTie() { return ReadSetting("Tie", "0") == "1" ? 1 : 0; }
@@ -94,7 +91,7 @@ void FrmOptions::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
 }
 
 void FrmOptions::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == vb::vbKeyF1) OpenHelp(OptionsHelpContext);
+  if (KeyCode == vb::vbKeyF1) OpenDialogHelp(*this, OptionsHelpContext);
 }
 
 void FrmOptions::Form_MouseMove(int, int, float, float) { HideAllTips(); }
@@ -163,7 +160,7 @@ void FrmOptions::FrmOpt_MouseMove(int Index, int, int, float, float) {
 
 void FrmOptions::CmdOpt_Click(int Index) {
   if (Index == 0) CloseStep();
-  else if (Index == 1) OpenHelp(SheetHelpContext);
+  else if (Index == 1) OpenDialogHelp(*this, SheetHelpContext);
 }
 
 void FrmOptions::CmdOpt_MouseMove(int, int, int, float, float) { HideAllTips(); }
@@ -213,14 +210,6 @@ void FrmOptions::CloseStep() {
   main_.ZOrder(vb::vbBringToFront);
   if (main_.Visible()) main_.FlexGrid.SetFocus();
   Hide();
-}
-
-// The help window must be able to come over this topmost window.
-void FrmOptions::OpenHelp(long context) {
-  vb::ShowHelp(vb::ProgramFolder() + "/" + HelpFile, context);
-  if (HelpShown) HelpShown(context);
-  DropTopmost(*this);
-  ShowNoActivate();
 }
 
 }  // namespace vd

@@ -2,7 +2,6 @@
 // The Options window: loaded hidden at start-up and kept loaded, it is the live object of every option.
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,12 +36,6 @@ public:
   std::optional<int> TieAtOpen;
   // Takes TieAtOpen as the window opens, before any press can reach it.
   void NoteTieAtOpen();
-
-  // Help topics of the window.
-  static constexpr long OptionsHelpContext = 5;
-  static constexpr long SheetHelpContext = 9;
-  // Told the context each time the window opens help, after the help file was handed on.
-  std::function<void(long context)> HelpShown;
 
   // --- Controls, in the order they lie from bottom to top.
   vb::TabStrip TabStrip1{*this, "TabStrip1"};
@@ -87,7 +80,6 @@ private:
   void HideTipFrames();
   void HideAllTips();
   void CloseStep();
-  void OpenHelp(long context);
 
   FrmVandreth& main_;
   // A mouse release on a check box comes before its value flips; the flip then is the user's change.

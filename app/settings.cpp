@@ -78,8 +78,8 @@ void WriteSetting(std::string_view key, std::string_view value) {
   vb::SaveSetting(SettingsAppName(), SettingsSection, key, value);
 }
 
-std::string WebAddress() { return ReadSetting("WebAddress", "www.vandreth.example"); }
-std::string SupportAddress() { return ReadSetting("SupportAddress", "support@vandreth.example"); }
-std::string InfoAddress() { return ReadSetting("InfoAddress", "info@vandreth.example"); }
+std::string WebAddress() { return ReadSetting("WebAddress", DefaultWebAddress); }
+std::string SupportAddress() { return ReadSetting("SupportAddress", DefaultSupportAddress); }
+std::string InfoAddress() { return ReadSetting("InfoAddress", DefaultInfoAddress); }
 
 }  // namespace vd

@@ -33,8 +33,12 @@ std::string ValidOrDefault(std::string_view key);
 std::string ReadSetting(std::string_view key, std::string_view defaultValue = {});
 void WriteSetting(std::string_view key, std::string_view value);
 
-// Where the messages send users for more, for help and for schedule files: settings, so a distributor can name
-// its own.
+// Where the messages and the Help menu send users for more, for help and for schedule files: settings, so a
+// distributor can name its own. The web address must be an absolute http or https address for the Help menu to
+// open it.
+inline constexpr std::string_view DefaultWebAddress = "https://www.vandreth.example";
+inline constexpr std::string_view DefaultSupportAddress = "support@vandreth.example";
+inline constexpr std::string_view DefaultInfoAddress = "info@vandreth.example";
 std::string WebAddress();
 std::string SupportAddress();
 std::string InfoAddress();

@@ -35,6 +35,8 @@ public:
   void RunModal(Form& form) override;
   Menu* PopupMenu(Form&, Menu&, std::optional<float>, std::optional<float>, Menu*) override { return nullptr; }
   std::unique_ptr<Ticker> StartTicker(TimerControl&, int) override;
+  void ShowHelp(Form*, const std::string&, long) override {}
+  void OpenUrl(const std::string&) override {}
 
   // The local time now, from the system clock; shared by hosts that keep real time.
   static DateTime SystemNow();

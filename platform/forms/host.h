@@ -78,6 +78,11 @@ public:
 
   // Calls timer.Tick() every intervalMs until the returned ticker is destroyed.
   virtual std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) = 0;
+
+  // The help document (an existing file) at a context's topic, in the one help window, which the owner owns when
+  // one is given. A web address handed to the desktop's browser. Neither reports a failure.
+  virtual void ShowHelp(Form* owner, const std::string& document, long context) = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
 };
 
 // The host in use. Without SetHost, a headless host that shows nothing and answers no prompt.

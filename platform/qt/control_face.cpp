@@ -1,5 +1,6 @@
 #include "platform/qt/control_face.h"
 
+#include "platform/forms/constants.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/twips.h"
 
@@ -43,6 +44,11 @@ void ControlFace::SyncCommon(Property p) {
   if (all || p == Property::Enabled) widget_->setEnabled(c.Enabled());
   if (all || p == Property::Font) widget_->setFont(ToQFont(c.Font()));
   if (all || p == Property::ToolTipText) widget_->setToolTip(QString::fromStdString(c.ToolTipText()));
+  // The default pointer is the widget's own (an I-beam over a text box).
+  if (all || p == Property::MousePointer) {
+    if (c.MousePointer() == vbDefault) widget_->unsetCursor();
+    else widget_->setCursor(CursorOf(c.MousePointer()));
+  }
   if (all || p == Property::ForeColor || p == Property::BackColor || p == Property::Enabled)
     widget_->setPalette(ControlPalette(widget_->palette(), c));
   if (p == Property::Refresh) widget_->update();
@@ -72,6 +78,21 @@ void ControlFace::Reparent(QWidget* parent) {
   if (!widget_ || widget_->parentWidget() == parent) return;
   widget_->setParent(parent);
   SyncAll();
+}
+
+Qt::CursorShape CursorOf(int pointer) {
+  switch (pointer) {
+    case vbIbeam: return Qt::IBeamCursor;
+    case vbCrosshair: return Qt::CrossCursor;
+    case vbHourglass: return Qt::WaitCursor;
+    case vbArrowHourglass: return Qt::BusyCursor;
+    case vbSizeWE: return Qt::SizeHorCursor;
+    case vbSizeAll: return Qt::SizeAllCursor;
+    case vbUpArrow: return Qt::UpArrowCursor;
+    case vbNoDrop: return Qt::ForbiddenCursor;
+    case vbCustom: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
 }
 
 QString PlainCaption(const std::string& caption) {

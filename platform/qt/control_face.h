@@ -64,6 +64,9 @@ std::unique_ptr<ControlFace> CreateControlFace(vb::Control& control, QWidget* pa
 // The palette of a control's colours, over the widget's own.
 QPalette ControlPalette(QPalette palette, const vb::Control& c);
 
+// The pointer shape of a MousePointer value; the custom pointer is a pointing hand.
+Qt::CursorShape CursorOf(int pointer);
+
 // A caption without the platform's access-key marks ("&File" shows "File", "&&" shows "&").
 QString PlainCaption(const std::string& caption);
 

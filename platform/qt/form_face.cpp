@@ -18,21 +18,6 @@
 namespace vb::qt {
 namespace {
 
-Qt::CursorShape CursorOf(int pointer) {
-  switch (pointer) {
-    case vbIbeam: return Qt::IBeamCursor;
-    case vbCrosshair: return Qt::CrossCursor;
-    case vbHourglass: return Qt::WaitCursor;
-    case vbArrowHourglass: return Qt::BusyCursor;
-    case vbSizeWE: return Qt::SizeHorCursor;
-    case vbSizeAll: return Qt::SizeAllCursor;
-    case vbUpArrow: return Qt::UpArrowCursor;
-    case vbNoDrop: return Qt::ForbiddenCursor;
-    case vbCustom: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
 // The title bar and frame a border style allows; Tool keeps a window out of the task bar.
 Qt::WindowFlags WindowFlagsOf(const vb::Form& f) {
   Qt::WindowFlags flags = f.ShowInTaskbar() ? Qt::Window : Qt::Tool;

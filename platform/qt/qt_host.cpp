@@ -22,9 +22,12 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/handler_guard.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/menu_face.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/twips.h"
+#include "platform/shell/document_slot.h"
+#include "platform/shell/help.h"
 
 namespace vb::qt {
 namespace {
@@ -60,6 +63,8 @@ QString QtFilter(const std::string& filter) {
   }
   return out.join(";;");
 }
+
+QtHost::~QtHost() { delete help_.data(); }
 
 int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   return ShowMessageBox(prompt, buttons, title);
@@ -192,6 +197,23 @@ Menu* QtHost::PopupMenu(Form& form, Menu& menu, std::optional<float> x, std::opt
 
 std::unique_ptr<Ticker> QtHost::StartTicker(TimerControl& timer, int intervalMs) {
   return std::make_unique<QtTicker>(timer, intervalMs);
+}
+
+HelpWindow* QtHost::ShownHelp() const { return static_cast<HelpWindow*>(help_.data()); }
+
+void QtHost::ShowHelp(Form* owner, const std::string& document, long context) {
+  if (!help_) help_ = new HelpWindow;
+  HelpWindow* help = ShownHelp();
+  help->SetOwner(owner ? FormFace::Find(*owner) : nullptr);
+  help->ShowTopic(QString::fromStdString(document), QString::fromStdString(HelpAnchor(context)));
+}
+
+void QtHost::OpenUrl(const std::string& url) {
+  try {
+    OpenDocument(url);
+  } catch (...) {
+    // no browser, no opener: the shell's open says nothing
+  }
 }
 
 }  // namespace vb::qt

@@ -2,14 +2,20 @@
 // The host for real: Qt's message boxes and dialogs, its event loop for waiting and modal windows, the screen,
 // the clipboard and font metrics; each window gets its FormFace when first shown.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/forms/host.h"
 
 namespace vb::qt {
 
+class HelpWindow;
+
 class QtHost : public vb::Host {
 public:
+  ~QtHost() override;
+
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
   void Beep() override;
@@ -47,8 +53,15 @@ public:
 
   std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) override;
 
+  // One help window for every call, owned by the owner's face once it has one.
+  void ShowHelp(Form* owner, const std::string& document, long context) override;
+  // Through the shell's opener (xdg-open); a failure is silent.
+  void OpenUrl(const std::string& url) override;
+  HelpWindow* ShownHelp() const;
+
 private:
   int pointer_ = 0;
+  QPointer<QWidget> help_;  // a HelpWindow
 };
 
 // The platform's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".

@@ -1,14 +1,35 @@
 #include "platform/shell/help.h"
 
-#include "platform/shell/document_slot.h"
+#include <unistd.h>
+
+#include "platform/forms/constants.h"
+#include "platform/forms/host.h"
+#include "platform/text/path_text.h"
 
 namespace vb {
+namespace {
+Form* owner = nullptr;
+}
 
-void ShowHelp(std::string_view helpFile, long /*context*/) noexcept {
+std::string HelpAnchor(long context) {
+  return context == HelpContents ? "contents" : "context-" + std::to_string(context);
+}
+
+void SetHelpOwner(Form* form) { owner = form; }
+Form* HelpOwner() { return owner; }
+
+std::string MissingHelpText(const std::string& path) { return "Cannot find the help file\n" + path; }
+
+void ShowHelp(std::string_view helpFile, long context) noexcept {
   try {
-    OpenDocument(helpFile);
+    const std::string path = NativePath(helpFile);
+    if (::access(path.c_str(), R_OK) != 0) {
+      host().MsgBox(MissingHelpText(path), vbExclamation, "Help");
+      return;
+    }
+    host().ShowHelp(owner, path, context);
   } catch (...) {
-    // help that cannot be shown is no error
+    // help that cannot be shown is no error of the caller's
   }
 }
 

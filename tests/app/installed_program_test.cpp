@@ -38,8 +38,8 @@ TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
   vb::test::TempFolders folders;
   const fs::path program = folders.Program();
   ASSERT_TRUE(Succeeds("cmake --install " + Quoted(VANDRETH_BUILD_DIR) + " --prefix " + Quoted(program) + " >/dev/null"));
-  for (const char* file : {"vandreth", "VD.wav", "VD1.wav", "VD2.wav", "VD3.wav", "varsity_1.ttf",
-                           "resources/splash.png"})
+  for (const char* file : {"vandreth", "VD.wav", "VD1.wav", "VD2.wav", "VD3.wav", "varsity_1.ttf", "Vandreth.html",
+                           "resources/splash.png", "resources/ok.png"})
     EXPECT_TRUE(fs::exists(program / file)) << file << " is installed beside the program";
 
   MakeSeason(program / "Office Pool.vdr");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/help_topics.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "platform/forms/constants.h"
@@ -30,6 +31,7 @@ protected:
     w.CmbWeek.AddItem(" Week 3");
     w.CmbWeek.SetListIndex(0);
     w.LblPlayer(1).SetCaption("Week By Week");
+    folders.Write(std::filesystem::path("program") / HelpFileName, "<html></html>");
     w.Show();
     // Whatever else answers the command box, the requests written into it are recorded here.
     auto previous = w.TxtBreaker.Change;
@@ -409,18 +411,20 @@ TEST_F(OptionsWindowTest, ComingBackFromHelpKeepsTheRebuildRequest) {
 
 // --- Help.
 
-TEST_F(OptionsWindowTest, HelpOpensItsTopicAndLetsTheHelpWindowComeOverTheOptions) {
-  std::vector<long> topics;
-  o.HelpShown = [&](long context) { topics.push_back(context); };
+TEST_F(OptionsWindowTest, HelpOpensItsTopicAfterTheWindowLeftItsTopmostPlace) {
+  const std::string document = HelpFilePath();
+  host.WhenHelpShown = [&](const vb::test::ScriptedHost::HelpCall&) {
+    EXPECT_FALSE(o.Topmost()) << "the help window can come over the options";
+  };
   for (bool byButton : {false, true}) {
     SCOPED_TRACE(byButton ? "? button" : "F1");
-    topics.clear();
+    const std::size_t before = host.HelpCalls().size();
     OpenOnTab(3);
     ASSERT_TRUE(o.Topmost());
     if (byButton) ASSERT_TRUE(vb::UserClick(o.CmdOpt(1)));
     else ASSERT_TRUE(vb::UserKey(o, vb::vbKeyF1));
-    EXPECT_EQ(topics, std::vector<long>{byButton ? 9L : 5L});
-    EXPECT_FALSE(o.Topmost());
+    ASSERT_EQ(host.HelpCalls().size(), before + 1);
+    EXPECT_EQ(host.HelpCalls().back(), (vb::test::ScriptedHost::HelpCall{document, byButton ? 9L : 5L, "FrmVandreth"}));
     EXPECT_TRUE(o.Visible());
     EXPECT_FALSE(w.Enabled()) << "help leaves the window open";
     Close();

@@ -1,6 +1,7 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
-// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, and the winner
-// editor open. Each picture is the screen's area of the main window, so a window over it shows as it lies.
+// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
+// editor open, the About box over the main window, and the help window at the Options window's topic. Each picture
+// is the screen's area of the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,11 +10,14 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/about_box.h"
+#include "app/help_topics.h"
 #include "app/options_window.h"
 #include "grid/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
+#include "platform/qt/help_window.h"
 #include "tests/app/saved_week_fixture.h"
 
 namespace vd::testing {
@@ -24,9 +28,9 @@ protected:
   void SetUp() override { StartOnSavedWeek(); }
 
   // The screen under the main window, saved as screenshots/<name>.png.
-  QImage Picture(const std::string& name) {
+  QImage Picture(const std::string& name) { return Picture(name, Face(w).frameGeometry()); }
+  QImage Picture(const std::string& name, const QRect& area) {
     QTest::qWait(100);
-    const QRect area = Face(w).frameGeometry();
     const QImage shot =
         QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     QDir().mkpath(VANDRETH_SCREENSHOT_DIR);
@@ -61,6 +65,32 @@ TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
   ASSERT_TRUE(w.LstScore.Visible());
   const QImage shot = Picture("screen_winner_editor");
   EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(WindowScreenshotTest, TheAboutBoxOverTheMainWindow) {
+  ASSERT_TRUE(vb::UserChoose(w.MnuAbout(2)));
+  ASSERT_TRUE(BecomesActive(*w.AboutBox));
+  const QRect area = Face(w).frameGeometry().united(Face(*w.AboutBox).frameGeometry());
+  const QImage shot = Picture("screen_about_box", area);
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserClick(w.AboutBox->CmdAbout));
+  EXPECT_TRUE(w.Enabled());
+}
+
+TEST_F(WindowScreenshotTest, TheHelpWindowAtTheOptionsTopic) {
+  std::filesystem::copy_file(std::filesystem::path(VANDRETH_RESOURCES_DIR) / HelpFileName, HelpFilePath());
+  host.ShowsHelpWindow = true;
+  w.MnuTool_Click(5);
+  ASSERT_TRUE(BecomesActive(w.options()));
+  ASSERT_TRUE(vb::UserKey(w.options(), vb::vbKeyF1));
+  vb::qt::HelpWindow* help = host.ShownHelp();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help, 2000));
+  // The help window over the Options window, which left its topmost place for it.
+  const QRect area = help->frameGeometry().united(Face(w.options()).frameGeometry()).united(Face(w).frameGeometry());
+  const QImage shot = Picture("screen_help_options", area);
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserClick(w.options().CmdOpt(0)));
 }
 
 }  // namespace

@@ -12,14 +12,19 @@
 
 namespace vd::test {
 
+// The main window wired, set up and shown as the start-up leaves it, on an empty grid.
+inline void ShowWiredMainWindow(FrmVandreth& w) {
+  WireMainWindow(w);
+  w.SetUpWindow();
+  w.SetUpWeekGrid();
+  w.Show();
+  w.SetUpAfterShow();
+}
+
 class EditProtocolTest : public vb::test::FormsTest {
 protected:
   void SetUp() override {
-    WireMainWindow(w);
-    w.SetUpWindow();
-    w.SetUpWeekGrid();
-    w.Show();
-    w.SetUpAfterShow();
+    ShowWiredMainWindow(w);
     w.FlexGrid.SetTextMatrix(3, VisitorColumn, "Bears");
     w.FlexGrid.SetTextMatrix(3, HomeColumn, "Lions");
     w.FlexGrid.SetTextMatrix(4, VisitorColumn, "Jets");

@@ -123,6 +123,17 @@ void ScriptedHost::RunModal(Form& form) {
   }
 }
 
+void ScriptedHost::ShowHelp(Form* owner, const std::string& document, long context) {
+  helpCalls_.push_back(HelpCall{document, context, owner ? owner->Name() : std::string()});
+  if (WhenHelpShown) WhenHelpShown(helpCalls_.back());
+  if (ShowsHelpWindow) QtHost::ShowHelp(owner, document, context);
+}
+
+void ScriptedHost::OpenUrl(const std::string& url) {
+  urls_.push_back(url);
+  if (CallsBrowser) QtHost::OpenUrl(url);
+}
+
 Menu* ScriptedHost::PopupMenu(Form&, Menu& menu, std::optional<float>, std::optional<float>, Menu*) {
   auto e = Take(Kind::Popup, "", "", "menu " + menu.Name());
   if (!e || e->text.empty()) return nullptr;

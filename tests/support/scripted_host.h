@@ -1,8 +1,8 @@
 #pragma once
 // The host of tests: the real Qt host (offscreen) with the prompts answered from a script. Each expected box names
 // a fragment of its prompt (and its title, if given) and the answer; an unexpected prompt, or an answer left over
-// when the host is verified, fails the test with a clear message. Time is virtual (TestClock). Printing is real,
-// into PDF files; its print dialog is scripted as a file dialog titled "Print".
+// when the host is verified, fails the test with a clear message. Time is virtual (TestClock). Help and web pages are
+// recorded, not shown. Printing is real, into PDF files; its print dialog is scripted as a file dialog titled "Print".
 
 #include <deque>
 #include <functional>
@@ -36,6 +36,22 @@ public:
   // Fails the test for every answer not used; clears them.
   void Verify();
 
+  // A help call as the help system received it: the document's path, the context, the owner's name ("" for none).
+  struct HelpCall {
+    std::string Document;
+    long Context = 0;
+    std::string Owner;
+    bool operator==(const HelpCall&) const = default;
+  };
+  const std::vector<HelpCall>& HelpCalls() const { return helpCalls_; }
+  // Runs as each help call is recorded, to see the windows as they stand at that moment.
+  std::function<void(const HelpCall&)> WhenHelpShown;
+  // The addresses handed to the browser, in order.
+  const std::vector<std::string>& OpenedUrls() const { return urls_; }
+  // A test of the real help window or of the real browser call sets these: the call is recorded and then made.
+  bool ShowsHelpWindow = false;
+  bool CallsBrowser = false;
+
   // The flag words of the message boxes shown, in order.
   const std::vector<int>& MsgBoxFlags() const { return flags_; }
   int Beeps() const { return beeps_; }
@@ -67,6 +83,8 @@ public:
   std::unique_ptr<Ticker> StartTicker(TimerControl& timer, int intervalMs) override {
     return clock_.StartTicker(timer, intervalMs);
   }
+  void ShowHelp(Form* owner, const std::string& document, long context) override;
+  void OpenUrl(const std::string& url) override;
 
 private:
   enum class Kind { MsgBox, InputBox, Popup, FileDialog, Modal };
@@ -83,6 +101,8 @@ private:
 
   std::deque<Entry> script_;
   std::vector<int> flags_;
+  std::vector<HelpCall> helpCalls_;
+  std::vector<std::string> urls_;
   int beeps_ = 0;
   TestClock clock_;
   ScriptedPrinting printing_{[this] { return FileDialog("Print"); }};

@@ -11,6 +11,10 @@
 
 namespace vd::testing {
 
+// n blanks, and a list cell that was never set: the texts the list's rows are compared with.
+inline std::string B(int n) { return std::string(n, ' '); }
+inline const std::optional<std::string> Unset;
+
 // A list row as the report writer sees it: each cell a text or unset.
 using ListRow = std::vector<std::optional<std::string>>;
 

@@ -11,9 +11,6 @@
 namespace vd::testing {
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::optional<std::string> Unset;
-
 class TotalsViewsTest : public TotalsTest {};
 
 TEST_F(TotalsViewsTest, TheShownWeekRanksItsCurrentPlayersWithSharedPlaces) {

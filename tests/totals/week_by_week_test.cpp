@@ -10,9 +10,6 @@
 namespace vd::testing {
 namespace {
 
-std::string B(int n) { return std::string(n, ' '); }
-const std::optional<std::string> Unset;
-
 class WeekByWeekTest : public TotalsTest {
 protected:
   // Weeks 1 and 3 of three saved: Ann and Bob in week 1, all three in week 3.

@@ -8,8 +8,8 @@
 namespace vb {
 namespace {
 
-struct Window : Form {
-  Window() : Form("FrmFile") { File1.SetPattern("*.txt;*.eml"); }
+struct FileWindow : Form {
+  FileWindow() : Form("FrmFile") { File1.SetPattern("*.txt;*.eml"); }
   DriveListBox Drive1{*this, "Drive1"};
   DirListBox Dir1{*this, "Dir1"};
   FileListBox File1{*this, "File1"};
@@ -20,7 +20,7 @@ using FileLists = test::FormsTest;
 TEST_F(FileLists, FileListShowsMatchingVisibleFilesInNameOrder) {
   auto picks = folders.Program() / "Player Picks";
   for (const char* f : {"Zed.txt", "amy.EML", "Bob.txt", "notes.doc", ".hidden.txt"}) folders.Write(picks / f, "x");
-  Window w;
+  FileWindow w;
   int changes = 0;
   w.File1.PathChange = [&] { ++changes; };
   w.File1.SetPath(picks.string());
@@ -36,7 +36,7 @@ TEST_F(FileLists, FolderListShowsSubfoldersAndRefusesAMissingPath) {
   std::filesystem::create_directories(folders.Program() / "Vandreth 2024" / "Reports");
   std::filesystem::create_directories(folders.Program() / "Player Picks");
   std::filesystem::create_directories(folders.Program() / ".cache");
-  Window w;
+  FileWindow w;
   int changes = 0;
   w.Dir1.Change = [&] { ++changes; };
   w.Dir1.SetPath(folders.Program().string());
@@ -53,7 +53,7 @@ TEST_F(FileLists, FolderListShowsSubfoldersAndRefusesAMissingPath) {
 }
 
 TEST_F(FileLists, TheOneDriveIsRootedInTheTestsDriveFolder) {
-  Window w;
+  FileWindow w;
   EXPECT_EQ(w.Drive1.Drive(), "c:");
   EXPECT_EQ(DriveListBox::RootOf("c:"), folders.Drive().string());
   try {

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "platform/shell/document_slot.h"
-#include "platform/shell/help.h"
 #include "tests/platform/shell/shell_fixture.h"
 
 namespace vb {
@@ -63,17 +62,6 @@ TEST_F(DocumentSlotTest, ASlotCanRunAProgramOfOurs) {
   EXPECT_TRUE(slot.ProgramRuns());
   slot.Run({"true"});
   EXPECT_TRUE(Eventually([&] { return !slot.ProgramRuns(); }));
-}
-
-TEST_F(DocumentSlotTest, HelpOpensTheFileAndIsSilentOnFailure) {
-  std::string help = MakeFile("Vandreth.Hlp");
-  ShowHelp(help, 5);
-  EXPECT_EQ(Opened(), help + "|");
-  std::filesystem::remove(dir / "opened");
-  ShowHelp(dir / "none.Hlp", 2);
-  UseOpener(dir / "no-opener");
-  ShowHelp(help);
-  EXPECT_FALSE(Exists("opened"));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "platform/qt/help_window.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "platform/qt/twips.h"
+
+namespace vb::qt {
+namespace {
+constexpr int WidthTwips = 7800;
+constexpr int HeightTwips = 6900;
+constexpr int OffsetTwips = 600;
+}  // namespace
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrowser(this)) {
+  setObjectName("HelpWindow");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(TwipsToPixelsX(WidthTwips), TwipsToPixelsY(HeightTwips));
+  QObject::connect(browser_, &QTextBrowser::sourceChanged, this,
+                   [this] { setWindowTitle(browser_->documentTitle()); });
+}
+
+// Not a child widget: a disabled owner would disable it too. The window system keeps it above its transient parent.
+void HelpWindow::SetOwner(QWidget* owner) {
+  if (owner == owner_) return;
+  QObject::disconnect(ownerGone_);
+  owner_ = owner;
+  // The native windows must exist before one can be the other's transient parent.
+  winId();
+  if (owner) owner->winId();
+  if (QWindow* mine = windowHandle()) mine->setTransientParent(owner ? owner->windowHandle() : nullptr);
+  if (owner) ownerGone_ = QObject::connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+void HelpWindow::ShowTopic(const QString& document, const QString& anchor) {
+  if (!placed_) PlaceBesideOwner();
+  show();
+  raise();
+  activateWindow();
+  const QUrl url = QUrl::fromLocalFile(document);
+  if (browser_->source().adjusted(QUrl::RemoveFragment) != url) browser_->setSource(url);
+  browser_->scrollToAnchor(anchor);
+}
+
+void HelpWindow::PlaceBesideOwner() {
+  placed_ = true;
+  if (!owner_) return;
+  const QPoint corner = owner_->frameGeometry().topLeft();
+  move(corner + QPoint(TwipsToPixelsX(OffsetTwips), TwipsToPixelsY(OffsetTwips)));
+}
+
+}  // namespace vb::qt
