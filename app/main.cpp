@@ -1,6 +1,6 @@
-// The program and its composition root: the Qt host, the main window wired to its subsystems, the splash window
-// that starts it; the main window's start-up opens the season, then the event loop runs until the main window
-// closes. The one system file that includes Qt.
+// The program and its composition root: the Qt host and printing, the main window wired to its subsystems, the
+// splash window that starts it; the main window's start-up opens the season, then the event loop runs until the
+// main window closes. The one system file that includes Qt.
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
+#include "platform/qt/printing.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/twips.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
   vb::SetHost(&host);
+  vb::qt::QtPrintBackend printing;
+  vb::SetPrintBackend(&printing);
   // The titles' face is the program's own, loaded for this program alone; without it they fall back to another.
   vb::qt::LoadProgramFont(vb::ProgramFolder() + "/" + vd::DisplayFontFile, vd::DisplayFontFamily);
   int code = 0;
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
       code = app.exec();
     }
   }
+  vb::SetPrintBackend(nullptr);
   vb::SetHost(nullptr);
   return code;
 }

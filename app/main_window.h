@@ -190,6 +190,12 @@ public:
   void OptSelect_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void OptSelect_GotFocus(int Index);
   void MnuGames_Click();
+  // The File menu's title ends the edit and offers the grid report's items; the toolbar's buttons (3: Print pops up
+  // the print layouts); the Print items of the File menu and of the pop-up print the grid in their layout.
+  void MnuFileTitle_Click();
+  void CmdTool_Click(int Index);
+  void MnuPrint_Click(int Index);
+  void MnuPrintB_Click(int Index);
   // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
   void CmbWeek_GotFocus();
   void CmbWeek_Click();

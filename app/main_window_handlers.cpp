@@ -1,6 +1,7 @@
 // The main window's handlers that reach a subsystem: each hands its event over to the subsystem that owns the work.
 
 #include "app/about_box.h"
+#include "app/file_menu.h"
 #include "app/help_topics.h"
 #include "app/long_operation.h"
 #include "app/main_window.h"
@@ -16,6 +17,7 @@
 #include "grid/grid_mouse.h"
 #include "grid/mode_options.h"
 #include "grid/winner_editor.h"
+#include "output/grid_printout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/shell/help.h"
@@ -63,6 +65,15 @@ void FrmVandreth::ChkPopUp_Click() {
 void FrmVandreth::OptSelect_MouseDown(int Index, int, int, float, float) { PressModeOption(*this, Index); }
 void FrmVandreth::OptSelect_GotFocus(int Index) { ModeOptionFocused(*this, Index); }
 void FrmVandreth::MnuGames_Click() { OpenGamesList(*this); }
+
+void FrmVandreth::MnuFileTitle_Click() { PrepareFileMenu(*this); }
+
+void FrmVandreth::CmdTool_Click(int Index) {
+  if (Index == PrintToolButton) PopUpPrintMenu(*this);
+}
+
+void FrmVandreth::MnuPrint_Click(int Index) { PrintWeekGrid(*this, Index); }
+void FrmVandreth::MnuPrintB_Click(int Index) { MnuPrint_Click(Index); }
 
 void FrmVandreth::CmbWeek_GotFocus() { CommandPreamble(*this, Preamble::WeekListFocus); }
 void FrmVandreth::CmbWeek_Click() { SwitchToListedWeek(*this); }

@@ -58,6 +58,10 @@ void ConnectHandlers(FrmVandreth& w) {
   });
   w.OptSelect.On(&vb::Control::GotFocus, [&w](int Index) { w.OptSelect_GotFocus(Index); });
   w.MnuGames.Click = [&w] { w.MnuGames_Click(); };
+  w.MnuFileTitle.Click = [&w] { w.MnuFileTitle_Click(); };
+  w.CmdTool.On(&vb::CommandButton::Click, [&w](int Index) { w.CmdTool_Click(Index); });
+  w.MnuPrint.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrint_Click(Index); });
+  w.MnuPrintB.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrintB_Click(Index); });
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };
   w.CmbWeek.GotFocus = [&w] { w.CmbWeek_GotFocus(); };
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_wiring.h"
+#include "bench/support/largest_week.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace vb::dao;
 
-constexpr int Players = 100;
+constexpr int Players = vd::bench::LargestPlayerCount;
 constexpr int Weeks = 3;
 
 QApplication& App() {
@@ -35,8 +36,6 @@ QApplication& App() {
   return app;
 }
 
-std::string PlayerName(int i) { return "Player " + std::to_string(i); }
-
 Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
   vd::CreateWeekTotals(db);
@@ -45,7 +44,7 @@ Database MakeSeason(const std::filesystem::path& dir) {
   Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
   for (int p = 0; p < Players; ++p) {
     rows.AddNew();
-    rows.Fields(vd::PlayerField).SetValue(PlayerName(p));
+    rows.Fields(vd::PlayerField).SetValue(vd::bench::BenchPlayerName(p));
     rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
     rows.Fields(vd::YtdTeamsField).SetValue(20 + p % 7);
     rows.Fields(vd::YtdPointsField).SetValue(150 + p);
@@ -53,30 +52,6 @@ Database MakeSeason(const std::filesystem::path& dir) {
   }
   db.CommitTrans();
   return db;
-}
-
-// The week: 17 games, every player picking every game with points 1 to 17.
-void LayWeek(vd::FrmVandreth& w) {
-  vb::FlexGrid& g = w.FlexGrid;
-  g.SetCols(vd::FirstPlayerColumn + Players);
-  w.SetUpWindow();
-  w.SetUpWeekGrid();
-  w.MeasureWeekScoreTemplate();
-  for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
-    const int row = vd::GameRowOf(game);
-    g.SetTextMatrix(row, vd::VisitorColumn, "Visitor " + std::to_string(game));
-    g.SetTextMatrix(row, vd::HomeColumn, "Home " + std::to_string(game));
-  }
-  const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
-  for (int p = 0; p < Players; ++p) {
-    const int col = vd::FirstPlayerColumn + p;
-    g.SetTextMatrix(vd::HeaderRow, col, PlayerName(p));
-    for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
-      const int row = vd::GameRowOf(game);
-      const int side = (p + game) % 2 == 0 ? vd::VisitorColumn : vd::HomeColumn;
-      g.SetTextMatrix(row, col, vd::PickText(g.TextMatrix(row, side), std::to_string(game), fit));
-    }
-  }
 }
 
 void BM_WinnerClick(benchmark::State& state) {
@@ -91,7 +66,7 @@ void BM_WinnerClick(benchmark::State& state) {
     vd::SetFlagWord(w, vd::WeekChangeGuard);
     w.CmbWeek.SetListIndex(Weeks - 1);
     vd::SetFlagWord(w, "");
-    LayWeek(w);
+    vd::bench::LayLargestWeek(w, Players);
     w.Show();
     w.OptSelect(1).SetValue(true);
     int side = vd::VisitorColumn;

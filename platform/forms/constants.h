@@ -119,8 +119,10 @@ inline constexpr int vbMultiSelectNone = 0;
 inline constexpr int vbMultiSelectSimple = 1;
 inline constexpr int vbMultiSelectExtended = 2;
 
-// Drawing modes of a picture box.
+// Drawing modes and fill styles of a drawing surface (a picture box, the printer).
 inline constexpr int vbCopyPen = 13;
 inline constexpr int vbNotXorPen = 10;
+inline constexpr int vbFSSolid = 0;
+inline constexpr int vbFSTransparent = 1;
 
 }  // namespace vb

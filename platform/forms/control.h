@@ -16,6 +16,8 @@ using Color = std::int32_t;
 inline constexpr Color NoColor = -1;
 // The system's colour of a control's face (&H8000000F): such a control shows the face colour of what contains it.
 inline constexpr Color vbButtonFace = static_cast<Color>(0x8000000F);
+// The system's colour of text in windows (&H80000008).
+inline constexpr Color vbWindowText = static_cast<Color>(0x80000008);
 // The back colour of the kinds that show a text to edit or a list to choose from.
 inline constexpr Color WindowBackColor = 0xFFFFFF;
 

@@ -22,6 +22,7 @@
 #include "platform/forms/tab_strip.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/draw_op_painter.h"
 #include "platform/qt/faces.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/handler_guard.h"
@@ -230,29 +231,11 @@ protected:
     QPainter p(this);
     QPixmap pix = ResourcePixmap(m_.Picture());
     if (!pix.isNull()) p.drawPixmap(0, 0, pix);
-    for (const DrawOp& op : m_.Drawing()) Paint(p, op);
+    PaintDrawOps(p, m_.Drawing(), QTransform::fromScale(1 / TwipsPerPixelX(), 1 / TwipsPerPixelY()));
     if (m_.BorderStyle()) p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 
 private:
-  void Paint(QPainter& p, const DrawOp& op) {
-    QPoint a(TwipsToPixelsX(static_cast<int>(op.x1)), TwipsToPixelsY(static_cast<int>(op.y1)));
-    QPoint b(TwipsToPixelsX(static_cast<int>(op.x2)), TwipsToPixelsY(static_cast<int>(op.y2)));
-    QColor color = ToQColor(op.color);
-    p.setCompositionMode(op.drawMode == vbNotXorPen ? QPainter::RasterOp_NotSourceXorDestination
-                                                    : QPainter::CompositionMode_SourceOver);
-    switch (op.kind) {
-      case DrawOp::Kind::Text:
-        p.setFont(ToQFont(op.font));
-        p.setPen(color);
-        p.drawText(QRect(a, size()), Qt::AlignLeft | Qt::AlignTop, Q(op.text));
-        break;
-      case DrawOp::Kind::Line: p.setPen(color); p.drawLine(a, b); break;
-      case DrawOp::Kind::Box: p.setPen(color); p.drawRect(QRect(a, b).normalized()); break;
-      case DrawOp::Kind::FilledBox: p.fillRect(QRect(a, b).normalized(), color); break;
-    }
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  }
   PictureBox& m_;
 };
 

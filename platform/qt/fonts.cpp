@@ -25,11 +25,14 @@ QString LoadProgramFont(const std::string& path, const std::string& modelFamily)
 }
 
 QString MappedFamily(const std::string& family) {
+  // Arial and Times New Roman take the faces made to their metrics, so a printout measures as it was laid out.
   static const std::map<QString, QString> map = {
-      {"ms sans serif", "DejaVu Sans"},    {"microsoft sans serif", "DejaVu Sans"}, {"arial", "DejaVu Sans"},
-      {"tahoma", "DejaVu Sans"},           {"verdana", "DejaVu Sans"},              {"system", "DejaVu Sans"},
-      {"ms serif", "DejaVu Serif"},        {"times new roman", "DejaVu Serif"},     {"courier", "DejaVu Sans Mono"},
-      {"courier new", "DejaVu Sans Mono"}, {"fixedsys", "DejaVu Sans Mono"},
+      {"ms sans serif", "DejaVu Sans"},          {"microsoft sans serif", "DejaVu Sans"},
+      {"tahoma", "DejaVu Sans"},                 {"verdana", "DejaVu Sans"},
+      {"system", "DejaVu Sans"},                 {"ms serif", "DejaVu Serif"},
+      {"arial", "Liberation Sans"},              {"arial narrow", "Liberation Sans Narrow"},
+      {"times new roman", "Liberation Serif"},   {"courier", "DejaVu Sans Mono"},
+      {"courier new", "DejaVu Sans Mono"},       {"fixedsys", "DejaVu Sans Mono"},
   };
   QString name = QString::fromStdString(family);
   if (auto loaded = ProgramFaces().find(name.toLower()); loaded != ProgramFaces().end()) return loaded->second;

@@ -9,8 +9,9 @@
 
 namespace vb::qt {
 
-// "MS Sans Serif" and its kin become a free sans face, "Courier New" a mono one, "Times New Roman" a serif one; a
-// name that a program font stands for becomes that font's face.
+// "MS Sans Serif" and its kin become a free sans face, "Courier New" a mono one; "Arial", "Arial Narrow" and
+// "Times New Roman" become the Liberation faces of the same metrics; a name that a program font stands for becomes
+// that font's face.
 QString MappedFamily(const std::string& family);
 // Loads a font file for this program alone, never for the rest of the desktop, and lets the model's family name
 // stand for its face. Returns the face's family; "" when the file cannot be loaded, and the name then maps as before.

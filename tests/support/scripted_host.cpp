@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "platform/printer/printer.h"
 #include "platform/qt/control_face.h"
 #include "platform/qt/message_box.h"
 
@@ -26,10 +27,16 @@ Menu* FindItem(Menu& menu, const std::string& caption) {
 
 }  // namespace
 
-ScriptedHost::ScriptedHost() { vb::SetHost(this); }
+ScriptedHost::ScriptedHost() {
+  vb::SetHost(this);
+  vb::SetPrintBackend(&printing_);
+}
 
 ScriptedHost::~ScriptedHost() {
   Verify();
+  vb::Printer().KillDoc();
+  vb::SetPdfDestination("");
+  vb::SetPrintBackend(nullptr);
   vb::SetHost(nullptr);
 }
 

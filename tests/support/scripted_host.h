@@ -2,7 +2,7 @@
 // The host of tests: the real Qt host (offscreen) with the prompts answered from a script. Each expected box names
 // a fragment of its prompt (and its title, if given) and the answer; an unexpected prompt, or an answer left over
 // when the host is verified, fails the test with a clear message. Time is virtual (TestClock). Help and web pages are
-// recorded, not shown.
+// recorded, not shown. Printing is real, into PDF files; its print dialog is scripted as a file dialog titled "Print".
 
 #include <deque>
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/qt_host.h"
+#include "tests/support/scripted_printing.h"
 #include "tests/support/test_clock.h"
 
 namespace vb::test {
@@ -55,6 +56,7 @@ public:
   const std::vector<int>& MsgBoxFlags() const { return flags_; }
   int Beeps() const { return beeps_; }
   TestClock& Clock() { return clock_; }
+  ScriptedPrinting& Printing() { return printing_; }
 
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
@@ -103,6 +105,7 @@ private:
   std::vector<std::string> urls_;
   int beeps_ = 0;
   TestClock clock_;
+  ScriptedPrinting printing_{[this] { return FileDialog("Print"); }};
 };
 
 }  // namespace vb::test

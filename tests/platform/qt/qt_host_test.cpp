@@ -47,6 +47,13 @@ TEST(Fonts, WindowsFacesMapToFreeOnes) {
   EXPECT_EQ(MappedFamily("MS Sans Serif"), "DejaVu Sans");
   EXPECT_EQ(MappedFamily("Courier New"), "DejaVu Sans Mono");
   EXPECT_EQ(MappedFamily("Varsity"), "Varsity");
+  // The printouts' faces take the free faces made to their metrics, and those are really there.
+  const std::pair<const char*, const char*> metricTwins[] = {
+      {"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"}, {"Arial narrow", "Liberation Sans Narrow"}};
+  for (const auto& [windows, free] : metricTwins) {
+    EXPECT_EQ(MappedFamily(windows), free);
+    EXPECT_EQ(QFontInfo(ToQFont(FontSpec{windows, 9, true})).family(), free) << windows;
+  }
   FontSpec f{"MS Sans Serif", 8.25, true, false, true};
   QFont q = ToQFont(f);
   EXPECT_TRUE(q.bold());

@@ -1,0 +1,110 @@
+// The grid printout of the largest week, 17 games and 100 players (8 pages), written to a PDF file each time, with
+// pauses that take no time: the figure is the drawing, the measuring and the writing.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/display_font.h"
+#include "app/main_window.h"
+#include "bench/support/largest_week.h"
+#include "grid/week_grid.h"
+#include "output/grid_printout.h"
+#include "output/print_layout.h"
+#include "platform/dao/dao.h"
+#include "platform/printer/print_backend.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/printing.h"
+#include "platform/qt/qt_host.h"
+#include "store/season_schema.h"
+#include "store/season_tables.h"
+
+namespace {
+
+using namespace vb::dao;
+
+constexpr int Players = vd::bench::LargestPlayerCount;
+
+// Pause returns at once.
+class ZeroTimeHost : public vb::qt::QtHost {
+public:
+  void Pause(double) override { ++Pauses; }
+  int Pauses = 0;
+};
+
+// The application and the display font for the whole run; never destroyed, since Qt's own statics may go first.
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_grid_printout";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication* app = [] {
+    auto* made = new QApplication(argc, argv);
+    vb::qt::LoadProgramFont((std::filesystem::path(VANDRETH_CARRIED_DIR) / vd::DisplayFontFile).string(),
+                            vd::DisplayFontFamily);
+    return made;
+  }();
+  return *app;
+}
+
+Database MakeSeason(const std::filesystem::path& dir) {
+  Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
+  vd::CreateWeekTable(db, 1);
+  TableDef week = db.TableDefs()[vd::WeekTableName(1)];
+  for (int p = 0; p < Players; ++p)
+    week.Fields().Append(week.CreateField(vd::bench::BenchPlayerName(p), dbText, vd::StoredTextLength));
+  return db;
+}
+
+// The largest week with every game decided for its home team, the right picks coloured and every guess in.
+void LayWeek(vd::FrmVandreth& w) {
+  vd::bench::LayLargestWeek(w, Players);
+  vb::FlexGrid& g = w.FlexGrid;
+  const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
+  for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
+    const int row = vd::GameRowOf(game);
+    const std::string home = g.TextMatrix(row, vd::HomeColumn);
+    g.SetTextMatrix(row, vd::WinnerColumn, vd::WinnerText(home, vd::ScorePart(24, 10), fit));
+    for (int p = 0; p < Players; ++p) {
+      const bool right = vd::bench::PickedSide(p, game) == vd::HomeColumn;
+      g.SetRow(row);
+      g.SetCol(vd::FirstPlayerColumn + p);
+      g.SetCellForeColor(right ? vd::CorrectPickColor : vd::DefaultForeColor);
+    }
+  }
+  for (int p = 0; p < Players; ++p)
+    g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p % 30));
+}
+
+void BM_GridPrintoutOf100Players(benchmark::State& state) {
+  App();
+  ZeroTimeHost host;
+  vb::SetHost(&host);
+  vb::qt::QtPrintBackend printing;
+  vb::SetPrintBackend(&printing);
+  std::string pattern = (std::filesystem::temp_directory_path() / "bench_print_XXXXXX").string();
+  const std::filesystem::path dir = ::mkdtemp(pattern.data());
+  vb::SetPdfDestination((dir / "grid.pdf").string());
+  {
+    vd::FrmVandreth w;
+    w.SeasonDb = std::make_unique<Database>(MakeSeason(dir));
+    w.CmbWeek.AddItem(vd::WeekListText(1));
+    w.CmbWeek.SetListIndex(0);
+    w.SetShownSeason("Bench");
+    LayWeek(w);
+    w.Show();
+    for (auto _ : state) vd::PrintWeekGrid(w, vd::GamesAndPlayers);
+    state.counters["pages"] = vd::PageTotal(vd::GamesAndPlayers, vd::FirstPlayerColumn + Players);
+    state.counters["PDF KiB"] = static_cast<double>(std::filesystem::file_size(dir / "grid.pdf")) / 1024;
+    w.SeasonDb.reset();
+  }
+  vb::SetPdfDestination("");
+  vb::SetPrintBackend(nullptr);
+  vb::SetHost(nullptr);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GridPrintoutOf100Players)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "bench/support/largest_week.h"
+
+#include "app/main_window.h"
+#include "grid/week_grid.h"
+
+namespace vd::bench {
+
+std::string BenchPlayerName(int i) { return "Player " + std::to_string(i); }
+
+int PickedSide(int player, int game) { return (player + game) % 2 == 0 ? VisitorColumn : HomeColumn; }
+
+void LayLargestWeek(FrmVandreth& w, int players) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetCols(FirstPlayerColumn + players);
+  w.SetUpWindow();
+  w.SetUpWeekGrid();
+  w.MeasureWeekScoreTemplate();
+  for (int game = 1; game <= MaxGamesPerWeek; ++game) {
+    const int row = GameRowOf(game);
+    g.SetTextMatrix(row, VisitorColumn, "Visitor " + std::to_string(game));
+    g.SetTextMatrix(row, HomeColumn, "Home " + std::to_string(game));
+  }
+  const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, StandardColumnWidth};
+  for (int p = 0; p < players; ++p) {
+    const int col = FirstPlayerColumn + p;
+    g.SetTextMatrix(HeaderRow, col, BenchPlayerName(p));
+    for (int game = 1; game <= MaxGamesPerWeek; ++game) {
+      const int row = GameRowOf(game);
+      g.SetTextMatrix(row, col, PickText(g.TextMatrix(row, PickedSide(p, game)), std::to_string(game), fit));
+    }
+  }
+}
+
+}  // namespace vd::bench
