@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "players/name_commit.h"
 #include "store/season_db.h"
@@ -20,7 +21,9 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.FileCare = std::make_shared<SeasonFileCare>(w);
   parts.Store = std::make_shared<WeekStore>(w);
   parts.Totals = std::make_shared<TotalsList>(w);
+  parts.Picks = std::make_shared<PicksImport>(w);
   w.SetSubsystems(std::move(parts));
+  w.UnloadPicksFilesWindow = [&w] { w.picks().UnloadWindow(); };
 }
 
 // The week list's designed items: they stand when a season's Registration holds no record.

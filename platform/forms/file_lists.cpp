@@ -35,6 +35,13 @@ std::string Clean(const std::string& path) {
   return p;
 }
 
+// A current folder that went away (deleted behind our back) counts as the root.
+std::string CurrentFolder() {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  return ec ? "/" : current.string();
+}
+
 bool CanList(const std::string& folder) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   return dir != nullptr;
@@ -79,7 +86,7 @@ std::string DriveOf(const std::string& path) {
 
 DriveListBox::DriveListBox(Form& owner, std::string name, int index)
     : Control(owner, std::move(name), index, WindowBackColor), drives_(ListedDrives()),
-      drive_(DriveOf(fs::current_path().string())) {}
+      drive_(DriveOf(CurrentFolder())) {}
 
 void DriveListBox::SetDrive(const std::string& pathOnDrive) {
   const std::string drive = DriveOf(pathOnDrive);
@@ -103,7 +110,7 @@ void DriveListBox::Refresh() {
 }
 
 DirListBox::DirListBox(Form& owner, std::string name, int index)
-    : Control(owner, std::move(name), index, WindowBackColor), path_(fs::current_path().string()) {}
+    : Control(owner, std::move(name), index, WindowBackColor), path_(CurrentFolder()) {}
 
 void DirListBox::SetPath(const std::string& path) {
   const std::string p = Clean(path);
@@ -131,7 +138,7 @@ void DirListBox::Refresh() {
 }
 
 FileListBox::FileListBox(Form& owner, std::string name, int index)
-    : ListBox(owner, std::move(name), index), path_(fs::current_path().string()) {}
+    : ListBox(owner, std::move(name), index), path_(CurrentFolder()) {}
 
 void FileListBox::SetPath(const std::string& path) {
   const std::string p = Clean(path);
