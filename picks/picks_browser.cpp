@@ -49,8 +49,9 @@ void RefreshExplorerButton(const FrmVandreth& w, vb::CommandButton& button) {
   if (vb::Screen.MousePointer() != vb::vbDefault) vb::Screen.SetMousePointer(vb::vbDefault);
 }
 
+// The button is disabled once the browser runs: disabling the focused button moves the focus, whose arrival
+// elsewhere applies the refresh rule, which must find the browser running.
 bool StartPicksBrowser(FrmVandreth& w, vb::CommandButton& button, const std::string& folder) {
-  button.SetEnabled(false);
   bool started = false;
   if (!PicksBrowserRuns(w) && !UnableToRun(button)) {
     try {
@@ -63,6 +64,7 @@ bool StartPicksBrowser(FrmVandreth& w, vb::CommandButton& button, const std::str
       // the companion is a convenience: the button stays disabled, nobody is told
     }
   }
+  button.SetEnabled(false);
   vb::ChDir(vb::ProgramFolder());
   return started;
 }
