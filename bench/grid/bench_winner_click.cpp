@@ -2,6 +2,7 @@
 // week and year-to-date cells recomputed against a real season file.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,11 +10,11 @@
 #include "app/main_window.h"
 #include "app/main_window_wiring.h"
 #include "bench/support/largest_week.h"
-#include "bench/support/offscreen_qt.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
+#include "platform/qt/qt_host.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 
@@ -23,6 +24,17 @@ using namespace vb::dao;
 
 constexpr int Players = vd::bench::LargestPlayerCount;
 constexpr int Weeks = 3;
+
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_winner_click";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  static vb::qt::QtHost host;
+  vb::SetHost(&host);
+  return app;
+}
 
 Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
@@ -43,7 +55,7 @@ Database MakeSeason(const std::filesystem::path& dir) {
 }
 
 void BM_WinnerClick(benchmark::State& state) {
-  vd::bench::UseOffscreenQtHost();
+  App();
   std::string pattern = (std::filesystem::temp_directory_path() / "bench_winner_XXXXXX").string();
   const std::filesystem::path dir = ::mkdtemp(pattern.data());
   {

@@ -3,20 +3,13 @@
 // short name with a value, the tie breaker in brackets, and a signature that fills the rest.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/mailbox_words.h"
 #include "app/main_window.h"
-#include "app/main_window_wiring.h"
-#include "bench/support/offscreen_qt.h"
+#include "bench/support/bench_season.h"
 #include "grid/week_grid.h"
 #include "picks/picks_parser.h"
 #include "platform/dao/dao.h"
-#include "store/season_schema.h"
-#include "store/season_tables.h"
-#include "tests/support/temp_folders.h"
 
 namespace {
 
@@ -43,9 +36,8 @@ constexpr Team Teams[2 * Games] = {
     {"Tennessee", "Titans", "Ten"},      {"Washington", "Commanders", "Was"}, {"Portland", "Pioneers", "Por"},
     {"Memphis", "Hounds", "Mem"}};
 
-Database MakeSeason(const std::filesystem::path& dir) {
-  Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
-  vd::CreateWeekTotals(db);
+// Ann plays the week; every team has its nickname, short name and full name as aliases.
+void AddPlayerAndTeams(Database& db) {
   db.Execute("INSERT INTO WeekTotals (Player, Current) VALUES ('Ann', 'On');");
   db.Execute("CREATE TABLE Teams (Team TEXT(50), Name1 TEXT(50), Name2 TEXT(50), Name3 TEXT(50), Name4 TEXT(50), "
              "Name5 TEXT(50));");
@@ -54,7 +46,21 @@ Database MakeSeason(const std::filesystem::path& dir) {
     db.Execute("INSERT INTO Teams (Team, Name1, Name2, Name3) VALUES (?, ?, ?, ?);",
                {std::string(t.City), std::string(t.Nickname), std::string(t.Short), alias});
   }
-  return db;
+}
+
+void LayGamesAndPlayer(vd::FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  for (int game = 1; game <= Games; ++game) {
+    g.SetTextMatrix(vd::GameRowOf(game), vd::VisitorColumn, Teams[2 * (game - 1)].City);
+    g.SetTextMatrix(vd::GameRowOf(game), vd::HomeColumn, Teams[2 * (game - 1) + 1].City);
+  }
+  g.SetTextMatrix(vd::HeaderRow, vd::FirstPlayerColumn, "Ann");
+  w.RunState = vd::GridSelfMove;  // as a command moves the cursor: the cell handlers stand aside
+  g.SetRow(vd::FirstGameRow);
+  g.SetCol(vd::FirstPlayerColumn);
+  w.RunState = vd::Idle;
+  w.EditCol = vd::FirstPlayerColumn;
+  w.EditRow = vd::FirstGameRow;
 }
 
 // The longest text read: every game named by a nickname or a short name with its value, the rest filler.
@@ -74,39 +80,19 @@ std::string LongestPicksText() {
 }
 
 void BM_ParsePicksLongestFile(benchmark::State& state) {
-  vd::bench::UseOffscreenQtHost();
-  const vb::test::TempFolders folders;  // the settings and the season file of the run, never the user's
-  {
-    vd::FrmVandreth w;
-    vd::WireMainWindow(w);
-    w.SeasonDb = std::make_unique<Database>(MakeSeason(folders.Program()));
-    w.CmbWeek.AddItem(vd::WeekListText(1));
-    vd::SetFlagWord(w, vd::WeekChangeGuard);
-    w.CmbWeek.SetListIndex(0);
-    vd::SetFlagWord(w, "");
-    w.SetUpWindow();
-    w.SetUpWeekGrid();
-    w.MeasureWeekScoreTemplate();
-    vb::FlexGrid& g = w.FlexGrid;
-    for (int game = 1; game <= Games; ++game) {
-      g.SetTextMatrix(vd::GameRowOf(game), vd::VisitorColumn, Teams[2 * (game - 1)].City);
-      g.SetTextMatrix(vd::GameRowOf(game), vd::HomeColumn, Teams[2 * (game - 1) + 1].City);
-    }
-    g.SetTextMatrix(vd::HeaderRow, vd::FirstPlayerColumn, "Ann");
-    w.EditCol = vd::FirstPlayerColumn;
-    w.EditRow = vd::FirstGameRow;
-    g.SetRow(vd::FirstGameRow);
-    g.SetCol(vd::FirstPlayerColumn);
-    const std::string text = LongestPicksText();
-    for (auto _ : state) {
-      w.RhTxBx.SetText(text);
-      vd::ParsePicks(w, vd::FromLoadedText);
-    }
-    if (vd::PickPoints(g.TextMatrix(vd::GameRowOf(1), vd::FirstPlayerColumn)) != std::to_string(Games))
-      state.SkipWithError("the first game's value was not read");
-    if (g.TextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn) != "45") state.SkipWithError("no guess");
-    w.SeasonDb.reset();
+  vd::bench::BenchSeason season(1);
+  vd::FrmVandreth& w = season.W();
+  AddPlayerAndTeams(*w.SeasonDb);
+  LayGamesAndPlayer(w);
+  const std::string text = LongestPicksText();
+  for (auto _ : state) {
+    w.RhTxBx.SetText(text);
+    vd::ParsePicks(w, vd::FromLoadedText);
   }
+  const vb::FlexGrid& g = w.FlexGrid;
+  if (vd::PickPoints(g.TextMatrix(vd::GameRowOf(1), vd::FirstPlayerColumn)) != std::to_string(Games))
+    state.SkipWithError("the first game's value was not read");
+  if (g.TextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn) != "45") state.SkipWithError("no guess");
 }
 BENCHMARK(BM_ParsePicksLongestFile)->Unit(benchmark::kMillisecond);
 
