@@ -31,11 +31,6 @@ bool IsPicksFileName(const std::string& name) {
 }  // namespace
 
 FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
-  SetBorderStyle(vb::vbFixedSingle);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetKeyPreview(true);
   PlaceControls();
   WireHandlers();
 }
@@ -135,7 +130,8 @@ void FrmFile::Form_KeyDown(int& KeyCode, int /*Shift*/) {
 void FrmFile::Dir1_Change() {
   HideFileCounter();
   File1.SetPath(Dir1.Path());
-  if (ManyFilesEntryText() == SelectedFilesEntry) UnderSelectionGuard([this] { SetManyFilesEntry(ManyFilesEntry, true); });
+  if (ManyFilesEntryText() == SelectedFilesEntry)
+    UnderSelectionGuard([this] { SetManyFilesEntry(ManyFilesEntry, true); });
   EnableGetPicks(ChooserShows(ManyFilesEntry) && File1.ListCount() > 0);
 }
 
@@ -165,7 +161,8 @@ void FrmFile::File1_Click() {
     if (++counted < 2) continue;
     SelectedFileCount = 2;
     EnableGetPicks(true);
-    if (ManyFilesEntryText() == ManyFilesEntry) UnderSelectionGuard([this] { SetManyFilesEntry(SelectedFilesEntry, true); });
+    if (ManyFilesEntryText() == ManyFilesEntry)
+      UnderSelectionGuard([this] { SetManyFilesEntry(SelectedFilesEntry, true); });
     return;
   }
   SelectedFileCount = counted;

@@ -2,7 +2,6 @@
 // window over the main window with its help list shown, and the companion PicksBrowser open on the picks folder.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "platform/qt/form_face.h"
 #include "store/season_layout.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace vd::testing {
 namespace {
@@ -31,7 +31,8 @@ protected:
     startedIn_ = fs::current_path();
     StartOnSavedWeek();
     fs::create_directories(PicksFolder());
-    for (const char* file : {"Ann.eml", "Bob.txt", "Cid.txt", "Zed.txt"}) std::ofstream(PicksFolder() + "/" + file) << "x";
+    for (const char* file : {"Ann.eml", "Bob.txt", "Cid.txt", "Zed.txt"})
+      std::ofstream(PicksFolder() + "/" + file) << "x";
   }
   void TearDown() override {
     if (PicksBrowserRuns(w)) WindowExist();
@@ -44,14 +45,6 @@ protected:
     EXPECT_TRUE(BecomesActive(f));
     return f;
   }
-  QImage Picture(const std::string& name, const QRect& area) {
-    QTest::qWait(150);
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QDir().mkpath(VANDRETH_SCREENSHOT_DIR);
-    shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
-    return shot;
-  }
 
   fs::path startedIn_;
 };
@@ -62,7 +55,7 @@ TEST_F(PicksScreenshotTest, ThePicksWindowWithItsHelpList) {
   ASSERT_TRUE(vb::UserClickRow(f.File1, 0));
   ASSERT_EQ(f.CmbPlayers.Text(), "Ann");
   const QRect area = Face(w).frameGeometry().united(Face(f).frameGeometry());
-  const QImage shot = Picture("screen_picks_window_help_list", area);
+  const QImage shot = vb::test::SaveScreenArea(area, "screen_picks_window_help_list");
   EXPECT_FALSE(shot.isNull());
   EXPECT_TRUE(WidgetOf(f.List1)->isVisible());
 }
@@ -73,7 +66,8 @@ TEST_F(PicksScreenshotTest, ThePicksBrowserOnThePicksFolder) {
   ASSERT_TRUE(vb::UserClick(f.CmdFile(ExplorerButton)));
   ASSERT_TRUE(PicksBrowserRuns(w));
   QTest::qWait(2500);  // the browser is another program: its dialog shows in its own time
-  const QImage shot = Picture("screen_picks_browser", QGuiApplication::primaryScreen()->geometry());
+  const QImage shot =
+      vb::test::SaveScreenArea(QGuiApplication::primaryScreen()->geometry(), "screen_picks_browser");
   EXPECT_FALSE(shot.isNull());
   EXPECT_FALSE(f.CmdFile(ExplorerButton).Enabled());
   EXPECT_FALSE(WidgetOf(f.CmdFile(ExplorerButton))->isEnabled()) << "the button shows that it waits";
