@@ -78,8 +78,7 @@ void ShowBesideMainWindow(FrmVandreth& w, FrmFile& f) {
 // Without games there is nothing to load picks into.
 void CloseForWeekWithoutGames(FrmVandreth& w) {
   if (FrmFile* f = w.picks().Window()) f->CmdFile(GetPicksButton).SetEnabled(false);
-  ClosePicksBrowser(w);
-  w.picks().UnloadWindow();
+  ClosePicksWindows(w);
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(false);
 }
 

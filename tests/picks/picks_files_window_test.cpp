@@ -2,8 +2,10 @@
 // "&Get Picks" and the request it raises, the keys, the alias option and a drive that cannot be read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "app/help_topics.h"
 #include "app/picks_chooser.h"
 #include "app/settings.h"
 #include "platform/forms/constants.h"
@@ -120,6 +122,18 @@ TEST_F(PicksFilesWindow, TheBlankPickKeysGoToTheMainWindowAndEscCloses) {
   ASSERT_TRUE(vb::UserKey(f, vb::vbKeyEscape));
   EXPECT_FALSE(f.Loaded());
   EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+}
+
+TEST_F(PicksFilesWindow, F1OpensItsHelpTopicAndLetsTheHelpWindowComeOverIt) {
+  std::filesystem::copy_file(std::filesystem::path(VANDRETH_RESOURCES_DIR) / HelpFileName, HelpFilePath());
+  FrmFile& f = Open();
+  ASSERT_TRUE(f.Topmost());
+  ASSERT_TRUE(vb::UserKey(f.File1, vb::vbKeyF1));
+  ASSERT_EQ(host.HelpCalls().size(), 1u);
+  EXPECT_EQ(host.HelpCalls()[0].Context, PicksFilesHelpContext);
+  EXPECT_EQ(host.HelpCalls()[0].Owner, "FrmVandreth");
+  EXPECT_FALSE(f.Topmost());
+  EXPECT_TRUE(f.Visible());
 }
 
 TEST_F(PicksFilesWindow, SpaceOnTheAliasBoxStoresItAtOnce) {
