@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuessCase{"InParenthesesCutToThreeCharacters", "Total (1234)", "123"},
                       GuessCase{"LettersInBracketsThenParentheses", "[ab] total points (45)", "45"},
                       GuessCase{"SquareBracketsPreferredAtEveryStep", "(12) [ab] [33]", "33"},
+                      GuessCase{"AnUnclosedBracketSendsTheSearchBackToParentheses", "[ab] (45) [x", "45"},
                       GuessCase{"WithoutLeadingZeros", "[0045]", "45"},
                       GuessCase{"TwoNumbersGiveNone", "[4 5]", ""},
                       GuessCase{"ALetterAfterGivesNone", "[45x]", ""},
