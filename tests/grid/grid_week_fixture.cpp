@@ -72,6 +72,29 @@ void GridWeekTest::ClickCell(int row, int col, int button, int shift) {
   w.FlexGrid.UserMouseUp(row, col, button, shift);
 }
 
+void GridWeekTest::LayMoreGames(int games) {
+  for (int game = GameNumber(TieBreakerGameRow) + 1; game <= games; ++game) {
+    w.FlexGrid.SetTextMatrix(GameRowOf(game), VisitorColumn, "Visitor " + std::to_string(game));
+    w.FlexGrid.SetTextMatrix(GameRowOf(game), HomeColumn, "Home " + std::to_string(game));
+  }
+}
+
+void GridWeekTest::PressGridKey(int keyCode, int character) {
+  w.FlexGrid.SetFocus();
+  w.FlexGrid.UserKeyDown(keyCode, 0);
+  if (character != 0) w.FlexGrid.UserKeyPress(character);
+}
+
+std::vector<bool> GridWeekTest::PlayerMenuShown() const {
+  std::vector<bool> shown;
+  for (int i = 0; i <= 7; ++i) shown.push_back(w.MnuPlayer(i).Visible());
+  return shown;
+}
+
+double GridWeekTest::StoredDistance(const std::string& player) {
+  return Value(std::string(WeekTotalsTable), TieBreakerColumn(3), "Player = ?", {player}).ToDouble();
+}
+
 std::string GridWeekTest::WeekScore(int teams, int points) const {
   return WeekScoreText(teams, points, static_cast<int>(w.WeekScoreTemplate.size()));
 }

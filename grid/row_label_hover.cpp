@@ -1,0 +1,18 @@
+#include "grid/row_label_hover.h"
+
+#include "app/main_window.h"
+#include "grid/week_grid_layout.h"
+
+namespace vd {
+
+void RestoreLitRowLabels(FrmVandreth& w) {
+  for (int i = HeaderRow; i <= YtdRow; ++i)
+    if (w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor) w.LblHiLite(i).SetForeColor(DefaultForeColor);
+  for (int i = FirstGameRow; i <= TieBreakerRow; ++i) {
+    if (!w.LblHiLite.Exists(i) || w.LblHiLite(i).ForeColor() != HoverColor) continue;
+    w.LblHiLite(i).SetForeColor(DefaultForeColor);
+    return;
+  }
+}
+
+}  // namespace vd
