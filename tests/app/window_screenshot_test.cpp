@@ -1,7 +1,7 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
-// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
-// editor open, the About box over the main window, the help window at the Options window's topic, the name
-// editor on a new player's column, and the season dialog of Open Season over the main window. Each picture is
+// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner, pick
+// and guess editors open, the About box over the main window, the help window at the Options window's topic, the
+// name editor on a new player's column, and the season dialog of Open Season over the main window. Each picture is
 // the screen's area of the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,25 @@ TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
   ASSERT_TRUE(w.LstScore.Visible());
   const QImage shot = Picture("screen_winner_editor");
+  EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(WindowScreenshotTest, ThePickEditorOpen) {
+  auto* table = qobject_cast<QTableView*>(GridTable());
+  const QPoint cell = table->visualRect(table->model()->index(FirstGameRow, FirstPlayerColumn)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+  ASSERT_TRUE(w.LstPic.Visible());
+  ASSERT_TRUE(w.TxtPts.Visible());
+  const QImage shot = Picture("screen_pick_editor");
+  EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(WindowScreenshotTest, TheGuessEditorOpen) {
+  auto* table = qobject_cast<QTableView*>(GridTable());
+  const QPoint cell = table->visualRect(table->model()->index(TieBreakerRow, FirstPlayerColumn)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+  ASSERT_TRUE(w.TxtBreaker.Visible());
+  const QImage shot = Picture("screen_guess_editor");
   EXPECT_FALSE(shot.isNull());
 }
 

@@ -52,6 +52,7 @@ TEST_F(StandingsTest, TheClosestGuessesAreMarkedAndEveryDistanceIsStored) {
   } cases[] = {
       {"AnExactGuessAlone", total35, {"35", "30", "40"}, {true, false, false}, {0, 5, 5.5}},
       {"UnderBeforeOverAtTheSameDistance", total35, {"33", "37", "38"}, {true, false, false}, {2, 2.5, 3.5}},
+      {"UnderFoundAfterOverAtTheSameDistance", total35, {"37", "33", "40"}, {false, true, false}, {2.5, 2, 5.5}},
       {"OverWhenNoneIsUnder", total35, {"37", "40", ""}, {true, false, false}, {2.5, 5.5, 1000}},
       {"EveryGuessAtTheClosest", total35, {"33", "37", "33"}, {true, false, true}, {2, 2.5, 2}},
       {"OverFirstThenCloserUnder", total35, {"39", "34", "36"}, {false, true, false}, {4.5, 1, 1.5}},
