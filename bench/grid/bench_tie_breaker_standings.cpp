@@ -5,29 +5,41 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/main_window_wiring.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/editor_commits.h"
 #include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "store/season_schema.h"
 
 namespace {
 
+using namespace vb::dao;
+
 constexpr int Players = vd::bench::LargestPlayerCount;
-constexpr int Weeks = 3;
+
+// Every player of the week has his WeekTotals row, so every distance is stored.
+void StorePlayers(Database& db) {
+  db.BeginTrans();
+  Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
+  for (int p = 0; p < Players; ++p) {
+    rows.AddNew();
+    rows.Fields(vd::PlayerField).SetValue(vd::bench::BenchPlayerName(p));
+    rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
+    rows.Update();
+  }
+  db.CommitTrans();
+}
 
 void BM_TieBreakerStandings(benchmark::State& state) {
-  vd::bench::StartBenchApplication();
-  const vd::bench::BenchFolder folder("bench_standings");
-  vd::FrmVandreth w;
-  vd::WireMainWindow(w);
-  vd::bench::OpenLargestSeason(w, folder.Path(), Weeks);
+  vd::bench::BenchSeason season(1);
+  vd::FrmVandreth& w = season.W();
+  StorePlayers(*w.SeasonDb);
   vd::bench::LayLargestWeek(w, Players);
   vb::FlexGrid& g = w.FlexGrid;
   g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 17));
   for (int p = 0; p < Players; ++p)
     g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p % 45));
-  w.Show();
   for (auto _ : state) vd::RunCommitEdit(w, vd::UpdateTieBreakerStandingsKind);
   benchmark::DoNotOptimize(g.CellForeColorAt(vd::TieBreakerRow, vd::FirstPlayerColumn));
 }

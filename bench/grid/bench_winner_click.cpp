@@ -2,33 +2,82 @@
 // week and year-to-date cells recomputed against a real season file.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "app/main_window.h"
 #include "app/main_window_wiring.h"
-#include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
+#include "grid/end_edit.h"
 #include "grid/week_grid.h"
+#include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
+#include "platform/qt/qt_host.h"
+#include "store/season_schema.h"
+#include "store/season_tables.h"
 
 namespace {
+
+using namespace vb::dao;
 
 constexpr int Players = vd::bench::LargestPlayerCount;
 constexpr int Weeks = 3;
 
-void BM_WinnerClick(benchmark::State& state) {
-  vd::bench::StartBenchApplication();
-  const vd::bench::BenchFolder folder("bench_winner");
-  vd::FrmVandreth w;
-  vd::WireMainWindow(w);
-  vd::bench::OpenLargestSeason(w, folder.Path(), Weeks);
-  vd::bench::LayLargestWeek(w, Players);
-  w.Show();
-  w.OptSelect(1).SetValue(true);
-  int side = vd::VisitorColumn;
-  for (auto _ : state) {
-    w.FlexGrid.UserMouseDown(vd::FirstGameRow, side, vb::vbLeftButton, 0);
-    side = side == vd::VisitorColumn ? vd::HomeColumn : vd::VisitorColumn;
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench_winner_click";
+  static char* argv[] = {name, nullptr};
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+  static vb::qt::QtHost host;
+  vb::SetHost(&host);
+  return app;
+}
+
+Database MakeSeason(const std::filesystem::path& dir) {
+  Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
+  vd::CreateWeekTotals(db);
+  for (int week = 2; week <= Weeks; ++week) vd::AddWeekTotalsColumns(db, week);
+  db.BeginTrans();
+  Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
+  for (int p = 0; p < Players; ++p) {
+    rows.AddNew();
+    rows.Fields(vd::PlayerField).SetValue(vd::bench::BenchPlayerName(p));
+    rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
+    rows.Fields(vd::YtdTeamsField).SetValue(20 + p % 7);
+    rows.Fields(vd::YtdPointsField).SetValue(150 + p);
+    rows.Update();
   }
-  benchmark::DoNotOptimize(w.FlexGrid.TextMatrix(vd::YtdRow, vd::FirstPlayerColumn));
+  db.CommitTrans();
+  return db;
+}
+
+void BM_WinnerClick(benchmark::State& state) {
+  App();
+  std::string pattern = (std::filesystem::temp_directory_path() / "bench_winner_XXXXXX").string();
+  const std::filesystem::path dir = ::mkdtemp(pattern.data());
+  {
+    vd::FrmVandreth w;
+    vd::WireMainWindow(w);
+    w.SeasonDb = std::make_unique<Database>(MakeSeason(dir));
+    for (int week = 1; week <= Weeks; ++week) w.CmbWeek.AddItem(vd::WeekListText(week));
+    vd::SetFlagWord(w, vd::WeekChangeGuard);
+    w.CmbWeek.SetListIndex(Weeks - 1);
+    vd::SetFlagWord(w, "");
+    vd::bench::LayLargestWeek(w, Players);
+    w.Show();
+    w.OptSelect(1).SetValue(true);
+    int side = vd::VisitorColumn;
+    for (auto _ : state) {
+      w.FlexGrid.UserMouseDown(vd::FirstGameRow, side, vb::vbLeftButton, 0);
+      side = side == vd::VisitorColumn ? vd::HomeColumn : vd::VisitorColumn;
+    }
+    benchmark::DoNotOptimize(w.FlexGrid.TextMatrix(vd::YtdRow, vd::FirstPlayerColumn));
+    w.SeasonDb.reset();
+  }
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 #pragma once
-// What the benchmarks that drive the wired main window over a real season share: the Qt application and host, a
-// temporary folder, and the season of the largest week's players opened as the window's SeasonDb.
+// A wired main window over a new season file "Bench.vdr" in temporary folders, with pauses that return at once, so a
+// benchmark measures only the work itself.
 
-#include <filesystem>
-#include <string>
+#include <memory>
+
+#include "platform/forms/headless_host.h"
+#include "tests/support/temp_folders.h"
 
 namespace vd {
 class FrmVandreth;
@@ -11,24 +13,26 @@ class FrmVandreth;
 
 namespace vd::bench {
 
-// The offscreen Qt application and the Qt host, made once for the process.
-void StartBenchApplication();
-
-// A temporary folder, removed with everything in it when the benchmark is done.
-class BenchFolder {
+class BenchSeason {
 public:
-  explicit BenchFolder(const std::string& prefix);
-  ~BenchFolder();
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+  // The season holds `weeks` weeks, all of them in the week list, the first one shown; the window is shown and its
+  // grid set up, and the season has no players yet.
+  explicit BenchSeason(int weeks);
+  ~BenchSeason();
+  BenchSeason(const BenchSeason&) = delete;
+  BenchSeason& operator=(const BenchSeason&) = delete;
+
+  FrmVandreth& W() { return *w_; }
 
 private:
-  std::filesystem::path path_;
-};
+  class InstantHost : public vb::HeadlessHost {
+  public:
+    void Pause(double) override {}
+  };
 
-// A season file in the folder whose WeekTotals covers `weeks` weeks with one row per player of the largest week (on,
-// with some year to date), opened as the window's SeasonDb; the week list holds the weeks and shows the last one.
-void OpenLargestSeason(FrmVandreth& w, const std::filesystem::path& folder, int weeks);
+  vb::test::TempFolders folders_;
+  InstantHost host_;
+  std::unique_ptr<FrmVandreth> w_;
+};
 
 }  // namespace vd::bench
