@@ -9,32 +9,15 @@
 #include "bench/support/largest_week.h"
 #include "grid/editor_commits.h"
 #include "grid/week_grid.h"
-#include "platform/dao/dao.h"
-#include "store/season_schema.h"
 
 namespace {
 
-using namespace vb::dao;
-
 constexpr int Players = vd::bench::LargestPlayerCount;
-
-// Every player of the week has his WeekTotals row, so every distance is stored.
-void StorePlayers(Database& db) {
-  db.BeginTrans();
-  Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
-  for (int p = 0; p < Players; ++p) {
-    rows.AddNew();
-    rows.Fields(vd::PlayerField).SetValue(vd::bench::BenchPlayerName(p));
-    rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
-    rows.Update();
-  }
-  db.CommitTrans();
-}
 
 void BM_TieBreakerStandings(benchmark::State& state) {
   vd::bench::BenchSeason season(1);
   vd::FrmVandreth& w = season.W();
-  StorePlayers(*w.SeasonDb);
+  vd::bench::StoreLargestWeekPlayers(*w.SeasonDb);  // every distance is stored
   vd::bench::LayLargestWeek(w, Players);
   vb::FlexGrid& g = w.FlexGrid;
   g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 17));

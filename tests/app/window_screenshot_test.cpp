@@ -39,6 +39,12 @@ protected:
     shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
     return shot;
   }
+  // A click on the grid's cell as the window system delivers it.
+  void ClickGridCell(int row, int col) {
+    auto* table = qobject_cast<QTableView*>(GridTable());
+    const QPoint cell = table->visualRect(table->model()->index(row, col)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+  }
 };
 
 TEST_F(WindowScreenshotTest, TheMainWindowOnASavedWeek) {
@@ -60,32 +66,21 @@ TEST_F(WindowScreenshotTest, TheOptionsWindowOnItsSaveTabWithADisabledBox) {
   ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));  // the setting as it was
 }
 
-TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
-  auto* table = qobject_cast<QTableView*>(GridTable());
-  const QPoint cell = table->visualRect(table->model()->index(FirstGameRow, WinnerColumn)).center();
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-  ASSERT_TRUE(w.LstScore.Visible());
-  const QImage shot = Picture("screen_winner_editor");
-  EXPECT_FALSE(shot.isNull());
-}
-
-TEST_F(WindowScreenshotTest, ThePickEditorOpen) {
-  auto* table = qobject_cast<QTableView*>(GridTable());
-  const QPoint cell = table->visualRect(table->model()->index(FirstGameRow, FirstPlayerColumn)).center();
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-  ASSERT_TRUE(w.LstPic.Visible());
-  ASSERT_TRUE(w.TxtPts.Visible());
-  const QImage shot = Picture("screen_pick_editor");
-  EXPECT_FALSE(shot.isNull());
-}
-
-TEST_F(WindowScreenshotTest, TheGuessEditorOpen) {
-  auto* table = qobject_cast<QTableView*>(GridTable());
-  const QPoint cell = table->visualRect(table->model()->index(TieBreakerRow, FirstPlayerColumn)).center();
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-  ASSERT_TRUE(w.TxtBreaker.Visible());
-  const QImage shot = Picture("screen_guess_editor");
-  EXPECT_FALSE(shot.isNull());
+TEST_F(WindowScreenshotTest, TheWinnerPickAndGuessEditorsOpen) {
+  const struct {
+    int Row, Col;
+    const vb::Control& Editor;
+    const char* Name;
+  } editors[] = {{FirstGameRow, WinnerColumn, w.LstScore, "screen_winner_editor"},
+                 {FirstGameRow, FirstPlayerColumn, w.LstPic, "screen_pick_editor"},
+                 {TieBreakerRow, FirstPlayerColumn, w.TxtBreaker, "screen_guess_editor"}};
+  for (const auto& e : editors) {
+    SCOPED_TRACE(e.Name);
+    ClickGridCell(e.Row, e.Col);
+    ASSERT_TRUE(e.Editor.Visible());
+    const QImage shot = Picture(e.Name);
+    EXPECT_FALSE(shot.isNull());
+  }
 }
 
 TEST_F(WindowScreenshotTest, TheAboutBoxOverTheMainWindow) {

@@ -26,12 +26,20 @@ protected:
     w.FlexGrid.SetCol(col);
     w.RunState = Idle;
   }
+  // A key on the cell that pops up a menu, which is dismissed.
+  void PressForPopup(int row, int col) {
+    PutCursor(row, col);
+    host.ExpectPopupMenu("");
+    PressGridKey(vb::vbKeySpace, ' ');
+    host.Verify();
+  }
+  void ExpectEditCell(int row, int col) const {
+    EXPECT_EQ(w.EditRow, row);
+    EXPECT_EQ(w.EditCol, col);
+  }
   bool AnyEditorShown() const {
     return w.LstPic.Visible() || w.TxtPts.Visible() || w.LstScore.Visible() || w.TxtScore(0).Visible() ||
            w.TxtBreaker.Visible() || w.TxtName.Visible();
-  }
-  std::string EditorPick(const std::string& team, const std::string& points) {
-    return PickText(team, points, ColumnFit(w, Amy), PickPadding::PickEditor);
   }
 };
 
@@ -63,8 +71,7 @@ TEST_F(GridKeysTest, ROnAPlayersNameRunsRemoveWithoutEndingTheEdit) {
   PutCursor(HeaderRow, Bob);
   PressGridKey('R', 'r');
   EXPECT_EQ(chosen, std::vector<int>{1});
-  EXPECT_EQ(w.EditRow, HeaderRow);
-  EXPECT_EQ(w.EditCol, Bob);
+  ExpectEditCell(HeaderRow, Bob);
   EXPECT_TRUE(w.LstPic.Visible()) << "the edit is not ended first";
 
   HideEditors(w);
@@ -76,12 +83,8 @@ TEST_F(GridKeysTest, ROnAPlayersNameRunsRemoveWithoutEndingTheEdit) {
 }
 
 TEST_F(GridKeysTest, AKeyOnANameOpensThePlayerMenu) {
-  PutCursor(HeaderRow, Amy);
-  host.ExpectPopupMenu("");
-  PressGridKey(vb::vbKeySpace, ' ');
-  host.Verify();
-  EXPECT_EQ(w.EditRow, HeaderRow);
-  EXPECT_EQ(w.EditCol, Amy);
+  PressForPopup(HeaderRow, Amy);
+  ExpectEditCell(HeaderRow, Amy);
   EXPECT_EQ(w.MnuPlayer(1).Caption(), "&Remove Amy");
 }
 
@@ -90,14 +93,10 @@ TEST_F(GridKeysTest, AKeyOnAFreeColumnOffersOnlyNewAndAddPlayer) {
   StorePlayer({"Bea", 0, 0, -1, -1, "Off"});
   for (int row : {HeaderRow, WeekScoreRow, 4, TieBreakerRow}) {
     SCOPED_TRACE(row);
-    PutCursor(row, 6);
-    host.ExpectPopupMenu("");
-    PressGridKey(vb::vbKeySpace, ' ');
-    host.Verify();
+    PressForPopup(row, 6);
     EXPECT_EQ(PlayerMenuShown(), (std::vector<bool>{false, false, false, true, true, false, false, false}));
     EXPECT_EQ(w.FlexGrid.Row(), HeaderRow);
-    EXPECT_EQ(w.EditRow, HeaderRow);
-    EXPECT_EQ(w.EditCol, 6);
+    ExpectEditCell(HeaderRow, 6);
   }
 }
 
@@ -125,8 +124,7 @@ TEST_F(GridKeysTest, AKeyOnATeamCellMarksNoWinnerInClickWinners) {
   PressGridKey(vb::vbKeySpace, ' ');
   EXPECT_EQ(Cell(3, WinnerColumn), "");
   EXPECT_EQ(w.WeekDirty(), 0);
-  EXPECT_EQ(w.EditRow, 3);
-  EXPECT_EQ(w.EditCol, VisitorColumn);
+  ExpectEditCell(3, VisitorColumn);
   EXPECT_FALSE(AnyEditorShown());
 }
 
@@ -155,8 +153,7 @@ TEST_F(GridKeysTest, ARefusedValueStopsTheKeyWithTheEditorOpen) {
   EXPECT_TRUE(w.LstPic.Visible());
   EXPECT_FALSE(w.LstScore.Visible()) << "the winner cell's editor did not open";
   EXPECT_EQ(w.ActiveControl(), &w.TxtPts);
-  EXPECT_EQ(w.EditRow, 4);
-  EXPECT_EQ(w.EditCol, Amy);
+  ExpectEditCell(4, Amy);
   EXPECT_EQ(Cell(4, Amy), PickText("Jets", "4", ColumnFit(w, Amy)));
 }
 
@@ -170,37 +167,24 @@ TEST_F(GridKeysTest, APickNamingNeitherTeamIsEmptiedAndTheKeyGoesNoFurther) {
 }
 
 TEST_F(GridKeysTest, AGameColumnsHeaderOffersClearColumnOnlyWithSomethingToClear) {
-  PutCursor(HeaderRow, VisitorColumn);
-  host.ExpectPopupMenu("");
-  PressGridKey(vb::vbKeySpace, ' ');
-  host.Verify();
-  EXPECT_EQ(w.EditRow, HeaderRow);
-  EXPECT_EQ(w.EditCol, VisitorColumn);
+  PressForPopup(HeaderRow, VisitorColumn);
+  ExpectEditCell(HeaderRow, VisitorColumn);
 
   w.EditRow = 5;
   w.EditCol = Amy;
   PutCursor(HeaderRow, WinnerColumn);
   PressGridKey(vb::vbKeySpace, ' ');  // the winners are all to come: only the placeholder stands there
-  EXPECT_EQ(w.EditRow, 5);
-  EXPECT_EQ(w.EditCol, Amy);
+  ExpectEditCell(5, Amy);
 
   w.FlexGrid.SetTextMatrix(3, WinnerColumn, "Bears");
-  PutCursor(YtdRow, WinnerColumn);
-  host.ExpectPopupMenu("");
-  PressGridKey(vb::vbKeySpace, ' ');
-  host.Verify();
-  EXPECT_EQ(w.EditRow, YtdRow);
-  EXPECT_EQ(w.EditCol, WinnerColumn);
+  PressForPopup(YtdRow, WinnerColumn);
+  ExpectEditCell(YtdRow, WinnerColumn);
 }
 
 TEST_F(GridKeysTest, AKeyOnAPlayersTotalsOpensHisPicksMenu) {
-  PutCursor(WeekScoreRow, Amy);
-  host.ExpectPopupMenu("");
-  PressGridKey(vb::vbKeySpace, ' ');
-  host.Verify();
+  PressForPopup(WeekScoreRow, Amy);
   EXPECT_EQ(w.MnuPicks(0).Caption(), "Amy");
-  EXPECT_EQ(w.EditRow, WeekScoreRow);
-  EXPECT_EQ(w.EditCol, Amy);
+  ExpectEditCell(WeekScoreRow, Amy);
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ void GridWeekTest::SetPlayerColumn(int col, const std::string& name, const std::
   }
 }
 
+void GridWeekTest::SetUpPlayers(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SetPlayerColumn(Amy + static_cast<int>(i), names[i], {});
+    StorePlayer({names[i], 0, 0, -1, -1});
+  }
+}
+
 void GridWeekTest::ClickCell(int row, int col, int button, int shift) {
   w.FlexGrid.UserMouseDown(row, col, button, shift);
   w.FlexGrid.UserMouseUp(row, col, button, shift);

@@ -30,6 +30,12 @@ protected:
   void StorePlayer(const StoredPlayer& p);
   // A player column with picks, one "team:points" (or "") per game row from row 3.
   void SetPlayerColumn(int col, const std::string& name, const std::vector<std::string>& picks);
+  // Players of the week from Amy's column on, without picks, each with his WeekTotals row.
+  void SetUpPlayers(const std::vector<std::string>& names);
+  // A pick as the pick editor writes it into Amy's column.
+  std::string EditorPick(const std::string& team, const std::string& points) {
+    return PickText(team, points, ColumnFit(w, Amy), PickPadding::PickEditor);
+  }
   void ClickCell(int row, int col, int button = vb::vbLeftButton, int shift = 0);
   // Games "Visitor n" at "Home n" in the game rows after the five, up to the given number of games.
   void LayMoreGames(int games);

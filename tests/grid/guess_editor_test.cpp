@@ -14,10 +14,7 @@ class GuessEditorTest : public GridWeekTest {
 protected:
   void SetUp() override {
     GridWeekTest::SetUp();
-    SetPlayerColumn(Amy, "Amy", {});
-    SetPlayerColumn(Bob, "Bob", {});
-    StorePlayer({"Amy", 0, 0, -1, -1});
-    StorePlayer({"Bob", 0, 0, -1, -1});
+    SetUpPlayers({"Amy", "Bob"});
     w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, TieBreakerScoreText(21, 14));  // total 35
   }
 

@@ -29,9 +29,6 @@ protected:
   // Typed over the points box's selected text, as the box opens.
   void TypePoints(const std::string& text) { ASSERT_TRUE(vb::UserType(w.TxtPts, text)); }
   void PressInPoints(int key) { ASSERT_TRUE(vb::UserKey(w.TxtPts, key)); }
-  std::string EditorPick(const std::string& team, const std::string& points) {
-    return PickText(team, points, ColumnFit(w, Amy), PickPadding::PickEditor);
-  }
   std::string UsedValueMessage(const std::string& points, int row) {
     const std::string other = Cell(row, Amy);
     return "Number " + points + " has already been used for " + vb::Left(other, vb::Len(other) - 4) + UsedValueTail;

@@ -19,10 +19,7 @@ class StandingsTest : public GridWeekTest {
 protected:
   void SetUp() override {
     GridWeekTest::SetUp();
-    SetPlayerColumn(Amy, "Amy", {});
-    SetPlayerColumn(Bob, "Bob", {});
-    SetPlayerColumn(Cal, "Cal", {});
-    for (const char* name : {"Amy", "Bob", "Cal"}) StorePlayer({name, 0, 0, -1, -1});
+    SetUpPlayers({"Amy", "Bob", "Cal"});
   }
 
   void SetGuesses(const std::string& result, const std::vector<std::string>& guesses) {
