@@ -6,10 +6,11 @@
 namespace vd {
 
 void RestoreLitRowLabels(FrmVandreth& w) {
+  const auto lit = [&w](int i) { return w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor; };
   for (int i = HeaderRow; i <= YtdRow; ++i)
-    if (w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor) w.LblHiLite(i).SetForeColor(DefaultForeColor);
+    if (lit(i)) w.LblHiLite(i).SetForeColor(DefaultForeColor);
   for (int i = FirstGameRow; i <= TieBreakerRow; ++i) {
-    if (!w.LblHiLite.Exists(i) || w.LblHiLite(i).ForeColor() != HoverColor) continue;
+    if (!lit(i)) continue;
     w.LblHiLite(i).SetForeColor(DefaultForeColor);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/mailbox_words.h"
@@ -25,7 +26,7 @@ namespace {
 
 using namespace vb::dao;
 
-// The longest guess read as a number; the boxes take three digits, and the arrows step on from there.
+// Nine digits always fit an int: a guess is three digits as typed, a few more when stepped by the arrows.
 constexpr std::size_t LongestGuess = 9;
 
 // A guess cell's number; none for an empty cell, and none for a text that is not a whole number.
@@ -70,6 +71,14 @@ Closest SearchPass(const vb::FlexGrid& g, int total) {
   return c;
 }
 
+// TieBreakerDistance: |guess - total|, half a point more for a guess over the total (it ranks behind one under it at
+// the same distance); NoTieBreaker without a guess.
+float TieBreakerDistance(std::optional<int> guess, int total) {
+  if (!guess) return NoTieBreaker;
+  const float d = static_cast<float>(std::abs(*guess - total));
+  return *guess > total ? d + 0.5F : d;
+}
+
 // The shown week's distances, written into WeekTotals row by row; only while the main window is shown. One
 // transaction takes them to the disk together, keeping those written before a failure.
 class DistanceStore {
@@ -103,7 +112,7 @@ private:
   bool open_ = false;
 };
 
-// Moves along the tie-breaker row: the cell handlers stand aside.
+// Colours are set on the current cell only.
 void SetGuessColor(vb::FlexGrid& g, int col, int color) {
   g.SetRow(g.Rows() - 1);
   g.SetCol(col);
@@ -155,19 +164,13 @@ void Finish(FrmVandreth& w, GridCell was) {
 
 }  // namespace
 
-float TieBreakerDistance(std::optional<int> guess, std::optional<int> total) {
-  if (!guess || !total) return NoTieBreaker;
-  const float d = static_cast<float>(std::abs(*guess - *total));
-  return *guess > *total ? d + 0.5F : d;
-}
-
 void UpdateTieBreakerStandings(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const GridCell was = CurrentCell(w);
   const int runState = w.RunState;
   g.SetRedraw(false);
   g.SetFocusRect(vb::flex::FocusRect::None);
-  w.RunState = GridSelfMove;
+  w.RunState = GridSelfMove;  // the cursor crosses the tie-breaker row; the cell handlers stand aside
   std::optional<int> failure;
   try {
     RateAndStore(w);
@@ -176,7 +179,8 @@ void UpdateTieBreakerStandings(FrmVandreth& w) {
   }
   Finish(w, was);
   w.RunState = runState;
-  if (failure) vb::MsgBox(WithErrorNumber("Vandreth has encountered an error.", *failure), vb::vbExclamation, ProductTitle);
+  if (failure)
+    vb::MsgBox(WithErrorNumber("Vandreth has encountered an error.", *failure), vb::vbExclamation, ProductTitle);
 }
 
 }  // namespace vd

@@ -3,14 +3,9 @@
 // tie-breaker row, and every player's TieBreakerDistance stored in the shown week's WeekTotals column while the main
 // window is shown. Callers reach it through RunCommitEdit(w, UpdateTieBreakerStandingsKind).
 
-#include <optional>
-
 namespace vd {
 
 class FrmVandreth;
-
-// |guess - total|, half a point more for a guess over the total; NoTieBreaker without a guess or a total.
-float TieBreakerDistance(std::optional<int> guess, std::optional<int> total);
 
 // The grid's current cell is kept and the RequestWord and the flag word are "" afterwards; under HoldRedraw, or
 // while the winner list is shown, the grid's redraw is left off for the caller. A database failure ends the storing

@@ -13,7 +13,8 @@ namespace vd::test {
 namespace {
 
 constexpr const char* UsedValueTail =
-    "\nPress the left or right arrow key for the next available number. \n\nNote: Use 0 to change numbers between picks.";
+    "\nPress the left or right arrow key for the next available number. \n\n"
+    "Note: Use 0 to change numbers between picks.";
 
 class PickEditorTest : public GridWeekTest {
 protected:
