@@ -5,7 +5,9 @@
 #include <map>
 
 #include "app/settings.h"
+#include "grid/cell_text.h"
 #include "grid/editor_commits.h"
+#include "store/season_schema.h"
 #include "grid/week_grid_layout.h"
 #include "picks/picks_parser.h"
 #include "platform/forms/constants.h"
@@ -135,6 +137,15 @@ TEST_F(PicksTest, PicksAreColouredAndThePlayersTotalsFollow) {
   EXPECT_EQ(g.Col(), col);
   EXPECT_EQ(g.FocusRect(), vb::flex::FocusRect::Heavy);
   EXPECT_TRUE(w.Enabled());
+}
+
+TEST_F(PicksTest, AGuessIsRatedAgainstTheTieBreakersTotal) {
+  w.CommitEdit = nullptr;  // the program's own commits
+  w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, TieBreakerScoreText(24, 17));
+  ParseText("Ann", "Detroit 5\r\nTie breaker (38)");
+  EXPECT_EQ(Guess("Ann"), "38");
+  EXPECT_EQ(Totals("Ann", TieBreakerColumn(ShownWeekNumber)).ToDouble(), 3.0);
+  EXPECT_EQ(w.FlexGrid.CellForeColorAt(TieBreakerRow, ColumnOf("Ann")), CorrectPickColor) << "the closest guess";
 }
 
 TEST_F(PicksTest, APlayersFileIsTheFirstInNameOrderIgnoringCase) {
