@@ -111,11 +111,9 @@ void PlaceAboutBox(vb::Form& box) {
 
 void ShowAboutBox(FrmVandreth& main) {
   main.SetEnabled(false);
-  ClosePicksBrowser(main);
-  if (main.PicksFilesWindow && main.PicksFilesWindow->Visible()) {
-    main.PicksFilesWindow->Unload();
-    vb::Pause(0.1);
-  }
+  const bool picksShown = main.PicksFilesWindow && main.PicksFilesWindow->Visible();
+  ClosePicksWindows(main);
+  if (picksShown) vb::Pause(0.1);
   main.AboutBox = std::make_unique<FrmAbout>(main);
   FrmAbout& box = *main.AboutBox;
   box.Load();

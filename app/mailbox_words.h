@@ -37,6 +37,11 @@ inline constexpr const char* NewColumnWord = "NewColumn";
 
 // CommandBox (TxtBreaker) code: rebuild the totals, the first tie breaker has changed.
 inline constexpr std::string_view RecomputeTotalsCode = "R&T";
+// CommandBox codes of the picks files window: the next blank, zero-point or either pick; the drive search.
+inline constexpr std::string_view BlankPicksCode = "B&P";
+inline constexpr std::string_view ZeroPointPicksCode = "Z&P";
+inline constexpr std::string_view BlankOrZeroPicksCode = "B&Z";
+inline constexpr std::string_view SearchForPicksCode = "SFP";
 
 // TotalsListKind captions, compared ignoring case; any other caption names the shown week's totals.
 inline constexpr const char* YearToDateCaption = "Year To Date";

@@ -46,7 +46,7 @@ FrmVandreth::~FrmVandreth() {
 void FrmVandreth::MnuTool_Click(int Index) {
   if (Index != 5) return;
   SetEnabled(false);
-  ClosePicksBrowser(*this);
+  ClosePicksWindows(*this);
   FrmOptions& o = options();
   o.Load();
   o.NoteTieAtOpen();
@@ -58,7 +58,7 @@ void FrmVandreth::MnuTool_Click(int Index) {
 
 void FrmVandreth::Form_Activate() {
   if (!Visible() || !Enabled() || !PicksFilesWindow || !PicksFilesWindow->Visible()) return;
-  MakeTopmost(*PicksFilesWindow);
+  KeepTopmost(*PicksFilesWindow);
 }
 
 void FrmVandreth::EndProgram() {

@@ -22,6 +22,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/timer_control.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "app/document_slots.h"
 
 namespace vb::dao {
@@ -33,6 +34,7 @@ namespace vd {
 class FrmAbout;
 class FrmNew;
 class FrmOptions;
+class PicksImport;
 class SeasonStore;
 class SeasonFileCare;
 class WeekStore;
@@ -119,12 +121,14 @@ public:
     std::shared_ptr<SeasonFileCare> FileCare;
     std::shared_ptr<WeekStore> Store;
     std::shared_ptr<TotalsListFill> Totals;
+    std::shared_ptr<PicksImport> Picks;
   };
   void SetSubsystems(Subsystems parts) { parts_ = std::move(parts); }
   SeasonStore& season() const { return *parts_.Season; }
   SeasonFileCare& fileCare() const { return *parts_.FileCare; }
   WeekStore& store() const { return *parts_.Store; }
   TotalsListFill& totals() const { return *parts_.Totals; }
+  PicksImport& picks() const { return *parts_.Picks; }
 
   // --- Values one operation hands to the next.
   std::string SeasonFileArg;
@@ -140,6 +144,8 @@ public:
   int ScrollPassCount = 0;
   float GridDropX = 0;
   int PlayerItemIndex = 0;
+  // PicksListDrag: 1 while files dragged out of the picks files window's list are under way.
+  int PicksListDrag = 0;
 
   // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
   // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
@@ -173,6 +179,8 @@ public:
   std::unique_ptr<FrmAbout> AboutBox;
   // Its "Get Picks For:" chooser, which the player commands keep in step with the grid while the window is shown.
   vb::ComboBox* PicksPlayerChooser = nullptr;
+  // Unloads the picks files window when it is shown; the wiring sets it (the window is the picks import's).
+  std::function<void()> UnloadPicksFilesWindow;
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
@@ -288,6 +296,8 @@ public:
   vb::ComboBox CmbTieB{*this, "CmbTieB"};
   // The point values still free for the pick being edited; never shown.
   vb::ListBox LstNum{*this, "LstNum"};
+  // RhTxBx: the hidden text buffer the picks are read from.
+  vb::PicksTextBuffer RhTxBx;
   vb::TimerControl Timer1{*this, "Timer1"};
 
   // The progress strip's companions: ProgBar's width is the bar's length; LblFrm(1) is the cancel notice.

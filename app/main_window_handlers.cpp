@@ -21,6 +21,7 @@
 #include "grid/pick_editor.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/shell/help.h"
@@ -120,9 +121,10 @@ void FrmVandreth::TxtScore_KeyDown(int Index, int& KeyCode, int) { ScoreBoxKeyDo
 void FrmVandreth::TxtScore_Change(int Index) { ScoreBoxChange(*this, Index); }
 
 void FrmVandreth::MnuAllPlayers_Click() { PreparePlayersMenu(*this); }
-// New Player without the player menu; the picks, the pick sheet and the search belong to their windows.
+// New Player without the player menu; the picks entries are the picks import's.
 void FrmVandreth::MnuAPlayers_Click(int Index) {
   if (Index == NewPlayerItem) MnuPlayer_Click(NewPlayerMenuItem);
+  else PlayersMenuPicksCommand(*this, Index);
 }
 void FrmVandreth::MnuPlayer_Click(int Index) { PlayerMenuCommand(*this, Index); }
 void FrmVandreth::MnuPlayerAdd_Click(int Index) { AddListedPlayers(*this, AddList::PlayersMenu, Index); }

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "grid/editor_commits.h"
+#include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "players/name_commit.h"
 #include "store/season_db.h"
@@ -22,7 +23,9 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.Store = std::make_shared<WeekStore>(w);
   parts.Store->UpdateTieBreakerStandings = [&w] { RunCommitEdit(w, UpdateTieBreakerStandingsKind); };
   parts.Totals = std::make_shared<TotalsList>(w);
+  parts.Picks = std::make_shared<PicksImport>(w);
   w.SetSubsystems(std::move(parts));
+  w.UnloadPicksFilesWindow = [&w] { w.picks().UnloadWindow(); };
 }
 
 // The week list's designed items: they stand when a season's Registration holds no record.

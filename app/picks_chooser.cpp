@@ -25,7 +25,7 @@ void RebuildPicksChooser(FrmVandreth& w) {
   if (!PicksChooserShown(w)) return;
   vb::ComboBox& chooser = *w.PicksPlayerChooser;
   chooser.Clear();
-  for (const char* item : {"", ManyFilesEntry, ChooserSeparator}) chooser.AddItem(item);
+  for (const char* item : {"", ManyFilesEntry, SeparatorEntry}) chooser.AddItem(item);
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
     if (!g.TextMatrix(HeaderRow, c).empty()) chooser.AddItem(g.TextMatrix(HeaderRow, c));

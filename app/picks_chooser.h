@@ -9,8 +9,11 @@ namespace vd {
 
 class FrmVandreth;
 
+// The chooser's fixed entries: the many-files entry (" Selected Player Files" while two or more files are selected)
+// and the separator, whose choice clears the choice.
 inline constexpr const char* ManyFilesEntry = "   Player Named Files";
-inline constexpr const char* ChooserSeparator = "**************************";
+inline constexpr const char* SelectedFilesEntry = " Selected Player Files";
+inline constexpr const char* SeparatorEntry = "**************************";
 
 bool PicksChooserShown(const FrmVandreth& w);
 // Emptied and filled again: the three fixed items, then the name of every player column in column order.

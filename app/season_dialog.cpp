@@ -95,8 +95,7 @@ void FrmNew::OpenFor(int Index) {
 
   Move(main_.Left(), main_.Top(), Width(), Height());
   main_.SetEnabled(false);
-  ClosePicksBrowser(main_);
-  if (main_.PicksFilesWindow && main_.PicksFilesWindow->Visible()) main_.PicksFilesWindow->Unload();
+  ClosePicksWindows(main_);
   SetTopmost(true);
   Show();
   TxtFile.SetFocus();

@@ -88,7 +88,7 @@ private:
     // With Position and Save both on, the save's own ordering of the players stores the order.
     const bool orderAfterSave = !(OptionChecked(w_, "Position") && OptionChecked(w_, "Save"));
     const bool keepOrder = OptionChecked(w_, "SavePosition");
-    if (w_.Visible()) ClosePicksBrowser(w_);
+    if (w_.Visible()) ClosePicksWindows(w_);
     if (!LeftWeekIsStored()) return true;  // the list is being filled: no week was shown yet
     if (w_.WeekDirty() == 0) {
       if (w_.Visible() && keepOrder) StoreColumnOrder(w_, leftTable_);

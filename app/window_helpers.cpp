@@ -18,6 +18,11 @@ void ClosePicksBrowser(FrmVandreth& main) noexcept {
   if (main.OLE(PicksBrowserSlot).ProgramRuns()) WindowExist();
 }
 
+void ClosePicksWindows(FrmVandreth& main) {
+  ClosePicksBrowser(main);
+  if (main.UnloadPicksFilesWindow) main.UnloadPicksFilesWindow();
+}
+
 void UnloadSplash(vb::Form* splash) {
   if (splash && splash->Loaded()) splash->Unload();
 }
@@ -28,6 +33,12 @@ void MakeTopmost(vb::Form& dialog) {
   dialog.ShowNoActivate();
   dialog.SetVisible(true);
   dialog.ZOrder(0);
+}
+
+void KeepTopmost(vb::Form& window) {
+  window.Move(window.Left(), window.Top(), window.Width(), window.Height());
+  window.SetTopmost(true);
+  window.ShowNoActivate();
 }
 
 void DropTopmost(vb::Form& dialog) {

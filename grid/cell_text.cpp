@@ -93,12 +93,12 @@ int PickHeadStart(int nameLength, PickPadding order) {
 std::vector<int> PickBlankCounts(int nameLength, PickPadding order) {
   const int head = PickHeadStart(nameLength, order);
   std::vector<int> counts;
-  if (order == PickPadding::PickEditor) {
+  if (order == PickPadding::WeekLoad) {
+    counts = CountRange(head, head + 26);
+  } else {
     counts.push_back(1);
     const std::vector<int> rest = CountRange(head + 1, head + 26);
     counts.insert(counts.end(), rest.begin(), rest.end());
-  } else {
-    counts = CountRange(head, head + 26);
   }
   // The stored pick keeps 15 characters of the cell as the team: the value must lie beyond them.
   return CountsWithin(counts, BlanksClearOf(StoredPickTeamLength, nameLength), INT_MAX);
@@ -109,10 +109,10 @@ namespace {
 // A week's load pads some 1,700 picks, and the counts depend on the name's length alone: each is worked out once.
 const std::vector<int>& KnownPickBlankCounts(int nameLength, PickPadding order) {
   constexpr int KeptLengths = 64;
-  static std::array<std::array<std::optional<std::vector<int>>, KeptLengths>, 2> known;
+  static std::array<std::array<std::optional<std::vector<int>>, KeptLengths>, 3> known;
   thread_local std::vector<int> other;
   if (nameLength < 0 || nameLength >= KeptLengths) return other = PickBlankCounts(nameLength, order);
-  std::optional<std::vector<int>>& counts = known[order == PickPadding::PickEditor][nameLength];
+  std::optional<std::vector<int>>& counts = known[static_cast<std::size_t>(order)][nameLength];
   if (!counts) counts = PickBlankCounts(nameLength, order);
   return *counts;
 }

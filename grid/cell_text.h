@@ -32,8 +32,9 @@ bool ContainsText(const std::string& text, const std::string& part);
 
 // ---- PickText: team, blanks, point value ----
 
-// The two candidate orders: the week load (and picks import) and the pick editor.
-enum class PickPadding { WeekLoad, PickEditor };
+// The candidate orders: the week load's (from the head start), the pick editor's and the picks import's (one blank,
+// then past the head start), each with its own head starts.
+enum class PickPadding { WeekLoad, PickEditor, PicksImport };
 
 // Blanks a pick text starts from, by the team name's length in characters.
 int PickHeadStart(int nameLength, PickPadding order);

@@ -165,6 +165,13 @@ void MkDir(std::string_view path) {
   RaiseFromErrno(errno, p);
 }
 
+void ChDir(std::string_view path) {
+  std::string p = files::CleanPath(path);
+  if (::chdir(p.c_str()) == 0) return;
+  if (errno == ENOENT || errno == ENOTDIR) Raise(ErrPathNotFound);
+  RaiseFromErrno(errno, p);
+}
+
 void MkDirs(std::string_view path) {
   std::string p = files::CleanPath(path);
   for (std::size_t i = 1; i <= p.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file operations with VB's errors: exists, copy, delete (Kill), rename (Name ... As), folders, size, date.
+// Whole-file operations with VB's errors: exists, copy, delete (Kill), rename (Name ... As), folders, the current
+// folder, size, date.
 
 #include <cstdint>
 #include <string_view>
@@ -32,6 +33,8 @@ void MkDir(std::string_view path);
 void MkDirs(std::string_view path);
 // 76 when missing, 75 when not empty.
 void RmDir(std::string_view path);
+// The process's current folder (a program started afterwards starts in it); 76 when missing.
+void ChDir(std::string_view path);
 
 std::int64_t FileLen(std::string_view path);
 DateTime FileDateTime(std::string_view path);

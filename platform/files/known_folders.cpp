@@ -51,6 +51,12 @@ std::string DriveRoot() {
   return root == "/" ? root : root + "/";
 }
 
+std::string HomeFolder() {
+  std::string home = Env("VANDRETH_HOME_DIR");
+  if (home.empty()) home = Env("HOME");
+  return files::CleanPath(home.empty() ? "/" : home);
+}
+
 void EnsureRuntimeFolder() {
   if (!Env("XDG_RUNTIME_DIR").empty()) return;
   std::string tmp = Env("TMPDIR");

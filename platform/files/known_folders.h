@@ -1,5 +1,6 @@
 #pragma once
-// Where the Windows folders are on Linux: the program folder, the Windows, system and fonts folders, the drive root.
+// Where the Windows folders are on Linux: the program folder, the Windows, system and fonts folders, the drive root,
+// and the home folder.
 
 #include <string>
 
@@ -19,6 +20,9 @@ std::string WindowsFolder();
 std::string SystemFolder();
 std::string FontsFolder();
 std::string DriveRoot();
+
+// The user's home folder: $VANDRETH_HOME_DIR (for tests), else $HOME. No trailing slash.
+std::string HomeFolder();
 
 // A desktop session gives each user a private runtime folder in $XDG_RUNTIME_DIR; without one (a bare login, a
 // CI machine) this makes <temporary folder>/runtime-<uid>, private to the user, and points the variable at it.

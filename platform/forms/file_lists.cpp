@@ -1,11 +1,14 @@
 #include "platform/forms/file_lists.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "platform/files/folder_listing.h"
+#include "platform/files/known_folders.h"
+#include "platform/files/mounted_volumes.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
 
@@ -20,9 +23,36 @@ void SortByName(std::vector<std::string>& v) {
   std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return StrComp(a, b, vbTextCompare) < 0; });
 }
 
-void RequireFolder(const std::string& path) {
+// The path holds `folder` itself or lies below it.
+bool Within(const std::string& path, const std::string& folder) {
+  if (folder == "/") return path.rfind('/', 0) == 0;
+  return path == folder || path.rfind(folder + "/", 0) == 0;
+}
+
+std::string Clean(const std::string& path) {
+  std::string p = path;
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+// A current folder that went away (deleted behind our back) counts as the root.
+std::string CurrentFolder() {
+  std::error_code ec;
+  const fs::path current = fs::current_path(ec);
+  return ec ? "/" : current.string();
+}
+
+bool CanList(const std::string& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  return dir != nullptr;
+}
+
+void RequireReadableFolder(const std::string& path) {
+  if (CanList(path)) return;
+  if (DriveOf(path) == path) throw VbError(71, "Disk not ready");
   std::error_code ec;
   if (!fs::is_directory(path, ec)) throw VbError(76, "Path not found");
+  throw VbError(75, "Path/File access error");
 }
 
 }  // namespace
@@ -38,34 +68,64 @@ bool MatchesPattern(const std::string& name, const std::string& patterns) {
   return false;
 }
 
-std::string DriveListBox::RootOf(const std::string& drive) {
-  (void)drive;
-  const char* root = std::getenv("VANDRETH_DRIVE_ROOT");
-  return root && *root ? root : "/";
+std::vector<std::string> ListedDrives() {
+  std::vector<std::string> drives{HomeFolder()};
+  if (drives.front() != "/") drives.push_back("/");
+  for (const std::string& volume : MountedVolumes())
+    if (std::find(drives.begin(), drives.end(), volume) == drives.end()) drives.push_back(volume);
+  return drives;
 }
 
-void DriveListBox::SetDrive(const std::string& drive) {
-  std::string name = drive.substr(0, 2);
-  if (!SameText(name, "c:")) throw VbError(68, "Device unavailable");
-  if (SetProperty(drive_, std::string("c:"), Property::Drive) && Change) Change();
+std::string DriveOf(const std::string& path) {
+  const std::string p = Clean(path);
+  std::string best;
+  for (const std::string& drive : ListedDrives())
+    if (Within(p, drive) && drive.size() > best.size()) best = drive;
+  return best;
 }
 
-std::string DriveListBox::List(int index) const { return index == 0 ? drive_ : ""; }
+DriveListBox::DriveListBox(Form& owner, std::string name, int index)
+    : Control(owner, std::move(name), index, WindowBackColor), drives_(ListedDrives()),
+      drive_(DriveOf(CurrentFolder())) {}
+
+void DriveListBox::SetDrive(const std::string& pathOnDrive) {
+  const std::string drive = DriveOf(pathOnDrive);
+  if (drive.empty()) throw VbError(68, "Device unavailable");
+  if (std::find(drives_.begin(), drives_.end(), drive) == drives_.end()) Refresh();
+  if (SetProperty(drive_, drive, Property::Drive) && Change) Change();
+}
+
+std::string DriveListBox::List(int index) const {
+  return index >= 0 && index < ListCount() ? drives_[static_cast<std::size_t>(index)] : "";
+}
+
+int DriveListBox::ListIndex() const {
+  const auto it = std::find(drives_.begin(), drives_.end(), drive_);
+  return it == drives_.end() ? -1 : static_cast<int>(it - drives_.begin());
+}
+
+void DriveListBox::Refresh() {
+  drives_ = ListedDrives();
+  Changed(Property::List);
+}
 
 DirListBox::DirListBox(Form& owner, std::string name, int index)
-    : Control(owner, std::move(name), index, WindowBackColor), path_(fs::current_path().string()) {}
+    : Control(owner, std::move(name), index, WindowBackColor), path_(CurrentFolder()) {}
 
 void DirListBox::SetPath(const std::string& path) {
-  RequireFolder(path);
-  if (path_ == path) return;
-  path_ = path;
+  const std::string p = Clean(path);
+  RequireReadableFolder(p);
+  if (path_ == p) return;
+  path_ = p;
   Refresh();
   if (Change) Change();
 }
 
 std::string DirListBox::List(int index) const {
-  if (index == -1) return path_;
-  return index >= 0 && index < ListCount() ? subfolders_[index] : "";
+  if (index >= 0) return index < ListCount() ? subfolders_[static_cast<std::size_t>(index)] : "";
+  fs::path p(path_);
+  for (int up = -1; up > index && p.has_relative_path(); --up) p = p.parent_path();
+  return p.string();
 }
 
 void DirListBox::Refresh() {
@@ -78,12 +138,14 @@ void DirListBox::Refresh() {
 }
 
 FileListBox::FileListBox(Form& owner, std::string name, int index)
-    : ListBox(owner, std::move(name), index), path_(fs::current_path().string()) {}
+    : ListBox(owner, std::move(name), index), path_(CurrentFolder()) {}
 
 void FileListBox::SetPath(const std::string& path) {
-  RequireFolder(path);
-  if (path_ == path) return;
-  path_ = path;
+  const std::string p = Clean(path);
+  std::error_code ec;
+  if (!fs::is_directory(p, ec)) throw VbError(76, "Path not found");
+  if (path_ == p) return;
+  path_ = p;
   Refresh();
   if (PathChange) PathChange();
 }
@@ -102,16 +164,9 @@ void FileListBox::SetHidden(bool on) {
 }
 
 void FileListBox::Refresh() {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(path_, ec)) {
-    if (!e.is_regular_file(ec) || (!hidden_ && IsHidden(e.path()))) continue;
-    std::string name = e.path().filename().string();
-    if (MatchesPattern(name, pattern_)) names.push_back(name);
-  }
-  SortByName(names);
   Clear();
-  for (const auto& n : names) AddItem(n);
+  for (const std::string& name : ListFiles(path_, "*.*", hidden_ ? vbHidden : vbNormal))
+    if (MatchesPattern(name, pattern_)) AddItem(name);
 }
 
 }  // namespace vb

@@ -1,6 +1,6 @@
 #pragma once
-// The drive, folder and file list boxes, over the real file system. Paths are native; the one drive is "c:",
-// rooted at $VANDRETH_DRIVE_ROOT (or "/").
+// The drive, folder and file list boxes, over the Linux file system. Paths are native. The drives are the user's
+// home folder, "/" and the mounted volumes, each named by the folder it is mounted on.
 
 #include <functional>
 #include <string>
@@ -14,16 +14,19 @@ namespace vb {
 
 class DriveListBox : public Control, public StandardEvents {
 public:
-  DriveListBox(Form& owner, std::string name, int index = -1)
-      : Control(owner, std::move(name), index, WindowBackColor) {}
+  DriveListBox(Form& owner, std::string name, int index = -1);
 
+  // The drive chosen: the folder it stands for.
   const std::string& Drive() const { return drive_; }
-  // Another drive than the machine's one fails with error 68; a change raises Change.
-  void SetDrive(const std::string& drive);
-  int ListCount() const { return 1; }
+  // The listed drive that holds the path (a drive's own folder, or any path on it, the deepest drive winning);
+  // error 68 for a path on none. A change raises Change. Reading the drive is left to the folder list, whose
+  // change to an unreadable drive fails with error 71.
+  void SetDrive(const std::string& pathOnDrive);
+  int ListCount() const { return static_cast<int>(drives_.size()); }
   std::string List(int index) const;
-  // The folder a drive name stands for.
-  static std::string RootOf(const std::string& drive);
+  int ListIndex() const;
+  // The drives listed again (a volume mounted or unmounted meanwhile).
+  void Refresh();
 
   std::function<void()> Change;
 
@@ -31,17 +34,25 @@ public:
   const char* Kind() const override { return "DriveListBox"; }
 
 private:
-  std::string drive_ = "c:";
+  std::vector<std::string> drives_;
+  std::string drive_;
 };
+
+// The drives: the home folder, "/", then the mounted volumes in the order they were mounted.
+std::vector<std::string> ListedDrives();
+// The listed drive that holds the path, or "".
+std::string DriveOf(const std::string& path);
 
 class DirListBox : public Control, public StandardEvents {
 public:
   DirListBox(Form& owner, std::string name, int index = -1);
 
   const std::string& Path() const { return path_; }
-  // A folder that does not exist fails with error 76; a change raises Change.
+  // A change raises Change. A folder that cannot be read fails: error 71 for a drive's own folder (the drive is
+  // not ready), 76 for a missing folder, 75 for another that cannot be listed.
   void SetPath(const std::string& path);
-  // The sub-folders of Path (full paths) in name order, hidden ones left out.
+  // The sub-folders of Path (full paths) in name order, hidden ones left out; List(-1) is Path itself, List(-2)
+  // its parent, and so on up to the root.
   int ListCount() const { return static_cast<int>(subfolders_.size()); }
   std::string List(int index) const;
   void Refresh();
@@ -56,20 +67,24 @@ private:
   std::vector<std::string> subfolders_;
 };
 
+// A list of a folder's files matching a pattern. With extended selection, ListIndex is the file with the focus,
+// apart from the selection; every change of the selection or of the focus, by the program or the user, raises
+// Click.
 class FileListBox : public ListBox {
 public:
   FileListBox(Form& owner, std::string name, int index = -1);
 
   const std::string& Path() const { return path_; }
+  // 76 for a folder that does not exist.
   void SetPath(const std::string& path);
   // Patterns separated by ";", matched ignoring case: "*.txt;*.eml".
   const std::string& Pattern() const { return pattern_; }
   void SetPattern(const std::string& pattern);
   bool Hidden() const { return hidden_; }
   void SetHidden(bool on);
-  // The chosen file's name (without folder).
+  // The name (without folder) of the file with the focus; "" when none has it.
   std::string FileName() const { return List(ListIndex()); }
-  // Reads the folder again; the selection is dropped.
+  // Reads the folder again, names sorted ignoring case; no file is selected and none has the focus.
   void Refresh();
 
   std::function<void()> PathChange;

@@ -1,5 +1,7 @@
 #include "platform/forms/list_box.h"
 
+#include <algorithm>
+
 namespace vb {
 
 bool ListBox::Selected(int row) const {
@@ -26,6 +28,44 @@ int ListBox::SelCount() const {
   int n = 0;
   for (const auto& r : rows_) n += r.selected ? 1 : 0;
   return n;
+}
+
+void ListBox::SetSelection(const std::vector<bool>& marks, int focus) {
+  if (!multiSelect_) return SetListIndex(focus);
+  if (focus < -1 || focus >= ListCount()) focus = -1;
+  bool changed = focus != listIndex_;
+  for (int r = 0; r < ListCount(); ++r) {
+    const bool on = r < static_cast<int>(marks.size()) && marks[static_cast<std::size_t>(r)];
+    changed = changed || rows_[r].selected != on;
+    rows_[r].selected = on;
+  }
+  listIndex_ = focus;
+  if (!changed) return;
+  Changed(Property::Selected);
+  RaiseClick();
+}
+
+void ListBox::UserSelect(int row, SelectGesture gesture) {
+  CheckRow(row);
+  if (!multiSelect_) return SetListIndex(row);
+  std::vector<bool> marks(static_cast<std::size_t>(ListCount()));
+  for (int r = 0; r < ListCount(); ++r) marks[static_cast<std::size_t>(r)] = rows_[r].selected;
+  switch (gesture) {
+    case SelectGesture::Only:
+      std::fill(marks.begin(), marks.end(), false);
+      marks[static_cast<std::size_t>(row)] = true;
+      break;
+    case SelectGesture::Toggle: marks[static_cast<std::size_t>(row)] = !marks[static_cast<std::size_t>(row)]; break;
+    case SelectGesture::FocusOnly: break;
+    case SelectGesture::Range: {
+      const int from = std::clamp(anchor_, 0, ListCount() - 1);
+      std::fill(marks.begin(), marks.end(), false);
+      for (int r = std::min(from, row); r <= std::max(from, row); ++r) marks[static_cast<std::size_t>(r)] = true;
+      break;
+    }
+  }
+  if (gesture == SelectGesture::Only || gesture == SelectGesture::Toggle) anchor_ = row;
+  SetSelection(marks, row);
 }
 
 void ListBox::CopyDesign(const Control& from) {

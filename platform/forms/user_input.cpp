@@ -1,11 +1,13 @@
 #include "platform/forms/user_input.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/tab_strip.h"
@@ -65,6 +67,32 @@ void DefaultKeyAction(Control* target, int ascii) {
   if (auto* b = dynamic_cast<CheckBox*>(target)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(target)) o->SetValue(true);
   else if (auto* cb = dynamic_cast<CommandButton*>(target)) cb->RaiseClick();
+}
+
+SelectGesture GestureOf(int shift, bool click) {
+  if (shift & vbShiftMask) return SelectGesture::Range;
+  if (shift & vbCtrlMask) return click ? SelectGesture::Toggle : SelectGesture::FocusOnly;
+  return SelectGesture::Only;
+}
+
+// The row a moving key takes the focus of a list to; -1 for any other key.
+int RowAfterKey(const ListBox& list, int keyCode) {
+  const int last = list.ListCount() - 1;
+  if (last < 0) return -1;
+  switch (keyCode) {
+    case vbKeyUp: return std::max(0, list.ListIndex() - 1);
+    case vbKeyDown: return std::min(last, list.ListIndex() + 1);
+    case vbKeyHome: return 0;
+    case vbKeyEnd: return last;
+    default: return -1;
+  }
+}
+
+void DefaultKeyDownAction(Control* target, int keyCode, int shift) {
+  auto* list = dynamic_cast<ListBox*>(target);
+  if (!list) return;
+  const int row = RowAfterKey(*list, keyCode);
+  if (row >= 0) list->UserSelect(row, GestureOf(shift, false));
 }
 
 // Enter and Esc belong to the window's Default and Cancel buttons when it has them.
@@ -166,6 +194,7 @@ bool UserKey(Form& form, int keyCode, int shift, int character) {
   if (form.KeyPreview()) Raise(form.KeyDown, down, shift);
   if (down && target)
     if (auto* ev = EventsOf(*target)) Raise(ev->KeyDown, down, shift);
+  if (down) DefaultKeyDownAction(target, down, shift);
   if (ascii) KeyPressPath(form, target, ascii);
   int up = keyCode;
   if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
@@ -189,6 +218,16 @@ bool UserType(Control& control, const std::string& text) {
 bool UserChoose(ListControl& list, int row) {
   if (!UserFocus(list)) return false;
   list.SetListIndex(row);
+  return true;
+}
+
+bool UserClickRow(ListBox& list, int row, int shift) {
+  if (!UserFocus(list)) return false;
+  int button = vbLeftButton;
+  float x = 0, y = 0;
+  Raise(list.MouseDown, button, shift, x, y);
+  list.UserSelect(row, GestureOf(shift, true));
+  Raise(list.MouseUp, button, shift, x, y);
   return true;
 }
 

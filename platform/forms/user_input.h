@@ -13,6 +13,7 @@ namespace vb {
 class Control;
 class Form;
 class Menu;
+class ListBox;
 class ListControl;
 class TabStrip;
 
@@ -29,7 +30,9 @@ bool UserMouseDown(Control& control, int button, int shift = 0, float x = 0, flo
 bool UserFocus(Control& control);
 
 // A key pressed in the window: KeyDown, KeyPress (for keys that type a character), KeyUp, each seen by the window
-// first when its KeyPreview is on; a handler that sets the key to 0 keeps it from the control. Enter clicks the
+// first when its KeyPreview is on; a handler that sets the key to 0 keeps it from the control. In a list box the
+// arrow keys, Home and End move the focus and the selection with it (with extended selection, Ctrl moves the focus
+// alone and Shift selects the range from the anchor). Enter clicks the
 // Default button and Esc the Cancel button when there is one.
 bool UserKey(Form& form, int keyCode, int shift = 0);
 // The same with the character the key types given (a code point; 0 for none), as a real keyboard reports it.
@@ -41,6 +44,9 @@ bool UserType(Control& control, const std::string& text);
 
 // Chooses a row of a list or combo box (raising Click when it is another row).
 bool UserChoose(ListControl& list, int row);
+// A click on a row of a list box: focus, MouseDown, the row selected as the platform's list selects it (with
+// extended selection: alone, its mark turned over with Ctrl, the range from the anchor with Shift), MouseUp.
+bool UserClickRow(ListBox& list, int row, int shift = 0);
 bool UserSelectTab(TabStrip& tabs, int index);
 // Opens the item's menus from the bar down (each title raises Click) and chooses the item.
 bool UserChoose(Menu& item);

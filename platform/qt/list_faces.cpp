@@ -7,8 +7,11 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QTimer>
 #include <QTreeView>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/file_lists.h"
@@ -147,8 +150,14 @@ class ListBoxFace : public ControlFace {
 public:
   ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
     auto* w = List();
-    QObject::connect(w, &QListWidget::itemSelectionChanged, w,
-                     [this] { Guarded(&m_.Parent(), [&] { TakeSelection(); }); });
+    QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] {
+      if (m_.MultiSelect() != vbMultiSelectNone) return TakeSelectionSoon();
+      if (!Syncing()) Guarded(&m_.Parent(), [&] { TakeSelection(); });
+    });
+    // With multi-select the focus row is the model's ListIndex, apart from the marks.
+    QObject::connect(w, &QListWidget::currentRowChanged, w, [this] {
+      if (m_.MultiSelect() != vbMultiSelectNone) TakeSelectionSoon();
+    });
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this] {
       if (!Syncing() && UserCanReach(m_) && m_.DblClick) Guarded(&m_.Parent(), [&] { m_.DblClick(); });
     });
@@ -174,7 +183,7 @@ protected:
     }
     if (all || p == Property::List || p == Property::ListIndex || p == Property::Selected) {
       for (int r = 0; r < m_.ListCount(); ++r) w->item(r)->setSelected(m_.Selected(r));
-      if (m_.ListIndex() >= 0) w->setCurrentRow(m_.ListIndex(), QItemSelectionModel::NoUpdate);
+      w->setCurrentRow(m_.ListIndex(), QItemSelectionModel::NoUpdate);
     }
     if (all || p == Property::TopIndex)
       if (m_.TopIndex() < w->count()) w->scrollToItem(w->item(m_.TopIndex()), QAbstractItemView::PositionAtTop);
@@ -183,38 +192,65 @@ protected:
 private:
   QListWidget* List() const { return static_cast<QListWidget*>(Widget()); }
 
+  // With multi-select a click moves the focus row and then the marks, each with a signal of its own: the model
+  // hears the two as one change, once the widget has finished.
+  void TakeSelectionSoon() {
+    if (Syncing() || pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, List(), [this, alive = std::weak_ptr<int>(alive_)] {
+      if (alive.expired()) return;  // the face went before the widget
+      pending_ = false;
+      Guarded(&m_.Parent(), [&] { TakeSelection(); });
+    });
+  }
+
   void TakeSelection() {
-    if (Syncing()) return;
     auto* w = List();
     if (!UserFocus(m_)) return PropertyChanged(Property::Selected);
     if (m_.MultiSelect() == vbMultiSelectNone) {
       auto sel = w->selectedItems();
       m_.SetListIndex(sel.isEmpty() ? -1 : w->row(sel.first()));
     } else {
-      for (int r = 0; r < w->count() && r < m_.ListCount(); ++r) m_.SetSelected(r, w->item(r)->isSelected());
+      std::vector<bool> marks;
+      for (int r = 0; r < w->count() && r < m_.ListCount(); ++r) marks.push_back(w->item(r)->isSelected());
+      m_.SetSelection(marks, w->currentRow());
     }
     PropertyChanged(Property::Selected);
   }
 
   ListBox& m_;
+  bool pending_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
+// A drop-down of the drives; the user's choice goes to the model, which may set the drive back.
 class DriveListFace : public ControlFace {
 public:
-  DriveListFace(DriveListBox& c, QWidget* parent) : ControlFace(c, new QComboBox(parent)), m_(c) {}
+  DriveListFace(DriveListBox& c, QWidget* parent) : ControlFace(c, new QComboBox(parent)), m_(c) {
+    auto* w = static_cast<QComboBox*>(Widget());
+    QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
+      if (Syncing()) return;
+      Guarded(&m_.Parent(), [&] {
+        if (UserFocus(m_)) m_.SetDrive(m_.List(i));
+      });
+      PropertyChanged(Property::Drive);
+    });
+  }
 
 protected:
   void Sync(Property) override {
     auto* w = static_cast<QComboBox*>(Widget());
     w->clear();
     for (int i = 0; i < m_.ListCount(); ++i) w->addItem(Q(m_.List(i)));
+    w->setCurrentIndex(m_.ListIndex());
   }
 
 private:
   DriveListBox& m_;
 };
 
-// The folder shown first, its sub-folders below it; a double click opens one.
+// The folders from the root down to the one shown, then its sub-folders, each indented one step further; a double
+// click opens one.
 class DirListFace : public ControlFace {
 public:
   DirListFace(DirListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
@@ -230,15 +266,25 @@ protected:
   void Sync(Property) override {
     auto* w = static_cast<QListWidget*>(Widget());
     w->clear();
-    w->addItem(Q(m_.Path()));
-    for (int i = 0; i < m_.ListCount(); ++i) {
-      QString full = Q(m_.List(i));
-      auto* item = new QListWidgetItem("   " + full.section('/', -1), w);
-      item->setData(Qt::UserRole, full);
+    QStringList chain;
+    for (int up = -1;; --up) {
+      chain.prepend(Q(m_.List(up)));
+      if (m_.List(up) == m_.List(up - 1)) break;
     }
+    int depth = 0;
+    for (const QString& folder : chain) AddFolder(w, folder, depth++);
+    const int current = w->count() - 1;
+    for (int i = 0; i < m_.ListCount(); ++i) AddFolder(w, Q(m_.List(i)), depth);
+    w->setCurrentRow(current);
   }
 
 private:
+  static void AddFolder(QListWidget* w, const QString& full, int depth) {
+    const QString name = full == "/" ? full : full.section('/', -1);
+    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, w);
+    item->setData(Qt::UserRole, full);
+  }
+
   DirListBox& m_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/shell/child_processes.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <iterator>
@@ -111,6 +112,14 @@ bool StillRuns(ProcessId id) {
   std::lock_guard lock(children.mutex);
   children.ReapFinished();
   return children.running.count(id) > 0;
+}
+
+// Only an id still among our running children is signalled, so a reused id never reaches another program.
+void EndChild(ProcessId id) {
+  auto& children = TheChildren();
+  std::lock_guard lock(children.mutex);
+  children.ReapFinished();
+  if (children.running.count(id) > 0) ::kill(id, SIGTERM);
 }
 
 }  // namespace vb

@@ -16,6 +16,8 @@ ProcessId StartProgram(const std::vector<std::string>& argv);
 
 // True while a child started here has not ended; false for any other id.
 bool StillRuns(ProcessId id);
+// Asks a child started here that still runs to end (SIGTERM); nothing for any other id.
+void EndChild(ProcessId id);
 
 // The full path of a program on PATH, or "" when there is none.
 std::string FindOnPath(std::string_view program);

@@ -10,6 +10,8 @@
 
 #include "app/about_box.h"
 #include "app/settings.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
@@ -112,8 +114,7 @@ TEST_F(AboutBoxTest, TheMainWindowIsDisabledWhileItIsUpAndGetsTheGridFocusedWhen
 }
 
 TEST_F(AboutBoxTest, AShownPicksFilesWindowIsClosedFirst) {
-  vb::Form picks("FrmFile");
-  w.PicksFilesWindow = &picks;
+  FrmFile& picks = w.picks().NewWindow();
   const int pauses = host.Clock().Pauses();
   Open();
   EXPECT_EQ(host.Clock().Pauses(), pauses) << "a picks window that is not shown needs no pause";
@@ -125,7 +126,6 @@ TEST_F(AboutBoxTest, AShownPicksFilesWindowIsClosedFirst) {
   EXPECT_EQ(host.Clock().Pauses(), pauses + 1);
   EXPECT_TRUE(box.Visible());
   ASSERT_TRUE(vb::UserClick(box.CmdAbout));
-  w.PicksFilesWindow = nullptr;
 }
 
 TEST_F(AboutBoxTest, ItsLowerEdgeLiesOnTheScreensMiddleLineUnlessTheScreenIsTooSmall) {

@@ -40,6 +40,27 @@ TEST_F(WindowHelpersTest, ThePicksBrowserIsClosedOnlyWhileItsSlotRuns) {
   vb::UnregisterWindowTitle(browser);
 }
 
+TEST_F(WindowHelpersTest, EveryPicksWindowIsClosedThroughItsOwner) {
+  int browserClosed = 0, windowsUnloaded = 0;
+  auto browser = vb::RegisterWindowTitle("PicksBrowser", [&] { ++browserClosed; });
+  w.OLE(PicksBrowserSlot).Run({"sleep", "5"});
+  ClosePicksWindows(w);
+  EXPECT_EQ(browserClosed, 1);
+  w.UnloadPicksFilesWindow = [&] { ++windowsUnloaded; };
+  ClosePicksWindows(w);
+  EXPECT_EQ(windowsUnloaded, 1);
+  vb::UnregisterWindowTitle(browser);
+}
+
+TEST_F(WindowHelpersTest, KeptTopmostAWindowShowsWithoutTakingTheFocus) {
+  vb::Form picks("FrmFile");
+  w.Show();
+  KeepTopmost(picks);
+  EXPECT_TRUE(picks.Visible());
+  EXPECT_TRUE(picks.Topmost());
+  EXPECT_EQ(vb::Form::ActiveForm(), &w);
+}
+
 TEST_F(WindowHelpersTest, AMissingDocumentLeavesItsSlotEmptyAndSilent) {
   OpenInSlot(w.OLE(GamesListSlot), (folders.Program() / "nothing.txt").string());
   EXPECT_FALSE(w.OLE(GamesListSlot).ProgramRuns());

@@ -21,6 +21,7 @@
 #include "platform/qt/form_face.h"
 #include "platform/qt/help_window.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace vd::testing {
 namespace {
@@ -31,14 +32,7 @@ protected:
 
   // The screen under the main window, saved as screenshots/<name>.png.
   QImage Picture(const std::string& name) { return Picture(name, Face(w).frameGeometry()); }
-  QImage Picture(const std::string& name, const QRect& area) {
-    QTest::qWait(100);
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-    QDir().mkpath(VANDRETH_SCREENSHOT_DIR);
-    shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
-    return shot;
-  }
+  QImage Picture(const std::string& name, const QRect& area) { return vb::test::SaveScreenArea(area, name); }
   // A click on the grid's cell as the window system delivers it.
   void ClickGridCell(int row, int col) {
     auto* table = qobject_cast<QTableView*>(GridTable());

@@ -1,9 +1,11 @@
 // The picks files window's "Get Picks For:" chooser kept in step with the grid's players while that window is
-// shown, here with a stand-in for the window: rebuilt by Add All, a new name added and selected, a renamed one
-// replaced, and nothing touched while the window is hidden.
+// shown: rebuilt by Add All, a new name added and selected, a renamed one replaced, and nothing touched while the
+// window is hidden.
 #include <gtest/gtest.h>
 
 #include "app/menu_design.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
@@ -13,43 +15,27 @@
 namespace vd::test {
 namespace {
 
-struct PicksWindowStandIn : vb::Form {
-  PicksWindowStandIn() : vb::Form("FrmFile") {
-    CmbPlayers.SetStyle(vb::vbComboDropdownList);
-    CmbPlayers.SetSorted(true);
-  }
-  vb::ComboBox CmbPlayers{*this, "CmbPlayers"};
-};
-
 class PicksChooser : public PlayersTest {
 protected:
   void SetUp() override {
     PlayersTest::SetUp();
     StorePlayers({{"Bob", true}, {"Ann"}, {"Cid"}});
     LoadShownWeek();
-    w.PicksFilesWindow = &picks;
-    w.PicksPlayerChooser = &picks.CmbPlayers;
-    picks.ShowNoActivate();
-    for (const char* item : {"", "   Player Named Files", "**************************", "Bob"})
-      picks.CmbPlayers.AddItem(item);
+    ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(PlayerPicksItem)));
+    ASSERT_NE(w.picks().Window(), nullptr);
   }
-  void TearDown() override {
-    w.PicksFilesWindow = nullptr;
-    w.PicksPlayerChooser = nullptr;
-    PlayersTest::TearDown();
-  }
+  FrmFile& Picks() const { return *w.picks().Window(); }
   std::vector<std::string> Items() const {
     std::vector<std::string> items;
-    for (int i = 0; i < picks.CmbPlayers.ListCount(); ++i) items.push_back(picks.CmbPlayers.List(i));
+    for (int i = 0; i < Picks().CmbPlayers.ListCount(); ++i) items.push_back(Picks().CmbPlayers.List(i));
     return items;
   }
-  std::string Selected() const { return picks.CmbPlayers.List(picks.CmbPlayers.ListIndex()); }
+  std::string Selected() const { return Picks().CmbPlayers.List(Picks().CmbPlayers.ListIndex()); }
   void Name(const std::string& name) {
     ASSERT_TRUE(vb::UserType(w.TxtName, name));
     ASSERT_TRUE(vb::UserKey(w.TxtName, vb::vbKeyReturn));
   }
   const std::vector<std::string> fixed = {"", "   Player Named Files", "**************************"};
-  PicksWindowStandIn picks;
 };
 
 TEST_F(PicksChooser, FollowsTheNewRenamedAndAddedPlayers) {
@@ -68,7 +54,7 @@ TEST_F(PicksChooser, FollowsTheNewRenamedAndAddedPlayers) {
 }
 
 TEST_F(PicksChooser, IsLeftAloneWhileThePicksWindowIsHidden) {
-  picks.Hide();
+  Picks().Hide();
   const std::vector<std::string> before = Items();
   ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(NewPlayerItem)));
   Name("Zoe");

@@ -19,6 +19,9 @@ TempFolders::TempFolders() {
   Set("VANDRETH_SYSTEM_DIR", System());
   Set("VANDRETH_FONTS_DIR", Fonts());
   Set("VANDRETH_DRIVE_ROOT", Drive());
+  Set("VANDRETH_HOME_DIR", Home());
+  std::ofstream(MountTable()).flush();
+  SetVariable("VANDRETH_MOUNTS", MountTable().string());
 }
 
 TempFolders::~TempFolders() {
@@ -31,9 +34,13 @@ TempFolders::~TempFolders() {
 }
 
 void TempFolders::Set(const char* name, const fs::path& value) {
+  fs::create_directories(value);
+  SetVariable(name, value.string());
+}
+
+void TempFolders::SetVariable(const char* name, const std::string& value) {
   const char* old = std::getenv(name);
   saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-  fs::create_directories(value);
   setenv(name, value.c_str(), 1);
 }
 

@@ -24,12 +24,16 @@ public:
   std::filesystem::path System() const { return root_ / "windows" / "system"; }
   std::filesystem::path Fonts() const { return root_ / "windows" / "fonts"; }
   std::filesystem::path Drive() const { return root_ / "drive"; }
+  std::filesystem::path Home() const { return root_ / "home"; }
+  // The mount table the drive lists read, empty at first: a test writes the volumes it wants listed.
+  std::filesystem::path MountTable() const { return root_ / "mounts"; }
 
   // Writes a file (folders made as needed) and returns its path.
   std::filesystem::path Write(const std::filesystem::path& relative, const std::string& content) const;
 
 private:
   void Set(const char* name, const std::filesystem::path& value);
+  void SetVariable(const char* name, const std::string& value);
   std::filesystem::path root_;
   std::map<std::string, std::optional<std::string>> saved_;
 };

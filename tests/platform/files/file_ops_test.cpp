@@ -126,6 +126,16 @@ TEST_F(FileOpsTest, FoldersAreMadeAndRemovedWithVbErrors) {
   EXPECT_FALSE(FolderExists(dir / "Player Picks"));
 }
 
+TEST_F(FileOpsTest, ChDirMakesTheFolderCurrentForWhatStartsNext) {
+  const auto was = std::filesystem::current_path();
+  MkDir(dir / "Player Picks");
+  ChDir(dir / "Player Picks");
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir / "Player Picks"));
+  EXPECT_EQ(ErrorOf([&] { ChDir(dir / "none"); }), 76);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(dir / "Player Picks"));
+  std::filesystem::current_path(was);
+}
+
 TEST_F(FileOpsTest, AFolderHoldingOnlyOurStoreCountsAsEmpty) {
   MkDir(dir / "Reports");
   std::string f = Make("Reports/x.wri");

@@ -13,7 +13,8 @@ namespace vb {
 namespace {
 
 const char* const kVariables[] = {"VANDRETH_PROGRAM_DIR", "VANDRETH_WINDOWS_DIR", "VANDRETH_SYSTEM_DIR",
-                                  "VANDRETH_FONTS_DIR",   "VANDRETH_DRIVE_ROOT",  "XDG_DATA_HOME"};
+                                  "VANDRETH_FONTS_DIR",   "VANDRETH_DRIVE_ROOT",  "XDG_DATA_HOME",
+                                  "VANDRETH_HOME_DIR"};
 
 class SpecialFoldersTest : public testing::Test {
 protected:
@@ -50,6 +51,15 @@ TEST_F(SpecialFoldersTest, DefaultsLiveUnderTheUsersDataFolder) {
   EXPECT_EQ(DriveRoot(), dir / "vandreth/root/");
   for (const char* sub : {"vandreth/windows", "vandreth/system", "fonts", "vandreth/root"})
     EXPECT_TRUE(FolderExists(dir / sub)) << sub;
+}
+
+TEST_F(SpecialFoldersTest, TheHomeFolderIsTheOverrideElseHome) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", (dir / "me").c_str(), 1);
+  EXPECT_EQ(HomeFolder(), dir / "me");
+  ::setenv("VANDRETH_HOME_DIR", (dir / "ann/").c_str(), 1);
+  EXPECT_EQ(HomeFolder(), dir / "ann");
+  ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST_F(SpecialFoldersTest, TheProgramFolderIsTheExecutablesFolder) {

@@ -38,6 +38,16 @@ TEST_F(ChildProcessesTest, AMissingProgramRaisesFileNotFound) {
   EXPECT_EQ(ErrorOf([] { StartProgram({}); }), 5);
 }
 
+TEST_F(ChildProcessesTest, AChildAskedToEndEndsAndNoOtherProgramIsAsked) {
+  ProcessId id = StartProgram({"sleep", "30"});
+  ASSERT_TRUE(StillRuns(id));
+  EndChild(id);
+  EXPECT_TRUE(Eventually([&] { return !StillRuns(id); }));
+  EndChild(id);  // ended already: nothing is signalled
+  EndChild(::getpid());
+  SUCCEED() << "this process was not asked to end";
+}
+
 TEST_F(ChildProcessesTest, OnlyOurOwnChildrenCountAsRunning) {
   EXPECT_FALSE(StillRuns(::getpid()));
   EXPECT_FALSE(StillRuns(1));

@@ -1,0 +1,60 @@
+#pragma once
+// How one game row's pick is found in a player's picks text: which team he took and whether a point value was
+// found for it. The values given so far travel from row to row, so that each is given once in the column.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "grid/week_grid_layout.h"
+
+namespace vb {
+class PicksTextBuffer;
+}
+
+namespace vd {
+
+class TeamAliases;
+
+// The values of one column: those still free, tried from the end (the largest first), and those given, in order.
+struct PointValues {
+  std::vector<int> Free;
+  std::vector<int> Used;
+  int Count = 0;  // the number of games when the parse began
+  // The game number of every game row with a visitor, in row order.
+  static PointValues ForVisitors(const std::array<std::string, MaxGamesPerWeek>& visitors);
+  void Accept(int value);
+};
+
+// The week's teams as the grid shows them, by game row.
+struct WeekGames {
+  std::array<std::string, MaxGamesPerWeek> Visitor;
+  std::array<std::string, MaxGamesPerWeek> Home;
+  const std::string& VisitorOf(int row) const { return Visitor[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const std::string& HomeOf(int row) const { return Home[static_cast<std::size_t>(row - FirstGameRow)]; }
+};
+
+// What one parse searches with.
+struct PicksSearch {
+  vb::PicksTextBuffer& Text;
+  const WeekGames& Games;
+  const TeamAliases& Aliases;
+  PointValues& Values;
+};
+
+// What a row's search found: its pick cell left as it is, emptied, or given a team.
+struct RowPick {
+  enum Outcome { Untouched, Emptied, Picked };
+  Outcome Result = Untouched;
+  std::string Team;
+  // A value was accepted for the team: the text's selection holds its digits.
+  bool ValueAccepted = false;
+};
+
+RowPick FindRowPick(PicksSearch& search, int row);
+
+// The pick's points: the accepted value's digits, which are blanked in the text so that no other team takes them;
+// "0" for a pick without an accepted value, the text left as it is.
+std::string TakePoints(vb::PicksTextBuffer& text, const RowPick& pick);
+
+}  // namespace vd

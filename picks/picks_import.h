@@ -1,0 +1,44 @@
+#pragma once
+// The picks import's object on the main window: it keeps the picks files window while it is loaded, and tells the
+// state of its alias option, which the parser reads also while that window is not loaded.
+
+#include <functional>
+#include <memory>
+
+namespace vd {
+
+class FrmFile;
+class FrmVandreth;
+
+class PicksImport {
+public:
+  explicit PicksImport(FrmVandreth& main);
+  ~PicksImport();
+  PicksImport(const PicksImport&) = delete;
+  PicksImport& operator=(const PicksImport&) = delete;
+
+  // The picks files window while it is loaded, shown or not; null otherwise.
+  FrmFile* Window() const;
+  bool WindowShown() const;
+  // A fresh window for the set-up, loaded; the one before is unloaded and goes.
+  FrmFile& NewWindow();
+  // Unloads the window when it is shown.
+  void UnloadWindow();
+  // The window, when loaded, enabled or disabled with the main window's long work.
+  void EnableWindow(bool on);
+
+  // "Look for Team &Alias": the window's check box while it is loaded, else the setting it would load.
+  bool LookForTeamAlias() const;
+
+  // The search of the drive for picks files, run once its question is answered; set where the search is built.
+  std::function<void()> SearchForPicks;
+
+private:
+  FrmVandreth& main_;
+  std::unique_ptr<FrmFile> window_;
+};
+
+// WeekHasGames of the grid: its first game row has both teams.
+bool GridHasGames(const FrmVandreth& w);
+
+}  // namespace vd

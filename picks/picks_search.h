@@ -1,0 +1,52 @@
+#pragma once
+// Searching a player's picks text: a team by its name or its aliases, a point value after the team, and the tests a
+// number found there must pass to count as that team's value.
+
+#include <string>
+#include <vector>
+
+namespace vb {
+class PicksTextBuffer;
+}
+
+namespace vd {
+
+// Where a team was found, and by which of its names: its grid name (alias 0) or its alias 1 to 5.
+struct TeamMatch {
+  long Position = -1;
+  std::string Name;
+  int Alias = 0;
+  bool Found() const { return Position >= 0; }
+  // The text after the name, where its value is looked for.
+  long End() const;
+};
+
+// The grid name alone: as a whole word from the start of the text, else anywhere. An empty name is never found.
+TeamMatch FindGridName(vb::PicksTextBuffer& text, const std::string& gridName);
+// The grid name, else each alias in turn (whole word, else anywhere); "Chi" found at "Chiefs" as the second alias or
+// later ends the search with nothing found.
+TeamMatch FindTeam(vb::PicksTextBuffer& text, const std::string& gridName, const std::vector<std::string>* aliases);
+
+// The value's digits anywhere after the match: their position, selected, or -1.
+long FindValueAfter(vb::PicksTextBuffer& text, const TeamMatch& match, int value);
+
+// The characters from `start` (clamped to the text), as many as there are up to `length`.
+std::string TextAt(vb::PicksTextBuffer& text, long start, long length);
+
+// The home team's first look: the value's digits are not followed by another digit.
+bool QuickLoneTest(vb::PicksTextBuffer& text, long at, int value);
+// The visitor pass and the home team's second look: the digits with one character either side are not part of a
+// longer number; in the visitor pass (`bracketRule`) a one-digit value beside a bracket or parenthesis is refused.
+bool FullLoneTest(vb::PicksTextBuffer& text, long at, int value, bool bracketRule);
+// Between the name and the number stands no letter, no 0 and no 1.
+bool GapTest(vb::PicksTextBuffer& text, const TeamMatch& match, long at);
+
+// One of the values given already stands right beside the name (a line break between them allowed).
+bool UsedBesideCheck(vb::PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues);
+// Found through a later alias (Name2 to Name5) that stands nowhere in the text as a whole word.
+bool FoundOnlyInsideAWord(vb::PicksTextBuffer& text, const TeamMatch& match);
+
+// The text matches "#", "##", ... up to `most` digits and nothing else.
+bool AllDigits(const std::string& text, std::size_t most);
+
+}  // namespace vd

@@ -1,0 +1,22 @@
+#pragma once
+// The Players menu's picks entries: Player Picks (the picks files window set up and shown beside the main window)
+// and Search For Picks (its question first).
+
+#include <string>
+
+namespace vd {
+
+class FrmVandreth;
+
+// MnuAPlayers_Click for the items 5 and 8; the others are not the picks import's.
+void PlayersMenuPicksCommand(FrmVandreth& w, int Index);
+
+// Player Picks: the window set up afresh, or, while it is shown, given the player of the grid's current column;
+// then offered its Explorer button and shown without taking the focus from the main window's owner. A week
+// without games closes it instead and disables the item.
+void ShowPicksFilesWindow(FrmVandreth& w);
+
+// The question of Search For Picks for the search depth of the Options window (1 to 4 levels).
+std::string SearchForPicksQuestion(int levels);
+
+}  // namespace vd

@@ -1,0 +1,78 @@
+// Pictures of the picks import's windows on a virtual X display (offscreen when Xvfb is missing): the picks files
+// window over the main window with its help list shown, and the companion PicksBrowser open on the picks folder.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/menu_design.h"
+#include "app/window_helpers.h"
+#include "picks/picks_browser.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
+#include "store/season_layout.h"
+#include "tests/app/saved_week_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace vd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PicksScreenshotTest : public SavedWeekTest {
+protected:
+  void SetUp() override {
+    startedIn_ = fs::current_path();
+    StartOnSavedWeek();
+    fs::create_directories(PicksFolder());
+    for (const char* file : {"Ann.eml", "Bob.txt", "Cid.txt", "Zed.txt"})
+      std::ofstream(PicksFolder() + "/" + file) << "x";
+  }
+  void TearDown() override {
+    if (PicksBrowserRuns(w)) WindowExist();
+    fs::current_path(startedIn_);
+    SavedWeekTest::TearDown();
+  }
+  FrmFile& OpenPicksWindow() {
+    EXPECT_TRUE(vb::UserChoose(w.MnuAPlayers(PlayerPicksItem)));
+    FrmFile& f = *w.picks().Window();
+    EXPECT_TRUE(BecomesActive(f));
+    return f;
+  }
+
+  fs::path startedIn_;
+};
+
+TEST_F(PicksScreenshotTest, ThePicksWindowWithItsHelpList) {
+  FrmFile& f = OpenPicksWindow();
+  ASSERT_TRUE(vb::UserClick(f.CmdFile(HelpListButton)));
+  ASSERT_TRUE(vb::UserClickRow(f.File1, 0));
+  ASSERT_EQ(f.CmbPlayers.Text(), "Ann");
+  const QRect area = Face(w).frameGeometry().united(Face(f).frameGeometry());
+  const QImage shot = vb::test::SaveScreenArea(area, "screen_picks_window_help_list");
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_TRUE(WidgetOf(f.List1)->isVisible());
+}
+
+TEST_F(PicksScreenshotTest, ThePicksBrowserOnThePicksFolder) {
+  fs::copy_file(fs::path(VANDRETH_CARRIED_DIR) / PicksBrowserFile, PicksBrowserProgram());
+  FrmFile& f = OpenPicksWindow();
+  ASSERT_TRUE(vb::UserClick(f.CmdFile(ExplorerButton)));
+  ASSERT_TRUE(PicksBrowserRuns(w));
+  QTest::qWait(2500);  // the browser is another program: its dialog shows in its own time
+  const QImage shot =
+      vb::test::SaveScreenArea(QGuiApplication::primaryScreen()->geometry(), "screen_picks_browser");
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_FALSE(f.CmdFile(ExplorerButton).Enabled());
+  EXPECT_FALSE(WidgetOf(f.CmdFile(ExplorerButton))->isEnabled()) << "the button shows that it waits";
+  EXPECT_TRUE(PicksBrowserRuns(w)) << "the dialog waits for the user";
+}
+
+}  // namespace
+}  // namespace vd::testing
