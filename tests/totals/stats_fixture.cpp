@@ -95,11 +95,15 @@ void StatsTest::ChooseAllPlayerStats() {
   ASSERT_TRUE(vb::UserChoose(w.MnuListStats(0)));
 }
 
+// The Tools menu rebuilds the player items as it opens: the item is found, and chosen, once it is open.
 void StatsTest::ChoosePlayerStats(const std::string& player) {
+  ASSERT_TRUE(vb::UserCanReach(w));
   w.MnuTools_Click();
   for (int i = 2; i <= w.MnuListStats.UBound(); ++i)
     if (w.MnuListStats.Exists(i) && w.MnuListStats(i).Caption() == player) {
-      ASSERT_TRUE(vb::UserChoose(w.MnuListStats(i)));
+      vb::Menu& item = w.MnuListStats(i);
+      ASSERT_TRUE(item.Visible() && item.Enabled() && w.MnuTool(0).Enabled());
+      item.RaiseClick();
       return;
     }
   FAIL() << "no item for " << player;

@@ -2,6 +2,8 @@
 // controls, the header that shows a clicked line whole, help, and every way of closing it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/footer_text.h"
 #include "app/help_topics.h"
 #include "platform/forms/constants.h"
@@ -154,6 +156,7 @@ TEST_P(StatsClosingTest, EveryWayOfClosingEnablesTheMainWindow) {
     case Closing::Esc: ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape)); break;
     case Closing::CloseBox: ASSERT_TRUE(vb::UserClose(Stats())); break;
     case Closing::EscAfterHelp:
+      std::ofstream(HelpFilePath()) << "<html></html>";
       ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyF1));
       ASSERT_EQ(host.HelpCalls().size(), 1u);
       EXPECT_EQ(host.HelpCalls()[0].Context, StatsHelpContext);
