@@ -38,6 +38,8 @@ FrmStats::FrmStats(FrmVandreth& main) : vb::Form("FrmStats"), main_(main) {
   SetShowInTaskbar(false);
   SetKeyPreview(true);
   SetFont(StatsFont(false));
+  // Above the disabled main window even after F1 drops its topmost place, so it never hides behind it.
+  SetOwner(&main);
   Move(0, 0, WindowWidth, WindowHeight);
   PlaceControls();
   UnloadEvent = [this](int& cancel) { Form_Unload(cancel); };

@@ -20,7 +20,9 @@ void LayPicks(Database& db, int week, const std::vector<std::string>& names) {
   const std::string table = QuoteName(WeekTableName(week));
   for (int game = 1; game <= MaxGamesPerWeek; ++game) {
     std::string set = "Visitor = ?, Home = ?";
-    std::vector<vb::Variant> values = {TeamOf(game, false), TeamOf(game, true)};
+    std::vector<vb::Variant> values;
+    values.emplace_back(TeamOf(game, false));
+    values.emplace_back(TeamOf(game, true));
     for (std::size_t p = 0; p < names.size(); ++p) {
       set += ", " + QuoteName(names[p]) + " = ?";
       values.push_back(TeamOf(game, (p + game + week) % 2 == 1) + "|" + std::to_string(game));

@@ -2,12 +2,14 @@
 // controls, the header that shows a clicked line whole, help, and every way of closing it.
 #include <gtest/gtest.h>
 
+#include <QWindow>
 #include <fstream>
 
 #include "app/footer_text.h"
 #include "app/help_topics.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
@@ -163,6 +165,10 @@ TEST_P(StatsClosingTest, EveryWayOfClosingEnablesTheMainWindow) {
       EXPECT_EQ(host.HelpCalls()[0].Owner, "FrmVandreth");
       EXPECT_FALSE(Stats().Topmost()) << "the help window may come over it";
       EXPECT_TRUE(Stats().Visible());
+      // Yet it stays above the disabled main window, which would otherwise cover it and seem to hang.
+      ASSERT_NE(vb::qt::FormFace::Of(Stats()).windowHandle(), nullptr);
+      EXPECT_EQ(vb::qt::FormFace::Of(Stats()).windowHandle()->transientParent(),
+                vb::qt::FormFace::Of(w).windowHandle());
       ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape));
       break;
   }
