@@ -21,13 +21,14 @@ void LayPicks(Database& db, int week, const std::vector<std::string>& names) {
   for (int game = 1; game <= MaxGamesPerWeek; ++game) {
     std::string set = "Visitor = ?, Home = ?";
     std::vector<vb::Variant> values;
+    values.reserve(names.size() + 3);
     values.emplace_back(TeamOf(game, false));
     values.emplace_back(TeamOf(game, true));
     for (std::size_t p = 0; p < names.size(); ++p) {
       set += ", " + QuoteName(names[p]) + " = ?";
-      values.push_back(TeamOf(game, (p + game + week) % 2 == 1) + "|" + std::to_string(game));
+      values.emplace_back(TeamOf(game, (p + game + week) % 2 == 1) + "|" + std::to_string(game));
     }
-    values.push_back(GameRowOf(game));
+    values.emplace_back(GameRowOf(game));
     db.Execute("UPDATE " + table + " SET " + set + " WHERE Row = ?", values);
   }
 }
