@@ -120,18 +120,7 @@ std::vector<std::string> StatsTest::StatsLines() const {
   return lines;
 }
 
-std::vector<ListRow> StatsTest::Rows() const {
-  std::vector<ListRow> rows;
-  for (int r = 0; r < w.CmbTotals.ListCount(); ++r) {
-    ListRow row;
-    for (int c = 0; c < 3; ++c) {
-      vb::Variant v = w.CmbTotals.List(r, c);
-      row.push_back(v.IsNull() ? std::nullopt : std::optional<std::string>(v.ToText()));
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
+std::vector<ListRow> StatsTest::Rows() const { return ListRows(w.CmbTotals); }
 
 std::vector<ListRow> StatsTest::BlockOf(const std::string& player) const {
   const std::vector<ListRow> rows = Rows();
