@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/file_passwords.h"
+#include "app/mailbox_words.h"
+#include "app/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 
@@ -42,19 +43,13 @@ void LayTeams(Database& db) {
 }  // namespace
 
 LargestSeason::LargestSeason(bool withPicks) {
-  vb::SetHost(&host);
-  w.Show();
-  w.SeasonFileArg = "Bench.vdr";
-  season.CreateSeasonDatabase();
-  w.SeasonDb = std::make_unique<Database>(vb::dao::DBEngine::OpenDatabase(
-      (folders.Program() / "Bench.vdr").string(), true, false, ";pwd=" + SeasonPassword()));
-  w.SetShownSeason("Bench");
-  Database& db = *w.SeasonDb;
-  w.WeeksToAdd = SeasonWeeks - 1;
-  w.CmbWeek.AddItem(WeekListText(1));
-  season.AddSeasonWeeks();
-  for (int week = 2; week <= SeasonWeeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
+  FrmVandreth& w = W();
+  // The last week shown, as the week list's own change would not leave it: no week is saved or loaded.
+  SetFlagWord(w, WeekChangeGuard);
   w.CmbWeek.SetListIndex(SeasonWeeks - 1);
+  SetFlagWord(w, "");
+  w.ShownWeek = w.CmbWeek.Text();
+  Database& db = *w.SeasonDb;
   db.BeginTrans();
   std::vector<std::string> names;
   for (int p = 0; p < SeasonPlayers; ++p) {
@@ -76,11 +71,6 @@ LargestSeason::LargestSeason(bool withPicks) {
   }
   if (withPicks) LayTeams(db);
   db.CommitTrans();
-}
-
-LargestSeason::~LargestSeason() {
-  w.SeasonDb.reset();
-  vb::SetHost(nullptr);
 }
 
 }  // namespace vd::bench

@@ -2,6 +2,7 @@
 // every player's StatsBlocks in the totals list, and the season statistics gathered into the Stats window.
 #include <benchmark/benchmark.h>
 
+#include "app/main_window.h"
 #include "bench/support/largest_season.h"
 #include "totals/player_stats.h"
 #include "totals/season_stats.h"
@@ -19,29 +20,31 @@ LargestSeason& Season() {
 
 void BM_FillPlayerStatsAll(benchmark::State& state) {
   LargestSeason& s = Season();
-  const int pausesBefore = s.host.Pauses;
+  FrmVandreth& w = s.W();
+  const int pausesBefore = s.Pauses();
   for (auto _ : state) {
-    s.w.SetTotalsListKind("Player Stats");
-    FillPlayerStats(s.w, EveryPlayerStats);
+    w.SetTotalsListKind("Player Stats");
+    FillPlayerStats(w, EveryPlayerStats);
   }
-  state.counters["rows"] = s.w.CmbTotals.ListCount();
-  state.counters["pauses/fill"] = benchmark::Counter(s.host.Pauses - pausesBefore, benchmark::Counter::kAvgIterations);
+  state.counters["rows"] = w.CmbTotals.ListCount();
+  state.counters["pauses/fill"] = benchmark::Counter(s.Pauses() - pausesBefore, benchmark::Counter::kAvgIterations);
 }
 
 void BM_MakeSeasonStats(benchmark::State& state) {
   LargestSeason& s = Season();
-  const int pausesBefore = s.host.Pauses;
+  FrmVandreth& w = s.W();
+  const int pausesBefore = s.Pauses();
   int lines = 0;
   for (auto _ : state) {
-    s.w.SetStatsWithTeams(true);
-    MakeSeasonStats(s.w);
-    auto& stats = static_cast<FrmStats&>(*s.w.StatsWindow);
+    w.SetStatsWithTeams(true);
+    MakeSeasonStats(w);
+    auto& stats = static_cast<FrmStats&>(*w.StatsWindow);
     lines = stats.List1.ListCount();
     stats.Unload();
   }
-  s.w.SetStatsWithTeams(false);
+  w.SetStatsWithTeams(false);
   state.counters["lines"] = lines;
-  state.counters["pauses/run"] = benchmark::Counter(s.host.Pauses - pausesBefore, benchmark::Counter::kAvgIterations);
+  state.counters["pauses/run"] = benchmark::Counter(s.Pauses() - pausesBefore, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_FillPlayerStatsAll)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "bench/support/largest_season.h"
-#include "totals/totals_list.h"
+#include "app/main_window.h"
+#include "app/totals_list_fill.h"
 
 namespace {
 
@@ -18,18 +19,17 @@ LargestSeason& Season() {
 
 void FillView(benchmark::State& state, const std::string& caption) {
   LargestSeason& s = Season();
-  TotalsList totals{s.w};
+  FrmVandreth& w = s.W();
   int rows = 0;
-  const int pausesBefore = s.host.Pauses;
+  const int pausesBefore = s.Pauses();
   for (auto _ : state) {
-    s.w.LblPlayer(1).SetCaption(caption);
+    w.LblPlayer(1).SetCaption(caption);
     int kind = 0;
-    totals.FillTotalsList(kind);
-    rows = s.w.CmbTotals.ListCount();
+    w.totals().FillTotalsList(kind);
+    rows = w.CmbTotals.ListCount();
   }
   state.counters["rows"] = rows;
-  state.counters["pauses/fill"] =
-      benchmark::Counter(s.host.Pauses - pausesBefore, benchmark::Counter::kAvgIterations);
+  state.counters["pauses/fill"] = benchmark::Counter(s.Pauses() - pausesBefore, benchmark::Counter::kAvgIterations);
 }
 
 void BM_CurrentWeek(benchmark::State& state) { FillView(state, "Week 17 Totals"); }

@@ -1,0 +1,46 @@
+#pragma once
+// The hidden rich text box used as a plain-text buffer: a file's text loaded, searched ignoring case and edited
+// through the selection. Positions are 0-based character indexes; every line break reads as CR LF, two characters,
+// as the rich text box gives it.
+
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+class PicksTextBuffer {
+public:
+  // The file as plain text (UTF-8 when valid, else Windows-1252). Errors: 53, 76, 70, 75 as ReadTextFile's.
+  void LoadFile(std::string_view path);
+  // The text as it stands, UTF-8. Errors as WriteTextFile's.
+  void SaveFile(std::string_view path) const;
+
+  std::string Text() const;
+  // The selection goes to the start, empty.
+  void SetText(std::string_view text);
+  long Length() const { return static_cast<long>(text_.size()); }
+
+  // The first hit of `what` from character `start` on, ignoring case: anywhere, or as a whole word (letters and
+  // digits are word characters, anything else a boundary). The hit becomes the selection and its position is
+  // returned; -1 when there is none (the selection stays). An empty `what` is never found.
+  long Find(std::string_view what, long start = 0, bool wholeWord = false);
+
+  long SelStart() const { return selStart_; }
+  // Clamped to the text; the selection becomes empty.
+  void SetSelStart(long start);
+  long SelLength() const { return selLength_; }
+  // Clamped to the end of the text.
+  void SetSelLength(long length);
+  std::string SelText() const;
+  // Replaces the selection; afterwards the caret stands after the new text.
+  void SetSelText(std::string_view text);
+
+private:
+  bool IsWholeWord(std::size_t at, std::size_t length) const;
+  std::u32string text_;
+  std::u32string folded_;  // text_ in lower case, character for character
+  long selStart_ = 0;
+  long selLength_ = 0;
+};
+
+}  // namespace vb
