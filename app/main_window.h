@@ -22,6 +22,7 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/timer_control.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "app/document_slots.h"
 
 namespace vb::dao {
@@ -281,6 +282,8 @@ public:
   vb::ComboBox CmbTieB{*this, "CmbTieB"};
   // The point values still free for the pick being edited; never shown.
   vb::ListBox LstNum{*this, "LstNum"};
+  // RhTxBx: the hidden text buffer the picks are read from.
+  vb::PicksTextBuffer RhTxBx;
   vb::TimerControl Timer1{*this, "Timer1"};
 
   // The progress strip's companions: ProgBar's width is the bar's length; LblFrm(1) is the cancel notice.

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/window_helpers.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 
@@ -119,8 +120,20 @@ std::string FrmStats::CopiedText() const {
   return text + "\n" + vb::Space(CopyFooterBlanks) + std::string(FooterText);
 }
 
+// Through the main window's text buffer, whose line breaks come out as CR LF: the clipboard gets LF alone.
 void FrmStats::MnuCopy_Click() {
-  // waits for the picks text buffer
+  try {
+    vb::PicksTextBuffer& buffer = main_.RhTxBx;
+    buffer.SetText("");
+    buffer.SetText(CopiedText());
+    buffer.SetText(buffer.Text());
+    buffer.SetSelStart(0);
+    buffer.SetSelLength(buffer.Length());
+    vb::Clipboard.Clear();
+    vb::Clipboard.SetText(vb::Replace(buffer.SelText(), "\r\n", "\n"));
+  } catch (...) {
+    // a copy that fails says nothing
+  }
 }
 
 }  // namespace vd

@@ -40,10 +40,9 @@ public:
   void List1_Click();
   void MnuCopy_Click();
 
+private:
   // The text Copy puts on the clipboard: the title line, the list up to its footer line, the footer notice.
   std::string CopiedText() const;
-
-private:
   void PlaceControls();
   FrmVandreth& main_;
 };

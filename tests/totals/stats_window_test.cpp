@@ -8,6 +8,7 @@
 #include "app/footer_text.h"
 #include "app/help_topics.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "tests/totals/stats_fixture.h"
@@ -86,14 +87,17 @@ TEST_F(StatsWindowTest, AClickedLineShowsInTheHeaderWhole) {
 TEST_F(StatsWindowTest, TheCopiedTextRunsFromTheTitleToTheFooterNotice) {
   SaveTwoWeeks();
   ChooseSeasonStats();
-  const std::string text = Stats().CopiedText();
+  vb::Clipboard.SetText("before");
+  ASSERT_TRUE(vb::UserChoose(Stats().MnuCopy));
+  const std::string text = vb::Clipboard.GetText();
   std::vector<std::string> expected = {B(21) + "VANDRETH STATS"};
   for (int i = 0; i < Stats().List1.ListCount() - 2; ++i) expected.push_back(Stats().List1.List(i));
   expected.push_back(B(17) + std::string(FooterText));
   std::string joined;
   for (const std::string& line : expected) joined += (joined.empty() ? "" : "\n") + line;
-  EXPECT_EQ(text, joined);
+  EXPECT_EQ(text, joined) << "LF alone between the lines";
   EXPECT_EQ(expected[1], "") << "the list's first line";
+  EXPECT_EQ(expected[expected.size() - 2], "") << "the line before the list's own footer line";
 }
 
 struct SaveCase {
