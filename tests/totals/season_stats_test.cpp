@@ -172,13 +172,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "0 - Eagles || Giants || Lions || Packers || Vikings"},
                       TeamTieCase{{"Lions", "Bears", "Vikings", "Packers", "Giants", "Eagles", "Jets"}, "0 -  6 Teams"}));
 
-TEST_F(SeasonStatsTest, PicksCountOnTheTeamsKeyWhereverTheirGameLies) {
+// A team's game is the first game row that has it at home, else away; the tie-breaker row holds guesses, not picks.
+TEST_F(SeasonStatsTest, PicksCountOnTheTeamsKeyInItsGameRow) {
   MakeWeeks(1, {"New York Giants", "New York", "Bears", "Lions"});
   SaveWeek(1,
            {{"Ann", 5, 1, 1, {"Bears", "New York Giants"}},
             {"Bob", 3, 1, 2, {"Lions", "new york giants"}},
             {"Cid", 2, 1, 3, {"Lions", "New York"}}},
-           {{"Bears", "Lions"}, {"New York", "New York Giants"}});
+           {{"Bears", "Lions"}, {"New York", "New York Giants"}}, {"Lions", "Bears"});
   ShowTeams(true);
   ChooseSeasonStats();
   EXPECT_EQ(LineOf("Most Picked Team"), "Most Picked Team :  2 - Lions || New York Giants");

@@ -42,7 +42,8 @@ void StatsTest::MakeWeeks(int weeks, const std::vector<std::string>& teams) {
 
 void StatsTest::AddSeasonPlayer(const std::string& player) { AddPlayerRow(player); }
 
-void StatsTest::SaveWeek(int week, const std::vector<PlayerWeek>& players, const std::vector<Game>& games) {
+void StatsTest::SaveWeek(int week, const std::vector<PlayerWeek>& players, const std::vector<Game>& games,
+                         const Game& tieBreaker) {
   SelectWeek(week - 1);
   w.ShownWeek = w.CmbWeek.Text();
   vb::FlexGrid& g = w.FlexGrid;
@@ -53,6 +54,8 @@ void StatsTest::SaveWeek(int week, const std::vector<PlayerWeek>& players, const
     g.SetTextMatrix(GameRowOf(static_cast<int>(i) + 1), VisitorColumn, games[i].first);
     g.SetTextMatrix(GameRowOf(static_cast<int>(i) + 1), HomeColumn, games[i].second);
   }
+  g.SetTextMatrix(TieBreakerRow, VisitorColumn, tieBreaker.first);
+  g.SetTextMatrix(TieBreakerRow, HomeColumn, tieBreaker.second);
   TableDef table = Season().TableDefs()[WeekTableName(week)];
   const int scoreLength = static_cast<int>(w.WeekScoreTemplate.size());
   for (std::size_t i = 0; i < players.size(); ++i) {

@@ -40,8 +40,10 @@ protected:
   void MakeWeeks(int weeks, const std::vector<std::string>& teams = {"Bears", "Lions"});
   // A season player without a saved week.
   void AddSeasonPlayer(const std::string& player);
-  // Week n saved with the players in grid order and the games (the first one's teams make it a saved week).
-  void SaveWeek(int week, const std::vector<PlayerWeek>& players, const std::vector<Game>& games = {{"Bears", "Lions"}});
+  // Week n saved with the players in grid order and the games (the first one's teams make it a saved week), and
+  // the tie-breaker game's teams when given.
+  void SaveWeek(int week, const std::vector<PlayerWeek>& players, const std::vector<Game>& games = {{"Bears", "Lions"}},
+                const Game& tieBreaker = {});
   // Players "<prefix>00", "<prefix>01", ... with points falling one by one from `topPoints`.
   static std::vector<PlayerWeek> Entrants(const std::string& prefix, int players, int topPoints, int teams = 5);
 
