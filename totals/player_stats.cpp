@@ -3,7 +3,6 @@
 
 #include "totals/player_stats.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "app/document_slots.h"
@@ -36,7 +35,8 @@ constexpr int CaptionMargin = 140;
 // Every WeekTotals row's year to date, read once per fill, with the year-to-date places.
 class SeasonYtd {
 public:
-  explicit SeasonYtd(vb::dao::Database& db) : rows_(ReadYtdRows(db)), ranked_(YtdRanking(rows_)), places_(YtdPlaces(ranked_)) {}
+  explicit SeasonYtd(vb::dao::Database& db)
+      : rows_(ReadYtdRows(db)), ranked_(YtdRanking(rows_)), places_(YtdPlaces(ranked_)) {}
 
   // The named players in name order.
   std::vector<std::string> Players() const {

@@ -39,7 +39,9 @@ public:
 
   void Run() {
     const int weeks = w_.CmbWeek.ListCount();
-    progress_.emplace(w_, LongOperation::Setup{GatheringText, GatheringTextX, (withTeams_ ? 8 : 7) * weeks + 2, false, {}});
+    // One step per week of each week loop (the picked teams add one), two more for the rest.
+    const int steps = (withTeams_ ? 8 : 7) * weeks + 2;
+    progress_.emplace(w_, LongOperation::Setup{GatheringText, GatheringTextX, steps, false, {}});
     TestCancel();
     tie_ = LiveTieOrder(w_);
     source_ = ReadSeasonStatsSource(*w_.SeasonDb, weeks, withTeams_);

@@ -220,7 +220,9 @@ std::string AverageStatText(const SeasonStatsSource& s, StatsMeasure measure, St
   const auto average = [&](const StatsPlayer& p) {
     return static_cast<float>(static_cast<double>(YtdValue(p, measure)) / p.Weeks);
   };
-  const auto restart = [&](const StatsPlayer& p) { return AverageText(YtdValue(p, measure), p.Weeks) + " - " + WeeksPlayed(p); };
+  const auto restart = [&](const StatsPlayer& p) {
+    return AverageText(YtdValue(p, measure), p.Weeks) + " - " + WeeksPlayed(p);
+  };
   float best = average(rows.front());
   std::string text = restart(rows.front());
   for (std::size_t i = 1; i < rows.size(); ++i) {

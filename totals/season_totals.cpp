@@ -96,7 +96,8 @@ std::vector<ListedWeek> PlayedWeeks(const std::vector<RankedSavedWeek>& weeks, c
 
 std::vector<std::string> PlayersWithMoreWeeksThan(vb::dao::Database& db, int weeks) {
   vb::dao::Recordset rs =
-      db.OpenRecordset("SELECT Player FROM WeekTotals WHERE Wks > ? AND Player <> ''", vb::dao::dbOpenSnapshot, {weeks});
+      db.OpenRecordset("SELECT Player FROM WeekTotals WHERE Wks > ? AND Player <> ''", vb::dao::dbOpenSnapshot,
+                       {weeks});
   std::vector<std::string> names;
   for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(PlayerField).Value().ToText());
   SortNames(names);

@@ -7,6 +7,7 @@
 #include "app/document_slots.h"
 #include "app/long_operation.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/services.h"
 #include "platform/vb_error.h"
 #include "tests/platform/german_locale.h"
 #include "tests/totals/stats_fixture.h"
@@ -210,6 +211,17 @@ TEST_F(PlayerStatsTest, EscInTheAllPlayersViewShowsTheWeeksTotalsAgain) {
   EXPECT_TRUE(w.Enabled());
   EXPECT_FALSE(BusyFlag(w));
   EXPECT_FALSE(w.LblFrm(1).Visible());
+}
+
+TEST_F(PlayerStatsTest, ADatabaseFailureEmptiesTheListWithoutAWord) {
+  SecondTwice();
+  Season().TableDefs().Delete("Week4");
+  ChooseAllPlayerStats();
+  EXPECT_EQ(w.CmbTotals.ListCount(), 0);
+  EXPECT_EQ(w.TotalsListKind(), "Player Stats");
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_FALSE(BusyFlag(w));
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
 }
 
 TEST_F(PlayerStatsTest, NoAtThePromptLeavesTheWeekUnsavedAndTheListAsItWas) {

@@ -126,6 +126,30 @@ TEST_F(SeasonStatsTest, AWeekWhoseBestIsZeroCreditsOneWinAndOneLastPlace) {
   EXPECT_EQ(LineOf("Most Last Place"), "Most Last Place : 2 - Cid");
 }
 
+struct TieOrderCase {
+  bool teamsFirst;
+  const char* wins;
+  const char* lastPlace;
+};
+
+class StatsTieOrderTest : public SeasonStatsTest, public ::testing::WithParamInterface<TieOrderCase> {};
+
+// Ann and Bob share the best points, Cid and Dee the worst: Ann and Cid by the distance, Bob and Dee by the teams.
+TEST_P(StatsTieOrderTest, TheFirstTieBreakerDecidesTheWinnerAndTheLastPlace) {
+  const TieOrderCase c = GetParam();
+  MakeWeeks(1);
+  SaveWeek(1, {{"Ann", 30, 5, 1}, {"Bob", 30, 6, 4}, {"Cid", 10, 3, 9}, {"Dee", 10, 2, 2}});
+  w.options().OptTie(c.teamsFirst ? 1 : 0).SetValue(true);
+  ChooseSeasonStats();
+  EXPECT_EQ(LineOf("Most Wins"), std::string("Most Wins : ") + c.wins);
+  EXPECT_EQ(LineOf("Most Last Place"), std::string("Most Last Place : ") + c.lastPlace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, StatsTieOrderTest,
+                         ::testing::Values(TieOrderCase{false, "1 - Ann", "1 - Cid"},
+                                           TieOrderCase{true, "1 - Bob", "1 - Dee"}),
+                         [](const auto& info) { return info.param.teamsFirst ? "TeamsFirst" : "TotalScoreFirst"; });
+
 struct TieCase {
   int winners;
   const char* text;
@@ -170,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
     Teams, StatsTeamTieTest,
     ::testing::Values(TeamTieCase{{"Lions", "Bears", "Vikings", "Packers", "Giants", "Eagles"},
                                   "0 - Eagles || Giants || Lions || Packers || Vikings"},
-                      TeamTieCase{{"Lions", "Bears", "Vikings", "Packers", "Giants", "Eagles", "Jets"}, "0 -  6 Teams"}));
+                      TeamTieCase{{"Lions", "Bears", "Vikings", "Packers", "Giants", "Eagles", "Jets"},
+                                  "0 -  6 Teams"}));
 
 // A team's game is the first game row that has it at home, else away; the tie-breaker row holds guesses, not picks.
 TEST_F(SeasonStatsTest, PicksCountOnTheTeamsKeyInItsGameRow) {
