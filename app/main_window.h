@@ -219,6 +219,18 @@ public:
   void FlexGrid_MouseDown(int Button, int Shift, float X, float Y);
   // The pointer over the grid: the Click Winners pointer over a team, else the standard one.
   void FlexGrid_MouseMove(int Button, int Shift, float X, float Y);
+  // A key works like a left click on the current cell.
+  void FlexGrid_KeyDown(int& KeyCode, int Shift);
+  // The pick editor: LstPic's press is the pick commit; the points box's keys and changes.
+  void LstPic_MouseDown(int Button, int Shift, float X, float Y);
+  void LstPic_MouseMove(int Button, int Shift, float X, float Y);
+  void TxtPts_KeyPress(int& KeyAscii);
+  void TxtPts_KeyDown(int& KeyCode, int Shift);
+  void TxtPts_Change();
+  // The guess editor: TxtBreaker's double click is the guess commit.
+  void TxtBreaker_DblClick();
+  void TxtBreaker_KeyPress(int& KeyAscii);
+  void TxtBreaker_KeyDown(int& KeyCode, int Shift);
   // The winner editor: LstScore's press is the winner commit, TxtScore(0)'s double click the score pair's commit.
   void LstScore_MouseDown(int Button, int Shift, float X, float Y);
   void TxtScore_DblClick(int Index);
@@ -240,8 +252,9 @@ public:
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
   std::function<void(int Mode)> BeforeWeekStore;
-  // The commit of the open editor of a kind (0 name, 1 points, 2 winner), run by the end of an edit; it leaves
-  // "" or "Stop" in the RequestWord.
+  // CommitEdit(Kind) when a test stands in for it: the commit of the open editor of a kind (0 name, 1 points,
+  // 2 winner), run by the end of an edit, leaving "" or "Stop" in the RequestWord, or the tie-breaker standings (5).
+  // Unset, the grid's own CommitEdit runs.
   std::function<void(int Kind)> CommitEdit;
   // The name editor's commit as the end of an edit runs it (kind 0): it leaves "" or "Stop" in the RequestWord.
   std::function<void()> CommitName;

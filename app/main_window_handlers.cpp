@@ -15,8 +15,11 @@
 #include "app/window_helpers.h"
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
+#include "grid/grid_keys.h"
 #include "grid/grid_mouse.h"
+#include "grid/guess_editor.h"
 #include "grid/mode_options.h"
+#include "grid/pick_editor.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
 #include "platform/forms/constants.h"
@@ -105,6 +108,18 @@ void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
 void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
 void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
 void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) { FollowGridPointer(*this); }
+
+void FrmVandreth::FlexGrid_KeyDown(int& KeyCode, int Shift) { GridKeyDown(*this, KeyCode, Shift); }
+
+void FrmVandreth::LstPic_MouseDown(int, int, float, float) { CommitPick(*this); }
+void FrmVandreth::LstPic_MouseMove(int, int, float, float) { PickListMouseMove(*this); }
+void FrmVandreth::TxtPts_KeyPress(int& KeyAscii) { PointsBoxKeyPress(*this, KeyAscii); }
+void FrmVandreth::TxtPts_KeyDown(int& KeyCode, int) { PointsBoxKeyDown(*this, KeyCode); }
+void FrmVandreth::TxtPts_Change() { PointsBoxChange(*this); }
+
+void FrmVandreth::TxtBreaker_DblClick() { CommitGuess(*this); }
+void FrmVandreth::TxtBreaker_KeyPress(int& KeyAscii) { GuessBoxKeyPress(*this, KeyAscii); }
+void FrmVandreth::TxtBreaker_KeyDown(int& KeyCode, int) { GuessBoxKeyDown(*this, KeyCode); }
 
 void FrmVandreth::LstScore_MouseDown(int, int, float, float) { CommitWinnerChoice(*this); }
 void FrmVandreth::TxtScore_DblClick(int) { CommitScorePair(*this); }

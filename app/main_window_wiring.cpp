@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "grid/editor_commits.h"
 #include "platform/forms/constants.h"
 #include "players/name_commit.h"
 #include "store/season_db.h"
@@ -19,6 +20,7 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.Season = std::make_shared<SeasonStore>(w);
   parts.FileCare = std::make_shared<SeasonFileCare>(w);
   parts.Store = std::make_shared<WeekStore>(w);
+  parts.Store->UpdateTieBreakerStandings = [&w] { RunCommitEdit(w, UpdateTieBreakerStandingsKind); };
   parts.Totals = std::make_shared<TotalsList>(w);
   w.SetSubsystems(std::move(parts));
 }
@@ -35,6 +37,15 @@ void ConnectHandlers(FrmVandreth& w) {
   w.FlexGrid.KeyPress = [&w](int& KeyAscii) { w.FlexGrid_KeyPress(KeyAscii); };
   w.FlexGrid.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseDown(Button, Shift, X, Y); };
   w.FlexGrid.MouseMove = [&w](int Button, int Shift, float X, float Y) { w.FlexGrid_MouseMove(Button, Shift, X, Y); };
+  w.FlexGrid.KeyDown = [&w](int& KeyCode, int Shift) { w.FlexGrid_KeyDown(KeyCode, Shift); };
+  w.LstPic.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.LstPic_MouseDown(Button, Shift, X, Y); };
+  w.LstPic.MouseMove = [&w](int Button, int Shift, float X, float Y) { w.LstPic_MouseMove(Button, Shift, X, Y); };
+  w.TxtPts.KeyPress = [&w](int& KeyAscii) { w.TxtPts_KeyPress(KeyAscii); };
+  w.TxtPts.KeyDown = [&w](int& KeyCode, int Shift) { w.TxtPts_KeyDown(KeyCode, Shift); };
+  w.TxtPts.Change = [&w] { w.TxtPts_Change(); };
+  w.TxtBreaker.DblClick = [&w] { w.TxtBreaker_DblClick(); };
+  w.TxtBreaker.KeyPress = [&w](int& KeyAscii) { w.TxtBreaker_KeyPress(KeyAscii); };
+  w.TxtBreaker.KeyDown = [&w](int& KeyCode, int Shift) { w.TxtBreaker_KeyDown(KeyCode, Shift); };
   w.LstScore.MouseDown = [&w](int Button, int Shift, float X, float Y) { w.LstScore_MouseDown(Button, Shift, X, Y); };
   w.TxtScore.On(&vb::TextBox::DblClick, [&w](int Index) { w.TxtScore_DblClick(Index); });
   w.TxtScore.On(&vb::TextBox::KeyPress, [&w](int Index, int& KeyAscii) { w.TxtScore_KeyPress(Index, KeyAscii); });

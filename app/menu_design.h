@@ -24,6 +24,9 @@ enum PlayersMenuItem {
   SearchForPicksItem = 8,
 };
 
+// The player menu's items (MnuPlayer) that commands run by their index.
+enum PlayerMenuItem { EditPlayerItem = 0, RemovePlayerItem = 1, NewPlayerMenuItem = 3 };
+
 // Adds the items that are not there yet and gives every named item its caption.
 inline void DesignMenuItems(vb::ControlArray<vb::Menu>& items, std::initializer_list<MenuItemSpec> captions) {
   for (const MenuItemSpec& s : captions) (items.Exists(s.Index) ? items(s.Index) : items.Add(s.Index)).SetCaption(s.Caption);

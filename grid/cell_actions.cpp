@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
+#include "grid/editor_opening.h"
 #include "grid/mode_options.h"
 #include "grid/picks_menu.h"
 #include "grid/player_popup.h"
@@ -30,8 +31,13 @@ int FirstFilledRow(const vb::FlexGrid& g, int col) {
 // "&Clear Column" at the cell: by the pointer's height for a press, below the cell for a key.
 void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
   const CellRect cell = CurrentCellInWindow(w);
-  const int y = variant == CellVariant::Mouse ? RowMiddleInWindow(w, w.FlexGrid.MouseRow()) : cell.Top + cell.Height;
-  w.PopupMenu(w.MnuPopInfo, static_cast<float>(cell.Left), static_cast<float>(y));
+  const float y = variant == CellVariant::Mouse ? static_cast<float>(RowMiddleInWindow(w, w.FlexGrid.MouseRow()))
+                                                : static_cast<float>(cell.Top) + 2.5F * static_cast<float>(cell.Height);
+  w.PopupMenu(w.MnuPopInfo, static_cast<float>(cell.Left), y);
+}
+
+bool IsFreeColumn(const vb::FlexGrid& g, int col) {
+  return col >= FirstPlayerColumn && g.TextMatrix(HeaderRow, col).empty();
 }
 
 }  // namespace
@@ -50,12 +56,29 @@ void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
   w.EditCol = g.Col();
 }
 
-void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
+GridCell CurrentCell(const FrmVandreth& w) { return {w.FlexGrid.Row(), w.FlexGrid.Col()}; }
+
+void MoveCursorTo(FrmVandreth& w, GridCell cell) {
+  w.FlexGrid.SetRow(cell.Row);
+  w.FlexGrid.SetCol(cell.Col);
+}
+
+void MoveToEditCell(FrmVandreth& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }
+
+bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const int col = g.Col();
   const int row = FirstFilledRow(g, col);
-  if (row < 0) return;
-  if (row == g.Rows() - 1 && g.TextMatrix(row, col) == TieBreakerPlaceholder) return;
+  return row == g.Rows() - 1 && g.TextMatrix(row, col) == TieBreakerPlaceholder;
+}
+
+bool HasBothTeams(const FrmVandreth& w, int row) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  return !g.TextMatrix(row, VisitorColumn).empty() && !g.TextMatrix(row, HomeColumn).empty();
+}
+
+void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
+  const int col = w.FlexGrid.Col();
+  if (FirstFilledRow(w.FlexGrid, col) < 0 || HoldsOnlyTieBreakerPlaceholder(w, col)) return;
   SetEditCell(w);
   PopUpClearColumn(w, variant);
 }
@@ -82,6 +105,36 @@ void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
   const int belowCell = variant == CellVariant::Mouse ? 0 : 1;
   if (hasGames) return ShowPicksMenu(w, belowCell);
   if (FirstFilledRow(g, col) >= 0) PopUpClearColumn(w, variant);
+}
+
+void TieBreakerCellAction(FrmVandreth& w, CellVariant variant) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int col = g.Col();
+  if (col <= WinnerColumn && g.TextMatrix(FirstGameRow, VisitorColumn).empty() &&
+      g.TextMatrix(FirstGameRow, HomeColumn).empty())
+    return SetEditCell(w);
+  if (IsFreeColumn(g, col)) {
+    MoveToHeaderCell(w, false);
+    return OpenPlayerPopup(w, variant);
+  }
+  SetEditCell(w);
+  if (col == WinnerColumn) return OpenScorePair(w);
+  if (col >= FirstPlayerColumn) OpenGuessEditor(w);
+}
+
+bool PlayerCellAction(FrmVandreth& w, CellVariant variant) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int row = g.Row();
+  if (row == HeaderRow) {
+    OpenPlayerPopup(w, variant);
+    return true;
+  }
+  if (IsFreeColumn(g, g.Col())) {
+    MoveToHeaderCell(w, true);
+    OpenPlayerPopup(w, variant);
+    return true;
+  }
+  return !HasBothTeams(w, row) || OpenPickEditor(w);
 }
 
 void MarkWinnerByClick(FrmVandreth& w) {

@@ -17,10 +17,31 @@ void SetGamesCellAction(FrmVandreth& w);
 void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant);
 // Click Winners: the clicked team cell's team becomes its game's winner.
 void MarkWinnerByClick(FrmVandreth& w);
+// A cell of the tie-breaker row: the score pair over the result, the guess editor over a player's guess, the player
+// menu of a free column; the team cells, and the game columns of a week without games, only become the EditCell.
+void TieBreakerCellAction(FrmVandreth& w, CellVariant variant);
+// A player's header or pick cell, the EditCell already: the player menu, or the pick editor when the game has both
+// teams. False when the pick named neither team of its game: it was emptied and nothing opened.
+bool PlayerCellAction(FrmVandreth& w, CellVariant variant);
+
+// Nothing to clear: the column's first filled cell from the first game row down is the tie-breaker placeholder.
+bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col);
+// A game row whose visitor and home cells are both filled.
+bool HasBothTeams(const FrmVandreth& w, int row);
 
 // Makes the grid's current cell the EditCell.
 void SetEditCell(FrmVandreth& w);
 // Moves the cursor to the current column's header cell and makes it the EditCell (the player menu's place).
 void MoveToHeaderCell(FrmVandreth& w, bool clearText);
+
+// A grid cell, for the commits that work at the EditCell and put the cursor back where it was.
+struct GridCell {
+  int Row = 0;
+  int Col = 0;
+};
+GridCell CurrentCell(const FrmVandreth& w);
+void MoveCursorTo(FrmVandreth& w, GridCell cell);
+// An editor stays bound to its cell when the key that opened it moved the cursor on: its commit starts here.
+void MoveToEditCell(FrmVandreth& w);
 
 }  // namespace vd

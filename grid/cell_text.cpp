@@ -23,10 +23,6 @@ using vb::Trim;
 // The leading whole number of a text, 0 when there is none.
 int Number(const std::string& text) { return static_cast<int>(vb::Val(text)); }
 
-bool AllDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::vector<std::string> BlankSeparatedWords(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
@@ -50,6 +46,18 @@ int BlanksClearOf(int keyLength, long nameLength) {
 }
 
 }  // namespace
+
+// ---- Number boxes ----
+
+bool DigitsOnly(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string NumberBoxValue(const std::string& text) {
+  const std::string value = Trim(text);
+  if (!DigitsOnly(value)) return "";
+  return value.size() > 1 && value[0] == '0' ? value.substr(1) : value;
+}
 
 // ---- Teams ----
 
@@ -188,7 +196,7 @@ std::string WinnerTeam(const std::string& winnerText) {
 bool CarriesScore(const std::string& winnerText) {
   const std::vector<std::string> words = BlankSeparatedWords(winnerText);
   const std::size_t n = words.size();
-  return n >= 3 && AllDigits(words[n - 3]) && words[n - 2] == "-" && AllDigits(words[n - 1]) &&
+  return n >= 3 && DigitsOnly(words[n - 3]) && words[n - 2] == "-" && DigitsOnly(words[n - 1]) &&
          vb::RTrim(winnerText).ends_with(words[n - 3] + " - " + words[n - 1]);
 }
 
@@ -216,7 +224,7 @@ std::optional<int> TieBreakerTotal(const std::string& cellText) {
   const std::string tail = Trim(Right(cellText, 5));
   if (Len(tail) < 3) return std::nullopt;
   const std::string total = vb::Mid(tail, 2, Len(tail) - 2);
-  if (!AllDigits(total)) return std::nullopt;
+  if (!DigitsOnly(total)) return std::nullopt;
   return Number(total);
 }
 

@@ -10,6 +10,15 @@
 
 namespace vd {
 
+// ---- Number boxes: the points, score and guess boxes take digits only ----
+
+// A non-empty text of the digits 0 to 9 alone: "-5", ".5" and "1e1" are not numbers here.
+bool DigitsOnly(const std::string& text);
+
+// A points or score box's text as the commits take it: trimmed, "" unless digits only, one leading "0" dropped
+// ("05" is "5", "00" and "0" are "0").
+std::string NumberBoxValue(const std::string& text);
+
 // ---- Teams ----
 
 // The part of a team text that tells teams apart: its first TeamKeyLength characters, trimmed.

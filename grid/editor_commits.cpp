@@ -1,42 +1,48 @@
 #include "grid/editor_commits.h"
 
+#include "app/mailbox_words.h"
 #include "app/main_window.h"
-#include "grid/end_edit.h"
+#include "grid/guess_editor.h"
+#include "grid/pick_editor.h"
+#include "grid/tie_breaker_standings.h"
 #include "grid/winner_editor.h"
 
 namespace vd {
 
 namespace {
 
-void AcceptByHiding(FrmVandreth& w, int kind) {
-  switch (kind) {
-    case CommitNameKind: w.TxtName.SetVisible(false); break;
-    case CommitPointsKind:
-      w.LstPic.SetVisible(false);
-      w.TxtPts.SetVisible(false);
-      break;
-    default: break;
-  }
+// Without the players' commit wired in, the name is let go.
+void CommitNameEdit(FrmVandreth& w) {
+  if (w.CommitName) return w.CommitName();
+  w.TxtName.SetVisible(false);
   SetRequestWord(w, "");
 }
 
 }  // namespace
 
+void CommitEdit(FrmVandreth& w, int Kind) {
+  switch (Kind) {
+    case CommitNameKind: return CommitNameEdit(w);
+    case CommitPointsKind: return CommitPoints(w);
+    case CommitWinnerKind: return CommitWinner(w);
+    case UpdateTieBreakerStandingsKind: return UpdateTieBreakerStandings(w);
+    default: return;
+  }
+}
+
 void RunCommitEdit(FrmVandreth& w, int kind) {
   if (w.CommitEdit) return w.CommitEdit(kind);
-  if (kind == CommitWinnerKind) return CommitWinner(w);
-  if (kind == CommitNameKind && w.CommitName) return w.CommitName();
-  AcceptByHiding(w, kind);
+  CommitEdit(w, kind);
 }
 
 void RunScorePairCommit(FrmVandreth& w) {
   if (w.TxtScore(0).DblClick) return w.TxtScore(0).DblClick();
-  for (int i : {0, 1}) w.TxtScore(i).SetVisible(false);
+  CommitScorePair(w);
 }
 
 void RunGuessCommit(FrmVandreth& w) {
   if (w.TxtBreaker.DblClick) return w.TxtBreaker.DblClick();
-  w.TxtBreaker.SetVisible(false);
+  CommitGuess(w);
 }
 
 }  // namespace vd

@@ -1,12 +1,12 @@
 #pragma once
-// Where the end of an edit hands the open editor over to its commit. An editor whose commit is not in place yet
-// accepts its value: it is hidden and the edit has ended.
+// CommitEdit: the one entry by which the end of an edit commits the open editor at the EditCell, and by which every
+// change of the tie-breaker data has the standings re-rated.
 
 namespace vd {
 
 class FrmVandreth;
 
-// CommitEdit kinds.
+// CommitEdit kinds; 3 and 4 are left free.
 inline constexpr int CommitNameKind = 0;
 inline constexpr int CommitPointsKind = 1;
 inline constexpr int CommitWinnerKind = 2;
@@ -17,9 +17,14 @@ inline constexpr int UpdateTieBreakerStandingsKind = 5;
 inline constexpr int KeyCommitNone = 0;
 inline constexpr int KeyCommitEnterKey = 1;
 
-// The commit of the name editor (0), the pick editor (1) or the winner editor (2): the window's CommitEdit.
+// The name (0), points (1) and winner (2) commits leave "" or "Stop" in the RequestWord; the standings (5) never
+// refuse.
+void CommitEdit(FrmVandreth& w, int Kind);
+// How every caller reaches CommitEdit: through the window's hook when one is set (a test watching the commits), else
+// directly.
 void RunCommitEdit(FrmVandreth& w, int kind);
-// The score pair's commit (TxtScore(0)'s double click) and the guess commit (TxtBreaker's double click).
+// The score pair's commit (TxtScore(0)'s double click) and the guess commit (TxtBreaker's double click), through the
+// box's own handler when it has one.
 void RunScorePairCommit(FrmVandreth& w);
 void RunGuessCommit(FrmVandreth& w);
 

@@ -133,7 +133,7 @@ void OpenWinnerEditor(FrmVandreth& w) {
   list.SetVisible(true);
 }
 
-void OpenPickEditor(FrmVandreth& w) {
+bool OpenPickEditor(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();
@@ -147,7 +147,7 @@ void OpenPickEditor(FrmVandreth& w) {
   if (!PreselectPick(w, pick, visitor, home, g.TextMatrix(w.EditRow, WinnerColumn))) {
     w.LstPic.Clear();
     g.SetTextMatrix(row, col, "");
-    return;
+    return false;
   }
   const std::string points = PickPoints(pick);
   w.TxtPts.SetText(points == "0" ? "" : points);
@@ -159,6 +159,7 @@ void OpenPickEditor(FrmVandreth& w) {
            box.Height());
   w.LstPic.SetVisible(true);
   ShowFocused(box);
+  return true;
 }
 
 // The pair opens on the present result, so looking at it and moving on keeps it.

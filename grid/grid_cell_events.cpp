@@ -3,6 +3,7 @@
 #include "app/long_operation.h"
 #include "app/mailbox_words.h"
 #include "app/main_window.h"
+#include "grid/cell_actions.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
 #include "platform/forms/constants.h"
@@ -83,6 +84,22 @@ void GridKeyPress(FrmVandreth& w, int& KeyAscii) {
     KeyboardMoveStep(w, next);
 }
 
+int TakeCommitKey(int& KeyAscii) {
+  const int key = KeyAscii;
+  switch (key) {
+    case vb::vbKeyBack:
+    case vb::vbKeyEscape:
+      return 0;
+    case 'B': case 'b': case 'Z': case 'z': case 'X': case 'x':
+      KeyAscii = 0;
+      return 0;
+    default:
+      if (key >= '0' && key <= '9') return 0;
+      KeyAscii = 0;
+      return key;
+  }
+}
+
 void StepDown(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int next = g.Row() >= g.Rows() - 1 ? FirstGameRow : g.Row() + 1;
@@ -90,6 +107,23 @@ void StepDown(FrmVandreth& w) {
   g.SetRowSel(next);
   g.SetColSel(g.Col());
   w.EditRow = next;
+}
+
+void StepDownFollowingHighlight(FrmVandreth& w) {
+  StepDown(w);
+  if (w.RowHighlightOn() && w.FlexGrid.CellBackColor() != HighlightBackColor) KeyboardMoveStep(w, w.FlexGrid.Row());
+}
+
+void FinishKeyCommit(FrmVandreth& w, int KeyAscii, bool editorOpen) {
+  vb::FlexGrid& g = w.FlexGrid;
+  if (KeyAscii == vb::vbKeyReturn) {
+    if (editorOpen) return;
+    StepDown(w);
+  }
+  const int lit = HighlightedRow(w);
+  if (lit >= 0 && !g.TextMatrix(g.Row(), VisitorColumn).empty()) RemoveRowHighlight(w, lit);
+  MoveToEditCell(w);
+  g.SetRedraw(true);
 }
 
 }  // namespace vd

@@ -15,7 +15,19 @@ void LeaveGridCell(FrmVandreth& w);
 // Enter steps down (the highlight following); the search keys B, Z and X and Esc pass; other characters go.
 void GridKeyPress(FrmVandreth& w, int& KeyAscii);
 
+// A character typed into a number box of the grid (points, scores, guesses): digits, Backspace and Esc stay with the
+// box, and the main window's search keys B, Z and X (either case) are discarded, both giving 0; any other character
+// is taken from the box (KeyAscii 0) and returned, for it commits the editor.
+int TakeCommitKey(int& KeyAscii);
+
 // One row down, from the last row back to the first game row, with the selection on the new cell.
 void StepDown(FrmVandreth& w);
+// StepDown, the row highlight following when the new cell lies outside it.
+void StepDownFollowingHighlight(FrmVandreth& w);
+
+// The end of a key that committed a list editor (the pick or the winner list) on the user's behalf: Enter steps down
+// from the commit's cell unless the editor stayed open; a highlighted row goes when the cursor's row holds a game;
+// the cursor rests on the EditCell with the redraw on.
+void FinishKeyCommit(FrmVandreth& w, int KeyAscii, bool editorOpen);
 
 }  // namespace vd

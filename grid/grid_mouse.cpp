@@ -5,21 +5,12 @@
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"
 #include "grid/picks_menu.h"
-#include "grid/player_popup.h"
 #include "grid/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {
 
 namespace {
-
-bool BothTeams(const vb::FlexGrid& g, int row) {
-  return !g.TextMatrix(row, VisitorColumn).empty() && !g.TextMatrix(row, HomeColumn).empty();
-}
-
-bool IsFreeColumn(const vb::FlexGrid& g, int col) {
-  return col >= FirstPlayerColumn && g.TextMatrix(HeaderRow, col).empty();
-}
 
 // A right press works on the column under the pointer; the cursor's row stays.
 void RightPress(FrmVandreth& w) {
@@ -36,23 +27,9 @@ void RightPress(FrmVandreth& w) {
   OfferClearColumn(w, CellVariant::Mouse);
 }
 
-void TieBreakerRowPress(FrmVandreth& w, int col) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  if (col <= WinnerColumn && g.TextMatrix(FirstGameRow, VisitorColumn).empty() &&
-      g.TextMatrix(FirstGameRow, HomeColumn).empty())
-    return SetEditCell(w);
-  if (IsFreeColumn(g, col)) {
-    MoveToHeaderCell(w, false);
-    return OpenPlayerPopup(w, CellVariant::Mouse);
-  }
-  SetEditCell(w);
-  if (col == WinnerColumn) return OpenScorePair(w);
-  if (col >= FirstPlayerColumn) OpenGuessEditor(w);
-}
-
 // A team, winner or pick cell of a game row, or a player's header.
 void GameCellPress(FrmVandreth& w, int row, int col) {
-  vb::FlexGrid& g = w.FlexGrid;
+  const vb::FlexGrid& g = w.FlexGrid;
   SetEditCell(w);
   if (col <= HomeColumn) {
     if (w.RowHighlightOn() && g.CellBackColor() != HighlightBackColor) KeyboardMoveStep(w, row);
@@ -60,15 +37,10 @@ void GameCellPress(FrmVandreth& w, int row, int col) {
     return;
   }
   if (col == WinnerColumn) {
-    if (BothTeams(g, row)) OpenWinnerEditor(w);
+    if (HasBothTeams(w, row)) OpenWinnerEditor(w);
     return;
   }
-  if (row == HeaderRow) return OpenPlayerPopup(w, CellVariant::Mouse);
-  if (IsFreeColumn(g, col)) {
-    MoveToHeaderCell(w, true);
-    return OpenPlayerPopup(w, CellVariant::Mouse);
-  }
-  if (BothTeams(g, row)) OpenPickEditor(w);
+  PlayerCellAction(w, CellVariant::Mouse);
 }
 
 void OtherPress(FrmVandreth& w, int Shift) {
@@ -88,7 +60,7 @@ void OtherPress(FrmVandreth& w, int Shift) {
     return OfferClearColumn(w, CellVariant::Mouse);
   }
   if (row == WeekScoreRow || row == YtdRow) return PlayerTotalsCellAction(w, CellVariant::Mouse);
-  if (row == g.Rows() - 1) return TieBreakerRowPress(w, col);
+  if (row == g.Rows() - 1) return TieBreakerCellAction(w, CellVariant::Mouse);
   if (Shift != 0) return;
   GameCellPress(w, row, col);
 }

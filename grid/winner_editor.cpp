@@ -1,8 +1,7 @@
 #include "grid/winner_editor.h"
 
-#include <algorithm>
-
 #include "app/main_window.h"
+#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/cell_text.h"
 #include "grid/editor_commits.h"
@@ -18,10 +17,6 @@
 namespace vd {
 
 namespace {
-
-bool AllDigits(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 int ScoreOf(const vb::TextBox& box) { return static_cast<int>(vb::Val(box.Text())); }
 
@@ -65,7 +60,7 @@ void CopyTieBreakerResult(FrmVandreth& w, const std::string& result, bool bothSc
                                      : std::string(TieBreakerPlaceholder);
   if (g.TextMatrix(last, WinnerColumn) == now) return;
   g.SetTextMatrix(last, WinnerColumn, now);
-  UpdateTieBreakerStandings(w);
+  RunCommitEdit(w, UpdateTieBreakerStandingsKind);
   NoteCellChange(w, true);
 }
 
@@ -79,28 +74,14 @@ void TrimLosingTeam(vb::FlexGrid& g, int row, const std::string& result) {
   g.SetTextMatrix(row, loser, vb::Trim(g.TextMatrix(row, loser)));
 }
 
-
-void MoveTo(vb::FlexGrid& g, int row, int col) {
-  g.SetRow(row);
-  g.SetCol(col);
-}
-
 void WinnerEditorKey(FrmVandreth& w, int KeyAscii) {
-  vb::FlexGrid& g = w.FlexGrid;
   NormaliseSelection(w);
   const bool commits = !IsScoreItem(w.LstScore.Text()) || BothScoresGiven(w);
   w.KeyCommitMark = KeyCommitEnterKey;
   if (commits) CommitWinnerChoice(w);
   w.KeyCommitMark = KeyCommitNone;
   if (commits) HideWinnerEditor(w);
-  if (KeyAscii == vb::vbKeyReturn) {
-    if (w.LstScore.Visible()) return;
-    StepDown(w);
-  }
-  const int lit = HighlightedRow(w);
-  if (lit >= 0 && !g.TextMatrix(g.Row(), VisitorColumn).empty()) RemoveRowHighlight(w, lit);
-  MoveTo(g, w.EditRow, w.EditCol);
-  g.SetRedraw(true);
+  FinishKeyCommit(w, KeyAscii, w.LstScore.Visible());
 }
 
 void ScorePairKey(FrmVandreth& w, int KeyAscii) {
@@ -109,40 +90,30 @@ void ScorePairKey(FrmVandreth& w, int KeyAscii) {
   CommitScorePair(w);
   w.KeyCommitMark = KeyCommitNone;
   if (KeyAscii != vb::vbKeyReturn) return;
-  StepDown(w);
-  if (w.RowHighlightOn() && g.CellBackColor() != HighlightBackColor) KeyboardMoveStep(w, g.Row());
+  StepDownFollowingHighlight(w);
   g.SetRedraw(true);
   g.SetFocus();
 }
 
 }  // namespace
 
-std::string NormalisedScore(const std::string& text) {
-  const std::string score = vb::Trim(text);
-  if (!AllDigits(score)) return "";
-  return score.size() > 1 && score[0] == '0' ? score.substr(1) : score;
-}
-
-void UpdateTieBreakerStandings(FrmVandreth& w) { RunCommitEdit(w, UpdateTieBreakerStandingsKind); }
-
 void CommitWinner(FrmVandreth& w) {
-  vb::FlexGrid& g = w.FlexGrid;
-  const int row = g.Row();
-  const int col = g.Col();
-  MoveTo(g, w.EditRow, w.EditCol);
+  const GridCell was = CurrentCell(w);
+  MoveToEditCell(w);
   NormaliseSelection(w);
   CommitWinnerChoice(w);
   w.KeyCommitMark = KeyCommitNone;
-  MoveTo(g, row, col);
+  MoveCursorTo(w, was);
   SetRequestWord(w, "");
 }
 
 void CommitWinnerChoice(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
+  MoveToEditCell(w);
   const int row = g.Row();
   const std::string was = g.TextMatrix(row, WinnerColumn);
   g.SetRedraw(false);
-  for (int i : {0, 1}) w.TxtScore(i).SetText(NormalisedScore(w.TxtScore(i).Text()));
+  for (int i : {0, 1}) w.TxtScore(i).SetText(NumberBoxValue(w.TxtScore(i).Text()));
   const bool bothScores = BothScoresGiven(w);
   const bool scoreItem = IsScoreItem(w.LstScore.Text());
   std::string now = was;
@@ -173,10 +144,10 @@ void CommitWinnerChoice(FrmVandreth& w) {
 void CommitScorePair(FrmVandreth& w) {
   for (int i : {0, 1}) {
     const std::string score = vb::Trim(w.TxtScore(i).Text());
-    w.TxtScore(i).SetText(AllDigits(score) ? score : "");
+    w.TxtScore(i).SetText(DigitsOnly(score) ? score : "");
   }
   if (w.LstScore.Visible()) return;
-  for (int i : {0, 1}) w.TxtScore(i).SetText(NormalisedScore(w.TxtScore(i).Text()));
+  for (int i : {0, 1}) w.TxtScore(i).SetText(NumberBoxValue(w.TxtScore(i).Text()));
   vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Rows() - 1;
   const std::string was = g.TextMatrix(last, WinnerColumn);
@@ -189,7 +160,7 @@ void CommitScorePair(FrmVandreth& w) {
   if (now != was) {
     w.SetWeekDirty(1);
     w.SetHoldRedraw(true);  // the standings leave the redraw to us
-    UpdateTieBreakerStandings(w);
+    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
     w.SetHoldRedraw(false);
     g.SetRedraw(true);
   }
@@ -197,19 +168,8 @@ void CommitScorePair(FrmVandreth& w) {
 }
 
 void ScoreBoxKeyPress(FrmVandreth& w, int, int& KeyAscii) {
-  switch (KeyAscii) {
-    case vb::vbKeyBack:
-    case vb::vbKeyEscape:
-      return;
-    // The main window's search keys.
-    case 'B': case 'b': case 'Z': case 'z': case 'X': case 'x':
-      KeyAscii = 0;
-      return;
-    default:
-      if (KeyAscii >= '0' && KeyAscii <= '9') return;
-  }
-  const int key = KeyAscii;
-  KeyAscii = 0;
+  const int key = TakeCommitKey(KeyAscii);
+  if (key == 0) return;
   if (w.LstScore.Visible()) return WinnerEditorKey(w, key);
   ScorePairKey(w, key);
 }

@@ -16,14 +16,8 @@ inline constexpr int ScoreItem = 1;
 inline constexpr int HomeItem = 2;
 inline constexpr std::string_view ScoreItemText = "               Score >";
 
-// A score box's text as the commits take it: trimmed, "" unless digits, one leading "0" dropped ("07" is 7).
-std::string NormalisedScore(const std::string& text);
-
 // CommitEdit kind 2: the winner commit at the EditCell, the grid's cursor put back afterwards.
 void CommitWinner(FrmVandreth& w);
-
-// Re-rates the tie-breaker guesses after (20,2) changed (CommitEdit kind 5).
-void UpdateTieBreakerStandings(FrmVandreth& w);
 
 // The winner commit on the current row: the scores decide the winner when both are given, else the chosen team wins
 // alone.

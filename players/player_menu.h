@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "app/menu_design.h"  // PlayerMenuItem
+
 namespace vd {
 
 class FrmVandreth;
-
-// MnuPlayer items.
-enum PlayerMenuItem { EditPlayerItem = 0, RemovePlayerItem = 1, NewPlayerMenuItem = 3 };
 
 void PlayerMenuCommand(FrmVandreth& w, int Index);
 

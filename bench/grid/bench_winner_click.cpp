@@ -40,17 +40,7 @@ Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
   vd::CreateWeekTotals(db);
   for (int week = 2; week <= Weeks; ++week) vd::AddWeekTotalsColumns(db, week);
-  db.BeginTrans();
-  Recordset rows = db.OpenRecordset(std::string(vd::WeekTotalsTable), dbOpenTable);
-  for (int p = 0; p < Players; ++p) {
-    rows.AddNew();
-    rows.Fields(vd::PlayerField).SetValue(vd::bench::BenchPlayerName(p));
-    rows.Fields(vd::CurrentField).SetValue(vd::CurrentOn);
-    rows.Fields(vd::YtdTeamsField).SetValue(20 + p % 7);
-    rows.Fields(vd::YtdPointsField).SetValue(150 + p);
-    rows.Update();
-  }
-  db.CommitTrans();
+  vd::bench::StoreLargestWeekPlayers(db, Players);
   return db;
 }
 

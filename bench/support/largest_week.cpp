@@ -2,10 +2,26 @@
 
 #include "app/main_window.h"
 #include "grid/week_grid.h"
+#include "platform/dao/dao.h"
+#include "store/season_schema.h"
 
 namespace vd::bench {
 
 std::string BenchPlayerName(int i) { return "Player " + std::to_string(i); }
+
+void StoreLargestWeekPlayers(vb::dao::Database& db, int players) {
+  db.BeginTrans();
+  vb::dao::Recordset rows = db.OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenTable);
+  for (int p = 0; p < players; ++p) {
+    rows.AddNew();
+    rows.Fields(PlayerField).SetValue(BenchPlayerName(p));
+    rows.Fields(CurrentField).SetValue(CurrentOn);
+    rows.Fields(YtdTeamsField).SetValue(20 + p % 7);
+    rows.Fields(YtdPointsField).SetValue(150 + p);
+    rows.Update();
+  }
+  db.CommitTrans();
+}
 
 int PickedSide(int player, int game) { return (player + game) % 2 == 0 ? VisitorColumn : HomeColumn; }
 

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace vb::dao {
+class Database;
+}
+
 namespace vd {
 class FrmVandreth;
 }
@@ -18,6 +22,9 @@ std::string BenchPlayerName(int i);
 // The window and grid set up, games "Visitor n" at "Home n", players 0 to players - 1 in the columns from 3 on;
 // player p picks the visitor of a game whose number added to p is even, else its home team.
 void LayLargestWeek(FrmVandreth& w, int players = LargestPlayerCount);
+
+// One WeekTotals row per player of the largest week, each current and with a year to date of his own.
+void StoreLargestWeekPlayers(vb::dao::Database& db, int players = LargestPlayerCount);
 
 // The team player p picks in a game, as LayLargestWeek lays it: VisitorColumn or HomeColumn.
 int PickedSide(int player, int game);

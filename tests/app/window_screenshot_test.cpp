@@ -1,8 +1,8 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
-// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner
-// editor open, the About box over the main window, the help window at the Options window's topic, the name
-// editor on a new player's column, the season dialog of Open Season and the Stats window over the main window.
-// Each picture is the screen's area of the windows it shows, so a window over another shows as it lies.
+// main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner, pick
+// and guess editors open, the About box over the main window, the help window at the Options window's topic, the
+// name editor on a new player's column, and the season dialog of Open Season and the Stats window over the main
+// window. Each picture is the screen's area of the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,6 +40,12 @@ protected:
     shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(name) + ".png");
     return shot;
   }
+  // A click on the grid's cell as the window system delivers it.
+  void ClickGridCell(int row, int col) {
+    auto* table = qobject_cast<QTableView*>(GridTable());
+    const QPoint cell = table->visualRect(table->model()->index(row, col)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+  }
 };
 
 TEST_F(WindowScreenshotTest, TheMainWindowOnASavedWeek) {
@@ -61,13 +67,21 @@ TEST_F(WindowScreenshotTest, TheOptionsWindowOnItsSaveTabWithADisabledBox) {
   ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));  // the setting as it was
 }
 
-TEST_F(WindowScreenshotTest, TheWinnerEditorOpen) {
-  auto* table = qobject_cast<QTableView*>(GridTable());
-  const QPoint cell = table->visualRect(table->model()->index(FirstGameRow, WinnerColumn)).center();
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-  ASSERT_TRUE(w.LstScore.Visible());
-  const QImage shot = Picture("screen_winner_editor");
-  EXPECT_FALSE(shot.isNull());
+TEST_F(WindowScreenshotTest, TheWinnerPickAndGuessEditorsOpen) {
+  const struct {
+    int Row, Col;
+    const vb::Control& Editor;
+    const char* Name;
+  } editors[] = {{FirstGameRow, WinnerColumn, w.LstScore, "screen_winner_editor"},
+                 {FirstGameRow, FirstPlayerColumn, w.LstPic, "screen_pick_editor"},
+                 {TieBreakerRow, FirstPlayerColumn, w.TxtBreaker, "screen_guess_editor"}};
+  for (const auto& e : editors) {
+    SCOPED_TRACE(e.Name);
+    ClickGridCell(e.Row, e.Col);
+    ASSERT_TRUE(e.Editor.Visible());
+    const QImage shot = Picture(e.Name);
+    EXPECT_FALSE(shot.isNull());
+  }
 }
 
 TEST_F(WindowScreenshotTest, TheAboutBoxOverTheMainWindow) {

@@ -74,16 +74,17 @@ TEST_F(EndEditTest, TheOpenEditorIsCommittedByItsOwnCommit) {
   }
 }
 
-TEST_F(EndEditTest, EditorsWithoutTheirCommitYetAcceptAndHide) {
+TEST_F(EndEditTest, WithoutAStandInTheGridsOwnCommitsRun) {
   w.CommitEdit = nullptr;
-  w.LstPic.SetVisible(true);
-  w.TxtPts.SetVisible(true);
-  EndGridEdit(w);
-  EXPECT_EQ(RequestWord(w), "");
-  EXPECT_FALSE(w.TxtPts.Visible());
+  w.EditCol = 3;
+  w.EditRow = TieBreakerRow;
+  w.TxtBreaker.SetText("042");
   w.TxtBreaker.SetVisible(true);
   EndGridEdit(w);
+  EXPECT_EQ(RequestWord(w), "");
   EXPECT_FALSE(w.TxtBreaker.Visible());
+  EXPECT_EQ(w.FlexGrid.TextMatrix(TieBreakerRow, 3), "42");
+  EXPECT_EQ(w.WeekDirty(), 1);
 }
 
 TEST_F(EndEditTest, ARefusedValueKeepsTheEditorOpenAndTheCommandDoesNothing) {

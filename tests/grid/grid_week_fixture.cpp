@@ -67,9 +67,39 @@ void GridWeekTest::SetPlayerColumn(int col, const std::string& name, const std::
   }
 }
 
+void GridWeekTest::SetUpPlayers(const std::vector<std::string>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SetPlayerColumn(Amy + static_cast<int>(i), names[i], {});
+    StorePlayer({names[i], 0, 0, -1, -1});
+  }
+}
+
 void GridWeekTest::ClickCell(int row, int col, int button, int shift) {
   w.FlexGrid.UserMouseDown(row, col, button, shift);
   w.FlexGrid.UserMouseUp(row, col, button, shift);
+}
+
+void GridWeekTest::LayMoreGames(int games) {
+  for (int game = GameNumber(TieBreakerGameRow) + 1; game <= games; ++game) {
+    w.FlexGrid.SetTextMatrix(GameRowOf(game), VisitorColumn, "Visitor " + std::to_string(game));
+    w.FlexGrid.SetTextMatrix(GameRowOf(game), HomeColumn, "Home " + std::to_string(game));
+  }
+}
+
+void GridWeekTest::PressGridKey(int keyCode, int character) {
+  w.FlexGrid.SetFocus();
+  w.FlexGrid.UserKeyDown(keyCode, 0);
+  if (character != 0) w.FlexGrid.UserKeyPress(character);
+}
+
+std::vector<bool> GridWeekTest::PlayerMenuShown() const {
+  std::vector<bool> shown;
+  for (int i = 0; i <= 7; ++i) shown.push_back(w.MnuPlayer(i).Visible());
+  return shown;
+}
+
+double GridWeekTest::StoredDistance(const std::string& player) {
+  return Value(std::string(WeekTotalsTable), TieBreakerColumn(3), "Player = ?", {player}).ToDouble();
 }
 
 std::string GridWeekTest::WeekScore(int teams, int points) const {

@@ -30,7 +30,21 @@ protected:
   void StorePlayer(const StoredPlayer& p);
   // A player column with picks, one "team:points" (or "") per game row from row 3.
   void SetPlayerColumn(int col, const std::string& name, const std::vector<std::string>& picks);
+  // Players of the week from Amy's column on, without picks, each with his WeekTotals row.
+  void SetUpPlayers(const std::vector<std::string>& names);
+  // A pick as the pick editor writes it into Amy's column.
+  std::string EditorPick(const std::string& team, const std::string& points) {
+    return PickText(team, points, ColumnFit(w, Amy), PickPadding::PickEditor);
+  }
   void ClickCell(int row, int col, int button = vb::vbLeftButton, int shift = 0);
+  // Games "Visitor n" at "Home n" in the game rows after the five, up to the given number of games.
+  void LayMoreGames(int games);
+  // A key pressed while the grid has the focus, as the grid's face reports it: the key, then the character it types.
+  void PressGridKey(int keyCode, int character = 0);
+  // Which of the player menu's items 0 to 7 show.
+  std::vector<bool> PlayerMenuShown() const;
+  // A player's TieBreakerDistance of week 3 as WeekTotals holds it.
+  double StoredDistance(const std::string& player);
 
   std::string Cell(int row, int col) const { return w.FlexGrid.TextMatrix(row, col); }
   vb::Color ForeColor(int row, int col) const {

@@ -17,11 +17,6 @@ protected:
   static std::string Name(const std::string& prefix, int i) {
     return prefix + (i < 10 ? "0" : "") + std::to_string(i);
   }
-  std::vector<bool> ShownItems() const {
-    std::vector<bool> shown;
-    for (int i = 0; i <= 7; ++i) shown.push_back(w.MnuPlayer(i).Visible());
-    return shown;
-  }
 };
 
 TEST_F(PlayerPopupTest, ItemsShowByTheNumberOfPlayers) {
@@ -43,7 +38,7 @@ TEST_F(PlayerPopupTest, ItemsShowByTheNumberOfPlayers) {
     host.ExpectPopupMenu("");
     ClickCell(HeaderRow, Amy);
     host.Verify();
-    EXPECT_EQ(ShownItems(), c.Shown);
+    EXPECT_EQ(PlayerMenuShown(), c.Shown);
     EXPECT_EQ(w.MnuPlayers.Count(), std::max(1, c.On));
     EXPECT_EQ(w.LblPlayer(0).Caption(), "Week 3  |  Players: " + std::to_string(c.On));
     EXPECT_EQ(w.ChkPopUp.Value(), 0);
@@ -91,7 +86,7 @@ TEST_F(PlayerPopupTest, AFreeColumnOffersOnlyNewAndAddPlayer) {
     host.ExpectPopupMenu("");
     ClickCell(row, 6);
     host.Verify();
-    EXPECT_EQ(ShownItems(), (std::vector<bool>{false, false, false, true, true, false, false, false}));
+    EXPECT_EQ(PlayerMenuShown(), (std::vector<bool>{false, false, false, true, true, false, false, false}));
     EXPECT_EQ(w.FlexGrid.Row(), HeaderRow);
     EXPECT_EQ(w.EditRow, HeaderRow);
     EXPECT_EQ(w.EditCol, 6);

@@ -303,10 +303,12 @@ TEST_F(WinnerEditorTest, UpAndDownChooseATeamInTheList) {
   EXPECT_EQ(w.LstScore.ListIndex(), HomeItem);
 }
 
-TEST(NormalisedScoreTest, TrimsDropsALeadingZeroAndRefusesOtherText) {
-  const std::pair<const char*, const char*> cases[] = {{"07", "7"}, {"00", "0"}, {"0", "0"}, {" 21 ", "21"},
-                                                       {"", ""},    {"x", ""},   {"1a", ""}};
-  for (const auto& [typed, taken] : cases) EXPECT_EQ(NormalisedScore(typed), taken) << typed;
+// Digits only: a sign, a decimal point or an exponent make no number for a box.
+TEST(NumberBoxValueTest, TrimsDropsALeadingZeroAndRefusesOtherText) {
+  const std::pair<const char*, const char*> cases[] = {{"07", "7"}, {"00", "0"}, {"0", "0"},  {" 21 ", "21"},
+                                                       {"", ""},    {"x", ""},   {"1a", ""},  {"-5", ""},
+                                                       {".5", ""},  {"1e1", ""}, {"+3", ""}};
+  for (const auto& [typed, taken] : cases) EXPECT_EQ(NumberBoxValue(typed), taken) << typed;
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The row labels beside the grid light up under the pointer; leaving them puts their text back to black.
+
+#include <cstdint>
+
+namespace vd {
+
+class FrmVandreth;
+
+// A lit label's text colour.
+inline constexpr std::int32_t HoverColor = 0xE1FFFF;
+
+// Labels 0 to 2, and the first lit one of the others, back to black text.
+void RestoreLitRowLabels(FrmVandreth& w);
+
+}  // namespace vd

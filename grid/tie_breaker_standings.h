@@ -1,0 +1,15 @@
+#pragma once
+// The tie-breaker standings (CommitEdit kind 5): the guesses closest to the tie-breaker game's total marked in the
+// tie-breaker row, and every player's TieBreakerDistance stored in the shown week's WeekTotals column while the main
+// window is shown. Callers reach it through RunCommitEdit(w, UpdateTieBreakerStandingsKind).
+
+namespace vd {
+
+class FrmVandreth;
+
+// The grid's current cell is kept and the RequestWord and the flag word are "" afterwards; under HoldRedraw, or
+// while the winner list is shown, the grid's redraw is left off for the caller. A database failure ends the storing
+// with a message; the finish still runs.
+void UpdateTieBreakerStandings(FrmVandreth& w);
+
+}  // namespace vd
