@@ -43,9 +43,13 @@ void PrepareFileMenu(FrmVandreth& w) {
 
 void PopUpPrintMenu(FrmVandreth& w) {
   if (!CommandPreamble(w, Preamble::Toolbar)) return;
-  const vb::CommandButton& button = w.CmdTool(PrintToolButton);
-  const float right = static_cast<float>(w.FrmTool.Left() + button.Left() + button.Width());
-  w.PopupMenu(w.MnuPopPrint, right, static_cast<float>(w.FrmTool.Top()) - PopupAboveToolbar);
+  PopUpBesideToolButton(w, w.MnuPopPrint, PrintToolButton, PopupAboveToolbar);
+}
+
+void PopUpBesideToolButton(FrmVandreth& w, vb::Menu& menu, int button, float above) {
+  const vb::CommandButton& b = w.CmdTool(button);
+  const float right = static_cast<float>(w.FrmTool.Left() + b.Left() + b.Width());
+  w.PopupMenu(menu, right, static_cast<float>(w.FrmTool.Top()) - above);
 }
 
 }  // namespace vd

@@ -135,13 +135,18 @@ bool LongOperation::Step(int n, const std::optional<std::string>& text, bool pau
 
 void LongOperation::End() noexcept {
   if (ended_) return;
-  ended_ = true;
   try {
     main_.SetCancelNoticeShown(false);
     PutAwayProgressStrip(main_);
   } catch (...) {
     // the strip is cosmetic; what follows must happen whatever it did
   }
+  Release();
+}
+
+void LongOperation::Release() noexcept {
+  if (ended_) return;
+  ended_ = true;
   main_.ProgBar.SetWidth(0);
   vb::Screen.SetMousePointer(vb::vbDefault);
   for (vb::Form* f : disabled_) f->SetEnabled(true);

@@ -61,8 +61,14 @@ public:
   // The share of the strip the bar covers, 0 to 1.
   double Fraction() const;
 
+  // Later texts are printed at x (an operation that names each item after its own title).
+  void SetTextX(float x) { textX_ = x; }
+
   // Ends now; the destructor ends it otherwise. Ending twice does nothing.
   void End() noexcept;
+  // Ends with the strip and the notice left as the caller has put them: the pointer, the windows, Esc and
+  // RunState go back. The statistics end so, since their last steps hide the strip in their own order.
+  void Release() noexcept;
 
 private:
   FrmVandreth& main_;

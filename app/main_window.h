@@ -177,6 +177,8 @@ public:
   vb::Form* PicksFilesWindow = nullptr;
   // The last About box opened; each opening makes a new one.
   std::unique_ptr<FrmAbout> AboutBox;
+  // The last Stats window (FrmStats); each season statistics command makes a new one.
+  std::unique_ptr<vb::Form> StatsWindow;
   // Its "Get Picks For:" chooser, which the player commands keep in step with the grid while the window is shown.
   vb::ComboBox* PicksPlayerChooser = nullptr;
   // Unloads the picks files window when it is shown; the wiring sets it (the window is the picks import's).
@@ -202,6 +204,10 @@ public:
   // the print layouts); the Print items of the File menu and of the pop-up print the grid in their layout.
   void MnuFileTitle_Click();
   void CmdTool_Click(int Index);
+  // The Tools menu's title prepares its Stats items; Tools > Stats > Season and the players' statistics items.
+  void MnuTools_Click();
+  void MnuStats_Click(int Index);
+  void MnuListStats_Click(int Index);
   void MnuPrint_Click(int Index);
   void MnuPrintB_Click(int Index);
   // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.

@@ -10,6 +10,7 @@
 #include "app/season_dialog.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "app/tools_menu.h"
 #include "app/week_switching.h"
 #include "app/window_helpers.h"
 #include "grid/end_edit.h"
@@ -33,6 +34,8 @@
 #include "players/players_menu.h"
 #include "store/season_commands.h"
 #include "store/season_db.h"
+#include "totals/player_stats.h"
+#include "totals/season_stats.h"
 
 namespace vd {
 namespace {
@@ -74,7 +77,12 @@ void FrmVandreth::MnuFileTitle_Click() { PrepareFileMenu(*this); }
 
 void FrmVandreth::CmdTool_Click(int Index) {
   if (Index == PrintToolButton) PopUpPrintMenu(*this);
+  else if (Index == StatsToolButton) PopUpStatsMenu(*this);
 }
+
+void FrmVandreth::MnuTools_Click() { PrepareToolsMenu(*this); }
+void FrmVandreth::MnuStats_Click(int Index) { SeasonStatsCommand(*this, Index); }
+void FrmVandreth::MnuListStats_Click(int Index) { ListPlayerStats(*this, Index); }
 
 void FrmVandreth::MnuPrint_Click(int Index) { PrintWeekGrid(*this, Index); }
 void FrmVandreth::MnuPrintB_Click(int Index) { MnuPrint_Click(Index); }

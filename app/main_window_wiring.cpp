@@ -74,6 +74,9 @@ void ConnectHandlers(FrmVandreth& w) {
   w.MnuGames.Click = [&w] { w.MnuGames_Click(); };
   w.MnuFileTitle.Click = [&w] { w.MnuFileTitle_Click(); };
   w.CmdTool.On(&vb::CommandButton::Click, [&w](int Index) { w.CmdTool_Click(Index); });
+  w.MnuTools.Click = [&w] { w.MnuTools_Click(); };
+  w.MnuStats.On(&vb::Menu::Click, [&w](int Index) { w.MnuStats_Click(Index); });
+  w.MnuListStats.On(&vb::Menu::Click, [&w](int Index) { w.MnuListStats_Click(Index); });
   w.MnuPrint.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrint_Click(Index); });
   w.MnuPrintB.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrintB_Click(Index); });
   w.CmbWeek.Click = [&w] { w.CmbWeek_Click(); };

@@ -34,6 +34,10 @@ std::vector<int> SharedPlaces(const std::vector<Row>& ranked, bool anyoneShares,
 
 }  // namespace
 
+bool NameBefore(const std::string& a, const std::string& b) { return ByName(a, b) < 0; }
+
+void SortNames(std::vector<std::string>& names) { std::stable_sort(names.begin(), names.end(), NameBefore); }
+
 std::vector<WeekEntry> WeekRanking(std::vector<WeekEntry> rows, FirstTieBreaker tie) {
   return Ordered(std::move(rows), [tie](const WeekEntry& a, const WeekEntry& b) {
     const int distance = Ascending(a.Distance, b.Distance);

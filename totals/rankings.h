@@ -11,6 +11,10 @@ namespace vd {
 // What decides between equal points first: the tie-breaker distance (OptTie(0) selected) or the teams.
 enum FirstTieBreaker { TotalScoreFirst = 0, TeamsFirst = 1 };
 
+// Names in ascending order ignoring case, as the season file's own ordering by name gives them.
+bool NameBefore(const std::string& a, const std::string& b);
+void SortNames(std::vector<std::string>& names);
+
 // One WeekTotals row as a week's ranking reads it.
 struct WeekEntry {
   std::string Player;

@@ -1,5 +1,7 @@
 #include "totals/season_totals.h"
 
+#include <algorithm>
+
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
@@ -60,6 +62,46 @@ std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, 
   std::vector<std::string> players;
   for (int i = WeekFixedFieldCount; i < fields.Count(); ++i) players.push_back(fields[i].Name());
   return players;
+}
+
+std::vector<WeekEntry> RankWeek(vb::dao::Database& db, int week, FirstTieBreaker tie) {
+  std::vector<WeekEntry> rows;
+  for (const WeekTotalsRow& r : ReadWeekRows(db, week))
+    if (!r.Entry.Player.empty()) rows.push_back(r.Entry);
+  return WeekRanking(std::move(rows), tie);
+}
+
+std::vector<RankedSavedWeek> RankSavedWeeks(vb::dao::Database& db, int weeks, FirstTieBreaker tie) {
+  std::vector<RankedSavedWeek> saved;
+  for (int week = 1; week <= weeks; ++week) {
+    const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(db, week);
+    if (!fields) continue;
+    RankedSavedWeek w{week, static_cast<int>(fields->size()), RankWeek(db, week, tie), {}};
+    w.Places = CompetitionRank(w.Ranked);
+    saved.push_back(std::move(w));
+  }
+  return saved;
+}
+
+std::vector<ListedWeek> PlayedWeeks(const std::vector<RankedSavedWeek>& weeks, const std::string& player) {
+  std::vector<ListedWeek> played;
+  for (const RankedSavedWeek& w : weeks)
+    for (std::size_t i = 0; i < w.Ranked.size(); ++i) {
+      if (!vb::SameText(w.Ranked[i].Player, player)) continue;
+      if (w.Ranked[i].Points != NotInWeek) played.push_back({w.Week, w.Players, w.Places[i], w.Ranked[i]});
+      break;
+    }
+  return played;
+}
+
+std::vector<std::string> PlayersWithMoreWeeksThan(vb::dao::Database& db, int weeks) {
+  vb::dao::Recordset rs =
+      db.OpenRecordset("SELECT Player FROM WeekTotals WHERE Wks > ? AND Player <> ''", vb::dao::dbOpenSnapshot,
+                       {weeks});
+  std::vector<std::string> names;
+  for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(PlayerField).Value().ToText());
+  SortNames(names);
+  return names;
 }
 
 int PlayersWithWeeks(vb::dao::Database& db, int weeks) {

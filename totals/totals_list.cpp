@@ -88,14 +88,8 @@ void TotalsList::CancelToCurrentWeek() {
   if (BusyFlag(w_)) PutAwayProgressStrip(w_);
 }
 
-void TotalsList::StartList(double firstColumnPoints) {
-  w_.CmbTotals.Clear();
-  w_.CmbTotals.SetColumnWidths(std::vector<double>{firstColumnPoints});
-  AppendRow(w_.CmbTotals, BlankListRow());
-}
-
-FirstTieBreaker TotalsList::TieOrder() const {
-  return w_.options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
+FirstTieBreaker LiveTieOrder(const FrmVandreth& w) {
+  return w.options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
 }
 
 void TotalsList::FillCurrentWeek() {
@@ -106,10 +100,10 @@ void TotalsList::FillCurrentWeek() {
   std::vector<WeekEntry> rows;
   for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
     if (r.CurrentOn) rows.push_back(r.Entry);
-  const std::vector<WeekEntry> ranked = WeekRanking(std::move(rows), TieOrder());
+  const std::vector<WeekEntry> ranked = WeekRanking(std::move(rows), LiveTieOrder(w_));
   const int count = static_cast<int>(ranked.size());
   if (count > 0) {
-    StartList(RankingColumnPoints);
+    StartTotalsList(list, RankingColumnPoints);
     AppendRow(list, HeaderListRow(WeekHeaderText(vb::UCase(vb::Trim(weekText)), count)));
     AppendRow(list, BlankListRow());
     const std::vector<int> places = CompetitionRank(ranked);
@@ -130,7 +124,7 @@ void TotalsList::FillYearToDate() {
   const std::vector<YtdEntry> ranked = YtdRanking(ReadYtdRows(*w_.SeasonDb));
   const int count = static_cast<int>(ranked.size());
   if (count > 0) {
-    StartList(YtdColumnPoints);
+    StartTotalsList(list, YtdColumnPoints);
     AppendRow(list, HeaderListRow(YtdHeaderText(count)));
     AppendRow(list, BlankListRow());
     const std::vector<int> places = YtdPlaces(ranked);

@@ -10,6 +10,7 @@
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "totals/player_stats.h"
 #include "totals/season_totals.h"
 #include "totals/totals_list.h"
 #include "totals/totals_rows.h"
@@ -35,19 +36,12 @@ bool NamesField(const std::vector<std::string>& fields, const std::string& playe
 
 }  // namespace
 
-std::vector<WeekEntry> TotalsList::RankedWeek(int week) {
-  std::vector<WeekEntry> rows;
-  for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
-    if (!r.Entry.Player.empty()) rows.push_back(r.Entry);
-  return WeekRanking(std::move(rows), TieOrder());
-}
-
 void TotalsList::AddWeekBlock(int week) {
   const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w_.SeasonDb, week);
   if (!fields) return;
   vb::ComboBox& list = w_.CmbTotals;
   AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(week), static_cast<int>(fields->size()))));
-  const std::vector<WeekEntry> ranked = RankedWeek(week);
+  const std::vector<WeekEntry> ranked = RankWeek(*w_.SeasonDb, week, LiveTieOrder(w_));
   if (ranked.empty()) return;
   AppendRow(list, BlankListRow());
   const std::vector<int> places = CompetitionRank(ranked);
@@ -59,7 +53,7 @@ void TotalsList::AddWeekBlock(int week) {
 
 void TotalsList::FillWeekByWeek() {
   vb::Screen.SetMousePointer(vb::vbHourglass);
-  StartList(RankingColumnPoints);
+  StartTotalsList(w_.CmbTotals, RankingColumnPoints);
   w_.RunState = Idle;
   const int weeks = w_.CmbWeek.ListCount();
   std::optional<LongOperation> progress;
@@ -102,33 +96,22 @@ void TotalsList::FillPlayerWeeks() {
   w_.RunState = Idle;
   const std::string player = w_.MnuListP(w_.PlayerItemIndex).Caption();
   vb::ComboBox& list = w_.CmbTotals;
+  StartTotalsList(list, RankingColumnPoints);
   if (!PlayerHasSavedWeeks(*w_.SeasonDb, player)) {
-    StartList(RankingColumnPoints);
     AppendRow(list, NoWeeksPlayerRow(player));
     AppendRow(list, BlankListRow());
     return;
   }
   vb::Screen.SetMousePointer(vb::vbHourglass);
-  StartList(RankingColumnPoints);
-  std::vector<ListedWeek> listed;
-  for (int week = 1; week <= w_.CmbWeek.ListCount(); ++week) {
-    const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w_.SeasonDb, week);
-    if (!fields) continue;
-    const std::vector<WeekEntry> ranked = RankedWeek(week);
-    const std::vector<int> places = CompetitionRank(ranked);
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-      const WeekEntry& e = ranked[i];
-      if (!vb::SameText(e.Player, player)) continue;
-      if (e.Points == -1) break;
-      AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(week), static_cast<int>(fields->size()))));
-      AppendRow(list, BlankListRow());
-      AppendRow(list, WeekByWeekPlayerRow(places[i], e.Player, e.Points, e.Teams));
-      AppendRow(list, BlankListRow());
-      listed.push_back({week, places[i], e});
-      break;
-    }
+  const std::vector<ListedWeek> listed =
+      PlayedWeeks(RankSavedWeeks(*w_.SeasonDb, w_.CmbWeek.ListCount(), LiveTieOrder(w_)), player);
+  for (const ListedWeek& lw : listed) {
+    AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(lw.Week), lw.Players)));
+    AppendRow(list, BlankListRow());
+    AppendRow(list, WeekByWeekPlayerRow(lw.Place, lw.Entry.Player, lw.Entry.Points, lw.Entry.Teams));
+    AppendRow(list, BlankListRow());
   }
-  if (StatsBlock) StatsBlock(player, listed);
+  AppendWeeksStatsBlock(w_, player, listed);
   AddTail(PlayerWeekTotals);
   w_.SetCancelNoticeShown(false);
 }

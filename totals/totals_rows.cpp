@@ -74,6 +74,12 @@ void AppendRow(vb::ComboBox& list, const TotalsRow& row) {
     if (!row.Cells[c].IsNull()) list.SetList(at, c, row.Cells[c]);
 }
 
+void StartTotalsList(vb::ComboBox& list, double firstColumnPoints) {
+  list.Clear();
+  list.SetColumnWidths(std::vector<double>{firstColumnPoints});
+  AppendRow(list, BlankListRow());
+}
+
 bool IsMakeReportCell(const vb::Variant& middle) {
   if (!middle.IsText()) return false;
   const std::string text = middle.ToText();

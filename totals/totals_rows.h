@@ -44,6 +44,8 @@ std::string WeekPlayerCountText(const std::string& weekText, int players);
 std::string YtdPlayerCountText(int players);
 
 void AppendRow(vb::ComboBox& list, const TotalsRow& row);
+// Every fill starts so: the list emptied, its first column `firstColumnPoints` wide, and the blank first row.
+void StartTotalsList(vb::ComboBox& list, double firstColumnPoints);
 // Whether a row of the list has a text in the middle that reads as the MakeReportRow's.
 bool IsMakeReportCell(const vb::Variant& middle);
 

@@ -23,11 +23,14 @@ public:
   BenchSeason& operator=(const BenchSeason&) = delete;
 
   FrmVandreth& W() { return *w_; }
+  // The pauses the work asked for, none of which took any time.
+  int Pauses() const { return host_.Pauses; }
 
 private:
   class InstantHost : public vb::HeadlessHost {
   public:
-    void Pause(double) override {}
+    void Pause(double) override { ++Pauses; }
+    int Pauses = 0;
   };
 
   vb::test::TempFolders folders_;

@@ -73,6 +73,9 @@ public:
   void SetShowInTaskbar(bool on);
   bool Topmost() const { return topmost_; }
   void SetTopmost(bool on);
+  // The window this one stays above, whether topmost or not (the platform's owner window); none by default.
+  Form* Owner() const { return owner_; }
+  void SetOwner(Form* owner) { owner_ = owner; }
   // Brings the window to the top of its band (vbBringToFront) or sends it to the bottom.
   void ZOrder(int position = 0);
   int ZOrderRequests() const { return zorderRequests_; }
@@ -147,6 +150,7 @@ private:
   bool maxButton_ = true;
   bool showInTaskbar_ = true;
   bool topmost_ = false;
+  Form* owner_ = nullptr;
   int zorderRequests_ = 0;
   int left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   FontSpec font_;

@@ -1,5 +1,7 @@
 #include "platform/forms/label.h"
 
+#include <algorithm>
+
 #include "platform/forms/host.h"
 
 namespace vb {
@@ -20,13 +22,55 @@ void Label::PropertyWasSet(Property property) {
   if (property == Property::Caption || property == Property::Font || property == Property::AutoSize) FitToCaption();
 }
 
-// An auto-sized label is as wide as its caption measured in its own font (programs measure texts that way).
+namespace {
+
+// Each word goes with the blank before it; a word that would pass the width starts a new line without that
+// blank. Blanks alone never wrap, as trailing blanks do not.
+int ParagraphLines(const std::string& paragraph, int width, const FontSpec& font) {
+  int lines = 1;
+  std::string line;
+  std::size_t at = 0;
+  while (at < paragraph.size()) {
+    std::size_t next = paragraph.find(' ', at + 1);
+    if (next == std::string::npos) next = paragraph.size();
+    const std::string word = paragraph.substr(at, next - at);
+    const std::size_t letters = word.find_first_not_of(' ');
+    if (letters != std::string::npos && !line.empty() && host().TextWidth(line + word, font) > width) {
+      ++lines;
+      line = word.substr(letters);
+    } else {
+      line += word;
+    }
+    at = next;
+  }
+  return lines;
+}
+
+int WrappedLines(const std::string& caption, int width, const FontSpec& font) {
+  int lines = 0;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(caption.find('\n', start), caption.size());
+    lines += ParagraphLines(caption.substr(start, end - start), width, font);
+    if (end >= caption.size()) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+// An auto-sized label is as wide as its caption measured in its own font (programs measure texts that way); one
+// that wraps keeps its width and grows by its lines, its border included.
 void Label::FitToCaption() {
   if (!autoSize_) return;
-  int w = host().TextWidth(caption_, Font());
-  int h = host().TextHeight(caption_.empty() ? std::string(" ") : caption_, Font());
-  if (wordWrap_) w = Width();
-  Move(Left(), Top(), w, h);
+  const std::string text = caption_.empty() ? std::string(" ") : caption_;
+  if (!wordWrap_) {
+    Move(Left(), Top(), host().TextWidth(caption_, Font()), host().TextHeight(text, Font()));
+    return;
+  }
+  const int border = borderStyle_ == 1 ? static_cast<int>(2 * host().TwipsPerPixelY()) : 0;
+  const int lines = WrappedLines(caption_, Width() - border, Font());
+  Move(Left(), Top(), Width(), lines * host().TextHeight(" ", Font()) + border);
 }
 
 void Label::CopyDesign(const Control& from) {

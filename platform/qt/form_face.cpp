@@ -14,6 +14,7 @@
 #include "platform/qt/key_map.h"
 #include "platform/qt/resources.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_owner.h"
 
 namespace vb::qt {
 namespace {
@@ -120,6 +121,7 @@ ControlFace* FormFace::FaceOfWidget(QObject* w) const {
 void FormFace::ShowWindow(bool activate) {
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   SyncWindow(Property::Geometry);
+  ApplyOwner();
   show();
   if (activate) {
     raise();
@@ -175,7 +177,12 @@ void FormFace::ApplyWindowFlags() {
   if (flags == windowFlags()) return;
   const bool shown = isVisible();
   setWindowFlags(flags);
+  ApplyOwner();
   if (shown) show();
+}
+
+void FormFace::ApplyOwner() {
+  if (FormFace* owner = form_ && form_->Owner() ? Find(*form_->Owner()) : nullptr) KeepAboveOwner(*this, owner);
 }
 
 bool FormFace::FixedBorder() const { return form_ && form_->BorderStyle() != vbSizable; }

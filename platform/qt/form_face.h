@@ -53,6 +53,8 @@ private:
   void PlaceInContainer(vb::Control& c);
   void SyncWindow(Property p);
   void ApplyWindowFlags();
+  // An owned window stays above its owner's, topmost or not; new flags make a new native window, so again then.
+  void ApplyOwner();
   bool FixedBorder() const;
   ControlFace* FaceOfWidget(QObject* w) const;
   void DropFaces();

@@ -3,9 +3,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include "platform/qt/twips.h"
+#include "platform/qt/window_owner.h"
 
 namespace vb::qt {
 namespace {
@@ -29,10 +29,7 @@ void HelpWindow::SetOwner(QWidget* owner) {
   if (owner == owner_) return;
   QObject::disconnect(ownerGone_);
   owner_ = owner;
-  // The native windows must exist before one can be the other's transient parent.
-  winId();
-  if (owner) owner->winId();
-  if (QWindow* mine = windowHandle()) mine->setTransientParent(owner ? owner->windowHandle() : nullptr);
+  KeepAboveOwner(*this, owner);
   if (owner) ownerGone_ = QObject::connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
 }
 

@@ -150,6 +150,8 @@ class ListBoxFace : public ControlFace {
 public:
   ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
     auto* w = List();
+    // The platform's list box cuts a long line at its edge rather than scrolling sideways.
+    w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] {
       if (m_.MultiSelect() != vbMultiSelectNone) return TakeSelectionSoon();
       if (!Syncing()) Guarded(&m_.Parent(), [&] { TakeSelection(); });

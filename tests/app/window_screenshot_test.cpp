@@ -1,8 +1,8 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
 // main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner, pick
 // and guess editors open, the About box over the main window, the help window at the Options window's topic, the
-// name editor on a new player's column, and the season dialog of Open Season over the main window. Each picture is
-// the screen's area of the windows it shows, so a window over another shows as it lies.
+// name editor on a new player's column, and the season dialog of Open Season and the Stats window over the main
+// window. Each picture is the screen's area of the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +16,7 @@
 #include "app/options_window.h"
 #include "app/season_dialog.h"
 #include "grid/week_grid.h"
+#include "totals/stats_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
@@ -128,6 +129,20 @@ TEST_F(WindowScreenshotTest, TheSeasonDialogOfOpenSeason) {
   const QImage shot = Picture("screen_season_dialog");
   EXPECT_FALSE(shot.isNull());
   ASSERT_TRUE(vb::UserKey(dialog, vb::vbKeyEscape));
+  EXPECT_TRUE(w.Enabled());
+}
+
+TEST_F(WindowScreenshotTest, TheStatsWindowOverTheMainWindow) {
+  w.MnuStats_Click(0);
+  ASSERT_NE(w.StatsWindow, nullptr);
+  auto& stats = static_cast<FrmStats&>(*w.StatsWindow);
+  ASSERT_TRUE(stats.Visible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Face(stats), 2000));
+  ASSERT_TRUE(vb::UserChoose(stats.List1, 1));  // the wins line, shown whole in the header
+  const QRect area = Face(w).frameGeometry().united(Face(stats).frameGeometry());
+  const QImage shot = Picture("screen_stats_window", area);
+  EXPECT_FALSE(shot.isNull());
+  ASSERT_TRUE(vb::UserKey(stats, vb::vbKeyEscape));
   EXPECT_TRUE(w.Enabled());
 }
 

@@ -67,18 +67,20 @@ void TotalsTest::TearDown() {
   SeasonTest::TearDown();
 }
 
-std::vector<ListRow> TotalsTest::Rows() const {
+std::vector<ListRow> ListRows(const vb::ComboBox& list) {
   std::vector<ListRow> rows;
-  for (int r = 0; r < w.CmbTotals.ListCount(); ++r) {
+  for (int r = 0; r < list.ListCount(); ++r) {
     ListRow row;
     for (int c = 0; c < 3; ++c) {
-      vb::Variant v = w.CmbTotals.List(r, c);
+      vb::Variant v = list.List(r, c);
       row.push_back(v.IsNull() ? std::nullopt : std::optional<std::string>(v.ToText()));
     }
     rows.push_back(row);
   }
   return rows;
 }
+
+std::vector<ListRow> TotalsTest::Rows() const { return ListRows(w.CmbTotals); }
 
 std::string TotalsTest::Pattern() const {
   std::string pattern;

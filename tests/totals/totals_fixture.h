@@ -17,6 +17,8 @@ inline const std::optional<std::string> Unset;
 
 // A list row as the report writer sees it: each cell a text or unset.
 using ListRow = std::vector<std::optional<std::string>>;
+// Every row of the totals list so.
+std::vector<ListRow> ListRows(const vb::ComboBox& list);
 
 class TotalsTest : public SeasonTest {
 protected:

@@ -95,19 +95,12 @@ TEST_F(WeekByWeekTest, ASavedWeekWithoutRankedRowsIsItsHeaderAlone) {
   EXPECT_EQ(Pattern(), "BHMB");
 }
 
-TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeek) {
+TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeekAndHisStats) {
   ThreeWeeks();
   SetPlayerItems({"Ann", "Bob", "Cid"});
-  std::string stats;
-  std::vector<ListedWeek> listed;
-  Totals().StatsBlock = [&](const std::string& player, const std::vector<ListedWeek>& weeks) {
-    stats = player;
-    listed = weeks;
-    AppendRow(w.CmbTotals, PlayerListRow("", "stats", ""));
-  };
-
   EXPECT_EQ(Fill("Week By Week: bob"), PlayerWeekTotals);
   EXPECT_EQ(w.PlayerItemIndex, 3);
+  // His StatsBlock over the weeks listed follows; the caption names him, so its name row leaves the name unset.
   const std::vector<ListRow> expected = {
       {"", Unset, Unset},
       {Unset, "|    WEEK 1   | 2 |", Unset},
@@ -118,18 +111,18 @@ TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeek) {
       {"", Unset, Unset},
       {"2 - Bob" + B(35), "Points:  40" + B(16), "Teams:  10" + B(16)},
       {"", Unset, Unset},
-      {"", "stats", ""},
+      {Unset, "|        STATS        |", "Wins: 1" + B(20)},
+      {"", Unset, Unset},
+      {"Best Finish: 1st  [1]" + B(21), "Lowest: 2nd  [3]" + B(16), "Weeks: 2" + B(16)},
+      {"Best Week    --->              ", "Points: 45  [1]" + B(19), "Teams: 10  [3]" + B(17)},
+      {"Worst Week  --->              ", "Points: 40  [3]" + B(18), "Teams: 9  [1]" + B(17)},
+      {"Averages       --->              ", "Points: 42.5" + B(18), "Teams: 9.5" + B(17)},
+      {"Year to Date - 2nd" + B(18), "Points: 85" + B(18), "Teams: 19" + B(17)},
+      {"", Unset, Unset},
       {"", "  MAKE REPORT  ", Unset},
       {"", Unset, Unset},
   };
   EXPECT_EQ(Rows(), expected);
-  EXPECT_EQ(stats, "Bob");
-  ASSERT_EQ(listed.size(), 2u);
-  EXPECT_EQ(listed[0].Week, 1);
-  EXPECT_EQ(listed[0].Place, 1);
-  EXPECT_EQ(listed[1].Week, 3);
-  EXPECT_EQ(listed[1].Place, 2);
-  EXPECT_EQ(listed[1].Entry.Points, 40);
 }
 
 TEST_F(WeekByWeekTest, OnePlayersWeeksLeaveOutTheWeeksHeDidNotPlay) {
@@ -137,7 +130,8 @@ TEST_F(WeekByWeekTest, OnePlayersWeeksLeaveOutTheWeeksHeDidNotPlay) {
   SetPlayerItems({"Ann", "Bob", "Cid"});
   OpenReport(PlayerWeeksReportSlot);
   Fill("Week By Week: Cid");
-  EXPECT_EQ(Pattern(), "BHBPB");
+  // His week, then his StatsBlock, whose name row leaves the name unset.
+  EXPECT_EQ(Pattern(), "BHBPB?BPPPPPB");
   EXPECT_EQ(Column(1)[1], "|    WEEK 3   | 3 |");
   EXPECT_EQ(Column(0)[3], "2 - Cid" + B(35));
 }

@@ -1,0 +1,215 @@
+// The Stats window: the season statistics command's save as "Auto" and the user decide, the window's place and
+// controls, the header that shows a clicked line whole, help, and every way of closing it.
+#include <gtest/gtest.h>
+
+#include <QWindow>
+#include <fstream>
+
+#include "app/footer_text.h"
+#include "app/help_topics.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
+#include "tests/totals/stats_fixture.h"
+#include "totals/stats_window.h"
+
+namespace vd::testing {
+namespace {
+
+class StatsWindowTest : public StatsTest {
+protected:
+  // Two weeks; the long names make a tie list longer than the header's line.
+  void SaveTwoWeeks() {
+    MakeWeeks(2);
+    SaveWeek(1, {{"Alexandra Longname", 20, 4, 1}, {"Bartholomew Longer", 20, 4, 1}, {"Cornelius Longest", 20, 4, 1}});
+    SaveWeek(2, {{"Alexandra Longname", 30, 3, 1}, {"Bartholomew Longer", 10, 2, 1}});
+  }
+  FrmStats& Stats() { return *StatsWindow(); }
+  int LineIndex(const std::string& start) {
+    for (int i = 0; i < Stats().List1.ListCount(); ++i)
+      if (Stats().List1.List(i).rfind(start, 0) == 0) return i;
+    ADD_FAILURE() << "no line " << start;
+    return 0;
+  }
+};
+
+TEST_F(StatsWindowTest, TheWindowLiesFixedAndTopmostAtTheMainWindowsCorner) {
+  SaveTwoWeeks();
+  w.Move(900, 600, w.Width(), w.Height());
+  ChooseSeasonStats();
+  ASSERT_TRUE(Stats().Visible());
+  EXPECT_EQ(Stats().Left(), 900);
+  EXPECT_EQ(Stats().Top(), 600);
+  EXPECT_EQ(Stats().Width(), 4575);
+  EXPECT_EQ(Stats().Height(), 2925);
+  EXPECT_EQ(Stats().Caption(), "Stats");
+  EXPECT_TRUE(Stats().Topmost());
+  EXPECT_EQ(Stats().BorderStyle(), vb::vbFixedDialog);
+  EXPECT_FALSE(Stats().ShowInTaskbar());
+  EXPECT_TRUE(Stats().KeyPreview());
+  EXPECT_EQ(Stats().LblStats.Caption(), " Vandreth Stats");
+  EXPECT_EQ(Stats().LblStats.Width(), 4185);
+  EXPECT_EQ(Stats().List1.Left(), 120);
+  EXPECT_EQ(Stats().List1.Top(), 720);
+  EXPECT_EQ(Stats().MnuPrint.Caption(), "&Print");
+  EXPECT_EQ(Stats().MnuCopy.Caption(), "&Copy");
+  EXPECT_FALSE(w.Enabled());
+}
+
+TEST_F(StatsWindowTest, AClickedLineShowsInTheHeaderWhole) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  const std::string footer = B(8) + std::string(FooterText) + B(9);
+  const int wins = LineIndex("Most Wins");
+  const std::string ties = Stats().List1.List(LineIndex("Most Teams (1 Week)"));
+  const struct {
+    int line;
+    std::string header;
+  } cases[] = {
+      {0, " Vandreth Stats"},
+      {LineIndex(B(85)), " Vandreth Stats"},
+      {LineIndex(footer), footer},
+      {wins, " " + Stats().List1.List(wins)},
+      {LineIndex("Most Teams (1 Week)"), " " + ties},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(vb::UserChoose(Stats().List1, c.line));
+    EXPECT_EQ(Stats().LblStats.Caption(), c.header) << c.line;
+    EXPECT_EQ(Stats().FrameStats.Height(), Stats().LblStats.Height()) << c.line;
+    EXPECT_EQ(Stats().FrameStats.Width(), 4185) << c.line;
+  }
+  EXPECT_GE(Stats().LblStats.Height(), 300) << "the long tie list wraps: " << ties;
+  ASSERT_TRUE(vb::UserChoose(Stats().List1, 1));
+  EXPECT_LT(Stats().LblStats.Height(), 300);
+}
+
+TEST_F(StatsWindowTest, TheCopiedTextRunsFromTheTitleToTheFooterNotice) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  vb::Clipboard.SetText("before");
+  ASSERT_TRUE(vb::UserChoose(Stats().MnuCopy));
+  const std::string text = vb::Clipboard.GetText();
+  std::vector<std::string> expected = {B(21) + "VANDRETH STATS"};
+  for (int i = 0; i < Stats().List1.ListCount() - 2; ++i) expected.push_back(Stats().List1.List(i));
+  expected.push_back(B(17) + std::string(FooterText));
+  std::string joined;
+  for (const std::string& line : expected) joined += (joined.empty() ? "" : "\n") + line;
+  EXPECT_EQ(text, joined) << "LF alone between the lines";
+  EXPECT_EQ(expected[1], "") << "the list's first line";
+  EXPECT_EQ(expected[expected.size() - 2], "") << "the line before the list's own footer line";
+}
+
+struct SaveCase {
+  const char* name;
+  bool autoSave;
+  std::optional<int> answer;
+  bool gathered;
+};
+
+class StatsSaveTest : public StatsWindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(StatsSaveTest, AChangedWeekIsSavedAsAutoOrTheAnswerSays) {
+  const SaveCase c = GetParam();
+  SaveTwoWeeks();
+  w.options().ChkOpt(0).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
+  w.options().ChkOpt(1).SetValue(vb::vbChecked);
+  w.SetWeekDirty(1);
+  if (c.answer)
+    host.ExpectMsgBox("Opening the Season Stats Window will automatically save the changes.\nDo you want to continue?",
+                      *c.answer, "Vandreth");
+  ChooseSeasonStats();
+  EXPECT_EQ(w.WeekDirty(), c.gathered ? 0 : 1);
+  EXPECT_EQ(StatsWindow() != nullptr && Stats().Visible(), c.gathered);
+  EXPECT_FALSE(w.StatsWithTeams());
+  if (!c.gathered) {
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompt, StatsSaveTest,
+                         ::testing::Values(SaveCase{"Auto", true, std::nullopt, true},
+                                           SaveCase{"Yes", false, vb::vbYes, true},
+                                           SaveCase{"No", false, vb::vbNo, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StatsWindowTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
+  SaveTwoWeeks();
+  w.options().ChkOpt(0).SetValue(vb::vbChecked);
+  w.options().ChkOpt(1).SetValue(vb::vbChecked);
+  w.SetWeekDirty(1);
+  w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small"); };
+  host.ExpectMsgBox("(3163)", vb::vbOK);
+  ChooseSeasonStats();
+  EXPECT_EQ(StatsWindow(), nullptr);
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_FALSE(w.PicBar.Visible());
+  EXPECT_FALSE(w.LblFrm(1).Visible());
+  EXPECT_FALSE(w.StatsWithTeams());
+}
+
+enum class Closing { Esc, CloseBox, EscAfterHelp };
+
+class StatsClosingTest : public StatsWindowTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(StatsClosingTest, EveryWayOfClosingEnablesTheMainWindow) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  ASSERT_TRUE(Stats().Visible());
+  ASSERT_FALSE(w.Enabled());
+  switch (GetParam()) {
+    case Closing::Esc: ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape)); break;
+    case Closing::CloseBox: ASSERT_TRUE(vb::UserClose(Stats())); break;
+    case Closing::EscAfterHelp:
+      std::ofstream(HelpFilePath()) << "<html></html>";
+      ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyF1));
+      ASSERT_EQ(host.HelpCalls().size(), 1u);
+      EXPECT_EQ(host.HelpCalls()[0].Context, StatsHelpContext);
+      EXPECT_EQ(host.HelpCalls()[0].Owner, "FrmVandreth");
+      EXPECT_FALSE(Stats().Topmost()) << "the help window may come over it";
+      EXPECT_TRUE(Stats().Visible());
+      // Yet it stays above the disabled main window, which would otherwise cover it and seem to hang.
+      ASSERT_NE(vb::qt::FormFace::Of(Stats()).windowHandle(), nullptr);
+      EXPECT_EQ(vb::qt::FormFace::Of(Stats()).windowHandle()->transientParent(),
+                vb::qt::FormFace::Of(w).windowHandle());
+      ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape));
+      break;
+  }
+  EXPECT_FALSE(Stats().Loaded());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StatsClosingTest,
+                         ::testing::Values(Closing::Esc, Closing::CloseBox, Closing::EscAfterHelp));
+
+TEST_F(StatsWindowTest, TheToolsMenuOffersTheStatsItemsBySavedWeeks) {
+  MakeWeeks(2);
+  w.MnuTools_Click();
+  EXPECT_FALSE(w.MnuTool(0).Enabled()) << "no saved week";
+
+  SaveWeek(1, {{"Ann", 10, 2}});
+  AddSeasonPlayer("Dee");
+  w.MnuTools_Click();
+  EXPECT_TRUE(w.MnuTool(0).Enabled());
+  EXPECT_FALSE(w.MnuStats(0).Visible()) << "one player with saved weeks";
+  std::vector<std::string> items;
+  for (int i = 2; i <= w.MnuListStats.UBound(); ++i) items.push_back(w.MnuListStats(i).Caption());
+  EXPECT_EQ(items, (std::vector<std::string>{"Ann", "Dee"}));
+  EXPECT_TRUE(w.MnuListStats(1).Visible());
+
+  SaveWeek(2, {{"Ann", 10, 2}, {"bob", 5, 1}});
+  w.MnuTools_Click();
+  EXPECT_TRUE(w.MnuStats(0).Visible());
+  items.clear();
+  for (int i = 2; i <= w.MnuListStats.UBound(); ++i) items.push_back(w.MnuListStats(i).Caption());
+  EXPECT_EQ(items, (std::vector<std::string>{"Ann", "bob", "Dee"}));
+
+  Season().TableDefs().Delete("Teams");
+  w.MnuTools_Click();
+  EXPECT_FALSE(w.MnuTool(0).Enabled()) << "games never set from the schedule file";
+}
+
+}  // namespace
+}  // namespace vd::testing

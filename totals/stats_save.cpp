@@ -1,0 +1,23 @@
+#include "totals/stats_save.h"
+
+#include "app/long_operation.h"
+#include "app/main_window.h"
+#include "store/week_store.h"
+
+namespace vd {
+
+bool SaveWeekBeforeStats(FrmVandreth& w, AutoSaveCommand command) {
+  try {
+    AutoSaveContext context;
+    context.KeepMainDisabled = true;
+    return AutoSavePrompt(w, command, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context);
+  } catch (const std::exception&) {
+    HideProgressStrip(w);
+    w.SetCancelNoticeShown(false);
+    w.SetStatsWithTeams(false);
+    w.SetEnabled(true);
+    return false;
+  }
+}
+
+}  // namespace vd

@@ -1,0 +1,50 @@
+#pragma once
+// The Stats window FrmStats: the season statistics list under a header that shows a clicked line whole, with
+// Copy, Print, help (F1) and Esc. Small, fixed and topmost over the main window's corner; the main window stays
+// disabled until it closes.
+
+#include <string>
+
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
+
+namespace vd {
+
+class FrmVandreth;
+
+inline constexpr const char* StatsHeaderTitle = " Vandreth Stats";
+
+class FrmStats : public vb::Form {
+public:
+  explicit FrmStats(FrmVandreth& main);
+  ~FrmStats() override { ReleaseView(); }
+
+  // Shows the gathered list: at the main window's top-left corner, topmost, not activated.
+  void ShowOverMain();
+
+  vb::Frame FrameStats1{*this, "FrameStats1"};
+  vb::Frame FrameStats{*this, "FrameStats"};
+  vb::Label LblStats{*this, "LblStats"};
+  // The rule under the header.
+  vb::PictureBox Line1{*this, "Line1"};
+  vb::ListBox List1{*this, "List1"};
+  vb::Menu MnuPrint{*this, "MnuPrint"};
+  vb::Menu MnuCopy{*this, "MnuCopy"};
+
+  void Form_Unload(int& Cancel);
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void List1_Click();
+  void MnuCopy_Click();
+
+private:
+  // The text Copy puts on the clipboard: the title line, the list up to its footer line, the footer notice.
+  std::string CopiedText() const;
+  void PlaceControls();
+  FrmVandreth& main_;
+};
+
+}  // namespace vd
