@@ -1,10 +1,19 @@
 #include "app/file_menu.h"
 
+#include "app/export_commands.h"
 #include "app/main_window.h"
+#include "app/option_checks.h"
+#include "app/week_command.h"
+#include "app/window_helpers.h"
 #include "grid/end_edit.h"
+#include "grid/week_grid_layout.h"
+#include "grid/winner_marking.h"
 #include "platform/files/file_ops.h"
-#include "platform/text/strings.h"
-#include "store/season_layout.h"
+#include "platform/vb_error.h"
+#include "store/column_order.h"
+#include "store/season_schema.h"
+#include "store/week_store.h"
+#include "store/week_store_steps.h"
 
 namespace vd {
 
@@ -14,19 +23,52 @@ namespace {
 constexpr int ReportSeparatorItem = 3;
 constexpr int GridReportItem = 4;
 constexpr int GridReportMenuItem = 5;
-constexpr float PopupAboveToolbar = 20;
 
-bool GridReportExists(const FrmVandreth& w) {
-  return vb::FileExists(ReportsFolder(w.ShownSeason()) + "/" + vb::Trim(w.CmbWeek.Text()) + ".wri");
-}
+bool GridReportExists(const FrmVandreth& w) { return vb::FileExists(GridReportFile(w)); }
 
 void ShowReportItems(FrmVandreth& w, int first, int last, bool shown) {
   for (int i = first; i <= last; ++i) w.MnuPrtFile(i).SetVisible(shown);
 }
 
+std::string ShownWeekTable(const FrmVandreth& w) { return WeekTableOfListText(w.CmbWeek.Text()); }
+
+// Empties one cell with its text colour back to black; true when it held something.
+bool EmptyCell(vb::FlexGrid& g, int row, int col) {
+  if (g.TextMatrix(row, col).empty()) return false;
+  g.SetTextMatrix(row, col, "");
+  g.SetRow(row);
+  g.SetCol(col);
+  g.SetCellForeColor(DefaultForeColor);
+  return true;
+}
+
+// Rows 3 to the last of every column; the cursor crosses them, so the cell handlers stand aside meanwhile.
+void EmptyGameRows(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  const int runState = w.RunState;
+  w.RunState = GridSelfMove;
+  for (int c = 0; c < g.Cols(); ++c) {
+    for (int r = FirstGameRow; r < g.Rows(); ++r)
+      if (EmptyCell(g, r, c) && c != WinnerColumn) w.SetWeekDirty(1);
+    if (c == WinnerColumn) g.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
+  }
+  w.RunState = runState;
+}
+
+// An emptied week that was never saved has nothing to lose; the Undo items stay offered.
+void KeepDirtyOnlyWhenSaved(FrmVandreth& w) {
+  if (w.WeekDirty() == 0 || !w.SeasonDb) return;
+  try {
+    if (!weekstore::WeekTableSaved(*w.SeasonDb, ShownWeekTable(w))) w.SetWeekDirty(0);
+  } catch (const vb::VbError&) {
+    // the week stays as dirty as it is
+  }
+}
+
 }  // namespace
 
 void PrepareFileMenu(FrmVandreth& w) {
+  w.SetSavingOnLeave(false);
   if (!CommandPreamble(w, Preamble::MenuTitle)) return;
   const bool exists = GridReportExists(w);
   if (!exists) w.MnuPrtFile(0).SetVisible(true);
@@ -41,15 +83,40 @@ void PrepareFileMenu(FrmVandreth& w) {
   }
 }
 
-void PopUpPrintMenu(FrmVandreth& w) {
-  if (!CommandPreamble(w, Preamble::Toolbar)) return;
-  PopUpBesideToolButton(w, w.MnuPopPrint, PrintToolButton, PopupAboveToolbar);
+void UndoChanges(FrmVandreth& w) {
+  WeekCommand command(w);
+  command.Run([&] {
+    const std::string table = ShownWeekTable(w);
+    w.SetEnabled(false);
+    if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+    w.ShownWeek = w.CmbWeek.Text();
+    command.Store(ReloadShownWeek);
+    w.SetWeekDirty(0);
+    w.SetUndoItemsShown(false);
+    vb::FlexGrid& g = w.FlexGrid;
+    g.SetRow(w.EditRow);
+    g.SetCol(w.EditCol);
+    g.SetRedraw(true);
+    w.SetEnabled(true);
+    if (w.Visible()) g.SetFocus();
+  });
 }
 
-void PopUpBesideToolButton(FrmVandreth& w, vb::Menu& menu, int button, float above) {
-  const vb::CommandButton& b = w.CmdTool(button);
-  const float right = static_cast<float>(w.FrmTool.Left() + b.Left() + b.Width());
-  w.PopupMenu(menu, right, static_cast<float>(w.FrmTool.Top()) - above);
+void ClearGrid(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(false);
+  w.NeutralOption().SetValue(true);
+  for (int c = VisitorColumn; c <= WinnerColumn; ++c) g.SetTextMatrix(YtdRow, c, "");
+  EmptyGameRows(w);
+  KeepDirtyOnlyWhenSaved(w);
+  RefreshPlayerTotals(w, EveryPlayerColumn);
+  g.SetRow(FirstGameRow);
+  g.SetCol(VisitorColumn);
+  w.ShownWeek = w.CmbWeek.Text();
+  g.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
+  ClosePicksWindows(w);
+  g.SetRedraw(true);
+  if (w.Visible()) g.SetFocus();
 }
 
 }  // namespace vd

@@ -1,24 +1,24 @@
 #pragma once
-// The File menu as it opens and the toolbar's Print button: each ends the edit first, then offers its items.
-
-namespace vb {
-class Menu;
-}
+// The File menu: its title prepares the grid report's items once the edit has ended, and its own commands Undo
+// Changes, Clear Grid and Close.
 
 namespace vd {
 
 class FrmVandreth;
 
-inline constexpr int PrintToolButton = 3;
+// The items of MnuFile that run a command here (0 to 2 open the season dialog).
+enum FileMenuItem { UndoChangesItem = 7, ClearGridItem = 9, CloseItem = 11 };
 
-// The File menu's title: the edit ended, then the grid report's items by whether the week's report exists and
-// whether its program still shows it.
+// The File menu's title: SavingOnLeave cleared, the edit ended, then the grid report's items by whether the week's
+// report exists and whether its program still shows it.
 void PrepareFileMenu(FrmVandreth& w);
 
-// The print layouts popped up at the Print button's right edge, just above the toolbar.
-void PopUpPrintMenu(FrmVandreth& w);
+// The shown week reloaded as stored, dropping the grid's changes; with SavePosition the player columns keep their
+// present order. A failed reload is told and the window given back.
+void UndoChanges(FrmVandreth& w);
 
-// A toolbar button's pop-up: at the button's right edge, `above` twips above the toolbar.
-void PopUpBesideToolButton(FrmVandreth& w, vb::Menu& menu, int button, float above);
+// Every cell below the header rows emptied, without touching the database; the week turns dirty only when it holds
+// something worth keeping: a cell outside the winner column, in a week saved before.
+void ClearGrid(FrmVandreth& w);
 
 }  // namespace vd

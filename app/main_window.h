@@ -217,7 +217,8 @@ public:
   void Label1_Click(int Index);
   // The Help menu's items: 0 the help contents, 2 the About box, 4 the web page.
   void MnuAbout_Click(int Index);
-  // The window's keys, seen before the control's (key preview): F1 opens the help contents.
+  // The window's keys, seen before the control's (key preview): F1 the help contents, Esc the cancel request,
+  // B, Z and X the pick search.
   void Form_KeyDown(int& KeyCode, int Shift);
   // The grid's cells, keys and mouse.
   void FlexGrid_EnterCell();
@@ -255,6 +256,20 @@ public:
   void TxtName_Change();
   void TxtName_GotFocus();
   void TxtName_DblClick();
+
+  // --- The frame: closing, the Help title, the printing and export entries, the window's surface.
+  // Before the window closes: a changed week saved or not; Cancel keeps the window open.
+  void Form_QueryUnload(int& Cancel, int UnloadMode);
+  void MnuHelp_Click();
+  void MnuPrtFile_Click(int Index);
+  void MnuViewer_Click(int Index);
+  void MnuSpread_Click(int Index);
+  void MnuSStyle_Click(int Index);
+  void Form_Click();
+  void LblTitle_Click();
+  void LblPlayer_Click(int Index);
+  void Form_Resize();
+  void Form_MouseMove(int Button, int Shift, float X, float Y);
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.

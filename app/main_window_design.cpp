@@ -59,12 +59,13 @@ void FrmVandreth::PlaceControls() {
   static const char* tips[] = {" New Season ", " Open Season ", " Save ", " Print ", " Stats ",
                                " Viewer / Sheet File ", " Spreadsheet ", " Options ", " Undo Changes ",
                                " Help / About "};
-  static const char* glyphs[] = {"New", "Open", "Save", "Print", "Stats", "View", "Sheet", "Opt", "Undo", "?"};
+  static const char* pictures[] = {"tool_new",   "tool_open",  "tool_save",    "tool_print", "tool_stats",
+                                   "tool_viewer", "tool_sheet", "tool_options", "tool_undo",  "tool_help"};
   for (int i = 0; i <= 9; ++i) {
     vb::CommandButton& b = CmdTool.Add(i);
     b.SetContainer(&FrmTool);
     b.Move(60 + i * 390, 70, 380, 310);
-    b.SetCaption(glyphs[i]);
+    b.SetPicture(pictures[i]);
     b.SetToolTipText(tips[i]);
   }
   CmbWeek.Move(4200, 90, 1665, 315);

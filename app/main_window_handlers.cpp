@@ -1,18 +1,22 @@
 // The main window's handlers that reach a subsystem: each hands its event over to the subsystem that owns the work.
 
 #include "app/about_box.h"
+#include "app/export_commands.h"
 #include "app/file_menu.h"
 #include "app/help_topics.h"
 #include "app/long_operation.h"
 #include "app/main_window.h"
+#include "app/main_window_keys.h"
 #include "app/menu_design.h"
 #include "app/program_end.h"
 #include "app/season_dialog.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "app/toolbar.h"
 #include "app/tools_menu.h"
 #include "app/week_switching.h"
 #include "app/window_helpers.h"
+#include "app/window_surface.h"
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/grid_keys.h"
@@ -63,6 +67,9 @@ void FrmVandreth::Form_Unload(int&) { CloseSeasonAtExit(*this); }
 
 void FrmVandreth::MnuFile_Click(int Index) {
   if (Index >= NewSeasonCommand && Index <= SaveSeasonAsCommand) SeasonDialog().OpenFor(Index);
+  else if (Index == UndoChangesItem) UndoChanges(*this);
+  else if (Index == ClearGridItem) ClearGrid(*this);
+  else if (Index == CloseItem) Unload();
 }
 
 void FrmVandreth::ChkPopUp_Click() {
@@ -75,10 +82,7 @@ void FrmVandreth::MnuGames_Click() { OpenGamesList(*this); }
 
 void FrmVandreth::MnuFileTitle_Click() { PrepareFileMenu(*this); }
 
-void FrmVandreth::CmdTool_Click(int Index) {
-  if (Index == PrintToolButton) PopUpPrintMenu(*this);
-  else if (Index == StatsToolButton) PopUpStatsMenu(*this);
-}
+void FrmVandreth::CmdTool_Click(int Index) { ToolbarCommand(*this, Index); }
 
 void FrmVandreth::MnuTools_Click() { PrepareToolsMenu(*this); }
 void FrmVandreth::MnuStats_Click(int Index) { SeasonStatsCommand(*this, Index); }
@@ -100,9 +104,7 @@ void FrmVandreth::MnuAbout_Click(int Index) {
   else if (Index == 4) OpenProductWebPage();
 }
 
-void FrmVandreth::Form_KeyDown(int& KeyCode, int /*Shift*/) {
-  if (KeyCode == vb::vbKeyF1 && !BusyFlag(*this)) MnuAbout_Click(0);
-}
+void FrmVandreth::Form_KeyDown(int& KeyCode, int /*Shift*/) { MainWindowKeyDown(*this, KeyCode); }
 
 void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
 void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
@@ -142,5 +144,17 @@ void FrmVandreth::TxtName_KeyPress(int& KeyAscii) { NameEditorKeyPress(*this, Ke
 void FrmVandreth::TxtName_Change() { NameEditorChange(*this); }
 void FrmVandreth::TxtName_GotFocus() { NameEditorGotFocus(*this); }
 void FrmVandreth::TxtName_DblClick() { CommitPlayerName(*this, NameCommitOrigin::Editor); }
+
+void FrmVandreth::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) { AskBeforeClosing(*this, Cancel); }
+void FrmVandreth::MnuHelp_Click() { CommandPreamble(*this, Preamble::MenuTitle); }
+void FrmVandreth::MnuPrtFile_Click(int Index) { GridReportCommand(*this, Index); }
+void FrmVandreth::MnuViewer_Click(int Index) { ViewerCommand(*this, Index); }
+void FrmVandreth::MnuSpread_Click(int Index) { SpreadsheetCommand(*this, Index); }
+void FrmVandreth::MnuSStyle_Click(int Index) { SpreadsheetStyleCommand(*this, Index); }
+void FrmVandreth::Form_Click() { SurfaceClicked(*this); }
+void FrmVandreth::LblTitle_Click() { SurfaceClicked(*this); }
+void FrmVandreth::LblPlayer_Click(int Index) { StatusLabelClicked(*this, Index); }
+void FrmVandreth::Form_Resize() { WindowResized(*this); }
+void FrmVandreth::Form_MouseMove(int, int, float, float) { PointerOverSurface(*this); }
 
 }  // namespace vd

@@ -33,6 +33,21 @@ void DesignWeekList(FrmVandreth& w) {
   for (int week = 1; week <= MaxSeasonWeeks; ++week) w.CmbWeek.AddItem(WeekListText(week));
 }
 
+// Closing, the Help title, the printing and export entries and the window's surface.
+void ConnectFrameHandlers(FrmVandreth& w) {
+  w.QueryUnload = [&w](int& Cancel, int UnloadMode) { w.Form_QueryUnload(Cancel, UnloadMode); };
+  w.MnuHelp.Click = [&w] { w.MnuHelp_Click(); };
+  w.MnuPrtFile.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrtFile_Click(Index); });
+  w.MnuViewer.On(&vb::Menu::Click, [&w](int Index) { w.MnuViewer_Click(Index); });
+  w.MnuSpread.On(&vb::Menu::Click, [&w](int Index) { w.MnuSpread_Click(Index); });
+  w.MnuSStyle.On(&vb::Menu::Click, [&w](int Index) { w.MnuSStyle_Click(Index); });
+  w.Click = [&w] { w.Form_Click(); };
+  w.LblTitle.Click = [&w] { w.LblTitle_Click(); };
+  w.LblPlayer.On(&vb::Label::Click, [&w](int Index) { w.LblPlayer_Click(Index); });
+  w.Resize = [&w] { w.Form_Resize(); };
+  w.MouseMove = [&w](int Button, int Shift, float X, float Y) { w.Form_MouseMove(Button, Shift, X, Y); };
+}
+
 void ConnectHandlers(FrmVandreth& w) {
   w.Label1.On(&vb::Label::Click, [&w](int Index) { w.Label1_Click(Index); });
   w.FlexGrid.EnterCell = [&w] { w.FlexGrid_EnterCell(); };
@@ -84,6 +99,7 @@ void ConnectHandlers(FrmVandreth& w) {
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
   w.KeyDown = [&w](int& KeyCode, int Shift) { w.Form_KeyDown(KeyCode, Shift); };
   w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
+  ConnectFrameHandlers(w);
 }
 
 }  // namespace

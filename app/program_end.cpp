@@ -1,21 +1,127 @@
 #include "app/program_end.h"
 
+#include <functional>
+#include <string>
+
 #include "app/main_window.h"
-#include "platform/dao/database.h"
+#include "app/options_window.h"
+#include "app/option_checks.h"
+#include "app/product_title.h"
+#include "app/save_prompts.h"
+#include "app/settings.h"
+#include "app/week_command.h"
+#include "app/window_helpers.h"
+#include "grid/end_edit.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
+#include "store/column_order.h"
 #include "store/season_file_care.h"
+#include "store/season_layout.h"
+#include "store/season_names.h"
+#include "store/season_schema.h"
+#include "store/store_messages.h"
+#include "store/week_store.h"
 
 namespace vd {
 
+namespace {
+
+constexpr double SavePause = 0.1;
+
+// False when the save failed: the user has been told and the window is usable again.
+bool SaveBeforeClosing(FrmVandreth& w) {
+  WeekCommand command(w);
+  return command.Run([&] {
+    w.SetEnabled(false);
+    command.Store(SaveShownWeek);
+    vb::Pause(SavePause);
+  });
+}
+
+// The week table's fixed fields first, in their designed order; with SavePosition the players in grid order.
+void RestoreFieldOrder(FrmVandreth& w) {
+  const std::string table = WeekTableOfListText(w.CmbWeek.Text());
+  vb::dao::FieldsCollection& fields = w.SeasonDb->TableDefs()[table].Fields();
+  int position = 0;
+  for (const char* name : {RowField, VisitorField, HomeField, WinnerField}) fields[name].SetOrdinalPosition(position++);
+  fields.Refresh();
+  if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+}
+
+void CloseSeasonDb(FrmVandreth& w) {
+  w.SeasonDb->Close();
+  w.SeasonDb.reset();
+}
+
+struct ShutDownStep {
+  const char* What;  // as the failure message names it
+  std::function<void(FrmVandreth&)> Run;
+};
+
+const ShutDownStep ShutDownSteps[] = {
+    {"storing the last season and week",
+     [](FrmVandreth& w) {
+       WriteSetting("Week", w.CmbWeek.Text());
+       WriteSetting("Last", w.ShownSeason() + SeasonExtension);
+     }},
+    {"marking the players as not current",
+     [](FrmVandreth& w) { w.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';"); }},
+    {"restoring the week's field order", RestoreFieldOrder},
+    {"closing the Options window", [](FrmVandreth& w) { w.options().Unload(); }},
+    {"closing the season", CloseSeasonDb},
+    {"compacting the season into its backup copy", [](FrmVandreth& w) { w.fileCare().CompactSeasonIntoBackup(); }},
+    {"putting the compacted copy in place of the season file",
+     [](FrmVandreth& w) { w.fileCare().CopyBackupOverSeason(); }},
+};
+
+// Every step keeps the season file whole: a compacted copy replaces it only once complete.
+void ReportShutDownFailure(FrmVandreth& w, const ShutDownStep& step, int number) {
+  const std::string text = "Vandreth could not finish closing: " + std::string(step.What) + " failed." + "\n" +
+                           "The season's data is in '" + SeasonFilePath(w.ShownSeason()) + "'.";
+  vb::MsgBox(WithErrorNumber(text, number), vb::vbExclamation, ProductTitle);
+}
+
+int NumberOf(const std::exception& e) {
+  const auto* error = dynamic_cast<const vb::VbError*>(&e);
+  return error ? error->Number : vb::ErrPathFileAccess;
+}
+
+}  // namespace
+
+void AskBeforeClosing(FrmVandreth& w, int& Cancel) {
+  HideEditors(w, true);
+  if (AutoScrollRuns(w)) StopAutoScroll(w);
+  if (w.WeekDirty() == 0) return;
+  ClosePicksWindows(w);
+  switch (SaveChangesPrompt(w)) {
+    case SaveChoice::Cancel:
+      Cancel = 1;
+      return;
+    case SaveChoice::DontSave:
+      w.SetEnabled(false);
+      return;
+    case SaveChoice::Save:
+      if (!SaveBeforeClosing(w)) Cancel = 1;
+      return;
+    case SaveChoice::NothingToSave:
+      return;
+  }
+}
+
 void CloseSeasonAtExit(FrmVandreth& w) {
-  try {
-    w.Hide();
-    if (w.SeasonDb) {
-      w.SeasonDb->Close();
-      w.SeasonDb.reset();
-      w.fileCare().CompactAndBackUpSeason();
+  ClosePicksWindows(w);
+  w.Hide();
+  if (!w.SeasonDb) return w.EndProgram();
+  for (const ShutDownStep& step : ShutDownSteps) {
+    try {
+      step.Run(w);
+    } catch (const std::exception& e) {
+      ReportShutDownFailure(w, step, NumberOf(e));
+      break;
     }
-  } catch (const vb::VbError&) {
   }
   w.EndProgram();
 }

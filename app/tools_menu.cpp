@@ -3,28 +3,53 @@
 #include <string>
 #include <vector>
 
-#include "app/file_menu.h"
 #include "app/main_window.h"
 #include "app/menu_lists.h"
 #include "grid/end_edit.h"
+#include "grid/week_grid_layout.h"
 #include "platform/dao/database.h"
+#include "platform/files/file_ops.h"
+#include "platform/text/strings.h"
+#include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "totals/season_totals.h"
 
 namespace vd {
 namespace {
 
-constexpr int StatsItem = 0;
 constexpr int SeasonItem = 0;
 constexpr int SeasonSeparator = 1;
 constexpr int PlayersSeparator = 1;
-constexpr float PopupAboveToolbar = 20;
-constexpr float NotAvailableAboveToolbar = 10;
+constexpr int CreateViewerItem = 0;
+constexpr int CreateSpreadsheetItem = 0;
+constexpr int OpenSpreadsheetSeparator = 1;
+constexpr int OpenSpreadsheetItem = 2;
+
+// The first game's teams and the first player.
+bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  return !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty() &&
+         (g.Cols() > FirstPlayerColumn && !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty());
+}
+
+void PrepareExportItems(FrmVandreth& w) {
+  const bool offered = WeekHasGamesAndPlayer(w);
+  w.MnuTool(ViewerToolsItem).SetEnabled(offered);
+  w.MnuTool(SpreadsheetToolsItem).SetEnabled(offered);
+  const std::string week = vb::Trim(w.CmbWeek.Text());
+  w.MnuSpread(CreateSpreadsheetItem).SetCaption("&" + week + "  Spreadsheet");
+  w.MnuViewer(CreateViewerItem).SetCaption("&" + week + "  Viewer / Player Sheet File");
+  const bool workbook = vb::FileExists(SpreadsheetsFolder(w.ShownSeason()) + "/" + week + ".xls");
+  w.MnuSpread(OpenSpreadsheetSeparator).SetVisible(workbook);
+  w.MnuSpread(OpenSpreadsheetItem).SetVisible(workbook);
+  // "Sprea&dsheet " itself stays shown until the workbook commands can tell whether a spreadsheet program starts;
+  // that test belongs here, after the items above.
+}
 
 void PrepareStatsItems(FrmVandreth& w) {
   vb::dao::Database& db = *w.SeasonDb;
   const int withWeeks = static_cast<int>(PlayersWithMoreWeeksThan(db, 0).size());
-  vb::Menu& stats = w.MnuTool(StatsItem);
+  vb::Menu& stats = w.MnuTool(StatsToolsItem);
   stats.SetEnabled(withWeeks > 0);
   if (withWeeks > 0) {
     w.MnuStats(SeasonItem).SetVisible(withWeeks > 1);
@@ -41,15 +66,9 @@ void PrepareStatsItems(FrmVandreth& w) {
 
 bool PrepareToolsMenu(FrmVandreth& w) {
   if (!CommandPreamble(w, Preamble::MenuTitle)) return false;
+  PrepareExportItems(w);
   PrepareStatsItems(w);
   return true;
-}
-
-void PopUpStatsMenu(FrmVandreth& w) {
-  if (!PrepareToolsMenu(w)) return;
-  vb::Menu& stats = w.MnuTool(StatsItem);
-  if (stats.Enabled()) PopUpBesideToolButton(w, stats, StatsToolButton, PopupAboveToolbar);
-  else PopUpBesideToolButton(w, w.MnuPopNA, StatsToolButton, NotAvailableAboveToolbar);
 }
 
 }  // namespace vd

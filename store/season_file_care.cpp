@@ -57,13 +57,18 @@ void SeasonFileCare::MakeSeasonFolders() {
 
 void SeasonFileCare::CompactAndBackUpSeason() {
   try {
-    const std::string last = w_.ShownSeason() + SeasonExtension;
-    WriteSetting("Last", last);
-    const std::string seasonFile = ProgramFile(last);
-    CompactIntoBackup(seasonFile);
-    if (FileThere(seasonFile)) ReplaceWithCopy(BackupFile(), seasonFile);
+    WriteSetting("Last", w_.ShownSeason() + SeasonExtension);
+    CompactSeasonIntoBackup();
+    CopyBackupOverSeason();
   } catch (const std::exception&) {
   }
+}
+
+void SeasonFileCare::CompactSeasonIntoBackup() { CompactIntoBackup(ProgramFile(w_.ShownSeason() + SeasonExtension)); }
+
+void SeasonFileCare::CopyBackupOverSeason() {
+  const std::string seasonFile = ProgramFile(w_.ShownSeason() + SeasonExtension);
+  if (FileThere(seasonFile)) ReplaceWithCopy(BackupFile(), seasonFile);
 }
 
 void SeasonFileCare::UnlockAndTestBackup() {

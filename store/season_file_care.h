@@ -18,6 +18,10 @@ public:
   // With the season database closed: `Last` names the shown season, the backup becomes its compacted copy, and
   // so does the season file. Any failure stops silently; the season file is always left whole.
   void CompactAndBackUpSeason();
+  // Its two steps, each raising on failure and leaving the file it would replace as it was: the shown season's file
+  // compacted into a new backup, then the season file replaced by a copy of that backup.
+  void CompactSeasonIntoBackup();
+  void CopyBackupOverSeason();
   // BackupCheck (the drive root) + SeasonFileArg (the backup's name): unlocks the file and test-opens it with the
   // season password; BackupCheck becomes "Good" when it opened and is left alone otherwise.
   void UnlockAndTestBackup();

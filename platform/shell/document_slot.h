@@ -1,5 +1,5 @@
 #pragma once
-// Opening a document in the program registered for its type (xdg-open), and telling whether that program runs.
+// Opening a document in the program registered for its type, and telling whether that program runs.
 
 #include <string>
 #include <string_view>
@@ -9,9 +9,10 @@
 
 namespace vb {
 
-// The opener is $VANDRETH_OPENER when set, else xdg-open; it gets the path (or the web address) as its one argument.
-// Error 53 for a missing file or a missing opener. The id is the opener's, so with an opener that hands the
-// document on and ends, the document counts as closed when the opener ends.
+// A file goes to the desktop's default application for its type, started here from its desktop entry, so the id
+// is the program that shows the document; without an entry (and for a web address) xdg-open gets it, and the
+// document then counts as closed when xdg-open ends. $VANDRETH_OPENER, when set, is the opener of everything.
+// An opener gets the path (or the web address) as its one argument. Error 53 for a missing file or opener.
 ProcessId OpenDocument(std::string_view pathOrUrl);
 
 // One slot per kind of document: what was last started through it, and whether it still runs.

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include "app/help_topics.h"
 #include "app/options_window.h"
 #include "app/season_dialog.h"
+#include "app/tools_menu.h"
 #include "grid/week_grid.h"
 #include "totals/stats_window.h"
 #include "platform/forms/constants.h"
@@ -144,6 +148,54 @@ TEST_F(WindowScreenshotTest, TheStatsWindowOverTheMainWindow) {
   EXPECT_FALSE(shot.isNull());
   ASSERT_TRUE(vb::UserKey(stats, vb::vbKeyEscape));
   EXPECT_TRUE(w.Enabled());
+}
+
+// The frame: the menu bar's five titles, the ten toolbar buttons with their pictures, the status line.
+TEST_F(WindowScreenshotTest, TheMainWindowsFrameWithItsToolbar) {
+  QMenuBar* bar = Face(w).MenuBarWidget();
+  ASSERT_NE(bar, nullptr);
+  QStringList titles;
+  for (QAction* a : bar->actions())
+    if (a->isVisible()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{"&File", "&Players", "&Reports", "&Tools", "&Help"}));
+  for (int i = 0; i <= 9; ++i) {
+    SCOPED_TRACE(i);
+    auto* button = qobject_cast<QPushButton*>(WidgetOf(w.CmdTool(i)));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text().isEmpty());
+    EXPECT_FALSE(button->icon().isNull());
+  }
+  EXPECT_EQ(w.PlayerCountLabel(), "Week 1  |  Players: 3");
+  const QImage shot = Picture("screen_main_window_frame");
+  EXPECT_EQ(shot.size(), Face(w).size());
+}
+
+TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
+  QMenuBar* bar = Face(w).MenuBarWidget();
+  QAction* tools = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text() == "&Tools") tools = a;
+  ASSERT_NE(tools, nullptr);
+  bar->setActiveAction(tools);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tools->menu()->isVisible(); }, 2000));
+  // Opening it ran the title's preparation.
+  EXPECT_EQ(w.MnuViewer(0).Caption(), "&Week 1  Viewer / Player Sheet File");
+  EXPECT_TRUE(w.MnuTool(ViewerToolsItem).Enabled());
+  const QRect area = Face(w).frameGeometry().united(tools->menu()->geometry());
+  const QImage shot = Picture("screen_tools_menu", area);
+  EXPECT_FALSE(shot.isNull());
+  tools->menu()->close();
+}
+
+TEST_F(WindowScreenshotTest, TheOptionsWindowsSearchTabWithItsFolderLevels) {
+  w.MnuTool_Click(5);
+  ASSERT_TRUE(BecomesActive(w.options()));
+  FrmOptions& o = w.options();
+  ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, 2));
+  EXPECT_EQ(o.ImgFolders.Picture(), "FolderLevels");
+  EXPECT_TRUE(WidgetOf(o.ImgFolders)->isVisible());
+  const QImage shot = Picture("screen_options_search_tab", Face(o).frameGeometry());
+  EXPECT_FALSE(shot.isNull());
 }
 
 }  // namespace

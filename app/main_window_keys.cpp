@@ -1,0 +1,59 @@
+#include "app/main_window_keys.h"
+
+#include "app/long_operation.h"
+#include "app/main_window.h"
+#include "grid/end_edit.h"
+#include "platform/forms/constants.h"
+
+namespace vd {
+
+namespace {
+
+bool IsSearchKey(int KeyCode) {
+  return KeyCode == BlankPicksKey || KeyCode == ZeroPointPicksKey || KeyCode == BlankOrZeroPicksKey;
+}
+
+// The points box takes no part in the search: its letters are discarded there.
+void StartPickSearch(FrmVandreth& w, int KeyCode) {
+  if (w.TxtPts.Visible()) return;
+  w.SearchTarget = SearchTargetOf(KeyCode);
+}
+
+}  // namespace
+
+const char* SearchTargetOf(int KeyCode) {
+  switch (KeyCode) {
+    case BlankPicksKey: return "";
+    case ZeroPointPicksKey: return "0";
+    default: return " 0";
+  }
+}
+
+void MainWindowKeyDown(FrmVandreth& w, int& KeyCode) {
+  const bool busy = BusyFlag(w);
+  if (KeyCode == vb::vbKeyF1) {
+    if (!busy) w.MnuAbout_Click(0);
+    return;
+  }
+  const bool search = IsSearchKey(KeyCode);
+  if ((KeyCode == vb::vbKeyEscape || KeyCode == vb::vbKeyReturn || search) && AutoScrollRuns(w)) StopAutoScroll(w);
+  if (KeyCode == vb::vbKeyEscape) {
+    w.RunState = CancelRequested;
+    return;
+  }
+  if (busy) {
+    KeyCode = 0;
+    return;
+  }
+  if (!search) {
+    w.RunState = Idle;
+    return;
+  }
+  if (!w.Enabled()) return;
+  w.RunState = Idle;
+  const int key = KeyCode;
+  KeyCode = 0;
+  StartPickSearch(w, key);
+}
+
+}  // namespace vd

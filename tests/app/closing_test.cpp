@@ -1,0 +1,165 @@
+// Closing the program: the question about a changed week (or the silent save under "Auto"), the editors dropped by
+// the close box and committed by File > Close, and the shut-down that leaves the season file compacted, every player
+// not current, the last season and week stored and a backup copy that opens; failures of the closing save and of
+// the compaction.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/file_menu.h"
+#include "app/file_passwords.h"
+#include "app/options_window.h"
+#include "app/settings.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/vb_error.h"
+#include "store/season_layout.h"
+#include "store/season_schema.h"
+#include "store/week_store.h"
+#include "tests/app/saved_week_fixture.h"
+
+namespace vd::testing {
+namespace {
+
+using namespace vb::dao;
+
+constexpr int AnnColumn = FirstPlayerColumn;
+
+class ClosingTest : public SavedWeekTest {
+protected:
+  void SetUp() override {
+    MakeSavedSeason();
+    Start();
+    ASSERT_TRUE(w.Visible());
+  }
+  // Ann's first pick changed as a commit changes it.
+  void ChangeAnnsPick() {
+    w.FlexGrid.SetTextMatrix(FirstGameRow, AnnColumn, "Lions             4");
+    w.SetWeekDirty(1);
+  }
+  static Database OpenSeason() {
+    return DBEngine::OpenDatabase(ProgramFile("Pool.vdr"), true, false, ";pwd=" + SeasonPassword());
+  }
+  static std::string Stored(const std::string& sql) {
+    Database db = OpenSeason();
+    Recordset r = db.OpenRecordset(sql);
+    std::string value = r.Eof() ? "" : r.Fields(0).Value().ToText();
+    r.Close();
+    db.Close();
+    return value;
+  }
+  static std::string AnnsFirstPick() { return Stored("SELECT Ann FROM Week1 WHERE Row = 3;"); }
+  static std::string AnnsGuess() { return Stored("SELECT Ann FROM Week1 WHERE Row = 20;"); }
+  // A guess typed into Ann's guess editor, which stays open.
+  void TypeAnnsGuess(const std::string& guess) {
+    w.FlexGrid.UserMouseDown(TieBreakerRow, AnnColumn, vb::vbLeftButton, 0);
+    w.FlexGrid.UserMouseUp(TieBreakerRow, AnnColumn, vb::vbLeftButton, 0);
+    ASSERT_TRUE(w.TxtBreaker.Visible());
+    ASSERT_TRUE(vb::UserType(w.TxtBreaker, guess));
+  }
+};
+
+class ClosingAnswerTest : public ClosingTest, public ::testing::WithParamInterface<int> {};
+
+struct CloseCase {
+  const char* what;
+  bool autoSave;
+  int answer;  // 0: no question
+  bool ends;
+  const char* stored;
+};
+constexpr CloseCase CloseCases[] = {{"Auto", true, 0, true, "Lions|4"},
+                                    {"Yes", false, vb::vbYes, true, "Lions|4"},
+                                    {"No", false, vb::vbNo, true, "Bears|4"},
+                                    {"Cancel", false, vb::vbCancel, false, "Bears|4"}};
+
+// Each answer on a program and season of its own.
+TEST_P(ClosingAnswerTest, TheChangedWeekFollowsTheAnswer) {
+  const CloseCase& c = CloseCases[GetParam()];
+  SCOPED_TRACE(c.what);
+  w.options().ChkOpt(0).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
+  ChangeAnnsPick();
+  if (c.answer) host.ExpectMsgBox("   Save Changes to Week 1 ?", c.answer, "Vandreth");
+  vb::UserClose(w);
+  host.Verify();
+  EXPECT_EQ(w.ProgramEnded, c.ends);
+  if (!c.ends) {
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.WeekDirty(), 1);
+    EXPECT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, AnnColumn), "Lions             4");
+    w.SeasonDb->Close();
+    w.SeasonDb.reset();
+  }
+  EXPECT_EQ(AnnsFirstPick(), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosingAnswerTest, ::testing::Range(0, 4));
+
+TEST_F(ClosingTest, TheCloseBoxDropsAnOpenEditorsValue) {
+  TypeAnnsGuess("50");
+  vb::UserClose(w);
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(AnnsGuess(), "35");
+}
+
+TEST_F(ClosingTest, FileCloseCommitsTheOpenEditorFirst) {
+  TypeAnnsGuess("50");
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes, "Vandreth");
+  ASSERT_TRUE(vb::UserChoose(w.MnuFile(CloseItem)));
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(AnnsGuess(), "50");
+}
+
+TEST_F(ClosingTest, AfterExitNoPlayerIsCurrentAndTheBackupOpens) {
+  vb::UserClose(w);
+  ASSERT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_EQ(ReadSetting("Week"), WeekListText(1));
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM WeekTotals WHERE Current <> 'Off';"), "0");
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM WeekTotals;"), "3");
+  ASSERT_TRUE(std::filesystem::exists(BackupFile()));
+  Database backup = DBEngine::OpenDatabase(BackupFile(), true, false, ";pwd=" + SeasonPassword());
+  EXPECT_TRUE(backup.TableDefs().Contains("Week1"));
+  backup.Close();
+  // The week table's fixed fields lead again.
+  Database season = OpenSeason();
+  EXPECT_EQ(season.TableDefs()["Week1"].Fields()["Winner"].OrdinalPosition(), 3);
+  season.Close();
+}
+
+// The closing save fails at its first record: the program stays open with the week's changes, the window usable.
+TEST_F(ClosingTest, AFailedSaveKeepsTheProgramOpen) {
+  ChangeAnnsPick();
+  w.store().RecordWritten = [](int) { throw vb::VbError(3022, "injected"); };
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes, "Vandreth");
+  host.ExpectMsgBox("(3022)", vb::vbOK, "Vandreth");
+  vb::UserClose(w);
+  host.Verify();
+  EXPECT_FALSE(w.ProgramEnded);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, AnnColumn), "Lions             4");
+  w.store().RecordWritten = nullptr;
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes, "Vandreth");
+  vb::UserClose(w);  // this time the save goes through
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(AnnsFirstPick(), "Lions|4");
+}
+
+// A folder where the backup goes: the compaction fails, the program still ends after saying so, and the season file
+// keeps the season.
+TEST_F(ClosingTest, AFailedCompactionIsToldAndTheSeasonFileStaysWhole) {
+  std::filesystem::create_directories(BackupFile());
+  std::filesystem::create_directories(std::filesystem::path(BackupFile()) / "inside");
+  host.ExpectMsgBox("compacting the season into its backup copy failed", vb::vbOK, "Vandreth");
+  vb::UserClose(w);
+  host.Verify();
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_EQ(AnnsFirstPick(), "Bears|4");
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM WeekTotals WHERE Current = 'On';"), "0");
+}
+
+}  // namespace
+}  // namespace vd::testing
