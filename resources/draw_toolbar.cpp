@@ -4,7 +4,6 @@
 // Usage: draw_toolbar <out-folder>
 
 #include <QDir>
-#include <QFont>
 #include <QPainterPath>
 #include <cmath>
 #include <map>
@@ -146,17 +145,7 @@ void Undo(QPainter& p) {
   p.drawPath(head);
 }
 
-void Help(QPainter& p) {
-  p.setPen(QPen(QColor(20, 50, 110), 1.0));
-  p.setBrush(QColor(50, 100, 190));
-  p.drawEllipse(QRectF(0.5, 0.5, Size - 1.0, Size - 1.0));
-  QFont font("DejaVu Sans");
-  font.setPixelSize(12);
-  font.setBold(true);
-  p.setFont(font);
-  p.setPen(Qt::white);
-  p.drawText(QRectF(0, 0, Size, Size), Qt::AlignCenter, "?");
-}
+void Help(QPainter& p) { DrawQuestionMarkDisc(p, Size); }
 
 const std::map<QString, void (*)(QPainter&)> Pictures = {
     {"tool_new", NewSeason}, {"tool_open", OpenSeason},  {"tool_save", Save},       {"tool_print", Print},

@@ -2,6 +2,7 @@
 // What the build's drawing programs share: their one argument (the picture file to write), the painter they draw
 // with, and the PNG they save.
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -29,4 +30,17 @@ inline QImage ClearPicture(int width, int height) {
   QImage picture(width, height, QImage::Format_ARGB32);
   picture.fill(Qt::transparent);
   return picture;
+}
+
+// A white question mark on a blue disc filling a square picture: the help pictures.
+inline void DrawQuestionMarkDisc(QPainter& p, int size) {
+  p.setPen(QPen(QColor(20, 50, 110), 1.0));
+  p.setBrush(QColor(50, 100, 190));
+  p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+  QFont font("DejaVu Sans");
+  font.setPixelSize(size * 3 / 4);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, "?");
 }

@@ -49,7 +49,9 @@ TEST_F(FileMenuTitle, TheGridReportsItemsFollowItsFileAndItsProgram) {
     if (c.report) std::ofstream(report) << "grid";
     else std::filesystem::remove(report);
     if (c.running && !w.OLE(GridReportSlot).ProgramRuns()) w.OLE(GridReportSlot).Run({"sleep", "60"});
+    w.SetSavingOnLeave(true);
     w.MnuFileTitle.RaiseClick();
+    EXPECT_FALSE(w.SavingOnLeave());
     EXPECT_EQ(Shown(), c.shown);
     EXPECT_EQ(w.MnuFile(5).Enabled(), c.enabled);
   }

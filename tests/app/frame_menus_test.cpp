@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/export_commands.h"
@@ -208,6 +209,38 @@ TEST_F(FrameMenusTest, TheWindowsKeysByWhatRuns) {
   w.PicBar.SetVisible(false);
   w.TxtPts.SetVisible(false);
   w.SetEnabled(true);
+}
+
+// A click on the window's surface or its title commits the open editor and gives the grid the focus; the status
+// labels other than the totals caption only give the grid the focus; resizing hides the editors.
+TEST_F(FrameMenusTest, TheSurfaceEndsTheEditAndResizingHidesTheEditors) {
+  StartSaved();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* guess;  // Ann's guess afterwards
+    bool focusesGrid;
+  } cases[] = {{"window", [&] { w.Form_Click(); }, "50", true},
+               {"title", [&] { w.LblTitle_Click(); }, "51", true},
+               {"resize", [&] { w.Form_Resize(); }, "51", false}};
+  const char* typed[] = {"50", "51", "52"};
+  int i = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    w.FlexGrid.UserMouseDown(TieBreakerRow, FirstPlayerColumn, vb::vbLeftButton, 0);
+    w.FlexGrid.UserMouseUp(TieBreakerRow, FirstPlayerColumn, vb::vbLeftButton, 0);
+    ASSERT_TRUE(w.TxtBreaker.Visible());
+    w.TxtBreaker.SetText(typed[i++]);
+    c.act();
+    EXPECT_FALSE(w.TxtBreaker.Visible());
+    EXPECT_EQ(w.FlexGrid.TextMatrix(TieBreakerRow, FirstPlayerColumn), c.guess);
+    if (c.focusesGrid) {
+      EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+    }
+  }
+  w.CmdList(3).SetVisible(true);
+  w.LblPlayer_Click(2);
+  EXPECT_FALSE(w.CmdList(3).Visible());
 }
 
 // Esc with nothing running stays a cancel request until the next key.
