@@ -260,6 +260,8 @@ std::vector<std::string> DesktopEntryCommand(const std::string& entryPath, const
   const auto keys = ReadGroup(entryPath, "Desktop Entry");
   const auto exec = keys.find("Exec");
   if (exec == keys.end()) return {};
+  // A program for a terminal needs one the desktop's opener knows how to start.
+  if (auto terminal = keys.find("Terminal"); terminal != keys.end() && terminal->second == "true") return {};
   EntryFields fields{file, "", "", entryPath};
   if (auto icon = keys.find("Icon"); icon != keys.end()) fields.Icon = Unescaped(icon->second);
   if (auto name = keys.find("Name"); name != keys.end()) fields.Name = Unescaped(name->second);

@@ -16,7 +16,8 @@ std::string MimeTypeOfFile(std::string_view path);
 std::string DefaultDesktopEntry(std::string_view mimeType);
 
 // The Exec line of the entry as argv for opening the file: %f %F %u %U the file, %i the icon option, %c the name,
-// %k the entry, %% a percent sign; without a file code the file is appended. Empty when the entry has no Exec.
+// %k the entry, %% a percent sign; without a file code the file is appended. Empty when the entry has no Exec or
+// runs in a terminal.
 std::vector<std::string> DesktopEntryCommand(const std::string& entryPath, const std::string& file);
 
 // DesktopEntryCommand of the file's default entry; empty when no entry is found.

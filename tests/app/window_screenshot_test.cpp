@@ -170,7 +170,9 @@ TEST_F(WindowScreenshotTest, TheMainWindowsFrameWithItsToolbar) {
   EXPECT_EQ(shot.size(), Face(w).size());
 }
 
+// The season's games were set from a schedule file, so its Stats are offered too.
 TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
+  w.SeasonDb->Execute("CREATE TABLE Teams (Team TEXT(30));");
   QMenuBar* bar = Face(w).MenuBarWidget();
   QAction* tools = nullptr;
   for (QAction* a : bar->actions())
@@ -181,6 +183,7 @@ TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
   // Opening it ran the title's preparation.
   EXPECT_EQ(w.MnuViewer(0).Caption(), "&Week 1  Viewer / Player Sheet File");
   EXPECT_TRUE(w.MnuTool(ViewerToolsItem).Enabled());
+  EXPECT_TRUE(w.MnuTool(StatsToolsItem).Enabled());
   const QRect area = Face(w).frameGeometry().united(tools->menu()->geometry());
   const QImage shot = Picture("screen_tools_menu", area);
   EXPECT_FALSE(shot.isNull());

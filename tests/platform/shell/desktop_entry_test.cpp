@@ -80,6 +80,14 @@ TEST_F(DesktopEntryTest, TheExecLineBecomesArgvWithItsFieldCodesFilled) {
   }
 }
 
+TEST_F(DesktopEntryTest, AnEntryForATerminalOrWithoutExecGivesNoCommand) {
+  EXPECT_TRUE(DesktopEntryCommand(Write("data/applications/term.desktop", "[Desktop Entry]\nExec=vi %F\nTerminal=true\n"),
+                                  "/x/a.wri")
+                  .empty());
+  EXPECT_TRUE(DesktopEntryCommand(Write("data/applications/none.desktop", "[Desktop Entry]\nName=None\n"), "/x/a.wri")
+                  .empty());
+}
+
 // The stand-in viewer runs until it is told to close; the slot follows it, not an opener that hands it on.
 TEST_F(DesktopEntryTest, ASlotRunsWhileTheDefaultApplicationRuns) {
   const std::string viewer =
