@@ -92,6 +92,7 @@ void WireMainWindow(FrmVandreth& w) {
   MakeSubsystems(w);
   DesignWeekList(w);
   ConnectHandlers(w);
+  ConnectGridSurroundings(w);
 }
 
 }  // namespace vd
