@@ -192,7 +192,7 @@ void FrmVandreth::PlaceRowLabels() {
 void FrmVandreth::PlaceScrollButtons() {
   static const char* pictures[] = {"scroll_left_group", "scroll_left_one", "scroll_right_one", "scroll_right_group"};
   static const int slots[] = {0, 1, 3, 4, -1, -1, 2};
-  constexpr int width = 300, height = 225, top = 300;
+  constexpr int width = 240, height = 225, top = 300;
   const int first = FrmGrid.Left() + FrmGrid.Width() - 5 * width;
   for (int i = 0; i <= 6; ++i) {
     vb::CommandButton& b = CmdScroll.Add(i);
