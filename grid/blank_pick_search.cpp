@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/product_title.h"
 #include "app/sound_cue.h"
+#include "grid/cell_actions.h"
 #include "grid/column_paging.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
@@ -21,10 +22,6 @@ struct Cell {
   int Row = -1;
   int Col = -1;
 };
-
-bool RowHasTeam(const vb::FlexGrid& g, int row) {
-  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
-}
 
 bool Matches(const std::string& cell, std::string_view target) {
   const std::string points = vb::Trim(vb::Right(cell, 2));

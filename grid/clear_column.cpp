@@ -20,10 +20,6 @@ namespace vd {
 
 namespace {
 
-bool RowHasTeam(const vb::FlexGrid& g, int row) {
-  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
-}
-
 // Empties a cell and puts its text back to black; the cursor visits it for its colour.
 void EmptyCell(vb::FlexGrid& g, int row, int col) {
   g.SetTextMatrix(row, col, "");

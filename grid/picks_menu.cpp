@@ -1,6 +1,7 @@
 #include "grid/picks_menu.h"
 
 #include "app/main_window.h"
+#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/clear_column.h"
 #include "grid/week_grid_layout.h"
@@ -13,12 +14,6 @@ namespace {
 
 // The menus stand a little left of the cell's left edge.
 constexpr int MenuLeftOfCell = 30;
-
-bool ColumnHoldsText(const vb::FlexGrid& g, int col) {
-  for (int r = FirstGameRow; r < g.Rows(); ++r)
-    if (!g.TextMatrix(r, col).empty()) return true;
-  return false;
-}
 
 float MenuTop(const FrmVandreth& w, int BelowCell, const CellRect& cell) {
   if (BelowCell == 0) return static_cast<float>(RowMiddleInWindow(w, w.FlexGrid.MouseRow()));
@@ -33,7 +28,7 @@ void ShowPicksMenu(FrmVandreth& w, int BelowCell) {
   const bool visitor = !g.TextMatrix(FirstGameRow, VisitorColumn).empty();
   const bool home = !g.TextMatrix(FirstGameRow, HomeColumn).empty();
   if (col < FirstPlayerColumn || g.TextMatrix(HeaderRow, col).empty() || (!visitor && !home)) return;
-  const bool holdsText = ColumnHoldsText(g, col);
+  const bool holdsText = FirstFilledRow(g, col) >= 0;
   const CellRect cell = CurrentCellInWindow(w);
   const float left = static_cast<float>(cell.Left - MenuLeftOfCell);
   if (visitor && home) {

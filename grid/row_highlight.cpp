@@ -16,11 +16,6 @@ namespace {
 constexpr const char* ShownMark = "<";
 constexpr const char* HiddenMark = ">";
 
-bool RowHasTeam(const FrmVandreth& w, int row) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
-}
-
 void SetGameColumnMarks(FrmVandreth& w, const char* mark) {
   for (int i = HeaderRow; i <= YtdRow; ++i) w.LblHiLite(i).SetCaption(mark);
 }
@@ -54,7 +49,7 @@ bool EndEditForRowLabel(FrmVandreth& w) {
 }
 
 void ClickGameRowLabel(FrmVandreth& w, int row) {
-  if (!RowHasTeam(w, row)) return;
+  if (!RowHasTeam(w.FlexGrid, row)) return;
   const bool toggle = !RequestWordIs(w, KeyboardMove);
   if (toggle && !EndEditForRowLabel(w)) return;
   vb::FlexGrid& g = w.FlexGrid;

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/sound_cue.h"
+#include "grid/cell_actions.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
 #include "platform/forms/constants.h"
@@ -30,11 +31,6 @@ void DarkenGameColumnLabels(FrmVandreth& w) {
   for (int i = HeaderRow; i <= YtdRow; ++i) w.LblHiLite(i).SetForeColor(DefaultForeColor);
 }
 
-bool RowHasTeam(const FrmVandreth& w, int row) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
-}
-
 }  // namespace
 
 void RestoreLitRowLabels(FrmVandreth& w) {
@@ -61,7 +57,7 @@ void PointerOverRowLabel(FrmVandreth& w, int Index) {
   w.LblHiLite(TieBreakerRow).SetToolTipText("");
   DarkenGameColumnLabels(w);
   const bool disclaimer = Index == TieBreakerRow;
-  if (!RowHasTeam(w, Index)) {
+  if (!RowHasTeam(w.FlexGrid, Index)) {
     if (!disclaimer) return w.LblHiLite(Index).SetToolTipText("");
     Light(w, Index, " Disclaimer ");
     return SoundCue(w, WinnerSound);
