@@ -146,6 +146,8 @@ public:
   int PlayerItemIndex = 0;
   // PicksListDrag: 1 while files dragged out of the picks files window's list are under way.
   int PicksListDrag = 0;
+  // The guess box's last text that was no CommandBox code: a code written over a guess being typed commits it first.
+  std::string TypedGuess;
 
   // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
   // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
@@ -269,7 +271,25 @@ public:
   void LblTitle_Click();
   void LblPlayer_Click(int Index);
   void Form_Resize();
+
+  // --- The grid's surroundings (grid/): the scroll buttons and the auto-scroll timer, the row labels, the
+  // CommandBox, Clear Column and the picks menu.
+  void CmdScroll_Click(int Index);
+  void CmdScroll_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void CmdScroll_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void CmdScroll_GotFocus(int Index);
+  void CmdScroll_LostFocus(int Index);
+  void Timer1_Timer();
+  void MnuScroll_Click();
+  void OptSelect_LostFocus(int Index);
+  void LblHiLite_Click(int Index);
+  void LblHiLite_MouseMove(int Index, int Button, int Shift, float X, float Y);
   void Form_MouseMove(int Button, int Shift, float X, float Y);
+  void LblFrm_Click(int Index);
+  void TxtBreaker_Change();
+  void MnuClear_Click();
+  // Item 6, Clear Column; the picks import's items wait for it.
+  void MnuPicks_Click(int Index);
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
@@ -292,6 +312,8 @@ public:
   vb::Frame FrmGrid{*this, "FrmGrid"};
   vb::FlexGrid FlexGrid{*this, "FlexGrid"};
   vb::ControlArray<vb::OptionButton> OptSelect{*this, "OptSelect"};
+  // The row labels' frame, left of the grid.
+  vb::Frame FrmHiLite{*this, "FrmHiLite"};
   vb::ControlArray<vb::Label> LblHiLite{*this, "LblHiLite"};
 
   vb::ControlArray<vb::Label> LblPlayer{*this, "LblPlayer"};
@@ -328,7 +350,8 @@ public:
   // OLE(0) to OLE(9): one slot per kind of document opened in its registered program.
   DocumentSlots OLE;
 
-  // The column scroll buttons: 0 left by a group, 1 left by one, 2 right by one, 3 right by a group.
+  // The column scroll buttons: 0 left by a group, 1 left by one, 2 right by one, 3 right by a group, 4 and 5 (hidden)
+  // hide and show the game columns, 6 the auto-scroll.
   vb::ControlArray<vb::CommandButton> CmdScroll{*this, "CmdScroll"};
 
   // Menu bar.
@@ -383,6 +406,8 @@ private:
   // The window as designed (app/main_window_design.cpp): controls, in-grid editors, menus and pop-ups.
   void PlaceControls();
   void PlaceGridEditors();
+  void PlaceRowLabels();
+  void PlaceScrollButtons();
   void BuildMenus();
   void BuildPopupMenus();
   int weekDirty_ = 0;

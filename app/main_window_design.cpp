@@ -1,6 +1,9 @@
 // The main window as designed: where its controls lie and how they look, the in-grid editors, the menu bar and the
 // pop-up menus.
 
+#include <algorithm>
+#include <string>
+
 #include "app/main_window.h"
 #include "app/display_font.h"
 #include "app/menu_design.h"
@@ -47,6 +50,8 @@ void Embolden(vb::Control& c) {
 }
 
 constexpr int Centred = 2;
+// The row labels' frame left of the grid.
+constexpr int RowLabelsWidth = 200;
 
 }  // namespace
 
@@ -83,7 +88,7 @@ void FrmVandreth::PlaceControls() {
 
   // The grid frame: the grid with the mode options over cells (1,0) and (1,1) and the row labels, and under it the
   // status line with the totals list.
-  FrmGrid.Move(60, 540, 11820, 5490);
+  FrmGrid.Move(RowLabelsWidth, 540, 11800, 5490);
   FlexGrid.SetContainer(&FrmGrid);
   FlexGrid.SetFixedRows(0);
   FlexGrid.SetFixedCols(0);
@@ -91,7 +96,7 @@ void FrmVandreth::PlaceControls() {
   FlexGrid.SetCols(MinGridColumns);
   FlexGrid.SetFont(GridFont());
   FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
-  FlexGrid.Move(0, 0, 11820, RowsHeight(FlexGrid));
+  FlexGrid.Move(0, 0, 11800, RowsHeight(FlexGrid));
   static const char* modes[] = {"Set Games", "Click Winners", "Games Set"};
   for (int i = 0; i <= 2; ++i) {
     vb::OptionButton& o = OptSelect.Add(i);
@@ -106,10 +111,8 @@ void FrmVandreth::PlaceControls() {
   // the frame, out of sight.
   OptSelect(2).SetContainer(&FrmGrid);
   OptSelect(2).Move(-2400, 0, 1600, 225);
-  for (int r = 0; r < GridRows; ++r) {
-    vb::Label& l = LblHiLite.Add(r);
-    l.SetVisible(false);
-  }
+  PlaceRowLabels();
+  PlaceScrollButtons();
 
   // Status line under the grid: the season at the left, the players' count left of the list's buttons, the totals
   // list at the right with its caption lying over its text area, which shows no row of its own.
@@ -163,6 +166,43 @@ void FrmVandreth::PlaceControls() {
   CmbTeam.SetFont(GridFont());
   CmbTeam.SetWidth(StandardColumnWidth);
   CmbPlayers.SetVisible(false);
+}
+
+// The row labels stand left of the grid, one beside each row: "<" beside the header rows (the game columns are
+// shown), the game numbers, and "*" beside the tie breaker.
+void FrmVandreth::PlaceRowLabels() {
+  FrmHiLite.Move(0, FrmGrid.Top(), RowLabelsWidth, RowsHeight(FlexGrid));
+  FrmHiLite.SetBorderStyle(0);
+  FrmHiLite.SetBackColor(HeaderBackColor);
+  for (int r = 0; r < GridRows; ++r) {
+    vb::Label& l = LblHiLite.Add(r);
+    l.SetContainer(&FrmHiLite);
+    l.Move(0, FlexGrid.RowPos(r), RowLabelsWidth, FlexGrid.RowHeight(r));
+    l.SetAlignment(vb::vbCenter);
+    l.SetBackColor(HeaderBackColor);
+    l.SetForeColor(0);
+    if (r <= YtdRow) l.SetCaption("<");
+    else if (r == GridRows - 1) l.SetCaption("*");
+    else l.SetCaption((GameNumber(r) < 10 ? " " : "") + std::to_string(GameNumber(r)));
+  }
+}
+
+// The scroll buttons in a row above the grid's right end: left by a group, left by one, the auto-scroll (with the
+// picture of the last direction, left by one at first), right by one, right by a group; the two that hide and show
+// the game columns are pressed by the row labels only.
+void FrmVandreth::PlaceScrollButtons() {
+  static const char* pictures[] = {"scroll_left_group", "scroll_left_one", "scroll_right_one", "scroll_right_group"};
+  static const int slots[] = {0, 1, 3, 4, -1, -1, 2};
+  constexpr int width = 240, height = 225, top = 300;
+  const int first = FrmGrid.Left() + FrmGrid.Width() - 5 * width;
+  for (int i = 0; i <= 6; ++i) {
+    vb::CommandButton& b = CmdScroll.Add(i);
+    b.SetStyle(1);
+    b.Move(first + std::max(slots[i], 0) * width, top, width, height);
+    b.SetVisible(slots[i] >= 0);
+    if (i <= 3) b.SetPicture(pictures[i]);
+  }
+  CmdScroll(6).SetPicture(pictures[1]);
 }
 
 // The editors lie in the grid's frame, hidden and in the highlight colour, until a cell opens one.

@@ -24,6 +24,7 @@
 #include "grid/guess_editor.h"
 #include "grid/mode_options.h"
 #include "grid/pick_editor.h"
+#include "grid/row_label_hover.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
 #include "picks/players_menu_picks.h"
@@ -110,7 +111,10 @@ void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
 void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
 void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
 void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
-void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) { FollowGridPointer(*this); }
+void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) {
+  PointerLeftRowLabels(*this);
+  FollowGridPointer(*this);
+}
 
 void FrmVandreth::FlexGrid_KeyDown(int& KeyCode, int Shift) { GridKeyDown(*this, KeyCode, Shift); }
 
@@ -155,6 +159,5 @@ void FrmVandreth::Form_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblTitle_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblPlayer_Click(int Index) { StatusLabelClicked(*this, Index); }
 void FrmVandreth::Form_Resize() { WindowResized(*this); }
-void FrmVandreth::Form_MouseMove(int, int, float, float) { PointerOverSurface(*this); }
 
 }  // namespace vd

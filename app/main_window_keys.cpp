@@ -2,6 +2,7 @@
 
 #include "app/long_operation.h"
 #include "app/main_window.h"
+#include "grid/blank_pick_search.h"
 #include "grid/end_edit.h"
 #include "platform/forms/constants.h"
 
@@ -17,15 +18,16 @@ bool IsSearchKey(int KeyCode) {
 void StartPickSearch(FrmVandreth& w, int KeyCode) {
   if (w.TxtPts.Visible()) return;
   w.SearchTarget = SearchTargetOf(KeyCode);
+  FindBlankPick(w);
 }
 
 }  // namespace
 
-const char* SearchTargetOf(int KeyCode) {
+std::string_view SearchTargetOf(int KeyCode) {
   switch (KeyCode) {
-    case BlankPicksKey: return "";
-    case ZeroPointPicksKey: return "0";
-    default: return " 0";
+    case BlankPicksKey: return BlankPicks;
+    case ZeroPointPicksKey: return ZeroPointPicks;
+    default: return BlankOrZeroPicks;
   }
 }
 

@@ -2,6 +2,8 @@
 // The main window's own keys, seen before the focused control's: F1 the help contents, Esc the cancel request,
 // B, Z and X the search for blank or zero-point picks; while a long operation runs only Esc and F1 go on.
 
+#include <string_view>
+
 namespace vd {
 
 class FrmVandreth;
@@ -13,6 +15,6 @@ enum SearchKey { BlankPicksKey = 'B', BlankOrZeroPicksKey = 'X', ZeroPointPicksK
 void MainWindowKeyDown(FrmVandreth& w, int& KeyCode);
 
 // The SearchTarget of a search key: "" blank picks, "0" zero-point picks, " 0" either.
-const char* SearchTargetOf(int KeyCode);
+std::string_view SearchTargetOf(int KeyCode);
 
 }  // namespace vd

@@ -45,7 +45,6 @@ void ConnectFrameHandlers(FrmVandreth& w) {
   w.LblTitle.Click = [&w] { w.LblTitle_Click(); };
   w.LblPlayer.On(&vb::Label::Click, [&w](int Index) { w.LblPlayer_Click(Index); });
   w.Resize = [&w] { w.Form_Resize(); };
-  w.MouseMove = [&w](int Button, int Shift, float X, float Y) { w.Form_MouseMove(Button, Shift, X, Y); };
 }
 
 void ConnectHandlers(FrmVandreth& w) {
@@ -108,6 +107,7 @@ void WireMainWindow(FrmVandreth& w) {
   MakeSubsystems(w);
   DesignWeekList(w);
   ConnectHandlers(w);
+  ConnectGridSurroundings(w);
 }
 
 }  // namespace vd

@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "app/window_helpers.h"
 #include "grid/end_edit.h"
-#include "grid/row_label_hover.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 
@@ -31,10 +30,6 @@ void WindowResized(FrmVandreth& w) {
   if (!w.Visible() || w.WindowState() != vb::vbMinimized) return;
   ClosePicksWindows(w);
   vb::Pause(MinimisePause);
-}
-
-void PointerOverSurface(FrmVandreth& w) {
-  if (!AutoScrollRuns(w)) RestoreLitRowLabels(w);
 }
 
 }  // namespace vd

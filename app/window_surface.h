@@ -1,6 +1,5 @@
 #pragma once
-// The main window's surface: clicks on it, on its title and on the status labels, its resizing and the pointer
-// moving over it.
+// The main window's surface: clicks on it, on its title and on the status labels, and its resizing.
 
 namespace vd {
 
@@ -12,7 +11,5 @@ void SurfaceClicked(FrmVandreth& w);
 void StatusLabelClicked(FrmVandreth& w, int Index);
 // Form_Resize: the editors hidden; minimised, the picks windows close.
 void WindowResized(FrmVandreth& w);
-// Form_MouseMove: a row label left lit gets its black text back, unless the auto-scroll runs.
-void PointerOverSurface(FrmVandreth& w);
 
 }  // namespace vd

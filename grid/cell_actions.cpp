@@ -21,13 +21,6 @@ CellText GridCells(const FrmVandreth& w) {
   return [&g = w.FlexGrid](int row, int col) { return g.TextMatrix(row, col); };
 }
 
-// The first filled cell of a column from the first game row down, or -1.
-int FirstFilledRow(const vb::FlexGrid& g, int col) {
-  for (int r = FirstGameRow; r < g.Rows(); ++r)
-    if (!g.TextMatrix(r, col).empty()) return r;
-  return -1;
-}
-
 // "&Clear Column" at the cell: by the pointer's height for a press, below the cell for a key.
 void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
   const CellRect cell = CurrentCellInWindow(w);
@@ -74,6 +67,16 @@ bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col) {
 bool HasBothTeams(const FrmVandreth& w, int row) {
   const vb::FlexGrid& g = w.FlexGrid;
   return !g.TextMatrix(row, VisitorColumn).empty() && !g.TextMatrix(row, HomeColumn).empty();
+}
+
+int FirstFilledRow(const vb::FlexGrid& g, int col) {
+  for (int r = FirstGameRow; r < g.Rows(); ++r)
+    if (!g.TextMatrix(r, col).empty()) return r;
+  return -1;
+}
+
+bool RowHasTeam(const vb::FlexGrid& g, int row) {
+  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
 }
 
 void OfferClearColumn(FrmVandreth& w, CellVariant variant) {

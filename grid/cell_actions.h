@@ -2,6 +2,10 @@
 // What a click or a key does to a grid cell once the edit has ended: the actions the mouse and the keyboard share.
 // Each works on the grid's current cell and sets the EditCell before it opens an editor or a menu.
 
+namespace vb {
+class FlexGrid;
+}
+
 namespace vd {
 
 class FrmVandreth;
@@ -28,6 +32,10 @@ bool PlayerCellAction(FrmVandreth& w, CellVariant variant);
 bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col);
 // A game row whose visitor and home cells are both filled.
 bool HasBothTeams(const FrmVandreth& w, int row);
+// The first filled cell of a column from the first game row down (picks and guess), or -1.
+int FirstFilledRow(const vb::FlexGrid& g, int col);
+// A row whose visitor or home cell is filled.
+bool RowHasTeam(const vb::FlexGrid& g, int row);
 
 // Makes the grid's current cell the EditCell.
 void SetEditCell(FrmVandreth& w);

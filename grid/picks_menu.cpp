@@ -1,14 +1,55 @@
 #include "grid/picks_menu.h"
 
 #include "app/main_window.h"
+#include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
+#include "grid/clear_column.h"
+#include "grid/week_grid_layout.h"
+#include "platform/forms/services.h"
+#include "platform/text/strings.h"
 
 namespace vd {
 
+namespace {
+
+// The menus stand a little left of the cell's left edge.
+constexpr int MenuLeftOfCell = 30;
+
+float MenuTop(const FrmVandreth& w, int BelowCell, const CellRect& cell) {
+  if (BelowCell == 0) return static_cast<float>(RowMiddleInWindow(w, w.FlexGrid.MouseRow()));
+  return static_cast<float>(cell.Top) + 2.5F * static_cast<float>(cell.Height);
+}
+
+}  // namespace
+
 void ShowPicksMenu(FrmVandreth& w, int BelowCell) {
-  if (BelowCell == 0) return w.PopupMenu(w.MnuPopPicks);
+  vb::FlexGrid& g = w.FlexGrid;
+  const int col = g.Col();
+  const bool visitor = !g.TextMatrix(FirstGameRow, VisitorColumn).empty();
+  const bool home = !g.TextMatrix(FirstGameRow, HomeColumn).empty();
+  if (col < FirstPlayerColumn || g.TextMatrix(HeaderRow, col).empty() || (!visitor && !home)) return;
+  const bool holdsText = FirstFilledRow(g, col) >= 0;
   const CellRect cell = CurrentCellInWindow(w);
-  w.PopupMenu(w.MnuPopPicks, static_cast<float>(cell.Left), static_cast<float>(cell.Top + cell.Height));
+  const float left = static_cast<float>(cell.Left - MenuLeftOfCell);
+  if (visitor && home) {
+    w.MnuPicks(4).SetVisible(vb::Len(vb::Clipboard.GetText()) > PastePicksThreshold);
+    w.MnuPicks(5).SetVisible(holdsText);
+    w.MnuPicks(PicksClearItem).SetVisible(holdsText);
+    g.SetFocus();
+    return w.PopupMenu(w.MnuPopPicks, left, MenuTop(w, BelowCell, cell), &w.MnuPicks(0));
+  }
+  if (!holdsText) return;
+  g.SetFocus();
+  w.PopupMenu(w.MnuPopInfo, left, MenuTop(w, 0, cell));
+}
+
+void ClearPicksMenuColumn(FrmVandreth& w) {
+  try {
+    ClearPlayerColumn(w, w.FlexGrid.Col());
+  } catch (...) {
+    // the picks menu's commands fail silently
+    w.FlexGrid.SetRedraw(true);
+  }
 }
 
 }  // namespace vd

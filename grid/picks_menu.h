@@ -1,12 +1,20 @@
 #pragma once
-// The picks menu of a player column (Get, View and Paste Picks, Clear Column).
+// The picks menu of a player column (Get, View and Paste Picks, Clear Column) and the Clear Column menu, and the
+// picks menu's own Clear Column.
 
 namespace vd {
 
 class FrmVandreth;
 
-// Pops up the picks menu for the current column; BelowCell 0 at the pointer, 1 below the cell.
-// Until the picks commands are in place it shows the menu as designed, with nothing prepared.
+// Clipboard texts longer than this offer Paste Picks.
+inline constexpr int PastePicksThreshold = 150;
+// MnuPicks(6), "&Clear Column".
+inline constexpr int PicksClearItem = 6;
+
+// Pops up the picks menu for the player column under the cursor; BelowCell 0 at the pointer's height, any other
+// value below the cell. While the first game has only one team the Clear Column menu stands in for it.
 void ShowPicksMenu(FrmVandreth& w, int BelowCell);
+// MnuPicks_Click for Clear Column: the grid's current column emptied; its failures are ignored.
+void ClearPicksMenuColumn(FrmVandreth& w);
 
 }  // namespace vd

@@ -1,19 +1,70 @@
 #include "grid/row_label_hover.h"
 
 #include "app/main_window.h"
+#include "app/sound_cue.h"
+#include "grid/cell_actions.h"
+#include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
 
 namespace vd {
 
-void RestoreLitRowLabels(FrmVandreth& w) {
-  const auto lit = [&w](int i) { return w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor; };
-  for (int i = HeaderRow; i <= YtdRow; ++i)
-    if (lit(i)) w.LblHiLite(i).SetForeColor(DefaultForeColor);
-  for (int i = FirstGameRow; i <= TieBreakerRow; ++i) {
-    if (!lit(i)) continue;
+namespace {
+
+bool Lit(const FrmVandreth& w, int i) { return w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor; }
+
+void Light(FrmVandreth& w, int i, const char* tip) {
+  w.LblHiLite(i).SetForeColor(HoverColor);
+  w.LblHiLite(i).SetToolTipText(tip);
+}
+
+void DarkenFirstLit(FrmVandreth& w, int from) {
+  for (int i = from; i < GridRows; ++i) {
+    if (!Lit(w, i)) continue;
     w.LblHiLite(i).SetForeColor(DefaultForeColor);
     return;
   }
+}
+
+void DarkenGameColumnLabels(FrmVandreth& w) {
+  for (int i = HeaderRow; i <= YtdRow; ++i) w.LblHiLite(i).SetForeColor(DefaultForeColor);
+}
+
+}  // namespace
+
+void RestoreLitRowLabels(FrmVandreth& w) {
+  for (int i = HeaderRow; i <= YtdRow; ++i)
+    if (Lit(w, i)) w.LblHiLite(i).SetForeColor(DefaultForeColor);
+  DarkenFirstLit(w, FirstGameRow);
+}
+
+void PointerLeftRowLabels(FrmVandreth& w) {
+  if (!AutoScrollRuns(w)) RestoreLitRowLabels(w);
+}
+
+void PointerOverRowLabel(FrmVandreth& w, int Index) {
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  StopAutoScroll(w);
+  if (Lit(w, Index)) return;
+  DarkenFirstLit(w, HeaderRow);
+  if (Index <= YtdRow) {
+    const bool shown = w.LblHiLite(Index).Caption() == "<";
+    for (int i = HeaderRow; i <= YtdRow; ++i) w.LblHiLite(i).SetForeColor(HoverColor);
+    w.LblHiLite(Index).SetToolTipText(shown ? " Hide Game / Score Columns " : " Show Game / Score Columns ");
+    return;
+  }
+  w.LblHiLite(TieBreakerRow).SetToolTipText("");
+  DarkenGameColumnLabels(w);
+  const bool disclaimer = Index == TieBreakerRow;
+  if (!RowHasTeam(w.FlexGrid, Index)) {
+    if (!disclaimer) return w.LblHiLite(Index).SetToolTipText("");
+    Light(w, Index, " Disclaimer ");
+    return SoundCue(w, WinnerSound);
+  }
+  if (w.LblHiLite(Index).BackColor() == HighlightBackColor) return w.LblHiLite(Index).SetToolTipText("");
+  Light(w, Index, disclaimer ? " Disclaimer " : " Click to Highlight Row ");
+  SoundCue(w, WinnerSound);
 }
 
 }  // namespace vd

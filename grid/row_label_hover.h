@@ -1,5 +1,6 @@
 #pragma once
-// The row labels beside the grid light up under the pointer; leaving them puts their text back to black.
+// The row labels beside the grid light up under the pointer, with a tip and a tick; leaving them puts their text
+// back to black.
 
 #include <cstdint>
 
@@ -12,5 +13,9 @@ inline constexpr std::int32_t HoverColor = 0xE1FFFF;
 
 // Labels 0 to 2, and the first lit one of the others, back to black text.
 void RestoreLitRowLabels(FrmVandreth& w);
+// FlexGrid_MouseMove and Form_MouseMove: the lit labels go dark while no auto-scroll runs.
+void PointerLeftRowLabels(FrmVandreth& w);
+// LblHiLite_MouseMove: the pointer over a label stops the auto-scroll and lights the label.
+void PointerOverRowLabel(FrmVandreth& w, int Index);
 
 }  // namespace vd

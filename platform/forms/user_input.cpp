@@ -154,6 +154,18 @@ bool UserMouseDown(Control& control, int button, int shift, float x, float y) {
   return true;
 }
 
+bool UserMouseMove(Control& control, int button, int shift, float x, float y) {
+  if (!UserCanReach(control)) return false;
+  if (auto* ev = EventsOf(control)) Raise(ev->MouseMove, button, shift, x, y);
+  return true;
+}
+
+bool UserMouseMove(Form& form, int button, int shift, float x, float y) {
+  if (!UserCanReach(form)) return false;
+  Raise(form.MouseMove, button, shift, x, y);
+  return true;
+}
+
 bool UserClick(Control& control) {
   if (!UserMouseDown(control, vbLeftButton)) return false;
   if (!UserCanReach(control)) return true;  // a MouseDown handler disabled it

@@ -27,6 +27,9 @@ bool UserClick(Control& control);
 bool UserDblClick(Control& control);
 // A press and release of a mouse button without a click (a right click that opens a pop-up menu).
 bool UserMouseDown(Control& control, int button, int shift = 0, float x = 0, float y = 0);
+// The pointer moving over a control or over the window's own surface, a button held or not: MouseMove, nothing else.
+bool UserMouseMove(Control& control, int button = 0, int shift = 0, float x = 0, float y = 0);
+bool UserMouseMove(Form& form, int button = 0, int shift = 0, float x = 0, float y = 0);
 bool UserFocus(Control& control);
 
 // A key pressed in the window: KeyDown, KeyPress (for keys that type a character), KeyUp, each seen by the window

@@ -46,6 +46,9 @@ FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
   layout->setMenuBar(bar);
   canvas_ = new QWidget(this);
   canvas_->setObjectName("Canvas");
+  // The pointer's moves over the window's surface and its controls reach the model without a button held.
+  canvas_->setMouseTracking(true);
+  canvas_->installEventFilter(this);
   layout->addWidget(canvas_);
   menus_ = std::make_unique<MenuBarFace>(form, bar);
   form.AttachView(this);
@@ -83,6 +86,7 @@ void FormFace::AddFace(vb::Control& c) {
   if (face->Attached()) {
     face->KeyWidget()->installEventFilter(this);
     if (face->KeyWidget() != face->Widget()) face->Widget()->installEventFilter(this);
+    face->Widget()->setMouseTracking(true);
   }
   faces_[&c] = std::move(face);
 }
@@ -245,6 +249,7 @@ bool FormFace::event(QEvent* e) {
 
 bool FormFace::eventFilter(QObject* watched, QEvent* e) {
   if (!form_) return false;
+  if (watched == canvas_) return e->type() == QEvent::MouseMove && PointerOverSurface(static_cast<QMouseEvent*>(e));
   ControlFace* face = FaceOfWidget(watched);
   if (!face) return false;
   // An event whose handler failed is taken: the widget does not act on it either.
@@ -276,6 +281,10 @@ bool FormFace::MouseFromWidget(ControlFace* face, QEvent* e) {
   vb::Control& c = face->Model();
   float x = static_cast<float>(PixelsToTwipsX(static_cast<int>(me->position().x())));
   float y = static_cast<float>(PixelsToTwipsY(static_cast<int>(me->position().y())));
+  if (e->type() == QEvent::MouseMove) {
+    UserMouseMove(c, HeldButtons(me->buttons()), VbShift(me->modifiers()), x, y);
+    return false;
+  }
   if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
     UserMouseDown(c, vbRightButton, VbShift(me->modifiers()), x, y);
     return true;
@@ -284,6 +293,23 @@ bool FormFace::MouseFromWidget(ControlFace* face, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
   if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
   return false;
+}
+
+// The surface's moves go to the window's MouseMove; the surface does nothing else with them.
+bool FormFace::PointerOverSurface(QMouseEvent* me) {
+  // A move a control's widget passed on to the surface is the control's.
+  if (canvas_->childAt(me->position().toPoint())) return false;
+  Guarded(form_, [&] {
+    UserMouseMove(*form_, HeldButtons(me->buttons()), VbShift(me->modifiers()),
+                  static_cast<float>(PixelsToTwipsX(static_cast<int>(me->position().x()))),
+                  static_cast<float>(PixelsToTwipsY(static_cast<int>(me->position().y()))));
+  });
+  return false;
+}
+
+int HeldButtons(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? vbLeftButton : 0) | (buttons & Qt::RightButton ? vbRightButton : 0) |
+         (buttons & Qt::MiddleButton ? vbMiddleButton : 0);
 }
 
 }  // namespace vb::qt

@@ -11,6 +11,7 @@
 #include "platform/qt/menu_face.h"
 
 class QMenuBar;
+class QMouseEvent;
 
 namespace vb::qt {
 
@@ -60,6 +61,7 @@ private:
   void DropFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool MouseFromWidget(ControlFace* face, QEvent* e);
+  bool PointerOverSurface(QMouseEvent* me);
 
   vb::Form* form_;
   QWidget* canvas_;
@@ -67,5 +69,8 @@ private:
   std::map<const vb::Control*, std::unique_ptr<ControlFace>> faces_;
   bool syncing_ = false;
 };
+
+// The model's button mask of the buttons a mouse event reports held.
+int HeldButtons(Qt::MouseButtons buttons);
 
 }  // namespace vb::qt

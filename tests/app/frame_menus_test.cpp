@@ -178,9 +178,10 @@ TEST_F(FrameMenusTest, TheWindowsKeysByWhatRuns) {
     int runState;
     const char* target;  // SearchTarget afterwards; the search leaves "unchanged" alone
     std::size_t helpCalls;
+    const char* searchMessage = nullptr;  // what the search that the key ran says, if anything
   } cases[] = {
       {"B", 'B', false, false, false, 0, Idle, "", 0},
-      {"Z", 'Z', false, false, false, 0, Idle, "0", 0},
+      {"Z", 'Z', false, false, false, 0, Idle, "0", 0, "No 0 point values found."},
       {"X", 'X', false, false, false, 0, Idle, " 0", 0},
       {"X with the points box", 'X', false, false, true, 0, Idle, "unchanged", 0},
       {"Z while disabled", 'Z', false, true, false, 'Z', CancelRequested, "unchanged", 0},
@@ -199,12 +200,14 @@ TEST_F(FrameMenusTest, TheWindowsKeysByWhatRuns) {
     w.PicBar.SetVisible(c.busy);
     w.TxtPts.SetVisible(c.points);
     w.SetEnabled(!c.disabled);
+    if (c.searchMessage) host.ExpectMsgBox(c.searchMessage, vb::vbOK, "Vandreth");
     int key = c.key;
     w.Form_KeyDown(key, 0);
     EXPECT_EQ(key, c.keyAfter);
     EXPECT_EQ(w.RunState, c.runState);
     EXPECT_EQ(w.SearchTarget, c.target);
     EXPECT_EQ(host.HelpCalls().size() - helpBefore, c.helpCalls);
+    host.Verify();
   }
   w.PicBar.SetVisible(false);
   w.TxtPts.SetVisible(false);

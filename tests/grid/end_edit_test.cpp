@@ -128,23 +128,25 @@ TEST_F(EndEditTest, TheTotalsDropButtonIgnoresItsOwnDropDown) {
   EXPECT_TRUE(w.TxtPts.Visible());
 }
 
-// The preamble's steps by caller: where the focus ends (the week list had it), auto-scroll stopped, the sort
-// button hidden.
+// The preamble's steps by caller: where the focus ends (the week list had it), auto-scroll stopped (or paused, when
+// the NeutralOption lost the focus again), the sort button hidden.
 TEST_F(EndEditTest, EachCallerRunsItsOwnSteps) {
   enum Focus { WeekList, Neutral, Grid };
+  enum Scroll { Runs, Paused, Stopped };
   struct Case {
     Preamble Caller;
     Focus EndsIn;
-    bool Stop, HideSort;
+    Scroll Timer;
+    bool HideSort;
   };
   const Case cases[] = {
-      {Preamble::WeekListFocus, WeekList, false, true}, {Preamble::WindowClick, Grid, false, true},
-      {Preamble::MenuTitle, Grid, true, true},          {Preamble::Toolbar, Neutral, false, false},
-      {Preamble::HelpItem, WeekList, true, true},       {Preamble::RowLabel, Neutral, false, true},
-      {Preamble::ScrollButtons, WeekList, false, false}, {Preamble::ModeOptions, WeekList, false, true},
-      {Preamble::FindBlankPick, Neutral, false, true},  {Preamble::TotalsViewFirst, WeekList, false, false},
-      {Preamble::TotalsViewOther, WeekList, false, true}, {Preamble::ListButtons, WeekList, false, false},
-      {Preamble::PicksRequest, WeekList, false, true},
+      {Preamble::WeekListFocus, WeekList, Runs, true},  {Preamble::WindowClick, Grid, Paused, true},
+      {Preamble::MenuTitle, Grid, Stopped, true},       {Preamble::Toolbar, Neutral, Runs, false},
+      {Preamble::HelpItem, WeekList, Stopped, true},    {Preamble::RowLabel, Neutral, Runs, true},
+      {Preamble::ScrollButtons, WeekList, Runs, false}, {Preamble::ModeOptions, WeekList, Runs, true},
+      {Preamble::FindBlankPick, Neutral, Runs, true},   {Preamble::TotalsViewFirst, WeekList, Runs, false},
+      {Preamble::TotalsViewOther, WeekList, Runs, true}, {Preamble::ListButtons, WeekList, Runs, false},
+      {Preamble::PicksRequest, WeekList, Runs, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Caller));
@@ -157,7 +159,8 @@ TEST_F(EndEditTest, EachCallerRunsItsOwnSteps) {
                                   : c.EndsIn == Neutral ? static_cast<vb::Control*>(&w.OptSelect(2))
                                                         : &w.FlexGrid;
     EXPECT_EQ(w.ActiveControl(), expected);
-    EXPECT_EQ(!w.Timer1.Enabled(), c.Stop);
+    EXPECT_EQ(w.Timer1.Enabled(), c.Timer == Runs);
+    EXPECT_EQ(w.Timer1.Interval(), c.Timer == Stopped ? 0 : 700);
     EXPECT_EQ(!w.CmdList(3).Visible(), c.HideSort);
     w.Timer1.SetEnabled(false);
   }

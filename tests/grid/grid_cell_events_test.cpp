@@ -159,8 +159,8 @@ TEST_F(GridCellEventsTest, TheDownArrowPressedInTheGridCarriesTheHighlight) {
 
 TEST_F(GridCellEventsTest, EnteringACutOffColumnKeepsTheCursorOnTheSamePlayer) {
   int scrolled = 0;
-  w.CmdScroll.Add(1).Click = [&] { ++scrolled; };
-  const int cutOff = 7;  // 7 x 1665 + 1665 twips reach past the grid's 11820
+  w.CmdScroll(1).Click = [&] { ++scrolled; };
+  const int cutOff = 7;  // 7 x 1665 + 1665 twips reach past the grid's 11800
   w.FlexGrid.SetTextMatrix(HeaderRow, cutOff, "Zed");
   MoveQuietly(5, 6);
   w.FlexGrid.SetCol(cutOff);

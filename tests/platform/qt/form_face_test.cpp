@@ -132,6 +132,22 @@ TEST_F(FormFaceTest, ADisabledWindowTakesNoClick) {
   EXPECT_EQ(box->checkState(), Qt::Unchecked);
 }
 
+TEST_F(FormFaceTest, ThePointerMovingOverALabelOrTheSurfaceRaisesTheirMouseMoveWithoutAButton) {
+  int overLabel = 0;
+  int overSurface = 0;
+  w.LblTitle.MouseMove = [&](int Button, int, float X, float) {
+    EXPECT_EQ(Button, 0);
+    EXPECT_GT(X, 0);
+    ++overLabel;
+  };
+  w.MouseMove = [&](int, int, float, float) { ++overSurface; };
+  auto* label = WidgetOf<QLabel>(w.LblTitle);
+  QTest::mouseMove(label, QPoint(10, 5));
+  EXPECT_EQ(overLabel, 1);
+  QTest::mouseMove(label->parentWidget(), QPoint(2, 2));
+  EXPECT_EQ(overSurface, 1);
+}
+
 TEST_F(FormFaceTest, TypingGoesThroughTheModel) {
   auto* edit = WidgetOf<QLineEdit>(w.TxtName);
   w.TxtName.SetMaxLength(3);

@@ -1,0 +1,20 @@
+#pragma once
+// The search for the next blank pick, the next pick without a point value, or either (the keys B, Z and X and the
+// CommandBox codes): the player columns are searched as a ring from the cursor on, the find is brought into view,
+// marked and ticked, or a message says there is none.
+
+#include <string_view>
+
+namespace vd {
+
+class FrmVandreth;
+
+// SearchTarget values.
+inline constexpr std::string_view BlankPicks = "";
+inline constexpr std::string_view ZeroPointPicks = "0";
+inline constexpr std::string_view BlankOrZeroPicks = " 0";
+
+// Searches for the window's SearchTarget; any other value searches for BlankOrZeroPicks.
+void FindBlankPick(FrmVandreth& w);
+
+}  // namespace vd

@@ -1,0 +1,67 @@
+#include "grid/command_box.h"
+
+#include "app/mailbox_words.h"
+#include "app/main_window.h"
+#include "app/totals_list_fill.h"
+#include "grid/blank_pick_search.h"
+#include "grid/editor_commits.h"
+#include "platform/text/numbers.h"
+#include "platform/text/search.h"
+
+namespace vd {
+
+namespace {
+
+// Search For Picks of the Players menu.
+constexpr int SearchForPicksItem = 8;
+
+enum class Code { None, BlankSearch, ZeroSearch, EitherSearch, SearchForPicks, RecomputeTotals };
+
+Code CodeOf(const std::string& text) {
+  if (vb::SameText(text, BlankPicksCode)) return Code::BlankSearch;
+  if (vb::SameText(text, ZeroPointPicksCode)) return Code::ZeroSearch;
+  if (vb::SameText(text, BlankOrZeroPicksCode)) return Code::EitherSearch;
+  if (vb::SameText(text, SearchForPicksCode)) return Code::SearchForPicks;
+  if (vb::SameText(text, RecomputeTotalsCode)) return Code::RecomputeTotals;
+  return Code::None;
+}
+
+void Search(FrmVandreth& w, std::string_view target) {
+  w.SearchTarget = std::string(target);
+  FindBlankPick(w);
+}
+
+void Run(FrmVandreth& w, Code code) {
+  switch (code) {
+    case Code::BlankSearch: return Search(w, BlankPicks);
+    case Code::ZeroSearch: return Search(w, ZeroPointPicks);
+    case Code::EitherSearch: return Search(w, BlankOrZeroPicks);
+    case Code::SearchForPicks: return w.MnuAPlayers(SearchForPicksItem).RaiseClick();
+    case Code::RecomputeTotals: {
+      ShowWeekTotalsUnlessYtd(w);
+      int kind = CurrentWeekTotals;
+      return w.totals().FillTotalsList(kind);
+    }
+    case Code::None: return;
+  }
+}
+
+}  // namespace
+
+void RunCommandBox(FrmVandreth& w) {
+  vb::TextBox& box = w.TxtBreaker;
+  const std::string text = box.Text();
+  if (text.empty() || vb::IsNumeric(text)) {
+    w.TypedGuess = text;
+    return;
+  }
+  const Code code = CodeOf(text);
+  if (code != Code::None && box.Visible()) {
+    box.SetText(w.TypedGuess);
+    RunGuessCommit(w);
+  }
+  Run(w, code);
+  box.SetText("");
+}
+
+}  // namespace vd
