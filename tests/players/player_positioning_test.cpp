@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_design.h"
 #include "app/options_window.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "platform/vb_error.h"
 #include "players/player_order.h"
 #include "store/week_store.h"
 #include "tests/players/players_fixture.h"
@@ -144,6 +147,15 @@ TEST_F(PlayerPositioning, FreeColumnsBetweenNamedOnesEndBehindThemForEveryQueryO
   }
 }
 
+TEST_F(PlayerPositioning, APlayerOfTheWeekWithoutAColumnIsPassedOver) {
+  StoreResults({{"Abe"}, {"Bea"}});
+  AddPlayerRow("Aal", "On");
+  AddPlayerRow("Bob", "On");
+  w.MnuPlayerPos_Click(OrderAToZ);
+  EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Abe", "Bea"}));
+  EXPECT_EQ(WeekPlayers(), (std::vector<std::string>{"Abe", "Bea"})) << "the list names only players the grid shows";
+}
+
 TEST_F(PlayerPositioning, AWeekWithoutPlayersOnlyTakesItsName) {
   const std::vector<std::string> before = Headers();
   w.ShownWeek = "changed";
@@ -209,6 +221,30 @@ TEST_F(PlayerPositioning, AChangedWeekIsSavedFirstAskedUnlessAuto) {
   w.MnuPlayerPos_Click(OrderZToA);
   EXPECT_EQ(w.WeekDirty(), 0);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
+}
+
+TEST_F(PlayerPositioning, ItsQuestionIsSystemModalWhileThePicksWindowIsShown) {
+  StoreResults({{"Abe"}, {"Bea"}});
+  ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(PlayerPicksItem)));
+  w.SetWeekDirty(1);
+  host.ExpectMsgBox("Positioning the players", vb::vbNo);
+  w.MnuPlayerPos_Click(OrderZToA);
+  host.Verify();
+  EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbYesNo + vb::vbInformation + vb::vbSystemModal);
+}
+
+TEST_F(PlayerPositioning, AFailingSaveIsReportedAndNothingIsPositioned) {
+  StoreResults({{"Abe"}, {"Bea"}});
+  SetOption(AutoBox, true);
+  w.SetWeekDirty(1);
+  w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small."); };
+  host.ExpectMsgBox("The week was not saved. (3163)", vb::vbOK, "Vandreth");
+  w.MnuPlayerPos_Click(OrderZToA);
+  host.Verify();
+  EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Abe", "Bea"}));
+  EXPECT_FALSE(w.OrderingSave());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(w.WeekDirty(), 1);
 }
 
 TEST_F(PlayerPositioning, ALoadPositionsByTheStoredOrderButUndoDoesNot) {
