@@ -11,13 +11,16 @@
 #include "app/window_helpers.h"
 #include "grid/editor_commits.h"
 #include "grid/week_grid_layout.h"
+#include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "platform/vb_error.h"
 #include "players/player_columns.h"
 #include "players/player_failure.h"
 #include "players/player_messages.h"
 #include "players/remove_all_players.h"
 #include "store/free_columns.h"
+#include "store/season_schema.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
 
@@ -69,6 +72,7 @@ void EmptyColumn(vb::FlexGrid& g, int col) {
 // Players > Remove gives the cursor back to the EditCell and, above 10 columns, drops an empty last column.
 void TidyAfterListRemoval(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
+  // The walk may have given up the EditCell's column.
   const int col = std::min(w.EditCol, g.Cols() - 1);
   g.SetCol(col);
   g.SetColSel(col);
@@ -77,17 +81,31 @@ void TidyAfterListRemoval(FrmVandreth& w) {
   if (g.Cols() > MinGridColumns && g.TextMatrix(HeaderRow, g.Cols() - 1).empty()) g.SetCols(g.Cols() - 1);
 }
 
-// His field and totals leave the week through the week store; false when that failed (and was reported).
+bool FieldInShownWeek(FrmVandreth& w, const std::string& name) {
+  try {
+    return w.SeasonDb->TableDefs()[WeekTableOfListText(w.CmbWeek.Text())].Fields().Contains(name);
+  } catch (const vb::VbError&) {
+    return true;
+  }
+}
+
+// His field and totals leave the week through the week store; false when he is still in the week after a failure
+// (reported). A failure of the season's deletion comes after the week's: the grid then follows the week table.
 bool DropFromWeek(FrmVandreth& w, const std::string& name) {
   ColumnChanges columns(w);
-  return RunPlayerCommand(
+  bool left = false;
+  const bool done = RunPlayerCommand(
       w, ProductTitle,
       [&] {
         TakeOutOfWeekList(w, name);
         if (w.Visible() && w.Enabled()) w.NeutralOption().SetFocus();
         w.store().SaveLoadWeek(DropPlayerFromWeek);
       },
-      [&] { columns.PutBack(); });
+      [&] {
+        left = !FieldInShownWeek(w, name);
+        if (!left) columns.PutBack();
+      });
+  return done || left;
 }
 
 void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int col) {

@@ -12,6 +12,7 @@
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "store/week_store.h"
 #include "tests/players/players_fixture.h"
 
 namespace vd::test {
@@ -158,6 +159,27 @@ TEST_F(PlayerRemoval, WithPromptYesToBothDeletesHimFromTheSeason) {
   }
   EXPECT_EQ(FieldNames("Week3").size(), 5u);
   EXPECT_EQ(Headers(), (std::vector<std::string>{"Bob", f, f, f, f, f, f}));
+}
+
+TEST_F(PlayerRemoval, AFailingSeasonDeletionStillTakesHimOutOfTheGridAsOutOfTheWeek) {
+  StorePlayers({{"Ann", true}, {"Bob", true}});
+  AddField("Week1", "Ann");
+  LoadShownWeek();
+  host.WhenMsgBoxAnswered = [&](const std::string& prompt) {
+    if (prompt.rfind("Do you want to delete", 0) == 0) Season().FailRebuildStatement(1);
+  };
+  host.ExpectMsgBox("Remove ANN from the current week?", vb::vbYes);
+  host.ExpectMsgBox("Do you want to delete ANN from the current season?", vb::vbYes);
+  host.ExpectMsgBox("Vandreth has encountered an error. (", vb::vbOK);
+  RemoveThroughMenu("Ann");
+  host.Verify();
+  EXPECT_EQ(Players(), (std::vector<std::string>{"Ann", "Bob"})) << "the season as it was";
+  EXPECT_EQ(FieldNames("Week1").size(), 5u);
+  EXPECT_EQ(Headers(), (std::vector<std::string>{"Bob", f, f, f, f, f, f}));
+  EXPECT_EQ(WeekPlayers(), std::vector<std::string>{"Bob"});
+  w.SetWeekDirty(1);
+  w.store().SaveLoadWeek(SaveShownWeek);
+  EXPECT_EQ(w.WeekDirty(), 0) << "the week saves as the grid shows it";
 }
 
 TEST_F(PlayerRemoval, AListedNameWithoutAColumnDoesNothingAtAll) {
