@@ -111,10 +111,18 @@ void LeadingFreeColumnsBehind(vb::FlexGrid& g) {
     g.SetColPosition(FirstPlayerColumn, g.Cols() - 1);
 }
 
-void OrderByQuery(FrmVandreth& w, const std::string& statement) {
+// The week the grid shows: while it is being left, the list names the next one already, and the week store's save
+// finds the left one's table in ShownWeek.
+int PositionedWeek(const FrmVandreth& w) {
+  if (w.SavingOnLeave())
+    if (const std::optional<int> left = WeekOfTable(w.ShownWeek)) return *left;
+  return WeekOfListText(w.CmbWeek.Text());
+}
+
+void OrderByQuery(FrmVandreth& w, const std::string& statement, int week) {
   const std::vector<std::string> players = PlayersInOrder(w, statement);
   if (players.empty()) return;
-  TableDef table = w.SeasonDb->TableDefs()[WeekTableOfListText(w.CmbWeek.Text())];
+  TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
   VisitInOrder(w, players, table, OptionChecked(w, "SavePosition"));
   RefreshFields(table);
   LeadingFreeColumnsBehind(w.FlexGrid);
@@ -129,10 +137,10 @@ void BlankPicksFirst(vb::FlexGrid& g) {
 
 void Order(FrmVandreth& w, int order) {
   if (order == OrderBlankPicks) return BlankPicksFirst(w.FlexGrid);
-  const std::optional<std::string> statement =
-      PlayerOrderStatement(order, WeekOfListText(w.CmbWeek.Text()), w.options().OptTie(0).Value());
+  const int week = PositionedWeek(w);
+  const std::optional<std::string> statement = PlayerOrderStatement(order, week, w.options().OptTie(0).Value());
   if (!statement) return;
-  OrderByQuery(w, *statement);
+  OrderByQuery(w, *statement, week);
   w.ShownWeek = w.CmbWeek.Text();
 }
 

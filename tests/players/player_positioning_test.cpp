@@ -260,6 +260,21 @@ TEST_F(PlayerPositioning, ALoadPositionsByTheStoredOrderButUndoDoesNot) {
   EXPECT_TRUE(w.FlexGrid.Redraw());
 }
 
+TEST_F(PlayerPositioning, ASaveOnLeavingTheWeekOrdersTheLeftWeek) {
+  StoreResults({{"Abe"}, {"Bea"}, {"Cy"}});
+  Season().Execute("UPDATE Week3 SET Visitor = 'Saved' WHERE Row = 1;");
+  SetOption(AutoBox, true);
+  SetOption(PositionBox, true);
+  SetOption(SaveBox, true);
+  w.options().LblOptNum.SetCaption("1");
+  w.SetWeekDirty(1);
+  w.CmbWeek.SetListIndex(2);
+  ASSERT_EQ(w.ShownWeek, " Week 3");
+  EXPECT_EQ(FieldNames(ShownTable), (std::vector<std::string>{"Row", "Visitor", "Home", "Winner", "Cy", "Bea", "Abe"}))
+      << "the left week's fields in the order its columns took";
+  EXPECT_EQ(FieldNames("Week3"), (std::vector<std::string>{"Row", "Visitor", "Home", "Winner"}));
+}
+
 TEST_F(PlayerPositioning, ThePlayerMenuPositionsAndMovesAChosenPlayerToTheClickedColumn) {
   StoreResults({{"Abe"}, {"Bea"}, {"Cy"}});
   host.ExpectPopupMenu("Z to A");
