@@ -185,6 +185,9 @@ public:
   vb::ComboBox* PicksPlayerChooser = nullptr;
   // Unloads the picks files window when it is shown; the wiring sets it (the window is the picks import's).
   std::function<void()> UnloadPicksFilesWindow;
+  // Disables its "&Get Picks" button when it is loaded (a removed player's name has left the chooser); the wiring
+  // sets it.
+  std::function<void()> DisablePicksGetButton;
   // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
   int MeasureText(const std::string& text);
 
@@ -253,6 +256,12 @@ public:
   void MnuPlayer_Click(int Index);
   void MnuPlayerAdd_Click(int Index);
   void MnuAdd_Click(int Index);
+  // Removing players from the week (Players > Remove: 0 all, 2 and up one) and positioning the player columns
+  // (Players > Position By, the player menu's Position Players By and Current Players).
+  void MnuPlayerRem_Click(int Index);
+  void MnuPlayerPos_Click(int Index);
+  void MnuOrder_Click(int PlayerOrder);
+  void MnuPlayers_Click(int Index);
   // The name editor: its keys, its changes and its focus; a double click (or Enter) commits the name.
   void TxtName_KeyPress(int& KeyAscii);
   void TxtName_Change();
@@ -378,8 +387,7 @@ public:
   // Pop-up menus with invisible titles.
   vb::Menu MnuPopPlayer{*this, "MnuPopPlayer"};
   vb::ControlArray<vb::Menu> MnuPlayer{*this, "MnuPlayer", &MnuPopPlayer};
-  vb::Menu MnuPopOrder{*this, "MnuPopOrder"};
-  vb::ControlArray<vb::Menu> MnuOrder{*this, "MnuOrder", &MnuPopOrder};
+  vb::ControlArray<vb::Menu> MnuOrder{*this, "MnuOrder", &DesignedUpTo(MnuPlayer, 7)};
   vb::Menu MnuPopScroll{*this, "MnuPopScroll"};
   vb::Menu MnuScroll{*this, "MnuScroll", &MnuPopScroll};
   vb::Menu MnuPopPrint{*this, "MnuPopPrint"};

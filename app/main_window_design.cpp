@@ -278,13 +278,11 @@ void FrmVandreth::BuildMenus() {
   DesignMenuItems(MnuAbout, {{0, "Vandreth &Help     F1"}, {1, "-"}, {2, "&About Vandreth"}, {3, "-"}, {4, "Brelmox &Web"}});
 
   // Pop-up menus have invisible titles.
-  for (vb::Menu* title : {&MnuPopPlayer, &MnuPopOrder, &MnuPopScroll, &MnuPopPrint, &MnuPopNA}) {
+  for (vb::Menu* title : {&MnuPopPlayer, &MnuPopScroll, &MnuPopPrint, &MnuPopNA}) {
     title->SetVisible(false);
   }
   MnuPopPlayer.SetCaption("Player");
   DesignMenuItems(MnuPlayer, {{0, "&Edit"}});
-  MnuPopOrder.SetCaption("Order");
-  DesignMenuItems(MnuOrder, {{0, "&A to Z"}});
   MnuPopScroll.SetCaption("Scroll");
   MnuScroll.SetCaption("&Loop");
   MnuPopPrint.SetCaption("Print");
@@ -314,6 +312,9 @@ void FrmVandreth::BuildPopupMenus() {
                               {5, "-"}, {6, "&Current Players"}, {7, "&Position Players By"}});
   DesignMenuItems(MnuAdd, {{0, "All &Players"}});
   DesignMenuItems(MnuPlayers, {{0, ""}});
+  // Position Players By offers the orders of the Players menu's Position By.
+  for (vb::Menu* order : MnuPlayerPos.Members())
+    DesignMenuItems(MnuOrder, {{order->Index(), order->Caption().c_str()}});
 }
 
 }  // namespace vd

@@ -36,6 +36,8 @@
 #include "players/name_commit.h"
 #include "players/name_editor.h"
 #include "players/player_menu.h"
+#include "players/player_positioning.h"
+#include "players/player_removal.h"
 #include "players/players_menu.h"
 #include "store/season_commands.h"
 #include "store/season_db.h"
@@ -143,6 +145,10 @@ void FrmVandreth::MnuAPlayers_Click(int Index) {
 void FrmVandreth::MnuPlayer_Click(int Index) { PlayerMenuCommand(*this, Index); }
 void FrmVandreth::MnuPlayerAdd_Click(int Index) { AddListedPlayers(*this, AddList::PlayersMenu, Index); }
 void FrmVandreth::MnuAdd_Click(int Index) { AddListedPlayers(*this, AddList::PlayerPopup, Index); }
+void FrmVandreth::MnuPlayerRem_Click(int Index) { RemoveListedPlayer(*this, Index); }
+void FrmVandreth::MnuPlayerPos_Click(int Index) { MnuOrder_Click(Index); }
+void FrmVandreth::MnuOrder_Click(int PlayerOrder) { PositionPlayersBy(*this, PlayerOrder); }
+void FrmVandreth::MnuPlayers_Click(int Index) { MovePlayerToClickedColumn(*this, Index); }
 
 void FrmVandreth::TxtName_KeyPress(int& KeyAscii) { NameEditorKeyPress(*this, KeyAscii); }
 void FrmVandreth::TxtName_Change() { NameEditorChange(*this); }

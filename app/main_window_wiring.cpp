@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "grid/editor_commits.h"
+#include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "players/name_commit.h"
@@ -22,10 +23,14 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.FileCare = std::make_shared<SeasonFileCare>(w);
   parts.Store = std::make_shared<WeekStore>(w);
   parts.Store->UpdateTieBreakerStandings = [&w] { RunCommitEdit(w, UpdateTieBreakerStandingsKind); };
+  parts.Store->AutoPosition = [&w](int order) { w.MnuOrder_Click(order); };
   parts.Totals = std::make_shared<TotalsList>(w);
   parts.Picks = std::make_shared<PicksImport>(w);
   w.SetSubsystems(std::move(parts));
   w.UnloadPicksFilesWindow = [&w] { w.picks().UnloadWindow(); };
+  w.DisablePicksGetButton = [&w] {
+    if (FrmFile* f = w.picks().Window()) f->CmdFile(GetPicksButton).SetEnabled(false);
+  };
 }
 
 // The week list's designed items: they stand when a season's Registration holds no record.
@@ -74,6 +79,10 @@ void ConnectHandlers(FrmVandreth& w) {
   w.MnuPlayer.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayer_Click(Index); });
   w.MnuPlayerAdd.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayerAdd_Click(Index); });
   w.MnuAdd.On(&vb::Menu::Click, [&w](int Index) { w.MnuAdd_Click(Index); });
+  w.MnuPlayerRem.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayerRem_Click(Index); });
+  w.MnuPlayerPos.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayerPos_Click(Index); });
+  w.MnuOrder.On(&vb::Menu::Click, [&w](int Index) { w.MnuOrder_Click(Index); });
+  w.MnuPlayers.On(&vb::Menu::Click, [&w](int Index) { w.MnuPlayers_Click(Index); });
   w.TxtName.KeyPress = [&w](int& KeyAscii) { w.TxtName_KeyPress(KeyAscii); };
   w.TxtName.Change = [&w] { w.TxtName_Change(); };
   w.TxtName.GotFocus = [&w] { w.TxtName_GotFocus(); };

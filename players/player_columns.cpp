@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
+#include "platform/text/search.h"
 
 namespace vd {
 
@@ -29,6 +30,13 @@ int ReusableColumnCount(const FrmVandreth& w) {
   int count = 0;
   for (int c = FirstPlayerColumn; c <= LastReusable(g); ++c) count += g.TextMatrix(HeaderRow, c).empty() ? 1 : 0;
   return count;
+}
+
+int PlayerColumnNamed(const FrmVandreth& w, const std::string& name, int except) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
+    if (c != except && vb::SameText(g.TextMatrix(HeaderRow, c), name)) return c;
+  return -1;
 }
 
 bool ColumnWhollyShown(const FrmVandreth& w, int col) {

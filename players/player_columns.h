@@ -16,6 +16,8 @@ inline constexpr int FirstUnreusedColumn = 15;
 int FirstReusableColumn(const FrmVandreth& w);
 // The FreeColumns among columns 3 to 14.
 int ReusableColumnCount(const FrmVandreth& w);
+// The player column whose header is the name, ignoring case, from column 3 on and other than `except`; -1 for none.
+int PlayerColumnNamed(const FrmVandreth& w, const std::string& name, int except = -1);
 // The column lies wholly inside the grid's window.
 bool ColumnWhollyShown(const FrmVandreth& w, int col);
 // While a game row is highlighted, the current column's cell in that row takes the highlight and the row becomes

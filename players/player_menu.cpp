@@ -7,6 +7,7 @@
 #include "grid/editor_opening.h"
 #include "grid/week_grid_layout.h"
 #include "players/player_columns.h"
+#include "players/player_removal.h"
 
 namespace vd {
 
@@ -59,6 +60,7 @@ void PlayerMenuCommand(FrmVandreth& w, int Index) {
     w.SetRenameMode(true);
     return OpenNameEditor(w, w.FlexGrid.Text());
   }
+  if (Index == RemovePlayerItem) return RemoveCurrentPlayer(w);
   if (Index == NewPlayerMenuItem) NewPlayer(w);
 }
 

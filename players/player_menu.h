@@ -1,6 +1,7 @@
 #pragma once
-// The player menu's own commands (MnuPlayer_Click): Edit renames the column's player, New Player opens the name
-// editor over a column chosen for him. Remove, Current Players and Position Players By are commands of their own.
+// The player menu's own commands (MnuPlayer_Click): Edit renames the column's player, Remove takes him out of the
+// week, New Player opens the name editor over a column chosen for him. Current Players and Position Players By are
+// commands of their own.
 
 #include <string>
 

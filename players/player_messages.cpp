@@ -12,6 +12,11 @@ namespace vd {
 namespace {
 
 constexpr int RefusedListIndent = 29;
+constexpr const char* RemovalNote = "Note: Player information is automatically saved.";
+
+bool AnsweredYes(const std::string& prompt, int icon) {
+  return vb::MsgBox(prompt, vb::vbYesNo + icon + vb::vbDefaultButton2, ProductTitle) == vb::vbYes;
+}
 
 // "\ / : ... { }": each character but the last followed by a blank.
 std::string SpacedCharacters() {
@@ -44,6 +49,18 @@ void ShowReturningPlayer(const std::string& name, bool hasYtdTotals) {
       hasYtdTotals ? " and has existing Year To Date totals." : "\n but has no existing Year To Date totals.";
   vb::MsgBox("The player name " + vb::UCase(name) + " has been used in previous weeks," + ending,
              vb::vbOKOnly + vb::vbInformation, ProductTitle);
+}
+
+bool ConfirmRemoveFromWeek(const std::string& who) {
+  return AnsweredYes("Remove " + who + " from the current week?\n\n" + RemovalNote, vb::vbQuestion);
+}
+
+bool ConfirmDeleteAllFromSeason() {
+  return AnsweredYes(std::string("Do you want to delete all players from the current season?\n\n") + RemovalNote,
+                     vb::vbQuestion) &&
+         AnsweredYes(std::string("Warning: This will delete all players from the current season.\n\n") + RemovalNote +
+                         "\n\nDo you want to continue?",
+                     vb::vbExclamation);
 }
 
 void ShowPlayerFailure(int number, const char* title) {

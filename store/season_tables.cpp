@@ -66,6 +66,26 @@ void CreateWeekTotals(Database& db) {
   CreateIndex(db, std::string(WeekTotalsTable), PlayerField);
 }
 
+void RecreateWeekTotals(Database& db, int weeks) {
+  const std::string name(WeekTotalsTable);
+  db.Execute("DROP TABLE " + QuoteName(name) + ";");
+  db.TableDefs().Refresh();
+  TableDef table = db.CreateTableDef(name);
+  AppendText(table, PlayerField, "");
+  for (int week = 1; week <= weeks; ++week) {
+    AppendField(table, WeekTeamsColumn(week), dbInteger, 0, NotInWeek);
+    AppendField(table, WeekPointsColumn(week), dbInteger, 0, NotInWeek);
+  }
+  AppendField(table, YtdTeamsField, dbInteger, 0, 0);
+  AppendField(table, YtdPointsField, dbInteger, 0, 0);
+  AppendText(table, YtdColumnField, std::string(YtdPlaceholder));
+  AppendText(table, CurrentField, CurrentOn);
+  AppendField(table, WeeksPlayedField, dbInteger, 0, 0);
+  for (int week = 1; week <= weeks; ++week) AppendField(table, TieBreakerColumn(week), dbSingle, 0, NoTieBreaker);
+  db.TableDefs().Append(table);
+  CreateIndex(db, name, PlayerField);
+}
+
 void CreateRegistration(Database& db) {
   TableDef table = db.CreateTableDef(std::string(RegistrationTable));
   AppendField(table, WeeksField, dbInteger, 0, 1);

@@ -15,6 +15,10 @@ namespace vd {
 void CreateWeekTable(vb::dao::Database& db, int week);
 // WeekTotals with the columns of week 1, and its index; no rows.
 void CreateWeekTotals(vb::dao::Database& db);
+// WeekTotals made again empty, as removing every player from the season leaves it: Player, the teams and points
+// columns of weeks 1 to `weeks` in turn, YTDT, YTDP, YTDCol, Current, Wks, then the weeks' tie-breaker columns; and
+// its index.
+void RecreateWeekTotals(vb::dao::Database& db, int weeks);
 // Registration with its one record, Weeks = 1.
 void CreateRegistration(vb::dao::Database& db);
 // Week n's three WeekTotals columns; every row that exists takes -1, -1 and 1000, as a later row does by default.

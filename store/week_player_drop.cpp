@@ -25,26 +25,6 @@ int Whole(const Recordset& row, const std::string& field) {
   return static_cast<int>(row.Fields(field).Value().ToInteger());
 }
 
-// His row no longer counts the week: its teams and points leave the year to date, and a saved week his weeks.
-void UncountWeek(FrmVandreth& w, Recordset& row, int week, bool saved) {
-  const int weeks = std::max(0, Whole(row, WeeksPlayedField) - 1);
-  const int teams = std::max(0, Whole(row, WeekTeamsColumn(week)));
-  const int points = std::max(0, Whole(row, WeekPointsColumn(week)));
-  const int ytdTeams = Whole(row, YtdTeamsField) - teams;
-  const int ytdPoints = Whole(row, YtdPointsField) - points;
-  row.Edit();
-  row.Fields(CurrentField).SetValue(CurrentOff);
-  row.Fields(YtdTeamsField).SetValue(ytdTeams);
-  row.Fields(YtdPointsField).SetValue(ytdPoints);
-  row.Fields(WeekTeamsColumn(week)).SetValue(NotInWeek);
-  row.Fields(WeekPointsColumn(week)).SetValue(NotInWeek);
-  row.Fields(TieBreakerColumn(week)).SetValue(NoTieBreaker);
-  if (saved) row.Fields(WeeksPlayedField).SetValue(weeks);
-  const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, w.FlexGrid.CellWidth()};
-  row.Fields(YtdColumnField).SetValue(LeftWeekYtdText(ytdTeams, ytdPoints, fit));
-  row.Update();
-}
-
 // False when he has no WeekTotals row.
 bool LeaveWeek(FrmVandreth& w, const std::string& name, int week) {
   Database& db = *w.SeasonDb;
@@ -88,6 +68,25 @@ void DropFromSeason(Database& db, const std::string& name) {
 }
 
 }  // namespace
+
+void UncountWeek(FrmVandreth& w, vb::dao::Recordset& row, int week, bool saved) {
+  const int weeks = std::max(0, Whole(row, WeeksPlayedField) - 1);
+  const int teams = std::max(0, Whole(row, WeekTeamsColumn(week)));
+  const int points = std::max(0, Whole(row, WeekPointsColumn(week)));
+  const int ytdTeams = Whole(row, YtdTeamsField) - teams;
+  const int ytdPoints = Whole(row, YtdPointsField) - points;
+  row.Edit();
+  row.Fields(CurrentField).SetValue(CurrentOff);
+  row.Fields(YtdTeamsField).SetValue(ytdTeams);
+  row.Fields(YtdPointsField).SetValue(ytdPoints);
+  row.Fields(WeekTeamsColumn(week)).SetValue(NotInWeek);
+  row.Fields(WeekPointsColumn(week)).SetValue(NotInWeek);
+  row.Fields(TieBreakerColumn(week)).SetValue(NoTieBreaker);
+  if (saved) row.Fields(WeeksPlayedField).SetValue(weeks);
+  const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, w.FlexGrid.CellWidth()};
+  row.Fields(YtdColumnField).SetValue(LeftWeekYtdText(ytdTeams, ytdPoints, fit));
+  row.Update();
+}
 
 void DropPlayerFromWeek(FrmVandreth& w) {
   const std::string name = w.FlexGrid.Text();

@@ -95,6 +95,7 @@ std::optional<ScriptedHost::Entry> ScriptedHost::Take(Kind kind, const std::stri
 int ScriptedHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   flags_.push_back(buttons);
   auto e = Take(Kind::MsgBox, prompt, title, "\"" + prompt + "\" titled \"" + title + "\"");
+  if (WhenMsgBoxAnswered) WhenMsgBoxAnswered(prompt);
   return e ? e->button : vb::qt::MsgBoxEscapeAnswer(buttons);
 }
 

@@ -52,6 +52,8 @@ public:
   bool ShowsHelpWindow = false;
   bool CallsBrowser = false;
 
+  // Runs as each message box is answered, before its answer returns: a test acts at that moment of a command.
+  std::function<void(const std::string& prompt)> WhenMsgBoxAnswered;
   // The flag words of the message boxes shown, in order.
   const std::vector<int>& MsgBoxFlags() const { return flags_; }
   int Beeps() const { return beeps_; }

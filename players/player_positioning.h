@@ -1,0 +1,17 @@
+#pragma once
+// Position Players By: the player columns put in a PlayerOrder (the player menu's MnuOrder, the Players menu's
+// MnuPlayerPos, and the week store's automatic positioning after a save or a load), and the player menu's Current
+// Players, which moves one player's column to the clicked one.
+
+namespace vd {
+
+class FrmVandreth;
+
+// MnuOrder_Click: a changed week is saved first (asked unless "Auto" is on); then the columns follow the order read
+// from WeekTotals, or, for OrderBlankPicks, the columns without a first pick lead. The redraw is left as it is.
+void PositionPlayersBy(FrmVandreth& w, int PlayerOrder);
+
+// MnuPlayers_Click: while the player menu is up, the player of an unchecked item moves to the clicked column.
+void MovePlayerToClickedColumn(FrmVandreth& w, int Index);
+
+}  // namespace vd
