@@ -146,6 +146,8 @@ public:
   int PlayerItemIndex = 0;
   // PicksListDrag: 1 while files dragged out of the picks files window's list are under way.
   int PicksListDrag = 0;
+  // ReportOpenedMark: "OLE" from a View Report that opened its report until the totals pop-up's button clears it.
+  std::string ReportOpenedMark;
 
   // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
   // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
@@ -255,6 +257,23 @@ public:
   void TxtName_Change();
   void TxtName_GotFocus();
   void TxtName_DblClick();
+  // The totals list: its buttons (0 and 1 hidden, 2 the pop-up, 3 the sort), the pop-up's view items, the list's
+  // drop button (also a click on its caption LblPlayer(1)), a click in the list, its keys.
+  void CmdList_Click(int Index);
+  void CmdList_GotFocus(int Index);
+  void CmdList_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void MnuList_Click(int Index);
+  void MnuListP_Click(int Index);
+  void CmbTotals_DropButtonClick();
+  void CmbTotals_Click();
+  void CmbTotals_KeyDown(int& KeyCode, int Shift);
+  void LblPlayer_Click(int Index);
+  // The Reports menus: Make and View Report of the pop-up; the menu bar's title, its entries and submenus.
+  void MnuReMake_Click(int Index);
+  void MnuReports_Click();
+  void MnuReport_Click(int Index);
+  void MnuReWeek_Click(int Index);
+  void MnuReStats_Click(int Index);
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
@@ -327,6 +346,11 @@ public:
   vb::ControlArray<vb::Menu> MnuPlayerRem{*this, "MnuPlayerRem", &DesignedUpTo(MnuAPlayers, 2)};
   vb::ControlArray<vb::Menu> MnuPlayerPos{*this, "MnuPlayerPos", &DesignedUpTo(MnuAPlayers, 4)};
   vb::Menu MnuReports{*this, "MnuReports"};
+  // The Reports menu: Grid, Current Week, Year To Date, Week By Week (MnuReWeek), a separator, Player Stats
+  // (MnuReStats); each submenu holds All Players, a separator and one item per player whose report exists.
+  vb::ControlArray<vb::Menu> MnuReport{*this, "MnuReport", &MnuReports};
+  vb::ControlArray<vb::Menu> MnuReWeek{*this, "MnuReWeek", &DesignedUpTo(MnuReport, 3)};
+  vb::ControlArray<vb::Menu> MnuReStats{*this, "MnuReStats", &DesignedUpTo(MnuReport, 5)};
   vb::Menu MnuTools{*this, "MnuTools"};
   vb::ControlArray<vb::Menu> MnuTool{*this, "MnuTool", &MnuTools};
   vb::ControlArray<vb::Menu> MnuStats{*this, "MnuStats", &DesignedUpTo(MnuTool, 0)};
@@ -352,6 +376,8 @@ public:
   vb::Menu MnuPopList{*this, "MnuPopList"};
   vb::ControlArray<vb::Menu> MnuList{*this, "MnuList", &MnuPopList};
   vb::ControlArray<vb::Menu> MnuListP{*this, "MnuListP", &DesignedUpTo(MnuList, 2)};
+  // MnuList(4) "&Reports" carries Make Report and View Report.
+  vb::ControlArray<vb::Menu> MnuReMake{*this, "MnuReMake", &DesignedUpTo(MnuList, 4)};
   // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu's submenus.
   vb::Menu MnuPopInfo{*this, "MnuPopInfo"};
   vb::Menu MnuClear{*this, "MnuClear", &MnuPopInfo};
@@ -370,6 +396,7 @@ private:
   void PlaceGridEditors();
   void BuildMenus();
   void BuildPopupMenus();
+  void PlaceTotalsButtons();
   int weekDirty_ = 0;
   std::unique_ptr<FrmOptions> options_;
   std::unique_ptr<FrmNew> seasonDialog_;

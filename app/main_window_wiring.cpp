@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/totals_handlers.h"
 #include "grid/editor_commits.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
@@ -84,6 +85,7 @@ void ConnectHandlers(FrmVandreth& w) {
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
   w.KeyDown = [&w](int& KeyCode, int Shift) { w.Form_KeyDown(KeyCode, Shift); };
   w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
+  ConnectTotalsHandlers(w);
 }
 
 }  // namespace
