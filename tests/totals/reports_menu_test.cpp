@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,8 +53,9 @@ protected:
       if (sub.Exists(i)) captions.push_back(sub(i).Caption());
     return captions;
   }
-  // The last document handed to the opener, or "".
-  std::string LastOpened() const {
+  // The last document handed to the opener through the slot, or "", once the opener has ended.
+  std::string LastOpened(int slot) const {
+    while (w.OLE(slot).ProgramRuns()) usleep(1000);
     std::ifstream in(opened_);
     std::string line, last;
     while (std::getline(in, line)) last = line;
@@ -125,13 +127,13 @@ TEST_F(ReportsMenuTest, TheMenuBarEntriesOpenTheirSlots) {
   const std::string stats = PutReport("Player Stats.wri");
   OpenMenu();
   w.MnuReport(0).RaiseClick();
-  EXPECT_EQ(LastOpened(), grid);
+  EXPECT_EQ(LastOpened(GridReportSlot), grid);
   EXPECT_NE(w.OLE(GridReportSlot).Process(), 0);
   w.MnuReWeek(2).RaiseClick();
-  EXPECT_EQ(LastOpened(), ace);
+  EXPECT_EQ(LastOpened(PlayerWeeksReportSlot), ace);
   EXPECT_NE(w.OLE(PlayerWeeksReportSlot).Process(), 0);
   w.MnuReStats(0).RaiseClick();
-  EXPECT_EQ(LastOpened(), stats);
+  EXPECT_EQ(LastOpened(PlayerStatsReportSlot), stats);
   EXPECT_NE(w.OLE(PlayerStatsReportSlot).Process(), 0);
   EXPECT_EQ(w.ReportOpenedMark, "");
 }
@@ -156,7 +158,7 @@ TEST_F(ReportsMenuTest, ViewReportOpensTheViewsFileInItsSlot) {
     w.LblPlayer(1).SetCaption(c.caption);
     host.ExpectPopupMenu(c.item);
     ASSERT_TRUE(vb::UserClick(w.CmdList(PopupButton)));
-    EXPECT_EQ(LastOpened(), path);
+    EXPECT_EQ(LastOpened(c.slot), path);
     EXPECT_NE(w.OLE(c.slot).Process(), 0);
     // The pop-up button found the mark and cleared it.
     EXPECT_EQ(w.ReportOpenedMark, "");
@@ -175,7 +177,7 @@ TEST_F(ReportsMenuTest, AReportDeletedFirstOpensNothingAndTheGridTakesTheFocus) 
   w.MnuReMake(1).RaiseClick();
   EXPECT_EQ(w.ReportOpenedMark, "");
   EXPECT_EQ(w.OLE(WeekTotalsReportSlot).Process(), 0);
-  EXPECT_EQ(LastOpened(), "");
+  EXPECT_EQ(LastOpened(WeekTotalsReportSlot), "");
   EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
 }
 

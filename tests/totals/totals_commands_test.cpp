@@ -74,7 +74,7 @@ TEST_F(ListCommandsTest, ThePopupOffersTheReportByItsFileAndItsState) {
       {false, false, true, false, true},
       {true, false, true, true, true},
       {true, true, false, true, true},  // an open report can be viewed, not made again
-      {false, true, false, false, false},  // open and missing: no Reports submenu
+      {false, true, true, false, false},  // open and missing: no Reports submenu at all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.file) + std::to_string(c.open));
