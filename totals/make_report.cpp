@@ -25,17 +25,10 @@ int ShownWeekPlayers(FrmVandreth& w) {
   return w.SeasonDb->TableDefs()[WeekTableName(week)].Fields().Count() - WeekFixedFieldCount;
 }
 
-int SeasonPlayers(FrmVandreth& w) {
-  int players = 0;
-  for (const YtdEntry& r : ReadYtdRows(*w.SeasonDb))
-    if (!r.Player.empty()) ++players;
-  return players;
-}
-
 std::string KindLine(FrmVandreth& w, const ReportChoice& report) {
   switch (report.Kind) {
     case ReportKind::WeekTotals: return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(ShownWeekPlayers(w));
-    case ReportKind::YearToDate: return "Year To Date | Players: " + N(SeasonPlayers(w));
+    case ReportKind::YearToDate: return "Year To Date | Players: " + std::to_string(SeasonPlayerNames(*w.SeasonDb).size());
     case ReportKind::WeekByWeek: return "Week By Week";
     case ReportKind::PlayerWeeks: return "Week By Week | " + report.Player;
     case ReportKind::PlayerStats: return "Player Stats";

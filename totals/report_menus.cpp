@@ -39,17 +39,6 @@ bool OpenReport(FrmVandreth& w, int slot, const std::string& fileName) {
   }
 }
 
-void MakeShownReport(FrmVandreth& w) {
-  const std::string caption = w.TotalsListKind();
-  if (vb::SameText(caption, WeekByWeekCaption) || vb::SameText(caption, PlayerStatsCaption)) {
-    w.NeutralOption().SetFocus();
-    vb::Screen.SetMousePointer(vb::vbHourglass);
-    vb::Pause(StepPauseSeconds);
-  }
-  MakeReport(w);
-  vb::Screen.SetMousePointer(vb::vbDefault);
-}
-
 void ViewShownReport(FrmVandreth& w) {
   w.FlexGrid.SetFocus();
   vb::Pause(StepPauseSeconds);
@@ -86,11 +75,7 @@ void OfferPlayer(FrmVandreth& w, int item, vb::ControlArray<vb::Menu>& sub, cons
 }
 
 void OfferPlayerReports(FrmVandreth& w) {
-  std::vector<std::string> players;
-  for (const YtdEntry& r : ReadYtdRows(*w.SeasonDb))
-    if (!r.Player.empty()) players.push_back(r.Player);
-  SortNames(players);
-  for (const std::string& p : players) {
+  for (const std::string& p : SeasonPlayerNames(*w.SeasonDb)) {
     if (Exists(w, PlayerWeeksFileName(p))) OfferPlayer(w, WeekByWeekItem, w.MnuReWeek, p);
     if (Exists(w, PlayerStatsFileName(p))) OfferPlayer(w, PlayerStatsItem, w.MnuReStats, p);
   }
@@ -107,6 +92,19 @@ void OpenSubmenuReport(FrmVandreth& w, vb::ControlArray<vb::Menu>& sub, int Inde
 }
 
 }  // namespace
+
+void MakeShownReport(FrmVandreth& w, vb::Control* alsoPointed) {
+  const std::string caption = w.TotalsListKind();
+  if (vb::SameText(caption, WeekByWeekCaption) || vb::SameText(caption, PlayerStatsCaption)) {
+    w.NeutralOption().SetFocus();
+    vb::Screen.SetMousePointer(vb::vbHourglass);
+    if (alsoPointed) alsoPointed->SetMousePointer(vb::vbHourglass);
+    vb::Pause(StepPauseSeconds);
+  }
+  MakeReport(w);
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  if (alsoPointed) alsoPointed->SetMousePointer(vb::vbDefault);
+}
 
 std::optional<std::string> FindReportFile(const FrmVandreth& w, const std::string& fileName) {
   const std::vector<std::string> found =

@@ -5,12 +5,20 @@
 #include <optional>
 #include <string>
 
+namespace vb {
+class Control;
+}
+
 namespace vd {
 
 class FrmVandreth;
 
 // The report's name as the season's Reports folder spells it, hidden files included; nothing when missing.
 std::optional<std::string> FindReportFile(const FrmVandreth& w, const std::string& fileName);
+
+// Make Report as the user asks for it: the long reports (week by week, every player's statistics) move the focus
+// away and show the hourglass, also over `alsoPointed` when given, while the report is written.
+void MakeShownReport(FrmVandreth& w, vb::Control* alsoPointed = nullptr);
 
 // MnuReMake_Click: 0 Make Report, 1 View Report.
 void ReportMakeClick(FrmVandreth& w, int Index);

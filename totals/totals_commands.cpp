@@ -9,7 +9,7 @@
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "store/week_store.h"
-#include "totals/make_report.h"
+#include "totals/report_menus.h"
 #include "totals/player_stats.h"
 #include "totals/report_names.h"
 #include "totals/totals_by_name.h"
@@ -28,9 +28,6 @@ bool ShowsWeekTotals(const FrmVandreth& w) {
   return vb::SameText(w.TotalsListKind(), WeekTotalsCaption(w.CmbWeek.Text()));
 }
 bool ShowsYearToDate(const FrmVandreth& w) { return vb::SameText(w.TotalsListKind(), YearToDateCaption); }
-bool ShowsLongReport(const FrmVandreth& w) {
-  return vb::SameText(w.TotalsListKind(), WeekByWeekCaption) || vb::SameText(w.TotalsListKind(), PlayerStatsCaption);
-}
 
 bool SortShowsRanking(const FrmVandreth& w) { return w.CmdList(SortButton).Picture() == w.CmdList(0).Picture(); }
 
@@ -160,16 +157,7 @@ void TotalsListClick(FrmVandreth& w) {
   if (!w.Visible() || list.ListIndex() == -1) return;
   const int count = list.ListCount();
   if (count > 3 && list.ListIndex() == count - 2 && IsMakeReportCell(list.List(count - 2, 1))) {
-    const bool longReport = ShowsLongReport(w);
-    if (longReport) {
-      w.NeutralOption().SetFocus();
-      vb::Screen.SetMousePointer(vb::vbHourglass);
-      list.SetMousePointer(vb::vbHourglass);
-      vb::Pause(StepPauseSeconds);
-    }
-    MakeReport(w);
-    vb::Screen.SetMousePointer(vb::vbDefault);
-    list.SetMousePointer(vb::vbDefault);
+    MakeShownReport(w, &list);
   }
   list.SetListIndex(-1);
   w.CmdList(SortButton).SetVisible(false);

@@ -19,18 +19,10 @@ constexpr int ViewReportItem = 1;
 constexpr float PopupRight = 150;
 constexpr float PopupAboveButton = 100;
 
-std::vector<std::string> SeasonPlayerNames(FrmVandreth& w) {
-  std::vector<std::string> names;
-  for (const YtdEntry& r : ReadYtdRows(*w.SeasonDb))
-    if (!r.Player.empty()) names.push_back(r.Player);
-  SortNames(names);
-  return names;
-}
-
 void PreparePlayerItems(FrmVandreth& w) {
   std::vector<std::string> names;
   try {
-    names = SeasonPlayerNames(w);
+    names = SeasonPlayerNames(*w.SeasonDb);
   } catch (const std::exception&) {
     // No player items: the views of every player are still offered.
   }
