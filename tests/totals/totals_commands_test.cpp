@@ -1,5 +1,7 @@
 // The totals list's commands through the form model: the pop-up and its items, the save before it, the sort
 // button, the drop button's tail repair, a click on the MakeReportRow, the keys and Esc in Week By Week.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,9 +10,11 @@
 #include <fstream>
 
 #include "app/document_slots.h"
+#include "app/mailbox_words.h"
 #include "app/options_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
 #include "platform/vb_error.h"
 #include "store/season_layout.h"
 #include "store/season_schema.h"
@@ -239,6 +243,26 @@ TEST_F(ListCommandsTest, OtherButtonsHideTheSortButtonWhenFocused) {
   EXPECT_TRUE(w.CmdList(SortButton).Visible());
   w.CmdList(PopupButton).SetFocus();
   EXPECT_FALSE(w.CmdList(SortButton).Visible());
+}
+
+// The Qt list raises its drop-button event as it shows its list; the commands' own drops and focus changes must
+// not run the drop-button command, which would ask to save the changed week first.
+TEST_F(ListCommandsTest, TheCommandsOwnDropsNeverRunTheDropButtonCommand) {
+  ThreePlayers();
+  w.SetWeekDirty(1);
+  w.MnuList(1).RaiseClick();
+  ASSERT_TRUE(w.CmbTotals.Dropped());
+  vb::qt::FormFace* face = vb::qt::FormFace::Find(w);
+  ASSERT_NE(face, nullptr);
+  auto* list = qobject_cast<QComboBox*>(face->WidgetOf(w.CmbTotals));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->view()->isVisible());
+  w.CmbTotals.CloseUp();
+  ASSERT_TRUE(vb::UserClick(w.CmdList(SortButton)));
+  EXPECT_TRUE(list->view()->isVisible());
+  w.CmbTotals.CloseUp();
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_EQ(RequestWord(w), "");
 }
 
 TEST_F(ListCommandsTest, EscDuringWeekByWeekLeavesTheWeeksTotalsUndropped) {
