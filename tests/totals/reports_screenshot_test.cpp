@@ -59,5 +59,25 @@ TEST_F(ReportsScreenshotTest, TheTotalsPopupWithItsReportsSubmenu) {
   popup.hide();
 }
 
+TEST_F(ReportsScreenshotTest, TheSortButtonBesideTheDroppedList) {
+  StartOnSavedWeek();
+  ASSERT_TRUE(BecomesActive(w));
+  host.ExpectPopupMenu("Current Week");
+  ASSERT_TRUE(vb::UserClick(w.CmdList(PopupButton)));
+  ASSERT_TRUE(w.CmbTotals.Dropped());
+  ASSERT_TRUE(w.CmdList(SortButton).Visible());
+  EXPECT_EQ(w.CmdList(SortButton).Picture(), w.CmdList(0).Picture());
+  EXPECT_TRUE(WidgetOf(w.CmdList(SortButton))->isVisible());
+  const QImage shot = vb::test::SaveScreenArea(Face(w).frameGeometry(), "screen_totals_sort_button");
+  EXPECT_FALSE(shot.isNull());
+  w.CmbTotals.CloseUp();
+  // In name order the button carries the other picture.
+  ASSERT_TRUE(vb::UserClick(w.CmdList(SortButton)));
+  EXPECT_EQ(w.CmdList(SortButton).Picture(), w.CmdList(1).Picture());
+  const QImage byName = vb::test::SaveScreenArea(Face(w).frameGeometry(), "screen_totals_by_name");
+  EXPECT_FALSE(byName.isNull());
+  w.CmbTotals.CloseUp();
+}
+
 }  // namespace
 }  // namespace vd::testing
