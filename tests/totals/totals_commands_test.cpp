@@ -265,6 +265,40 @@ TEST_F(ListCommandsTest, TheCommandsOwnDropsNeverRunTheDropButtonCommand) {
   EXPECT_EQ(RequestWord(w), "");
 }
 
+// The user's own drop, through the Qt list's button or a click on the caption, runs the drop-button command once.
+TEST_F(ListCommandsTest, TheUsersDropThroughTheQtListOrTheCaptionRunsTheDropButtonCommand) {
+  ThreePlayers();
+  OpenReport(WeekTotalsReportSlot);
+  vb::qt::FormFace* face = vb::qt::FormFace::Find(w);
+  ASSERT_NE(face, nullptr);
+  auto* list = qobject_cast<QComboBox*>(face->WidgetOf(w.CmbTotals));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(ShapeOfList(), "BHBPPPBMB");
+  list->showPopup();
+  EXPECT_TRUE(list->view()->isVisible());
+  EXPECT_TRUE(w.CmbTotals.Dropped());
+  EXPECT_EQ(ShapeOfList(), "BHBPPPB");
+  EXPECT_TRUE(w.CmdList(SortButton).Visible());
+  list->hidePopup();
+  w.CmbTotals.CloseUp();
+  CloseReport(WeekTotalsReportSlot);
+  ASSERT_TRUE(vb::UserClick(w.LblPlayer(1)));
+  EXPECT_EQ(ShapeOfList(), "BHBPPPBMB");
+  EXPECT_TRUE(w.CmbTotals.Dropped());
+  w.CmbTotals.CloseUp();
+}
+
+TEST_F(ListCommandsTest, TheHiddenButtonsOnlyEndTheEditAndFocusTheGrid) {
+  ThreePlayers();
+  const std::vector<ListRow> before = Rows();
+  for (int button : {0, 1}) {
+    w.CmbWeek.SetFocus();
+    w.CmdList(button).RaiseClick();
+    EXPECT_TRUE(GridFocused());
+  }
+  EXPECT_EQ(Rows(), before);
+}
+
 TEST_F(ListCommandsTest, EscDuringWeekByWeekLeavesTheWeeksTotalsUndropped) {
   MakeWeeks(17);
   std::vector<std::string> names;
