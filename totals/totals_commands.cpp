@@ -10,7 +10,6 @@
 #include "platform/text/search.h"
 #include "store/week_store.h"
 #include "totals/report_menus.h"
-#include "totals/player_stats.h"
 #include "totals/report_names.h"
 #include "totals/totals_by_name.h"
 #include "totals/totals_list.h"

@@ -304,6 +304,17 @@ TEST_F(ReportFileTest, AFailedFirstWriteLeavesNoReport) {
   EXPECT_FALSE(std::filesystem::exists(ReportPath("Week 3 Totals.wri")));
 }
 
+TEST_F(ReportFileTest, ColumnsCountCharactersNotBytes) {
+  MakeWeeks(3, 3);
+  ListOf("Week 3 Totals", {HeaderListRow("|    WEEK 3   | 1 |"), BlankListRow(),
+                           PlayerListRow("1 - Zo\u00eb" + B(35), "Points:  45" + B(17), "Teams:  9" + B(17))});
+  MakeReport(w);
+  const std::vector<std::string> body = Body("Week 3 Totals.wri");
+  ASSERT_EQ(body.size(), 1u);
+  // The e with its diaeresis takes two bytes and one column.
+  EXPECT_EQ(body[0], "1 - Zo\u00eb" + B(21) + "Points:  45" + B(17) + "Teams:  9");
+}
+
 class GermanReportFileTest : public vb::test::UnderGermanLocale<ReportFileTest> {};
 
 TEST_F(GermanReportFileTest, TheDateTakesTheLocalesSeparator) {
