@@ -148,6 +148,8 @@ public:
   int PicksListDrag = 0;
   // The guess box's last text that was no CommandBox code: a code written over a guess being typed commits it first.
   std::string TypedGuess;
+  // ReportOpenedMark: "OLE" from a View Report that opened its report until the totals pop-up's button clears it.
+  std::string ReportOpenedMark;
 
   // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
   // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
@@ -267,6 +269,22 @@ public:
   void TxtName_Change();
   void TxtName_GotFocus();
   void TxtName_DblClick();
+  // The totals list: its buttons (0 and 1 hidden, 2 the pop-up, 3 the sort), the pop-up's view items, the list's
+  // drop button, a click in the list, its keys.
+  void CmdList_Click(int Index);
+  void CmdList_GotFocus(int Index);
+  void CmdList_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void MnuList_Click(int Index);
+  void MnuListP_Click(int Index);
+  void CmbTotals_DropButtonClick();
+  void CmbTotals_Click();
+  void CmbTotals_KeyDown(int& KeyCode, int Shift);
+  // The Reports menus: Make and View Report of the pop-up; the menu bar's title, its entries and submenus.
+  void MnuReMake_Click(int Index);
+  void MnuReports_Click();
+  void MnuReport_Click(int Index);
+  void MnuReWeek_Click(int Index);
+  void MnuReStats_Click(int Index);
 
   // --- The frame: closing, the Help title, the printing and export entries, the window's surface.
   // Before the window closes: a changed week saved or not; Cancel keeps the window open.
@@ -374,6 +392,11 @@ public:
   vb::ControlArray<vb::Menu> MnuPlayerRem{*this, "MnuPlayerRem", &DesignedUpTo(MnuAPlayers, 2)};
   vb::ControlArray<vb::Menu> MnuPlayerPos{*this, "MnuPlayerPos", &DesignedUpTo(MnuAPlayers, 4)};
   vb::Menu MnuReports{*this, "MnuReports"};
+  // The Reports menu: Grid, Current Week, Year To Date, Week By Week (MnuReWeek), a separator, Player Stats
+  // (MnuReStats); each submenu holds All Players, a separator and one item per player whose report exists.
+  vb::ControlArray<vb::Menu> MnuReport{*this, "MnuReport", &MnuReports};
+  vb::ControlArray<vb::Menu> MnuReWeek{*this, "MnuReWeek", &DesignedUpTo(MnuReport, 3)};
+  vb::ControlArray<vb::Menu> MnuReStats{*this, "MnuReStats", &DesignedUpTo(MnuReport, 5)};
   vb::Menu MnuTools{*this, "MnuTools"};
   vb::ControlArray<vb::Menu> MnuTool{*this, "MnuTool", &MnuTools};
   vb::ControlArray<vb::Menu> MnuStats{*this, "MnuStats", &DesignedUpTo(MnuTool, 0)};
@@ -398,6 +421,8 @@ public:
   vb::Menu MnuPopList{*this, "MnuPopList"};
   vb::ControlArray<vb::Menu> MnuList{*this, "MnuList", &MnuPopList};
   vb::ControlArray<vb::Menu> MnuListP{*this, "MnuListP", &DesignedUpTo(MnuList, 2)};
+  // MnuList(4) "&Reports" carries Make Report and View Report.
+  vb::ControlArray<vb::Menu> MnuReMake{*this, "MnuReMake", &DesignedUpTo(MnuList, 4)};
   // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu's submenus.
   vb::Menu MnuPopInfo{*this, "MnuPopInfo"};
   vb::Menu MnuClear{*this, "MnuClear", &MnuPopInfo};
@@ -418,6 +443,7 @@ private:
   void PlaceScrollButtons();
   void BuildMenus();
   void BuildPopupMenus();
+  void PlaceTotalsButtons();
   int weekDirty_ = 0;
   std::unique_ptr<FrmOptions> options_;
   std::unique_ptr<FrmNew> seasonDialog_;

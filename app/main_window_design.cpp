@@ -143,6 +143,7 @@ void FrmVandreth::PlaceControls() {
     vb::CommandButton& b = CmdList.Add(i);
     b.SetVisible(false);
   }
+  PlaceTotalsButtons();
   // The progress strip lies over the list and its caption.
   PicBar.Move(FrmGrid.Left() + CmbTotals.Left(), FrmGrid.Top() + CmbTotals.Top(), 5025, 315);
   PicBar.SetVisible(false);
@@ -263,6 +264,10 @@ void FrmVandreth::BuildMenus() {
                                  {6, "&YTD Points"}, {7, "YT&D Teams"}, {8, "-"}, {9, "&Last Week"},
                                  {10, "&Blank Picks"}});
   MnuReports.SetCaption("&Reports");
+  DesignMenuItems(MnuReport, {{0, "&Grid"}, {1, "&Current Week"}, {2, "&Year To Date"}, {3, "&Week By Week"},
+                              {4, "-"}, {5, "&Player Stats"}});
+  DesignMenuItems(MnuReWeek, {{0, "All &Players"}, {1, "-"}});
+  DesignMenuItems(MnuReStats, {{0, "All &Players"}, {1, "-"}});
 
   MnuTools.SetCaption("&Tools");
   DesignMenuItems(MnuTool, {{0, "&Stats"}, {1, "-"}, {2, "&Viewer"}, {3, "Sprea&dsheet "}, {4, "-"}, {5, "&Options..."}});
@@ -296,6 +301,29 @@ void FrmVandreth::BuildMenus() {
   DesignMenuItems(MnuList, {{0, "&Current Week"}, {1, "&Year To Date"}, {2, "&Week By Week"}});
   DesignMenuItems(MnuListP, {{0, "All &Players"}, {1, "-"}});
   MnuListP(1).SetVisible(false);
+  DesignMenuItems(MnuList, {{3, "-"}, {4, "&Reports"}});
+  DesignMenuItems(MnuReMake, {{0, "&Make Report"}, {1, "View &Report"}});
+}
+
+// The totals list's buttons: the two hidden ones carry the sort button's pictures for ranking and name order.
+void FrmVandreth::PlaceTotalsButtons() {
+  for (int i = 0; i <= 3; ++i) CmdList(i).SetContainer(&FrmGrid);
+  CmdList(0).SetCaption("&Save");
+  CmdList(0).Move(0, 0, 1215, 315);
+  CmdList(0).SetEnabled(false);
+  CmdList(0).SetPicture("list_by_name");
+  CmdList(1).SetCaption("&Print");
+  CmdList(1).Move(0, 0, 1215, 315);
+  CmdList(1).SetEnabled(false);
+  CmdList(1).SetPicture("list_by_points");
+  for (int i : {2, 3}) {
+    CmdList(i).SetStyle(1);
+    CmdList(i).SetBackColor(HeaderBackColor);
+  }
+  CmdList(2).Move(6420, 5170, 270, 270);
+  CmdList(2).SetPicture("totals_menu");
+  CmdList(2).SetVisible(true);
+  CmdList(3).Move(6180, 5175, 270, 270);
 }
 
 // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu with its submenus.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/totals_handlers.h"
 #include "grid/editor_commits.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
@@ -108,6 +109,7 @@ void ConnectHandlers(FrmVandreth& w) {
   w.KeyDown = [&w](int& KeyCode, int Shift) { w.Form_KeyDown(KeyCode, Shift); };
   w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
   ConnectFrameHandlers(w);
+  ConnectTotalsHandlers(w);
 }
 
 }  // namespace

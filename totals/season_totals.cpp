@@ -43,6 +43,14 @@ std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Database& db, int week) {
   return rows;
 }
 
+std::vector<std::string> SeasonPlayerNames(vb::dao::Database& db) {
+  std::vector<std::string> names;
+  for (const YtdEntry& r : ReadYtdRows(db))
+    if (!r.Player.empty()) names.push_back(r.Player);
+  SortNames(names);
+  return names;
+}
+
 std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db) {
   vb::dao::Recordset rs = db.OpenRecordset("SELECT Player, YTDT, YTDP, Wks FROM WeekTotals", vb::dao::dbOpenSnapshot);
   std::vector<YtdEntry> rows;

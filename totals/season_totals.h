@@ -52,6 +52,9 @@ std::vector<RankedSavedWeek> RankSavedWeeks(vb::dao::Database& db, int weeks, Fi
 // The saved weeks in which the player has a row whose points are not -1.
 std::vector<ListedWeek> PlayedWeeks(const std::vector<RankedSavedWeek>& weeks, const std::string& player);
 
+// The named players of WeekTotals in name order.
+std::vector<std::string> SeasonPlayerNames(vb::dao::Database& db);
+
 // The named players with more than `weeks` saved weeks (Wks), in name order.
 std::vector<std::string> PlayersWithMoreWeeksThan(vb::dao::Database& db, int weeks);
 

@@ -137,11 +137,13 @@ void TotalsList::FillYearToDate() {
   AddTail(YearToDateTotals);
 }
 
+void TotalsList::AddTail(int kind) { AppendListTail(w_, kind, kind == YearToDateTotals); }
+
 // While the view's report is not open the list ends blank, MakeReportRow, blank; the week-by-week views bring
 // their own closing blank row.
-void TotalsList::AddTail(int kind) {
-  vb::ComboBox& list = w_.CmbTotals;
-  const bool reportOpen = w_.OLE(ReportSlotOf(kind)).ProgramRuns();
+void AppendListTail(FrmVandreth& w, int kind, bool oneBlankReportText) {
+  vb::ComboBox& list = w.CmbTotals;
+  const bool reportOpen = w.OLE(ReportSlotOf(kind)).ProgramRuns();
   const bool ranking = kind == CurrentWeekTotals || kind == YearToDateTotals;
   if (reportOpen) {
     if (ranking) AppendRow(list, BlankListRow());
@@ -149,7 +151,7 @@ void TotalsList::AddTail(int kind) {
   }
   if (list.ListCount() <= 1) return;
   if (ranking) AppendRow(list, BlankListRow());
-  AppendRow(list, MakeReportRow(kind == YearToDateTotals));
+  AppendRow(list, MakeReportRow(oneBlankReportText));
   AppendRow(list, BlankListRow());
 }
 

@@ -13,6 +13,11 @@ class FrmVandreth;
 // The first tie breaker the Options window shows now: "Total &Score" selected, or the teams.
 FirstTieBreaker LiveTieOrder(const FrmVandreth& w);
 
+// The list's tail by the view's report state: one blank row while the report is open, else (for a list of more
+// than one row) blank, MakeReportRow, blank; the year to date's ranked view writes its report row with one
+// leading blank.
+void AppendListTail(FrmVandreth& w, int kind, bool oneBlankReportText);
+
 class TotalsList : public TotalsListFill {
 public:
   explicit TotalsList(FrmVandreth& w) : w_(w) {}

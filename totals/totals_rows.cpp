@@ -39,13 +39,21 @@ std::string WeekHeaderText(const std::string& upperWeek, int players) { return B
 std::string YtdHeaderText(int players) { return Bars(8, 6, "YTD", players); }
 
 TotalsRow CurrentWeekPlayerRow(int place, const std::string& player, int points, int teams) {
-  return PlayerListRow(PlaceAndName(place, player) + vb::Space(NameTail),
+  return CurrentWeekRowAfter(N(place) + " - ", player, points, teams);
+}
+
+TotalsRow CurrentWeekRowAfter(const std::string& placeText, const std::string& player, int points, int teams) {
+  return PlayerListRow(placeText + player + vb::Space(NameTail),
                    "Points:  " + N(points) + vb::Space(CurrentCountTail),
                    "Teams:  " + N(teams) + vb::Space(CurrentCountTail));
 }
 
 TotalsRow YtdPlayerRow(int place, const std::string& player, int weeks, int points, int teams) {
-  return PlayerListRow(PlaceAndName(place, player) + " [" + N(weeks) + "]" + vb::Space(NameTail),
+  return YtdRowAfter(N(place) + " - ", player, weeks, points, teams);
+}
+
+TotalsRow YtdRowAfter(const std::string& placeText, const std::string& player, int weeks, int points, int teams) {
+  return PlayerListRow(placeText + player + " [" + N(weeks) + "]" + vb::Space(NameTail),
                    "Points:  " + N(points) + vb::Space(CurrentCountTail),
                    "Teams:  " + N(teams) + vb::Space(YtdTeamsTail));
 }
@@ -72,6 +80,12 @@ void AppendRow(vb::ComboBox& list, const TotalsRow& row) {
   if (row.Cells[0].IsNull()) list.SetList(at, 0, vb::Variant());
   for (int c = 1; c < 3; ++c)
     if (!row.Cells[c].IsNull()) list.SetList(at, c, row.Cells[c]);
+}
+
+std::vector<TotalsRow> ReadListRows(const vb::ComboBox& list) {
+  std::vector<TotalsRow> rows;
+  for (int r = 0; r < list.ListCount(); ++r) rows.push_back({{list.List(r, 0), list.List(r, 1), list.List(r, 2)}});
+  return rows;
 }
 
 void StartTotalsList(vb::ComboBox& list, double firstColumnPoints) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/variant.h"
 
@@ -35,6 +36,9 @@ std::string YtdHeaderText(int players);                                 // "|   
 // Player rows of the three kinds of view.
 TotalsRow CurrentWeekPlayerRow(int place, const std::string& player, int points, int teams);
 TotalsRow YtdPlayerRow(int place, const std::string& player, int weeks, int points, int teams);
+// The same rows with the place already written: "2 - ", "  2 - ", "100-".
+TotalsRow CurrentWeekRowAfter(const std::string& placeText, const std::string& player, int points, int teams);
+TotalsRow YtdRowAfter(const std::string& placeText, const std::string& player, int weeks, int points, int teams);
 TotalsRow WeekByWeekPlayerRow(int place, const std::string& player, int points, int teams);
 // The name row of a player without a saved week.
 TotalsRow NoWeeksPlayerRow(const std::string& player);
@@ -44,6 +48,8 @@ std::string WeekPlayerCountText(const std::string& weekText, int players);
 std::string YtdPlayerCountText(int players);
 
 void AppendRow(vb::ComboBox& list, const TotalsRow& row);
+// Every row of the list as it stands, its unset cells kept.
+std::vector<TotalsRow> ReadListRows(const vb::ComboBox& list);
 // Every fill starts so: the list emptied, its first column `firstColumnPoints` wide, and the blank first row.
 void StartTotalsList(vb::ComboBox& list, double firstColumnPoints);
 // Whether a row of the list has a text in the middle that reads as the MakeReportRow's.

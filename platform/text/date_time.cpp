@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <langinfo.h>
 #include <vector>
 
 #include "platform/text/search.h"
@@ -173,6 +174,23 @@ std::string Format(const DateTime& d, std::string_view pattern) {
     else out += Letters(d, t.text, IsLetters(t, 'm') && MeansMinutes(tokens, k), twelveHour);
   }
   return out;
+}
+
+}  // namespace vb
+
+namespace vb {
+
+// The first character of the locale's short-date pattern that is no conversion ("%d.%m.%Y" gives ".").
+std::string DateSeparator() {
+  const char* pattern = ::nl_langinfo(D_FMT);
+  for (const char* c = pattern; c && *c; ++c) {
+    if (*c == '%') {
+      if (*++c == '\0') break;
+      continue;
+    }
+    if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != ' ') return std::string(1, *c);
+  }
+  return "/";
 }
 
 }  // namespace vb

@@ -28,4 +28,7 @@ int Weekday(const DateTime& d);  // 1 = Sunday, as vbSunday
 // "General Date".
 std::string Format(const DateTime& d, std::string_view pattern);
 
+// The separator between the parts of a short date in the user's locale: "/" in the C locale, "." in German.
+std::string DateSeparator();
+
 }  // namespace vb

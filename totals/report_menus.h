@@ -1,0 +1,35 @@
+#pragma once
+// The Reports menus: Make Report and View Report of the totals pop-up, and the menu bar's Reports menu, which
+// offers every report of the season that exists.
+
+#include <optional>
+#include <string>
+
+namespace vb {
+class Control;
+}
+
+namespace vd {
+
+class FrmVandreth;
+
+// The report's name as the season's Reports folder spells it, hidden files included; nothing when missing.
+std::optional<std::string> FindReportFile(const FrmVandreth& w, const std::string& fileName);
+
+// Make Report as the user asks for it: the long reports (week by week, every player's statistics) move the focus
+// away and show the hourglass, also over `alsoPointed` when given, while the report is written.
+void MakeShownReport(FrmVandreth& w, vb::Control* alsoPointed = nullptr);
+
+// MnuReMake_Click: 0 Make Report, 1 View Report.
+void ReportMakeClick(FrmVandreth& w, int Index);
+// MnuReports_Click: the entries follow the report files present now; nothing changes after a refused edit.
+void PrepareReportsMenu(FrmVandreth& w);
+// MnuReport_Click: 0 the grid report, 1 the week's totals, 2 the year to date; the others open submenus.
+void ReportMenuClick(FrmVandreth& w, int Index);
+// MnuReWeek_Click and MnuReStats_Click: 0 every player's report, 2 and up the player's own.
+void ReportWeekClick(FrmVandreth& w, int Index);
+void ReportStatsClick(FrmVandreth& w, int Index);
+
+inline constexpr const char* ReportOpened = "OLE";
+
+}  // namespace vd

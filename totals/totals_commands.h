@@ -1,0 +1,37 @@
+#pragma once
+// The commands of the totals list: its buttons, its pop-up menu's view items, its drop button, a click in the
+// dropped list and its keys.
+
+#include "app/save_prompts.h"
+
+namespace vd {
+
+class FrmVandreth;
+
+// Saves a changed week before a totals command (asking unless "Auto" is on); false on No or a failed save, after
+// which the week store has told the user and the main window is enabled.
+bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command);
+
+// CmdList_Click: 0 and 1 end the edit and focus the grid, 2 pops up MnuPopList, 3 sorts by name or by points.
+void TotalsButtonClick(FrmVandreth& w, int Index);
+// MnuList_Click: 0 the current week, 1 the year to date; the submenu titles only hide the sort button.
+void TotalsViewClick(FrmVandreth& w, int Index);
+// MnuListP_Click: 0 every player's weeks, 2 and up one player's.
+void WeekByWeekClick(FrmVandreth& w, int Index);
+// CmbTotals_DropButtonClick, also the click on the list's caption.
+void TotalsDropButtonClick(FrmVandreth& w);
+// CmbTotals_Click: the MakeReportRow writes the report; every click leaves no row chosen.
+void TotalsListClick(FrmVandreth& w);
+// CmbTotals_KeyDown: every key but Enter and Esc is swallowed.
+void TotalsListKeyDown(int& KeyCode);
+// CmdList_GotFocus: any other button hides the sort button.
+void TotalsButtonFocused(FrmVandreth& w, int Index);
+// CmdList_MouseMove: the sort button's tooltip names what a click does.
+void TotalsButtonHover(FrmVandreth& w, int Index);
+
+inline constexpr int SortButton = 3;
+inline constexpr int PopupButton = 2;
+inline constexpr const char* SortByNameTip = " List Alphabetically ";
+inline constexpr const char* SortByPointsTip = " List by Points ";
+
+}  // namespace vd
