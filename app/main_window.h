@@ -210,6 +210,10 @@ public:
   void MnuListStats_Click(int Index);
   void MnuPrint_Click(int Index);
   void MnuPrintB_Click(int Index);
+  // The Spreadsheet items of the Tools menu: the two workbook styles and the Sheet options (MnuSStyle), Open
+  // Spreadsheet (MnuSpread).
+  void MnuSStyle_Click(int Index);
+  void MnuSpread_Click(int Index);
   // The week list: its focus ends the edit; a change of its selection leaves the shown week for the chosen one.
   void CmbWeek_GotFocus();
   void CmbWeek_Click();

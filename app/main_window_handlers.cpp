@@ -22,6 +22,7 @@
 #include "grid/pick_editor.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "output/workbook_commands.h"
 #include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -80,8 +81,14 @@ void FrmVandreth::CmdTool_Click(int Index) {
   else if (Index == StatsToolButton) PopUpStatsMenu(*this);
 }
 
-void FrmVandreth::MnuTools_Click() { PrepareToolsMenu(*this); }
+void FrmVandreth::MnuTools_Click() {
+  if (PrepareToolsMenu(*this)) PrepareSpreadsheetMenu(*this);
+}
 void FrmVandreth::MnuStats_Click(int Index) { SeasonStatsCommand(*this, Index); }
+
+// --- The workbooks.
+void FrmVandreth::MnuSStyle_Click(int Index) { vd::MnuSStyle_Click(*this, Index); }
+void FrmVandreth::MnuSpread_Click(int Index) { vd::MnuSpread_Click(*this, Index); }
 void FrmVandreth::MnuListStats_Click(int Index) { ListPlayerStats(*this, Index); }
 
 void FrmVandreth::MnuPrint_Click(int Index) { PrintWeekGrid(*this, Index); }

@@ -76,6 +76,9 @@ void ConnectHandlers(FrmVandreth& w) {
   w.CmdTool.On(&vb::CommandButton::Click, [&w](int Index) { w.CmdTool_Click(Index); });
   w.MnuTools.Click = [&w] { w.MnuTools_Click(); };
   w.MnuStats.On(&vb::Menu::Click, [&w](int Index) { w.MnuStats_Click(Index); });
+  // The workbooks.
+  w.MnuSStyle.On(&vb::Menu::Click, [&w](int Index) { w.MnuSStyle_Click(Index); });
+  w.MnuSpread.On(&vb::Menu::Click, [&w](int Index) { w.MnuSpread_Click(Index); });
   w.MnuListStats.On(&vb::Menu::Click, [&w](int Index) { w.MnuListStats_Click(Index); });
   w.MnuPrint.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrint_Click(Index); });
   w.MnuPrintB.On(&vb::Menu::Click, [&w](int Index) { w.MnuPrintB_Click(Index); });
