@@ -29,6 +29,8 @@ struct CompressionCase {
   std::string Source;
 };
 
+void PrintTo(const CompressionCase& c, std::ostream* os) { *os << c.Name; }
+
 class VbaCompressionRoundTrip : public ::testing::TestWithParam<CompressionCase> {};
 
 TEST_P(VbaCompressionRoundTrip, ReadsBackToItsSource) {
@@ -68,14 +70,14 @@ TEST(VbaCompression, TheDocumentsNormalExampleDecodesToItsText) {
 
 TEST(VbaCompression, LongRunsShrinkToAFewBytes) {
   EXPECT_LT(VbaCompress(std::string(4096, ' ')).size(), 40u);
-  EXPECT_LT(VbaCompress(MacroPadding()).size(), 200u);
+  EXPECT_LT(VbaCompress(MacroPadding()).size(), MacroPadding().size() / 20);
 }
 
 TEST(VbaCompression, AnIncompressibleChunkIsKeptRaw) {
   const std::string source = Incompressible(5000);
   const Bytes packed = VbaCompress(source);
   const std::uint16_t header = static_cast<std::uint16_t>(packed[1] | (packed[2] << 8));
-  EXPECT_EQ(header, 0x3FFD) << "raw flag, signature 3, 4096 bytes";
+  EXPECT_EQ(header, 0x3FFF) << "raw flag, signature 3, 4096 bytes and the header";
   EXPECT_EQ(test::VbaDecompress(packed), source);
 }
 
