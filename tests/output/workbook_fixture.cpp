@@ -43,8 +43,9 @@ void WorkbookTest::Decide(int game, const std::string& team) {
   SetCell(GameRowOf(game), WinnerColumn, WinnerText(team, ScorePart(21, 14), ColumnFit(w, WinnerColumn)));
 }
 
-void WorkbookTest::Create(int style, int macroAnswer) {
+void WorkbookTest::Create(int style, int macroAnswer, const std::function<void()>& then) {
   host.ExpectMsgBox("Do you want to create a macro for the spreadsheet?", macroAnswer);
+  if (then) then();
   ASSERT_TRUE(vb::UserChoose(w.MnuSStyle(style)));
 }
 

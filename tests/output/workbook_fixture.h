@@ -2,6 +2,7 @@
 // A shown, wired main window over a real season whose week 1 holds games, winners and players with stored totals,
 // made into workbooks through the Tools menu's Spreadsheet items; the files read back cell by cell.
 
+#include <functional>
 #include <string>
 
 #include "output/workbook_commands.h"
@@ -20,8 +21,8 @@ protected:
   void SetStored(const std::string& player, const std::string& field, double value);
   // A decided game: the winner cell as the winner editor writes it.
   void Decide(int game, const std::string& team);
-  // The user chooses the style's item and answers the macro question.
-  void Create(int style, int macroAnswer);
+  // The user chooses the style's item and answers the macro question; `then` scripts what follows it.
+  void Create(int style, int macroAnswer, const std::function<void()>& then = {});
   std::string Workbook(const std::string& extension) const;
   std::string Folder() const;
   // Week 2 of the season shown; its totals columns exist.
