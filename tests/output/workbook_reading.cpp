@@ -100,4 +100,25 @@ ReadSheet ConvertAndReadWorkbook(const std::string& path, const std::string& wor
   return ReadWorkbook(ConvertWorkbook(path, workFolder, "xlsx"));
 }
 
+std::vector<MacroStep> RunMacro(const std::string& path, const std::string& workFolder, const std::string& selections,
+                                const std::string& shown, const std::string& password) {
+  std::string hex;
+  for (unsigned char c : password) {
+    char two[3];
+    std::snprintf(two, sizeof two, "%02x", c);
+    hex += two;
+  }
+  const std::string profile = (std::filesystem::path(workFolder) / "macro-profile").string();
+  std::istringstream lines(Run("SHEET_PASSWORD=" + hex + " /usr/bin/python3 " + Quote(VANDRETH_RUN_MACRO) + " " +
+                               Quote(path) + " " + Quote(profile) + " " + Quote(selections) + " " + Quote(shown)));
+  std::vector<MacroStep> steps;
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> f = Fields(line);
+    if (f[0] == "SELECTED") steps.push_back({f.at(1), {}, false});
+    else if (f[0] == "CELL" && !steps.empty() && f.size() == 4) steps.back().Cells[f[1]] = {f[2], f[3]};
+    else if (f[0] == "PROTECTED" && !steps.empty()) steps.back().Protected = f.at(1) == "1";
+  }
+  return steps;
+}
+
 }  // namespace vd::testing

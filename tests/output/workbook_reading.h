@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vd::testing {
 
@@ -36,5 +37,15 @@ ReadSheet ReadWorkbook(const std::string& path);
 ReadSheet ConvertAndReadWorkbook(const std::string& path, const std::string& workFolder);
 // LibreOffice converts the file into `format` ("pdf", "ods") in `workFolder`; the converted file's path.
 std::string ConvertWorkbook(const std::string& path, const std::string& workFolder, const std::string& format);
+
+// The workbook opened by LibreOffice with its macros allowed; the selections made one after the other (or a cell
+// written, "!A2=text"), and after each the shown cells' formulas and colours (RRGGBB) and the protection.
+struct MacroStep {
+  std::string Selection;
+  std::map<std::string, std::pair<std::string, std::string>> Cells;
+  bool Protected = false;
+};
+std::vector<MacroStep> RunMacro(const std::string& path, const std::string& workFolder, const std::string& selections,
+                                const std::string& shown, const std::string& password);
 
 }  // namespace vd::testing
