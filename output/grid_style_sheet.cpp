@@ -40,10 +40,7 @@ std::string GridStyleSheet::TitleLead() const { return "Grid Style Spreadsheet -
 void GridStyleSheet::SetUpStep(WorkbookJob& job, int step) {
   Worksheet& sheet = job.Sheet();
   switch (step) {
-    case 2:
-      sheet.Page.PrintGridlines = true;
-      sheet.Page.Landscape = true;
-      break;
+    case 2: SetUpPrinting(sheet); break;
     case 3: sheet.Page.LeftMargin = 28.8; break;
     case 4: sheet.Page.RightMargin = 14.4; break;
     case 5:

@@ -43,10 +43,7 @@ std::string PlayerSheet::TitleLead() const { return "Player Sheet Style Spreadsh
 void PlayerSheet::SetUpStep(WorkbookJob& job, int step) {
   Worksheet& sheet = job.Sheet();
   switch (step) {
-    case 2:
-      sheet.Page.PrintGridlines = true;
-      sheet.Page.Landscape = true;
-      break;
+    case 2: SetUpPrinting(sheet); break;
     case 3:
       sheet.Page.LeftMargin = 28.8;
       sheet.Page.RightMargin = 28.8;

@@ -14,6 +14,14 @@ constexpr const char* FirstLine = "Private Sub Worksheet_SelectionChange(ByVal T
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string ProtectStatement(const MacroValues& v) { return "ActiveSheet.Protect (" + Quoted(v.Password) + ")"; }
+std::string UnprotectStatement(const MacroValues& v) { return "ActiveSheet.Unprotect (" + Quoted(v.Password) + ")"; }
+constexpr const char* LeaveWhenRed = "If ActiveCell.Font.Color = 255 Then Exit Sub";
+
+// Leave unless the first cell holds the MakerMarker or the second the ProductMarker.
+std::string OwnSheetTest(const std::string& makerCell, const std::string& productCell) {
+  return "If Trim(" + makerCell + ".Formula) <> " + Quoted(MakerMarker) + " And Trim(" + productCell +
+         ".Formula) <> " + Quoted(ProductMarker) + " Then Exit Sub";
+}
 
 std::string HideCodeWindow(const MacroValues& v) {
   const std::string window = "Application.VBE.VBProjects(" + Quoted(v.ProjectName) +
@@ -78,10 +86,9 @@ std::vector<std::string> GridStyleStatements(const MacroValues& v, int L) {
       "If ActiveCell.Row <= 3 Then Exit Sub",
       "If ActiveCell.Row > 20 Then Exit Sub",
       "If Trim(ActiveCell.Formula) = \"\" Then Exit Sub",
-      "If Trim(Range(\"A2\").Formula) <> " + Quoted(MakerMarker) + " And Trim(Range(\"A3\").Formula) <> " +
-          Quoted(ProductMarker) + " Then Exit Sub",
-      "If ActiveCell.Font.Color = 255 Then Exit Sub",
-      "ActiveSheet.Unprotect (" + Quoted(v.Password) + ")",
+      OwnSheetTest("Range(\"A2\")", "Range(\"A3\")"),
+      LeaveWhenRed,
+      UnprotectStatement(v),
       "ActiveCell.Font.Color = 255",
       "If n = 1 Then Cells(ActiveCell.Row, 2).Font.Color = 0 Else Cells(ActiveCell.Row, 1).Font.Color = 0",
       "Cells(ActiveCell.Row, 3).Value = ActiveCell.Formula",
@@ -121,10 +128,9 @@ std::vector<std::string> PlayerSheetStatements(const MacroValues& v, int W, int 
       "If Trim(Cells(ActiveCell.Row, 1).Formula) = \"\" Or Trim(Cells(ActiveCell.Row, 1).Formula) = \"Tie Breaker\" "
       "Then Exit Sub",
       "If Trim(Cells(1, j).Formula) = \"\" Then Exit Sub",
-      "If Trim(Cells(3, j).Formula) <> " + Quoted(MakerMarker) + " And Trim(Cells(3, j).Formula) <> " +
-          Quoted(ProductMarker) + " Then Exit Sub",
-      "If ActiveCell.Font.Color = 255 Then Exit Sub",
-      "ActiveSheet.Unprotect (" + Quoted(v.Password) + ")",
+      OwnSheetTest("Cells(3, j)", "Cells(3, j)"),
+      LeaveWhenRed,
+      UnprotectStatement(v),
       "j = ActiveCell.Row",
       "Cells(j, 2).Value = \"<>\"",
       "Range(Cells(j, 1), Cells(j, c)).Font.Color = 255",
@@ -161,7 +167,7 @@ std::string GridStyleMacro(const MacroValues& v, int L) {
 std::string PlayerSheetMacro(const MacroValues& v, int W, int lastGameRow) {
   const std::vector<std::string> s = PlayerSheetStatements(v, W, lastGameRow);
   return LaidOut(s, {5000, 500, 5000},
-                 {{IndexOf(s, "ActiveSheet.Unprotect (" + Quoted(v.Password) + ")"), 1000},
+                 {{IndexOf(s, UnprotectStatement(v)), 1000},
                   {IndexOf(s, "Cells(ActiveCell.Row, c).Value = \"<>\": Cells(o, c).Value = \"\""), 1000},
                   {IndexOf(s, "Next c"), 1000}});
 }

@@ -20,6 +20,11 @@ void WriteFooterCells(WorkbookJob& job, int row, const std::function<bool(int co
   for (int col = FirstRepeatedFooter; more(col); col += FooterStep) sheet.Cells(row, col).SetValue(std::string(FooterText));
 }
 
+void SetUpPrinting(vb::sheet::Worksheet& sheet) {
+  sheet.Page.PrintGridlines = true;
+  sheet.Page.Landscape = true;
+}
+
 std::string ProjectNameOf(const WorkbookJob& job) { return "Week" + std::to_string(job.Week); }
 
 }  // namespace vd

@@ -58,6 +58,9 @@ public:
 // from 12 while `more(col)` holds.
 void WriteFooterCells(WorkbookJob& job, int row, const std::function<bool(int col)>& more);
 
+// Set-up step 2 of both styles: gridlines printed, landscape.
+void SetUpPrinting(vb::sheet::Worksheet& sheet);
+
 // The name a sheet and the macro project take: "Week" + n.
 std::string ProjectNameOf(const WorkbookJob& job);
 

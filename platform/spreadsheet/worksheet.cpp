@@ -44,6 +44,14 @@ double WidthInCharacters(int twips) {
   return std::round((pixels - 5) / 7.0 * 256) / 256;
 }
 
+// A patch that changes one property.
+template <typename T>
+FormatPatch PatchOf(std::optional<T> FormatPatch::*property, T value) {
+  FormatPatch patch;
+  patch.*property = std::move(value);
+  return patch;
+}
+
 }  // namespace
 
 std::string CellValue::Shown() const {
@@ -69,39 +77,16 @@ Range& Range::Format(const FormatPatch& patch) {
   return *this;
 }
 
-Range& Range::SetFontName(const std::string& name) {
-  FormatPatch patch;
-  patch.FontName = name;
-  return Format(patch);
-}
-Range& Range::SetFontSize(double points) {
-  FormatPatch patch;
-  patch.FontSize = points;
-  return Format(patch);
-}
-Range& Range::SetBold(bool bold) {
-  FormatPatch patch;
-  patch.Bold = bold;
-  return Format(patch);
-}
-Range& Range::SetFontColor(SheetColor color) {
-  FormatPatch patch;
-  patch.FontColor = color;
-  return Format(patch);
-}
-Range& Range::SetHorizontalAlignment(int alignment) {
-  FormatPatch patch;
-  patch.Alignment = alignment;
-  return Format(patch);
-}
+Range& Range::SetFontName(const std::string& name) { return Format(PatchOf(&FormatPatch::FontName, name)); }
+Range& Range::SetFontSize(double points) { return Format(PatchOf(&FormatPatch::FontSize, points)); }
+Range& Range::SetBold(bool bold) { return Format(PatchOf(&FormatPatch::Bold, bold)); }
+Range& Range::SetFontColor(SheetColor color) { return Format(PatchOf(&FormatPatch::FontColor, color)); }
+Range& Range::SetHorizontalAlignment(int alignment) { return Format(PatchOf(&FormatPatch::Alignment, alignment)); }
 Range& Range::SetNumberFormat(const std::string& format) {
-  FormatPatch patch;
-  patch.NumberFormat = format;
-  return Format(patch);
+  return Format(PatchOf(&FormatPatch::NumberFormat, format));
 }
 Range& Range::SetBottomBorder(int lineStyle, SheetColor color) {
-  FormatPatch patch;
-  patch.BottomLine = lineStyle;
+  FormatPatch patch = PatchOf(&FormatPatch::BottomLine, lineStyle);
   patch.BottomColor = color;
   return Format(patch);
 }
