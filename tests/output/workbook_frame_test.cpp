@@ -106,6 +106,19 @@ TEST_F(WorkbookFrame, TheNewWorkbookReplacesEveryOlderForm) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << "no partial file is left";
 }
 
+TEST_F(WorkbookFrame, AFailedWriteSaysSoAndKeepsTheOldWorkbook) {
+  PutOldWorkbook();
+  // The new file's temporary name is taken by a folder, so the file cannot be written.
+  std::filesystem::create_directories(Workbook(".xlsm.part") + "/taken");
+  Create(GridStyleItem, vb::vbYes, [&] {
+    host.ExpectMsgBox("75  Path/File access error\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth");
+  });
+  EXPECT_EQ(Content(Workbook(".xlsx")), "old workbook");
+  EXPECT_FALSE(std::filesystem::exists(Workbook(".xlsm")));
+  EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbExclamation);
+  ExpectRestored();
+}
+
 TEST_F(WorkbookFrame, AWorkbookOpenInASpreadsheetProgramRefusesTheNewOne) {
   for (const char* lock : {".~lock.Week 1.xlsm#", "~$Week 1.xls"}) {
     SCOPED_TRACE(lock);
