@@ -23,15 +23,4 @@ void GridReportCommand(FrmVandreth& w, int Index) {
 // The viewer files and the viewer programs are not there yet.
 void ViewerCommand(FrmVandreth&, int) {}
 
-// Opening the workbook is not there yet.
-void SpreadsheetCommand(FrmVandreth&, int) {}
-
-// The Options window reads the item's caption "&Options" as the request for its sheet tab.
-void SpreadsheetStyleCommand(FrmVandreth& w, int Index) {
-  if (Index != SheetOptionsItem) return;  // the workbooks are not there yet
-  w.MnuSStyle(SheetOptionsItem).SetCaption("&Options");
-  w.MnuTool_Click(OptionsToolsItem);
-  w.MnuSStyle(SheetOptionsItem).SetCaption("&Options...");
-}
-
 }  // namespace vd

@@ -18,5 +18,6 @@ std::string Configured(std::string_view key, std::string_view fallback) {
 std::string SeasonPassword() { return Configured("SeasonPassword", "Vd7Season#Pw1"); }
 std::string SchedulePassword() { return Configured("SchedulePassword", "Vd7Sched#Pw02"); }
 std::string ViewerPassword() { return Configured("ViewerPassword", "Vd7Viewer#Pw3"); }
+std::string SheetProtectionSeed() { return Configured("SheetProtectionSeed", "Vd7Sheet#Pw04"); }
 
 }  // namespace vd

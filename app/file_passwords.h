@@ -9,5 +9,7 @@ namespace vd {
 std::string SeasonPassword();
 std::string SchedulePassword();
 std::string ViewerPassword();
+// What the workbooks' sheet protection password is built from.
+std::string SheetProtectionSeed();
 
 }  // namespace vd

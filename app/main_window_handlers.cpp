@@ -27,6 +27,7 @@
 #include "grid/row_label_hover.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "output/workbook_commands.h"
 #include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -89,6 +90,10 @@ void FrmVandreth::CmdTool_Click(int Index) { ToolbarCommand(*this, Index); }
 
 void FrmVandreth::MnuTools_Click() { PrepareToolsMenu(*this); }
 void FrmVandreth::MnuStats_Click(int Index) { SeasonStatsCommand(*this, Index); }
+
+// --- The workbooks.
+void FrmVandreth::MnuSStyle_Click(int Index) { vd::MnuSStyle_Click(*this, Index); }
+void FrmVandreth::MnuSpread_Click(int Index) { vd::MnuSpread_Click(*this, Index); }
 void FrmVandreth::MnuListStats_Click(int Index) { ListPlayerStats(*this, Index); }
 
 void FrmVandreth::MnuPrint_Click(int Index) { PrintWeekGrid(*this, Index); }
@@ -159,8 +164,6 @@ void FrmVandreth::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) { AskBeforeC
 void FrmVandreth::MnuHelp_Click() { CommandPreamble(*this, Preamble::MenuTitle); }
 void FrmVandreth::MnuPrtFile_Click(int Index) { GridReportCommand(*this, Index); }
 void FrmVandreth::MnuViewer_Click(int Index) { ViewerCommand(*this, Index); }
-void FrmVandreth::MnuSpread_Click(int Index) { SpreadsheetCommand(*this, Index); }
-void FrmVandreth::MnuSStyle_Click(int Index) { SpreadsheetStyleCommand(*this, Index); }
 void FrmVandreth::Form_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblTitle_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblPlayer_Click(int Index) { StatusLabelClicked(*this, Index); }

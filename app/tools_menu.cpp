@@ -7,6 +7,7 @@
 #include "app/menu_lists.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
+#include "output/workbook_commands.h"
 #include "platform/dao/database.h"
 #include "platform/files/file_ops.h"
 #include "platform/text/strings.h"
@@ -21,9 +22,6 @@ constexpr int SeasonItem = 0;
 constexpr int SeasonSeparator = 1;
 constexpr int PlayersSeparator = 1;
 constexpr int CreateViewerItem = 0;
-constexpr int CreateSpreadsheetItem = 0;
-constexpr int OpenSpreadsheetSeparator = 1;
-constexpr int OpenSpreadsheetItem = 2;
 
 // The first game's teams and the first player.
 bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
@@ -33,17 +31,9 @@ bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
 }
 
 void PrepareExportItems(FrmVandreth& w) {
-  const bool offered = WeekHasGamesAndPlayer(w);
-  w.MnuTool(ViewerToolsItem).SetEnabled(offered);
-  w.MnuTool(SpreadsheetToolsItem).SetEnabled(offered);
-  const std::string week = vb::Trim(w.CmbWeek.Text());
-  w.MnuSpread(CreateSpreadsheetItem).SetCaption("&" + week + "  Spreadsheet");
-  w.MnuViewer(CreateViewerItem).SetCaption("&" + week + "  Viewer / Player Sheet File");
-  const bool workbook = vb::FileExists(SpreadsheetsFolder(w.ShownSeason()) + "/" + week + ".xls");
-  w.MnuSpread(OpenSpreadsheetSeparator).SetVisible(workbook);
-  w.MnuSpread(OpenSpreadsheetItem).SetVisible(workbook);
-  // "Sprea&dsheet " itself stays shown until the workbook commands can tell whether a spreadsheet program starts;
-  // that test belongs here, after the items above.
+  w.MnuTool(ViewerToolsItem).SetEnabled(WeekHasGamesAndPlayer(w));
+  w.MnuViewer(CreateViewerItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Viewer / Player Sheet File");
+  PrepareSpreadsheetMenu(w);
 }
 
 void PrepareStatsItems(FrmVandreth& w) {

@@ -11,6 +11,7 @@
 #include "app/settings.h"
 #include "app/toolbar.h"
 #include "app/tools_menu.h"
+#include "output/workbook_commands.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"

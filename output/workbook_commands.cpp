@@ -1,0 +1,79 @@
+#include "output/workbook_commands.h"
+
+#include "app/main_window.h"
+#include "app/product_title.h"
+#include "app/window_helpers.h"
+#include "grid/week_grid_layout.h"
+#include "output/grid_style_sheet.h"
+#include "output/player_sheet.h"
+#include "output/workbook_files.h"
+#include "output/workbook_frame.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/shell/document_slot.h"
+#include "platform/text/strings.h"
+#include "platform/vb_error.h"
+
+namespace vd {
+
+namespace {
+constexpr int SpreadsheetToolItem = 3;
+constexpr int OptionsToolItem = 5;
+constexpr int SpreadSeparator = 1;
+}  // namespace
+
+void CreateGridStyleSpreadsheet(FrmVandreth& w) {
+  GridStyleSheet style;
+  RunWorkbookFrame(w, style);
+}
+
+void CreatePlayerSheetSpreadsheet(FrmVandreth& w) {
+  PlayerSheet style;
+  RunWorkbookFrame(w, style);
+}
+
+void OpenSheetOptions(FrmVandreth& w) {
+  w.MnuSStyle(SheetOptionsItem).SetCaption("&Options");
+  w.MnuTool_Click(OptionsToolItem);
+  w.MnuSStyle(SheetOptionsItem).SetCaption("&Options...");
+}
+
+void MnuSStyle_Click(FrmVandreth& w, int Index) {
+  switch (Index) {
+    case GridStyleItem: return CreateGridStyleSpreadsheet(w);
+    case PlayerSheetStyleItem: return CreatePlayerSheetSpreadsheet(w);
+    case SheetOptionsItem: return OpenSheetOptions(w);
+  }
+}
+
+void MnuSpread_Click(FrmVandreth& w, int Index) {
+  if (Index == OpenSpreadsheetItem) OpenSpreadsheet(w);
+}
+
+void OpenSpreadsheet(FrmVandreth& w) {
+  vb::Screen.SetMousePointer(vb::vbHourglass);
+  vb::Form* picks = w.PicksFilesWindow && w.PicksFilesWindow->Visible() ? w.PicksFilesWindow : nullptr;
+  if (picks) DropTopmost(*picks);
+  try {
+    if (const std::optional<std::string> file = ExistingWeekWorkbook(w)) vb::OpenDocument(*file);
+  } catch (const vb::VbError& e) {
+    vb::Screen.SetMousePointer(vb::vbDefault);
+    vb::MsgBox(std::to_string(e.Number) + "  " + e.Description + "\n\nUnable to open " + w.CmbWeek.Text() +
+                   " Spreadsheet.  A file with the same name may already be opened.",
+               vb::vbExclamation, ProductTitle);
+    if (picks) KeepTopmost(*picks);
+  }
+  vb::Screen.SetMousePointer(vb::vbDefault);
+}
+
+void PrepareSpreadsheetMenu(FrmVandreth& w) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  const bool games = !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty();
+  w.MnuTool(SpreadsheetToolItem).SetEnabled(games && !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty());
+  w.MnuSpread(CreateSpreadsheetItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Spreadsheet");
+  const bool saved = ExistingWeekWorkbook(w).has_value();
+  w.MnuSpread(SpreadSeparator).SetVisible(saved);
+  w.MnuSpread(OpenSpreadsheetItem).SetVisible(saved);
+}
+
+}  // namespace vd

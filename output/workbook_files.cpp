@@ -1,0 +1,54 @@
+#include "output/workbook_files.h"
+
+#include "app/main_window.h"
+#include "platform/files/files.h"
+#include "platform/text/strings.h"
+#include "store/season_layout.h"
+
+namespace vd {
+
+namespace {
+
+constexpr const char* WorkbookExtensions[] = {".xls", PlainWorkbookExtension, MacroWorkbookExtension};
+
+std::string FolderOf(const FrmVandreth& w) { return SpreadsheetsFolder(w.ShownSeason()); }
+std::string NameOf(const FrmVandreth& w) { return vb::Trim(w.CmbWeek.Text()); }
+
+}  // namespace
+
+std::string WeekWorkbookStem(const FrmVandreth& w) { return FolderOf(w) + "/" + NameOf(w); }
+
+std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w) {
+  std::vector<std::string> found;
+  const std::vector<std::string> listed = vb::ListFiles(FolderOf(w), "*.*", vb::vbHidden | vb::vbSystem);
+  for (const char* extension : WorkbookExtensions)
+    for (const std::string& name : listed)
+      if (name == NameOf(w) + extension) found.push_back(FolderOf(w) + "/" + name);
+  return found;
+}
+
+std::optional<std::string> ExistingWeekWorkbook(const FrmVandreth& w) {
+  std::vector<std::string> found = ExistingWeekWorkbooks(w);
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
+bool WeekWorkbookInUse(const FrmVandreth& w) {
+  const std::vector<std::string> listed = vb::ListFiles(FolderOf(w), "*.*", vb::vbHidden | vb::vbSystem);
+  for (const char* extension : WorkbookExtensions) {
+    const std::string file = NameOf(w) + extension;
+    for (const std::string& name : listed)
+      if (name == ".~lock." + file + "#" || name == "~$" + file) return true;
+  }
+  return false;
+}
+
+void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final) {
+  for (const std::string& older : ExistingWeekWorkbooks(w)) {
+    vb::SetAttr(older, vb::vbArchive);
+    vb::Kill(older);
+  }
+  vb::Name(written, final);
+}
+
+}  // namespace vd

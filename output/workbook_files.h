@@ -1,0 +1,26 @@
+#pragma once
+// The week's workbook in the season's Spreadsheets folder: its name by content (".xlsm" with the macro, ".xlsx"
+// without), the older forms it may have, the lock files that say it is open, and its replacement by a new file.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vd {
+
+class FrmVandreth;
+
+inline constexpr const char* MacroWorkbookExtension = ".xlsm";
+inline constexpr const char* PlainWorkbookExtension = ".xlsx";
+
+// SpreadsheetsFolder + "/" + the trimmed week-list text, without an extension.
+std::string WeekWorkbookStem(const FrmVandreth& w);
+// The week's workbook files that exist (".xls", ".xlsx", ".xlsm"), hidden ones included.
+std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w);
+std::optional<std::string> ExistingWeekWorkbook(const FrmVandreth& w);
+// A spreadsheet program holds one of the week's workbooks open: its lock file lies beside it.
+bool WeekWorkbookInUse(const FrmVandreth& w);
+// The new file takes the week's workbook's place: every older one is made archive-only and deleted first.
+void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final);
+
+}  // namespace vd

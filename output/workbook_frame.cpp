@@ -1,0 +1,196 @@
+#include "output/workbook_frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/long_operation.h"
+#include "app/main_window.h"
+#include "app/options_window.h"
+#include "app/product_title.h"
+#include "app/save_prompts.h"
+#include "app/settings.h"
+#include "app/window_helpers.h"
+#include "grid/week_grid_layout.h"
+#include "output/sheet_markers.h"
+#include "output/workbook_files.h"
+#include "output/workbook_style.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/date_time.h"
+#include "platform/text/errors.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "store/season_file_care.h"
+#include "store/week_store.h"
+
+namespace vd {
+
+namespace {
+
+constexpr int MacroOption = 8;
+constexpr int SetUpSteps = 5;
+constexpr float PreparingX = 1500, CreatingX = 1000, SavingX = 1600;
+constexpr const char* Preparing = "Preparing Spreadsheet...";
+constexpr const char* PartialSuffix = ".part";
+
+// The strip with its text and the bar at a share of its width.
+class WorkbookProgress {
+public:
+  explicit WorkbookProgress(FrmVandreth& w) : w_(w) {}
+  void Show(const std::string& text, float x, double share) {
+    text_ = text;
+    x_ = x;
+    share_ = std::clamp(share, 0.0, 1.0);
+    const int width = static_cast<int>(std::lround(share_ * w_.PicBar.Width()));
+    w_.ProgBar.SetWidth(width);
+    DrawProgressStrip(w_, text_, x_, width);
+  }
+  void Advance(double share) { Show(text_, x_, share_ + share); }
+
+private:
+  FrmVandreth& w_;
+  std::string text_;
+  float x_ = 0;
+  double share_ = 0;
+};
+
+bool PauseAndGoOn(FrmVandreth& w) {
+  vb::Pause(StepPauseSeconds);
+  return w.RunState != CancelRequested;
+}
+
+int WeekNumber(const FrmVandreth& w) {
+  const std::string n = vb::Trim(vb::Right(w.CmbWeek.Text(), 2));
+  return vb::IsNumeric(n) ? static_cast<int>(vb::Val(n)) : 0;
+}
+
+bool AskMacro(FrmVandreth& w, const WorkbookStyle& style) {
+  const std::string prompt = "Do you want to create a macro for the spreadsheet?\n\nThe macro will update the points "
+                             "and teams of the players when \n" + style.QuestionTail();
+  const int answer = vb::MsgBox(prompt, vb::vbYesNoCancel + vb::vbInformation,
+                                style.TitleLead() + vb::Trim(w.CmbWeek.Text()));
+  if (answer == vb::vbCancel) {
+    w.FlexGrid.SetFocus();
+    return false;
+  }
+  if (answer == vb::vbNo) SetMacroOption(w, 0);
+  return true;
+}
+
+void ShowInUse(FrmVandreth& w) {
+  vb::MsgBox("There is a WorkBook with the name '" + w.CmbWeek.Text() + " ' in use by Excel.\n"
+             "This WorkBook must be closed before creating a spreadsheet.",
+             vb::vbExclamation, ProductTitle);
+}
+
+// Steps 5 to 11 under the strip; false when cancelled (Esc, or the week's workbook is in use).
+bool BuildWorkbook(WorkbookJob& job, WorkbookStyle& style, const std::string& partial) {
+  FrmVandreth& w = job.w;
+  WorkbookProgress progress(w);
+  progress.Show(Preparing, PreparingX, 1.0 / SetUpSteps);
+  for (int k = 1; k <= SetUpSteps; ++k) {
+    if (k == 1) {
+      job.Sheet().Name = ProjectNameOf(job);
+      job.Book.ProjectName = ProjectNameOf(job);
+      if (WeekWorkbookInUse(w)) {
+        vb::Screen.SetMousePointer(vb::vbDefault);
+        HideProgressStrip(w);
+        w.SetCancelNoticeShown(false);
+        ShowInUse(w);
+        return false;
+      }
+    } else {
+      style.SetUpStep(job, k);
+      progress.Show(Preparing, PreparingX, static_cast<double>(k) / SetUpSteps);
+    }
+    if (!PauseAndGoOn(w)) return false;
+  }
+  job.Best = BestDistance(w, job.Week);
+  job.Totals = std::make_unique<StoredTotalsLookup>(w, job.Week);
+  const vb::FlexGrid& g = w.FlexGrid;
+  const double unit = 1.0 / std::max(1, style.BarCells(g.Cols(), g.Rows()));
+  progress.Show("Creating Spreadsheet for " + job.WeekName, CreatingX, 0);
+  job.Advance = [&progress, unit](int cells) { progress.Advance(cells * unit); };
+  job.PauseAndGoOn = [&w] { return PauseAndGoOn(w); };
+  for (int c = 0; c < g.Cols(); ++c) {
+    if (c % 5 == 0 && !PauseAndGoOn(w)) return false;
+    if (c >= vb::sheet::MaxColumns) continue;
+    if (g.TextMatrix(HeaderRow, c).empty()) {
+      job.Advance(g.Rows());
+      if (!PauseAndGoOn(w)) return false;
+      continue;
+    }
+    style.LayoutColumn(job, c);
+  }
+  w.SetCancelNoticeShown(false);
+  progress.Show("Saving Spreadsheet...", SavingX, 1);
+  if (!style.Finish(job)) return false;
+  job.Totals.reset();
+  if (job.Macro) {
+    job.Sheet().Protect(ProtectionPassword());
+    SetMacroOption(w, 1);
+  }
+  w.fileCare().MakeSeasonFolders();
+  if (job.Macro) job.Book.SheetCode = style.Macro(job);
+  job.Book.SaveAs(partial);
+  return true;
+}
+
+// Every failure says what went wrong once the window is usable again.
+void ShowFailure(int number, const std::string& description) {
+  vb::MsgBox(std::to_string(number) + "  " + description + "\n\nError creating Spreadsheet.", vb::vbExclamation,
+             ProductTitle);
+}
+
+}  // namespace
+
+void SetMacroOption(FrmVandreth& w, int value) {
+  w.options().ChkOpt(MacroOption).SetValue(value);
+  WriteSetting(OptionBoxKeys.at(MacroOption), value ? "1" : "0");
+}
+
+void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
+  const bool picksShown = w.PicksFilesWindow && w.PicksFilesWindow->Visible();
+  ClosePicksWindows(w);
+  if (picksShown) vb::Pause(StepPauseSeconds);
+  SetMacroOption(w, 1);
+  if (!AskMacro(w, style)) return;
+  AutoSaveContext context;
+  context.KeepMainDisabled = true;
+  try {
+    if (!AutoSavePrompt(w, AutoSaveCommand::Spreadsheet, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context))
+      return;
+  } catch (const std::exception&) {
+    // the week store has told the user; the window is usable again
+    HideProgressStrip(w);
+    w.SetCancelNoticeShown(false);
+    w.SetEnabled(true);
+    return;
+  }
+  WorkbookJob job(w);
+  job.Macro = w.options().ChkOpt(MacroOption).Value() == 1;
+  job.Week = WeekNumber(w);
+  job.WeekName = vb::Trim(w.CmbWeek.Text());
+  job.Today = vb::Format(vb::Date(), SheetDateFormat);
+  const std::string final = WeekWorkbookStem(w) + (job.Macro ? MacroWorkbookExtension : PlainWorkbookExtension);
+  const std::string partial = final + PartialSuffix;
+  std::optional<vb::VbError> failure;
+  {
+    LongOperation::Setup setup;
+    setup.Text = Preparing;
+    setup.TextX = PreparingX;
+    LongOperation op(w, setup);
+    try {
+      if (BuildWorkbook(job, style, partial)) ReplaceWeekWorkbooks(w, partial, final);
+    } catch (const vb::VbError& e) {
+      failure = e;
+    } catch (const std::exception& e) {
+      failure = vb::VbError(vb::ErrPathFileAccess, e.what());
+    }
+    std::remove(partial.c_str());
+  }
+  if (failure) ShowFailure(failure->Number, failure->Description);
+}
+
+}  // namespace vd

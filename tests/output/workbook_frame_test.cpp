@@ -1,0 +1,203 @@
+// The workbook commands' frame as the user meets it: the macro question's Cancel, No at the save question, a save
+// before the workbook, Esc in the set-up and in the layout pass, a workbook held open by a spreadsheet program,
+// the Tools menu's Spreadsheet items, Open Spreadsheet and a 17-game week.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "app/footer_text.h"
+#include "app/long_operation.h"
+#include "app/options_window.h"
+#include "grid/week_grid.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/forms/user_input.h"
+#include "platform/text/file_bytes.h"
+#include "tests/output/workbook_fixture.h"
+
+namespace vd::testing {
+namespace {
+
+const char* const SavePrompt = "Creating a spreadsheet will automatically save the changes.\nDo you want to continue?";
+// Pauses before the layout pass: the strip's first, then one per set-up step.
+constexpr int SetUpPauses = 6;
+
+class WorkbookFrame : public WorkbookTest {
+protected:
+  void SetUp() override {
+    WorkbookTest::SetUp();
+    LayGames(12);
+    AddStoredPlayers(3);
+    std::filesystem::create_directories(Folder());
+  }
+  void PutOldWorkbook() { std::ofstream(Workbook(".xlsx")) << "old workbook"; }
+  std::string Content(const std::string& path) { return vb::ReadBinaryFile(path); }
+  void ExpectRestored() {
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_FALSE(w.PicBar.Visible());
+    EXPECT_FALSE(w.CancelNoticeShown());
+    EXPECT_EQ(w.RunState, Idle);
+    EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+  }
+  // Only the old workbook lies in the folder.
+  void ExpectOldWorkbookOnly() {
+    EXPECT_EQ(Content(Workbook(".xlsx")), "old workbook");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1);
+  }
+  void EscAtPause(int n) { host.Clock().KeyAtPause(host.Clock().Pauses() + n, w, vb::vbKeyEscape); }
+};
+
+TEST_F(WorkbookFrame, CancelAtTheMacroQuestionEndsBeforeAnything) {
+  PutOldWorkbook();
+  w.SetWeekDirty(1);
+  Create(GridStyleItem, vb::vbCancel);
+  ExpectOldWorkbookOnly();
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_EQ(w.options().ChkOpt(8).Value(), 1);
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, NoAtTheSaveQuestionLeavesTheWeekUnsaved) {
+  w.SetWeekDirty(1);
+  Create(PlayerSheetStyleItem, vb::vbNo, [&] { host.ExpectMsgBox(SavePrompt, vb::vbNo, "Vandreth"); });
+  EXPECT_EQ(w.WeekDirty(), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 0);
+  EXPECT_EQ(w.options().ChkOpt(8).Value(), 0) << "the first answer stands";
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, AChangedWeekIsSavedFirst) {
+  w.SetWeekDirty(1);
+  Create(GridStyleItem, vb::vbYes, [&] { host.ExpectMsgBox(SavePrompt, vb::vbYes, "Vandreth"); });
+  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_TRUE(std::filesystem::exists(Workbook(".xlsm")));
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, EscInTheSetUpKeepsTheOldWorkbook) {
+  PutOldWorkbook();
+  EscAtPause(3);
+  Create(GridStyleItem, vb::vbYes);
+  ExpectOldWorkbookOnly();
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, EscInTheLayoutPassKeepsTheOldWorkbook) {
+  PutOldWorkbook();
+  std::vector<std::string> strip;
+  host.Clock().AtPause(host.Clock().Pauses() + SetUpPauses + 1, [&] { strip = w.PicBar.PrintedLines(); });
+  EscAtPause(SetUpPauses + 2);
+  Create(PlayerSheetStyleItem, vb::vbYes);
+  EXPECT_EQ(strip, std::vector<std::string>{"Creating Spreadsheet for Week 1"});
+  ExpectOldWorkbookOnly();
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, TheNewWorkbookReplacesEveryOlderForm) {
+  PutOldWorkbook();
+  std::ofstream(Workbook(".xls")) << "older still";
+  Create(GridStyleItem, vb::vbYes);
+  EXPECT_FALSE(std::filesystem::exists(Workbook(".xlsx")));
+  EXPECT_FALSE(std::filesystem::exists(Workbook(".xls")));
+  EXPECT_TRUE(Content(Workbook(".xlsm")).starts_with("PK"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << "no partial file is left";
+}
+
+TEST_F(WorkbookFrame, AFailedWriteSaysSoAndKeepsTheOldWorkbook) {
+  PutOldWorkbook();
+  // The new file's temporary name is taken by a folder, so the file cannot be written.
+  std::filesystem::create_directories(Workbook(".xlsm.part") + "/taken");
+  Create(GridStyleItem, vb::vbYes, [&] {
+    host.ExpectMsgBox("75  Path/File access error\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth");
+  });
+  EXPECT_EQ(Content(Workbook(".xlsx")), "old workbook");
+  EXPECT_FALSE(std::filesystem::exists(Workbook(".xlsm")));
+  EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbExclamation);
+  ExpectRestored();
+}
+
+TEST_F(WorkbookFrame, AWorkbookOpenInASpreadsheetProgramRefusesTheNewOne) {
+  for (const char* lock : {".~lock.Week 1.xlsm#", "~$Week 1.xls"}) {
+    SCOPED_TRACE(lock);
+    const std::string path = Folder() + "/" + lock;
+    std::ofstream(path) << "lock";
+    Create(GridStyleItem, vb::vbYes, [&] {
+      host.ExpectMsgBox("There is a WorkBook with the name ' Week 1 ' in use by Excel.\nThis WorkBook must be closed "
+                        "before creating a spreadsheet.", vb::vbOK, "Vandreth");
+    });
+    EXPECT_FALSE(std::filesystem::exists(Workbook(".xlsm")));
+    ExpectRestored();
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(WorkbookFrame, Week10sLockLetsWeek1Through) {
+  std::ofstream(Folder() + "/.~lock.Week 10.xlsm#") << "lock";
+  std::ofstream(Folder() + "/~$Week 12.xlsx") << "lock";
+  Create(GridStyleItem, vb::vbYes);
+  EXPECT_TRUE(std::filesystem::exists(Workbook(".xlsm")));
+}
+
+TEST_F(WorkbookFrame, TheToolsMenuOffersTheWeeksSpreadsheet) {
+  w.MnuTools_Click();
+  EXPECT_TRUE(w.MnuTool(3).Enabled());
+  EXPECT_EQ(w.MnuSpread(0).Caption(), "&Week 1  Spreadsheet");
+  EXPECT_FALSE(w.MnuSpread(2).Visible()) << "no workbook yet";
+  std::ofstream(Workbook(".xls")) << "older form";
+  w.MnuTools_Click();
+  EXPECT_TRUE(w.MnuSpread(1).Visible());
+  EXPECT_TRUE(w.MnuSpread(2).Visible());
+  SetCell(HeaderRow, PlayerColumn(1), "");
+  w.MnuTools_Click();
+  EXPECT_FALSE(w.MnuTool(3).Enabled()) << "no player in column 3";
+}
+
+TEST_F(WorkbookFrame, OpenSpreadsheetHandsTheWeeksWorkbookToItsProgram) {
+  const std::string opened = (folders.Root() / "opened.txt").string();
+  const std::string opener = (folders.Root() / "opener.sh").string();
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << "'\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  ::setenv("VANDRETH_OPENER", opener.c_str(), 1);
+  OpenSpreadsheet(w);
+  EXPECT_FALSE(std::filesystem::exists(opened)) << "no workbook, nothing opens";
+  Create(GridStyleItem, vb::vbNo);
+  w.MnuTools_Click();
+  ASSERT_TRUE(vb::UserChoose(w.MnuSpread(2)));
+  for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ::unsetenv("VANDRETH_OPENER");
+  EXPECT_EQ(Content(opened), Workbook(".xlsx"));
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+}
+
+TEST_F(WorkbookFrame, TheOptionsItemOpensTheSheetTab) {
+  ASSERT_TRUE(vb::UserChoose(w.MnuSStyle(3)));
+  EXPECT_TRUE(w.options().Visible());
+  EXPECT_EQ(w.options().TabStrip1.SelectedItem(), 3);
+  EXPECT_EQ(w.MnuSStyle(3).Caption(), "&Options...");
+  w.options().Hide();
+}
+
+class SeventeenGames : public WorkbookTest {};
+
+TEST_F(SeventeenGames, FillRowsFourToTwentyAboveTheTieBreaker) {
+  LayGames(17);
+  AddStoredPlayers(3);
+  Decide(17, "Oilers");
+  Create(GridStyleItem, vb::vbYes);
+  const ReadSheet s = ReadWorkbook(Workbook(".xlsm"));
+  EXPECT_EQ(s.Value("A20"), " Oilers");
+  EXPECT_EQ(s.Value("B20"), " Colonels");
+  EXPECT_EQ(s.Cell("A20").Color, "C00000");
+  for (int row = 4; row <= 20; ++row) EXPECT_EQ(s.Cell(Ref(row, 3)).NumberFormat, ";;;") << row;
+  EXPECT_TRUE(s.Value("C20").starts_with("Oilers"));
+  EXPECT_EQ(s.Cell("C20").BottomStyle, "dashDot");
+  EXPECT_EQ(s.Value("A21"), " Oilers") << "the tie breaker below the border";
+  EXPECT_EQ(s.Value("C21"), "Tie Breaker");
+}
+
+}  // namespace
+}  // namespace vd::testing
