@@ -255,6 +255,13 @@ public:
   void TxtName_Change();
   void TxtName_GotFocus();
   void TxtName_DblClick();
+  // The picks import's commands: the picks menu of a player column (its items 2 to 4) and the picks files window's
+  // request in ChkPicks.
+  void MnuPicks_Click(int Index);
+  void ChkPicks_Click();
+  // Picks files dragged over and dropped on the grid.
+  void FlexGrid_OLEDragOver(float X, float Y);
+  void FlexGrid_OLEDragDrop(vb::flex::DropData& Data, int Button, int Shift, float X, float Y);
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.

@@ -91,6 +91,8 @@ void FrmVandreth::PlaceControls() {
   FlexGrid.SetFont(GridFont());
   FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
   FlexGrid.Move(0, 0, 11820, RowsHeight(FlexGrid));
+  // Picks files are dropped on the grid.
+  FlexGrid.SetOLEDropMode(vb::flex::OLEDropMode::Manual);
   static const char* modes[] = {"Set Games", "Click Winners", "Games Set"};
   for (int i = 0; i <= 2; ++i) {
     vb::OptionButton& o = OptSelect.Add(i);
@@ -105,6 +107,9 @@ void FrmVandreth::PlaceControls() {
   // the frame, out of sight.
   OptSelect(2).SetContainer(&FrmGrid);
   OptSelect(2).Move(-2400, 0, 1600, 225);
+  // Its pointer is the one picks files dragged out of the picks files window show.
+  OptSelect(2).SetMousePointer(vb::vbCustom);
+  OptSelect(2).SetMouseIcon("winner_pointer");
   for (int r = 0; r < GridRows; ++r) {
     vb::Label& l = LblHiLite.Add(r);
     l.SetVisible(false);

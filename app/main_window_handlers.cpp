@@ -22,6 +22,8 @@
 #include "grid/pick_editor.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "picks/picks_drops.h"
+#include "picks/player_picks_commands.h"
 #include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -142,5 +144,12 @@ void FrmVandreth::TxtName_KeyPress(int& KeyAscii) { NameEditorKeyPress(*this, Ke
 void FrmVandreth::TxtName_Change() { NameEditorChange(*this); }
 void FrmVandreth::TxtName_GotFocus() { NameEditorGotFocus(*this); }
 void FrmVandreth::TxtName_DblClick() { CommitPlayerName(*this, NameCommitOrigin::Editor); }
+
+void FrmVandreth::MnuPicks_Click(int Index) { PicksMenuCommand(*this, Index); }
+void FrmVandreth::ChkPicks_Click() { PicksRequestChanged(*this); }
+void FrmVandreth::FlexGrid_OLEDragOver(float X, float) { GridDragOver(*this, X); }
+void FrmVandreth::FlexGrid_OLEDragDrop(vb::flex::DropData& Data, int, int, float, float) {
+  GridFilesDropped(*this, Data);
+}
 
 }  // namespace vd

@@ -84,6 +84,12 @@ void ConnectHandlers(FrmVandreth& w) {
   w.UnloadEvent = [&w](int& Cancel) { w.Form_Unload(Cancel); };
   w.KeyDown = [&w](int& KeyCode, int Shift) { w.Form_KeyDown(KeyCode, Shift); };
   w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
+  w.MnuPicks.On(&vb::Menu::Click, [&w](int Index) { w.MnuPicks_Click(Index); });
+  w.ChkPicks.Click = [&w] { w.ChkPicks_Click(); };
+  w.FlexGrid.OLEDragOver = [&w](float X, float Y) { w.FlexGrid_OLEDragOver(X, Y); };
+  w.FlexGrid.OLEDragDrop = [&w](vb::flex::DropData& Data, int Button, int Shift, float X, float Y) {
+    w.FlexGrid_OLEDragDrop(Data, Button, Shift, X, Y);
+  };
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "picks/single_file_load.h"
+
+#include "app/main_window.h"
+#include "app/menu_lists.h"
+#include "app/product_title.h"
+#include "grid/week_grid_layout.h"
+#include "picks/grid_self_move.h"
+#include "picks/picks_parser.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "players/add_players.h"
+#include "players/player_columns.h"
+#include "store/season_schema.h"
+
+namespace vd {
+
+using namespace vb::dao;
+
+void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
+  w.SetHoldRedraw(true);
+  if (pauseFirst) vb::Pause(0.1);
+  ParsePicks(w, FromLoadedText);
+  w.SetHoldRedraw(false);
+}
+
+void LoadIntoColumn(FrmVandreth& w, int col) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(false);
+  {
+    GridSelfMoveScope quiet(w);
+    if (!ColumnWhollyShown(w, col)) {
+      g.SetColPosition(col, FirstPlayerColumn);
+      col = FirstPlayerColumn;
+    }
+    g.SetCol(col);
+    g.SetRow(HeaderRow);
+  }
+  w.EditCol = g.Col();
+  w.EditRow = g.Row();
+  ParseHeldText(w);
+  g.SetRedraw(true);
+}
+
+int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, const std::string&),
+                      const std::string& arg) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
+    const std::string& header = g.TextMatrix(HeaderRow, c);
+    if (!header.empty() && test(header, arg)) return c;
+  }
+  return -1;
+}
+
+std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w) {
+  std::vector<std::string> names;
+  if (!w.SeasonDb) return names;
+  Recordset rs = w.SeasonDb->OpenRecordset("SELECT " + QuoteName(PlayerField) + " FROM " +
+                                               QuoteName(std::string(WeekTotalsTable)) + " WHERE " +
+                                               QuoteName(PlayerField) + " <> '' ORDER BY " + QuoteName(PlayerField) +
+                                               " ASC;",
+                                           dbOpenSnapshot);
+  for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(0).Value().ToText());
+  return names;
+}
+
+bool OfferEarlierPlayer(FrmVandreth& w, const std::string& name) {
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  const std::string question = "The player name " + vb::UCase(name) +
+                               " has been used in previous weeks.\nDo you want to add this player to the current week?";
+  if (vb::MsgBox(question, vb::vbSystemModal + vb::vbQuestion + vb::vbYesNo, ProductTitle) != vb::vbYes) return false;
+  const int marked = w.MnuPlayerAdd.UBound() + 1;
+  LoadedItem(w.MnuPlayerAdd, marked).SetCaption(name + "!");
+  LoadedItem(w.MnuPlayerAdd, marked + 1).SetCaption(name);
+  AddListedPlayers(w, AddList::PlayersMenu, marked + 1);
+  // At the season's limit the add makes no column, and nothing may be read into another player's.
+  return w.EditCol >= FirstPlayerColumn && vb::SameText(w.FlexGrid.TextMatrix(HeaderRow, w.EditCol), name);
+}
+
+}  // namespace vd
