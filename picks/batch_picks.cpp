@@ -19,6 +19,7 @@
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
+#include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -56,10 +57,8 @@ public:
         }
       }
       EndSteps();
-    } catch (const vb::VbError& e) {
-      Fail(e.Number);
-    } catch (const std::exception&) {
-      Fail(0);
+    } catch (const std::exception& e) {
+      Fail(ErrorNumberOf(e));
     }
   }
 

@@ -17,6 +17,7 @@
 #include "picks/picks_parser.h"
 #include "picks/players_menu_picks.h"
 #include "picks/single_file_load.h"
+#include "store/season_players.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
@@ -61,10 +62,8 @@ public:
       Start();
       if (!players_.empty()) Walk();
       End();
-    } catch (const vb::VbError& e) {
-      Fail(e.Number);
-    } catch (const std::exception&) {
-      Fail(0);
+    } catch (const std::exception& e) {
+      Fail(ErrorNumberOf(e));
     }
   }
 

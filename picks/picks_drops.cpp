@@ -20,6 +20,7 @@
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
 #include "picks/single_file_load.h"
+#include "store/season_players.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/mounted_volumes.h"
@@ -94,10 +95,8 @@ public:
   void Run() {
     try {
       Load();
-    } catch (const vb::VbError& e) {
-      Fail(e.Number);
-    } catch (const std::exception&) {
-      Fail(0);
+    } catch (const std::exception& e) {
+      Fail(ErrorNumberOf(e));
     }
   }
 
@@ -182,21 +181,11 @@ private:
     if (w_.EditCol < g_.Cols()) g_.SetCol(w_.EditCol);
   }
 
-  void EndQuietly() {
-    vb::Screen.SetMousePointer(vb::vbDefault);
-    w_.SetEnabled(true);
-    g_.SetRedraw(true);
-    ColumnBackToEditCol();
-  }
+  void EndQuietly() { EndLoadQuietly(w_); }
 
   void CleanUp() {
     w_.PicksListDrag = 0;
-    EndQuietly();
-    if (FrmFile* f = w_.picks().WindowShown() ? w_.picks().Window() : nullptr) {
-      f->CmdFile(GetPicksButton).SetEnabled(false);
-      if (f->CmbPlayers.ListCount() > 0) f->CmbPlayers.SetListIndex(0);
-      f->File1.Refresh();
-    }
+    EndFailedLoad(w_, true);
   }
 
   void Fail(int number) {

@@ -139,10 +139,7 @@ private:
   }
 
   void NoSuchPlayer(const std::string& player) {
-    vb::Screen.SetMousePointer(vb::vbDefault);
-    w_.SetEnabled(true);
-    g_.SetRedraw(true);
-    ColumnBackToEditCol();
+    EndLoadQuietly(w_);
     f_.CmdFile(GetPicksButton).SetEnabled(false);
     const std::string name = vb::InStr(player, ".") > 0 ? vb::Left(player, std::max(vb::Len(player) - 4, 0L)) : player;
     vb::MsgBox("There is no player named " + vb::UCase(name) +
@@ -151,18 +148,9 @@ private:
                NoticeButtons, ProductTitle);
   }
 
-  void ColumnBackToEditCol() {
-    GridSelfMoveScope quiet(w_);
-    if (w_.EditCol < g_.Cols()) g_.SetCol(w_.EditCol);
-  }
-
   void QuietWayOut() {
-    vb::Screen.SetMousePointer(vb::vbDefault);
-    w_.SetEnabled(true);
-    g_.SetRedraw(true);
-    ColumnBackToEditCol();
+    EndFailedLoad(w_, false);
     f_.CmdFile(GetPicksButton).SetEnabled(false);
-    if (w_.picks().WindowShown()) f_.File1.Refresh();
   }
 
   FrmVandreth& w_;

@@ -5,19 +5,19 @@
 #include "app/product_title.h"
 #include "grid/week_grid_layout.h"
 #include "picks/grid_self_move.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
 #include "picks/picks_parser.h"
-#include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "platform/vb_error.h"
 #include "players/add_players.h"
 #include "players/player_columns.h"
-#include "store/season_schema.h"
+#include "store/season_players.h"
 
 namespace vd {
-
-using namespace vb::dao;
 
 void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
   w.SetHoldRedraw(true);
@@ -44,6 +44,29 @@ void LoadIntoColumn(FrmVandreth& w, int col) {
   g.SetRedraw(true);
 }
 
+void EndLoadQuietly(FrmVandreth& w) {
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  w.SetEnabled(true);
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(true);
+  GridSelfMoveScope quiet(w);
+  if (w.EditCol < g.Cols()) g.SetCol(w.EditCol);
+}
+
+void EndFailedLoad(FrmVandreth& w, bool emptyChooser) {
+  EndLoadQuietly(w);
+  if (!w.picks().WindowShown()) return;
+  FrmFile& f = *w.picks().Window();
+  f.CmdFile(GetPicksButton).SetEnabled(false);
+  if (emptyChooser && f.CmbPlayers.ListCount() > 0) f.CmbPlayers.SetListIndex(0);
+  f.File1.Refresh();
+}
+
+int ErrorNumberOf(const std::exception& e) {
+  const auto* error = dynamic_cast<const vb::VbError*>(&e);
+  return error ? error->Number : 0;
+}
+
 int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, const std::string&),
                       const std::string& arg) {
   const vb::FlexGrid& g = w.FlexGrid;
@@ -52,18 +75,6 @@ int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, con
     if (!header.empty() && test(header, arg)) return c;
   }
   return -1;
-}
-
-std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w) {
-  std::vector<std::string> names;
-  if (!w.SeasonDb) return names;
-  Recordset rs = w.SeasonDb->OpenRecordset("SELECT " + QuoteName(PlayerField) + " FROM " +
-                                               QuoteName(std::string(WeekTotalsTable)) + " WHERE " +
-                                               QuoteName(PlayerField) + " <> '' ORDER BY " + QuoteName(PlayerField) +
-                                               " ASC;",
-                                           dbOpenSnapshot);
-  for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(0).Value().ToText());
-  return names;
 }
 
 bool OfferEarlierPlayer(FrmVandreth& w, const std::string& name) {
