@@ -28,9 +28,14 @@ protected:
     return folders.Write("home/" + relative, text);
   }
   bool InPicks(const std::string& name) const { return fs::exists(fs::path(PicksFolderPath()) / name); }
-  void Search(int levels) {
+  // The search chosen from the Players menu and confirmed; `pressEscAt` counts the search's own pauses from 1.
+  void Search(int levels, int pressEscAt = 0) {
     w.options().OptFolders(levels).SetValue(true);
     host.ExpectMsgBox("Vandreth will search the first", vb::vbOK, "Vandreth");
+    if (pressEscAt > 0)
+      host.Clock().AtPause(host.Clock().Pauses() + 1, [this, pressEscAt] {
+        host.Clock().KeyAtPause(host.Clock().Pauses() + pressEscAt - 1, w, vb::vbKeyEscape);
+      });
     ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(SearchForPicksItem)));
   }
 };
@@ -102,13 +107,7 @@ TEST_F(DriveSearchTest, EscAtTheSecondLevelStopsWithTheMovedFilesKept) {
   const fs::path ann = Home("A/A1/Ann.txt");
   const fs::path bob = Home("B/B1/Bob.txt");
   // The pauses of the search: the strip's first, then A/A1's, then B/B1's, at which Esc comes.
-  w.options().OptFolders(2).SetValue(true);
-  host.ExpectMsgBox("Vandreth will search the first 2 levels", vb::vbOK, "Vandreth");
-  host.Clock().AtPause(host.Clock().Pauses() + 1, [&] {
-    const int start = host.Clock().Pauses();
-    host.Clock().KeyAtPause(start + 2, w, vb::vbKeyEscape);
-  });
-  ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(SearchForPicksItem)));
+  Search(2, 3);
   EXPECT_TRUE(InPicks("Ann.txt"));
   EXPECT_TRUE(fs::exists(bob));
   EXPECT_EQ(w.RunState, 0);
