@@ -70,7 +70,7 @@ TEST_F(PicksFileCommands, OneFileIsDeletedWithoutAQuestionAlsoWhenReadOnly) {
 TEST_F(PicksFileCommands, BulkDeletesLeaveReadOnlyFilesAndTellOnce) {
   FrmFile& f = Open();
   vb::SetAttr(Path("Ann.eml"), vb::vbReadOnly);
-  host.ExpectPopupMenu("Delete/All Files");
+  host.ExpectPopupMenu("Delete > All Files");
   host.ExpectMsgBox("Permanently delete all visible files in this folder?", vb::vbYes, "Vandreth");
   host.ExpectMsgBox("Some of the files in this folder are read-only files.\nMost read-only files can be deleted "
                     "individually.",
@@ -86,12 +86,12 @@ TEST_F(PicksFileCommands, BulkDeletesLeaveReadOnlyFilesAndTellOnce) {
   f.File1.Refresh();
   ClickFile("Ann.eml");
   ClickFile("Bob.txt", vb::vbCtrlMask);
-  host.ExpectPopupMenu("Delete/Selected Player Files");
+  host.ExpectPopupMenu("Delete > Selected Player Files");
   host.ExpectMsgBox("Permanently delete all selected files?", vb::vbNo, "Vandreth");
   ASSERT_TRUE(vb::UserMouseDown(f.File1, vb::vbRightButton));
   EXPECT_TRUE(fs::exists(Path("Bob.txt"))) << "No deletes nothing";
 
-  host.ExpectPopupMenu("Delete/Selected Player Files");
+  host.ExpectPopupMenu("Delete > Selected Player Files");
   host.ExpectMsgBox("Permanently delete all selected files?", vb::vbYes, "Vandreth");
   host.ExpectMsgBox("Some of the selected files are read-only files.", vb::vbOK, "Vandreth");
   ASSERT_TRUE(vb::UserMouseDown(f.File1, vb::vbRightButton));

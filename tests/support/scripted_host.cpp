@@ -17,12 +17,13 @@ const char* KindName(int k) {
   return names[k];
 }
 
-// "Delete/All Files" names an item by its submenu when two submenus hold the same caption.
+// "Delete > All Files" names an item by its submenu when two submenus hold the same caption.
 Menu* FindItem(Menu& menu, const std::string& caption) {
-  const std::size_t slash = caption.find('/');
-  if (slash != std::string::npos) {
-    Menu* parent = FindItem(menu, caption.substr(0, slash));
-    return parent ? FindItem(*parent, caption.substr(slash + 1)) : nullptr;
+  constexpr std::string_view Step = " > ";
+  const std::size_t step = caption.find(Step);
+  if (step != std::string::npos) {
+    Menu* parent = FindItem(menu, caption.substr(0, step));
+    return parent ? FindItem(*parent, caption.substr(step + Step.size())) : nullptr;
   }
   for (Menu* item : menu.Items()) {
     if (vb::qt::PlainCaption(item->Caption()).toStdString() == caption && item->Visible()) return item;

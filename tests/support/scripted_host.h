@@ -26,7 +26,7 @@ public:
                              std::optional<std::string> title = std::nullopt);
   ScriptedHost& ExpectInputBox(const std::string& promptFragment, const std::string& answer,
                                std::optional<std::string> title = std::nullopt);
-  // The pop-up item to choose, by its caption without "&" ("Submenu/Item" where two submenus hold the caption);
+  // The pop-up item to choose, by its caption without "&" ("Submenu > Item" where two submenus hold the caption);
   // "" dismisses the menu.
   ScriptedHost& ExpectPopupMenu(const std::string& itemCaption);
   // An open, save or folder dialog whose title holds the fragment; nullopt cancels it.
