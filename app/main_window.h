@@ -315,8 +315,14 @@ public:
   void LblFrm_Click(int Index);
   void TxtBreaker_Change();
   void MnuClear_Click();
-  // Item 6, Clear Column; the picks import's items wait for it.
+  // The picks menu of a player column: 2 to 4 the picks import's, 6 Clear Column.
   void MnuPicks_Click(int Index);
+
+  // The picks files window's request in ChkPicks.
+  void ChkPicks_Click();
+  // Picks files dragged over and dropped on the grid.
+  void FlexGrid_OLEDragOver(float X, float Y);
+  void FlexGrid_OLEDragDrop(vb::flex::DropData& Data, int Button, int Shift, float X, float Y);
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.

@@ -97,6 +97,8 @@ void FrmVandreth::PlaceControls() {
   FlexGrid.SetFont(GridFont());
   FlexGrid.SetScrollBars(vb::flex::ScrollBars::None);
   FlexGrid.Move(0, 0, 11800, RowsHeight(FlexGrid));
+  // Picks files are dropped on the grid.
+  FlexGrid.SetOLEDropMode(vb::flex::OLEDropMode::Manual);
   static const char* modes[] = {"Set Games", "Click Winners", "Games Set"};
   for (int i = 0; i <= 2; ++i) {
     vb::OptionButton& o = OptSelect.Add(i);
@@ -111,6 +113,9 @@ void FrmVandreth::PlaceControls() {
   // the frame, out of sight.
   OptSelect(2).SetContainer(&FrmGrid);
   OptSelect(2).Move(-2400, 0, 1600, 225);
+  // Its pointer is the one picks files dragged out of the picks files window show.
+  OptSelect(2).SetMousePointer(vb::vbCustom);
+  OptSelect(2).SetMouseIcon("winner_pointer");
   PlaceRowLabels();
   PlaceScrollButtons();
 

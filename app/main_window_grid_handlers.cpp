@@ -11,6 +11,7 @@
 #include "grid/row_highlight.h"
 #include "grid/row_label_hover.h"
 #include "grid/scroll_buttons.h"
+#include "picks/player_picks_commands.h"
 
 namespace vd {
 
@@ -39,6 +40,7 @@ void FrmVandreth::MnuClear_Click() { ClearColumnCommand(*this); }
 
 void FrmVandreth::MnuPicks_Click(int Index) {
   if (Index == PicksClearItem) ClearPicksMenuColumn(*this);
+  else PicksMenuCommand(*this, Index);
 }
 
 void ConnectGridSurroundings(FrmVandreth& w) {

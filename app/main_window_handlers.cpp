@@ -28,6 +28,8 @@
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
 #include "output/workbook_commands.h"
+#include "picks/picks_drops.h"
+#include "picks/player_picks_commands.h"
 #include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -168,5 +170,11 @@ void FrmVandreth::Form_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblTitle_Click() { SurfaceClicked(*this); }
 void FrmVandreth::LblPlayer_Click(int Index) { StatusLabelClicked(*this, Index); }
 void FrmVandreth::Form_Resize() { WindowResized(*this); }
+
+void FrmVandreth::ChkPicks_Click() { PicksRequestChanged(*this); }
+void FrmVandreth::FlexGrid_OLEDragOver(float X, float) { GridDragOver(*this, X); }
+void FrmVandreth::FlexGrid_OLEDragDrop(vb::flex::DropData& Data, int, int, float, float) {
+  GridFilesDropped(*this, Data);
+}
 
 }  // namespace vd

@@ -110,6 +110,11 @@ void ConnectHandlers(FrmVandreth& w) {
   w.MnuAbout.On(&vb::Menu::Click, [&w](int Index) { w.MnuAbout_Click(Index); });
   ConnectFrameHandlers(w);
   ConnectTotalsHandlers(w);
+  w.ChkPicks.Click = [&w] { w.ChkPicks_Click(); };
+  w.FlexGrid.OLEDragOver = [&w](float X, float Y) { w.FlexGrid_OLEDragOver(X, Y); };
+  w.FlexGrid.OLEDragDrop = [&w](vb::flex::DropData& Data, int Button, int Shift, float X, float Y) {
+    w.FlexGrid_OLEDragDrop(Data, Button, Shift, X, Y);
+  };
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
   const int last = g.Rows() - 1;
   if (!g.TextMatrix(last, col).empty()) {
     g.SetTextMatrix(last, col, "");
+    // A cleared guess is a change of the week like a cleared pick: unmarked, the next week switch would drop it.
+    w.SetWeekDirty(1);
     RunCommitEdit(w, UpdateTieBreakerStandingsKind);
   }
   g.SetRow(w.EditRow);

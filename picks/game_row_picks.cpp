@@ -86,8 +86,9 @@ RowPick ZeroPick(const std::string& team) { return {RowPick::Picked, team, false
 
 // A value for the match by all the tests, else by the nearest-number rule.
 bool FindValue(PicksSearch& s, const TeamMatch& match, Pass pass, int row, int& value) {
+  const bool bracketRule = pass == Pass::Visitor && s.BracketRule;
   const ValueSearch found =
-      SearchValues(s, match, pass == Pass::Visitor, [](vb::PicksTextBuffer& t, long at, int v, bool bracket) {
+      SearchValues(s, match, bracketRule, [](vb::PicksTextBuffer& t, long at, int v, bool bracket) {
         return FullLoneTest(t, at, v, bracket);
       });
   value = found.Value;

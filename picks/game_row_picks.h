@@ -40,6 +40,8 @@ struct PicksSearch {
   const WeekGames& Games;
   const TeamAliases& Aliases;
   PointValues& Values;
+  // The visitor pass refuses a one-digit value beside a bracket; a batch reads without that rule.
+  bool BracketRule = true;
 };
 
 // What a row's search found: its pick cell left as it is, emptied, or given a team.

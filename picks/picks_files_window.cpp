@@ -4,12 +4,16 @@
 #include "app/long_operation.h"
 #include "app/mailbox_words.h"
 #include "app/main_window.h"
+#include "app/menu_design.h"
 #include "app/picks_chooser.h"
 #include "app/settings.h"
 #include "app/window_helpers.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
 #include "picks/picks_browser.h"
+#include "picks/picks_drops.h"
+#include "picks/picks_file_commands.h"
+#include "picks/picks_file_names.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/text/search.h"
@@ -23,16 +27,25 @@ namespace {
 constexpr const char* GuardWord = "Stop";
 constexpr int HelpListGap = 150;  // twips between the buttons and the help list
 
-bool IsPicksFileName(const std::string& name) {
-  const std::string extension = vb::Right(name, 4);
-  return vb::SameText(extension, ".txt") || vb::SameText(extension, ".eml");
-}
-
 }  // namespace
 
 FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
   PlaceControls();
+  BuildPopupMenu();
   WireHandlers();
+}
+
+vb::Menu& FrmFile::ItemUpTo(vb::ControlArray<vb::Menu>& items, int index) {
+  for (int i = items.UBound() + 1; i <= index; ++i) items.Add(i);
+  return items(index);
+}
+
+void FrmFile::BuildPopupMenu() {
+  MnuPopUp.SetVisible(false);
+  DesignMenuItems(MnuFile, {{0, "&Get Picks For:"}, {1, "&Delete"}, {2, "-"}, {3, "&Open File"}, {4, "&Refresh List"},
+                            {5, "-"}, {6, "&Search for Picks"}});
+  DesignMenuItems(MnuGet, {{0, "&Player"}, {1, "&Player Named Files"}});
+  DesignMenuItems(MnuDel, {{0, "&Delete"}, {1, "&All Files"}});
 }
 
 void FrmFile::WireHandlers() {
@@ -54,10 +67,21 @@ void FrmFile::WireHandlers() {
   List1.MouseMove = refresh;
   CmdFile.On(&vb::CommandButton::MouseMove, [this](int, int, int, float, float) { RefreshExplorerButton(); });
   Drive1.GotFocus = [this] { RefreshExplorerButton(); };
+  File1.MouseDown = [this](int Button, int, float, float) { ShowPicksListMenu(main_, *this, Button); };
+  File1.DblClick = [this] { PicksListDoubleClicked(*this); };
+  KeyUp = [this](int& KeyCode, int) { PicksListKeyUp(main_, *this, KeyCode); };
+  MnuGet.On(&vb::Menu::Click, [this](int i) { PicksListGetClicked(main_, *this, i); });
+  MnuDel.On(&vb::Menu::Click, [this](int i) { PicksListDeleteClicked(main_, *this, i); });
+  MnuFile.On(&vb::Menu::Click, [this](int i) { PicksListMenuClicked(main_, *this, i); });
+  File1.OLEGiveFeedback = [this](int&, bool& DefaultCursors) { PicksListDragFeedback(main_, *this, DefaultCursors); };
+  File1.OLECompleteDrag = [](int&) { PicksListDragEnded(); };
+  File1.OLEDragDrop = [this](vb::DropData& Data, int, int, float, float) { PicksListFilesDropped(main_, *this, Data); };
   CmbPlayers.GotFocus = [this] { RefreshExplorerButton(); };
 }
 
 bool FrmFile::SelectionGuardSet() const { return vb::SameText(Label1(2).Caption(), GuardWord); }
+
+void FrmFile::SetSelectionGuard(bool on) { Label1(2).SetCaption(on ? GuardWord : ""); }
 
 void FrmFile::UnderSelectionGuard(const std::function<void()>& change) {
   Label1(2).SetCaption(GuardWord);

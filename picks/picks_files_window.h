@@ -15,6 +15,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
 #include "platform/shell/document_slot.h"
 
 namespace vd {
@@ -42,10 +43,18 @@ public:
   bool SelectionGuardSet() const;
   // Runs the change with the guard set, and clears it afterwards.
   void UnderSelectionGuard(const std::function<void()>& change);
+  // The guard set or cleared for a longer run of changes (a batch's gathering).
+  void SetSelectionGuard(bool on);
+  // The second entry given the text, chosen or not; the chooser keeps its order.
+  void SetManyFilesEntry(const std::string& text, bool choose);
   // The chooser's entry at position 1: ManyFilesEntry or SelectedFilesEntry.
   std::string ManyFilesEntryText() const { return CmbPlayers.List(1); }
   // Hides the counter of files read by the last batch.
   void HideFileCounter() { Label1(1).SetVisible(false); }
+  void EnableGetPicks(bool on);
+  // Nothing chosen, under the guard.
+  void ClearChoice();
+  bool CurrentFileSelected() const;
 
   vb::Frame Frame1{*this, "Frame1"};
   vb::DriveListBox Drive1{*this, "Drive1"};
@@ -61,8 +70,16 @@ public:
   // Opens a picks file in its registered program.
   vb::DocumentSlot OLE;
 
+  // The file list's pop-up menu, never on a menu bar: MnuFile(0) carries MnuGet, MnuFile(1) MnuDel.
+  vb::Menu MnuPopUp{*this, "MnuPopUp"};
+  vb::ControlArray<vb::Menu> MnuFile{*this, "MnuFile", &MnuPopUp};
+  vb::ControlArray<vb::Menu> MnuGet{*this, "MnuGet", &ItemUpTo(MnuFile, 0)};
+  vb::ControlArray<vb::Menu> MnuDel{*this, "MnuDel", &ItemUpTo(MnuFile, 1)};
+
 private:
+  static vb::Menu& ItemUpTo(vb::ControlArray<vb::Menu>& items, int index);
   void PlaceControls();
+  void BuildPopupMenu();
   void WireHandlers();
 
   void Form_Load();
@@ -80,12 +97,7 @@ private:
   void GetPicks();
   void ToggleHelpList();
   void Close();
-  // The second entry given the text, chosen or not; the chooser keeps its order.
-  void SetManyFilesEntry(const std::string& text, bool choose);
-  void ClearChoice();
-  void EnableGetPicks(bool on);
   bool ChooserShows(const char* entry) const;
-  bool CurrentFileSelected() const;
   void DeselectAllFiles();
   void ChoosePlayerOfCurrentFile();
   void ChooseEntryOfCurrentColumn();

@@ -37,6 +37,8 @@ void FrmFile::PlaceControls() {
   CmbPlayers.SetFont({.Name = "MS Sans Serif", .Size = 8.25, .Bold = true});
   File1.Move(150, 705, 2355, 2040);
   File1.SetMultiSelect(vb::vbMultiSelectExtended);
+  File1.SetOLEDragMode(1);
+  File1.SetOLEDropMode(1);
   Dir1.Move(2655, 705, 2205, 1590);
   Drive1.Move(2655, 2385, 2205, 315);
   Label1.Add(1).Move(150, 2850, 2355, 255);

@@ -3,12 +3,13 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "grid/week_scoring.h"
+#include "picks/drive_search.h"
 #include "picks/picks_files_window.h"
 #include "platform/forms/constants.h"
 
 namespace vd {
 
-PicksImport::PicksImport(FrmVandreth& main) : main_(main) {}
+PicksImport::PicksImport(FrmVandreth& main) : SearchForPicks([&main] { vd::SearchForPicks(main); }), main_(main) {}
 
 // The main window's pointers go with the window, so that nobody reaches it afterwards.
 PicksImport::~PicksImport() {

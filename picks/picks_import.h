@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vd {
 
@@ -29,6 +31,9 @@ public:
 
   // "Look for Team &Alias": the window's check box while it is loaded, else the setting it would load.
   bool LookForTeamAlias() const;
+
+  // DroppedFileList: the picks files a drop on the grid took, full paths sorted ignoring case, for the batch.
+  std::vector<std::string> DroppedFileList;
 
   // The search of the drive for picks files, run once its question is answered; set where the search is built.
   std::function<void()> SearchForPicks;

@@ -13,6 +13,7 @@
 #include "grid/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
+#include "picks/grid_self_move.h"
 #include "picks/picks_guess.h"
 #include "picks/picks_import.h"
 #include "picks/team_aliases.h"
@@ -30,23 +31,19 @@ namespace {
 constexpr int PlayerFileAttributes = vb::vbNormal | vb::vbHidden | vb::vbArchive;
 constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 
-// The cursor moved by the program: the cell handlers stand aside meanwhile.
-class SelfMove {
-public:
-  explicit SelfMove(FrmVandreth& w) : w_(w), was_(w.RunState) { w.RunState = GridSelfMove; }
-  ~SelfMove() { w_.RunState = was_; }
-  SelfMove(const SelfMove&) = delete;
-  SelfMove& operator=(const SelfMove&) = delete;
-
-private:
-  FrmVandreth& w_;
-  int was_;
-};
-
 class PicksParse {
 public:
-  PicksParse(FrmVandreth& w, int source)
-      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == FromPlayerFile), col_(w.EditCol) {}
+  PicksParse(FrmVandreth& w, int source, bool batch = false)
+      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == FromPlayerFile), batch_(batch),
+        col_(w.EditCol) {}
+
+  void RunInBatch() {
+    if (text_.Length() == 0) return EmptyColumn();
+    Prepare();
+    ParseGames();
+    WriteGuess();
+    ColourPicks();
+  }
 
   void Run() {
     try {
@@ -75,14 +72,14 @@ private:
   }
 
   void SetForeColor(int row, vb::Color color) {
-    SelfMove quiet(w_);
+    GridSelfMoveScope quiet(w_);
     g_.SetCol(col_);
     g_.SetRow(row);
     g_.SetCellForeColor(color);
   }
 
   void CursorToEditRow() {
-    SelfMove quiet(w_);
+    GridSelfMoveScope quiet(w_);
     g_.SetRow(w_.EditRow);
   }
 
@@ -112,20 +109,23 @@ private:
   }
 
   void EmptyColumn() {
-    g_.SetRedraw(false);
+    if (!batch_) g_.SetRedraw(false);
     const bool heldGuess = !Cell(TieBreakerRow).empty();
     for (int row = FirstGameRow; row <= TieBreakerRow; ++row) {
       if (!Cell(row).empty()) w_.SetWeekDirty(1);
       g_.SetTextMatrix(row, col_, "");
       SetForeColor(row, DefaultForeColor);
     }
+    if (batch_) return;
     if (heldGuess) RunStandings();
     g_.SetRedraw(true);
   }
 
   void Prepare() {
-    vb::Screen.SetMousePointer(vb::vbHourglass);
-    EnableWindows(false);
+    if (!batch_) {
+      vb::Screen.SetMousePointer(vb::vbHourglass);
+      EnableWindows(false);
+    }
     for (int row = FirstGameRow; row <= LastGameRow; ++row) {
       const auto game = static_cast<std::size_t>(row - FirstGameRow);
       games_.Visitor[game] = g_.TextMatrix(row, VisitorColumn);
@@ -137,7 +137,7 @@ private:
   }
 
   void ParseGames() {
-    PicksSearch search{text_, games_, aliases_, values_};
+    PicksSearch search{text_, games_, aliases_, values_, !batch_};
     const CellFit fit = ColumnFit(w_, col_);
     for (int row = FirstGameRow; row <= LastGameRow; ++row) {
       const RowPick pick = FindRowPick(search, row);
@@ -156,9 +156,11 @@ private:
   void WriteGuess() {
     if (const std::optional<std::string> guess = FindGuess(text_)) {
       g_.SetTextMatrix(TieBreakerRow, col_, *guess);
-      if (fromFile_) g_.SetRedraw(false);
-      RunStandings();
-      if (fromFile_) g_.SetRedraw(true);
+      if (!batch_) {
+        if (fromFile_) g_.SetRedraw(false);
+        RunStandings();
+        if (fromFile_) g_.SetRedraw(true);
+      }
       w_.SetWeekDirty(1);
       return;
     }
@@ -166,7 +168,7 @@ private:
     if (heldGuess) w_.SetWeekDirty(1);
     g_.SetTextMatrix(TieBreakerRow, col_, "");
     SetForeColor(TieBreakerRow, DefaultForeColor);
-    if (heldGuess) RunStandings();
+    if (heldGuess && !batch_) RunStandings();
   }
 
   void ColourPicks() {
@@ -201,6 +203,7 @@ private:
   vb::FlexGrid& g_;
   vb::PicksTextBuffer& text_;
   bool fromFile_;
+  bool batch_;
   int col_;
   WeekGames games_;
   PointValues values_;
@@ -214,5 +217,7 @@ std::string PicksFileSizeMessage(long length) {
 }
 
 void ParsePicks(FrmVandreth& w, int Source) { PicksParse(w, Source).Run(); }
+
+void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, FromLoadedText, true).RunInBatch(); }
 
 }  // namespace vd

@@ -21,4 +21,9 @@ std::string PicksFileSizeMessage(long length);
 // FromLoadedText the caller holds the redraw off under HoldRedraw around the call.
 void ParsePicks(FrmVandreth& w, int Source);
 
+// The parse of one file of a batch, from the text buffer into EditCol: the redraw stays off, the standings, the
+// totals, the windows and the sound are left to the batch, the visitor pass has no bracket rule, and an error
+// reaches the caller.
+void ParseBatchPicks(FrmVandreth& w);
+
 }  // namespace vd

@@ -82,12 +82,6 @@ void CloseForWeekWithoutGames(FrmVandreth& w) {
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(false);
 }
 
-int SearchLevels(const FrmVandreth& w) {
-  for (int level = LowestLevel; level <= DeepestLevel; ++level)
-    if (w.options().OptFolders.Exists(level) && w.options().OptFolders(level).Value()) return level;
-  return DefaultLevel;
-}
-
 void SearchForPicksCommand(FrmVandreth& w) {
   const bool shown = w.picks().WindowShown();
   const int buttons = vb::vbOKCancel + vb::vbInformation + (shown ? vb::vbSystemModal : 0);
@@ -98,6 +92,12 @@ void SearchForPicksCommand(FrmVandreth& w) {
 }
 
 }  // namespace
+
+int SearchLevels(const FrmVandreth& w) {
+  for (int level = LowestLevel; level <= DeepestLevel; ++level)
+    if (w.options().OptFolders.Exists(level) && w.options().OptFolders(level).Value()) return level;
+  return DefaultLevel;
+}
 
 void PlayersMenuPicksCommand(FrmVandreth& w, int Index) {
   if (Index == PlayerPicksItem) ShowPicksFilesWindow(w);

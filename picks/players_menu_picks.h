@@ -16,6 +16,9 @@ void PlayersMenuPicksCommand(FrmVandreth& w, int Index);
 // without games closes it instead and disables the item.
 void ShowPicksFilesWindow(FrmVandreth& w);
 
+// The search depth chosen in the Options window, 1 to 4 levels (2 when none is chosen).
+int SearchLevels(const FrmVandreth& w);
+
 // The question of Search For Picks for the search depth of the Options window (1 to 4 levels).
 std::string SearchForPicksQuestion(int levels);
 

@@ -8,16 +8,28 @@ namespace vd {
 
 using namespace vb::dao;
 
-std::vector<std::string> PlayersWhoseCurrentIs(const FrmVandreth& w, const char* current) {
+namespace {
+
+// The names of the rows whose field equals the value, in name order.
+std::vector<std::string> NamesWhere(const FrmVandreth& w, const std::string& condition, const vb::Variant& value) {
   std::vector<std::string> names;
   if (!w.SeasonDb) return names;
   Recordset rs = w.SeasonDb->OpenRecordset("SELECT " + QuoteName(PlayerField) + " FROM " +
-                                               QuoteName(std::string(WeekTotalsTable)) + " WHERE " +
-                                               QuoteName(CurrentField) + " = ? ORDER BY " + QuoteName(PlayerField) +
-                                               " ASC;",
-                                           dbOpenSnapshot, {current});
+                                               QuoteName(std::string(WeekTotalsTable)) + " WHERE " + condition +
+                                               " ORDER BY " + QuoteName(PlayerField) + " ASC;",
+                                           dbOpenSnapshot, {value});
   for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(0).Value().ToText());
   return names;
+}
+
+}  // namespace
+
+std::vector<std::string> PlayersWhoseCurrentIs(const FrmVandreth& w, const char* current) {
+  return NamesWhere(w, QuoteName(CurrentField) + " = ?", current);
+}
+
+std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w) {
+  return NamesWhere(w, QuoteName(PlayerField) + " <> ?", "");
 }
 
 int SeasonPlayerCount(const FrmVandreth& w) {

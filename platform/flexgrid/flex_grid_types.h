@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/drop_data.h"
+
 namespace vb::flex {
 
 // Cell and column alignment, numbered as the system's code writes them: the horizontal place in
@@ -32,13 +34,8 @@ enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
 enum class AllowUserResizing { None = 0, Columns = 1, Rows = 2, Both = 3 };
 enum class OLEDropMode { None = 0, Manual = 1 };
 
-// What a drop on the grid carries: the dropped files in drag order, which the handler may thin
-// out, and the drop effect (1 copy, 2 move).
-struct DropData {
-  std::vector<std::string> Files;
-  int Effect = 1;
-  bool HasFiles() const { return !Files.empty(); }
-};
+// What a drop on the grid carries, as on any control.
+using DropData = vb::DropData;
 
 // An inclusive block of cells, rows Row1..Row2 and columns Col1..Col2 with Row1 <= Row2, Col1 <= Col2.
 struct CellRange {

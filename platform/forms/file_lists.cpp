@@ -9,6 +9,7 @@
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/files/mounted_volumes.h"
+#include "platform/forms/user_input.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
 
@@ -167,6 +168,29 @@ void FileListBox::Refresh() {
   Clear();
   for (const std::string& name : ListFiles(path_, "*.*", hidden_ ? vbHidden : vbNormal))
     if (MatchesPattern(name, pattern_)) AddItem(name);
+}
+
+std::vector<std::string> FileListBox::SelectedPaths() const {
+  std::vector<std::string> paths;
+  const std::string folder = path_ == "/" ? "" : path_;
+  for (int i = 0; i < ListCount(); ++i)
+    if (Selected(i)) paths.push_back(folder + "/" + List(i));
+  return paths;
+}
+
+void FileListBox::UserDrop(DropData& data, int button, int shift, float x, float y) {
+  if (oleDropMode_ == 0 || !UserCanReach(*this)) return;
+  if (OLEDragDrop) OLEDragDrop(data, button, shift, x, y);
+}
+
+bool FileListBox::UserDragFeedback(int effect) {
+  bool defaultCursors = true;
+  if (OLEGiveFeedback) OLEGiveFeedback(effect, defaultCursors);
+  return defaultCursors;
+}
+
+void FileListBox::UserCompleteDrag(int effect) {
+  if (OLECompleteDrag) OLECompleteDrag(effect);
 }
 
 }  // namespace vb

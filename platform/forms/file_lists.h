@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/drop_data.h"
 #include "platform/forms/events.h"
 #include "platform/forms/list_box.h"
 
@@ -90,9 +91,33 @@ public:
   std::function<void()> PathChange;
   std::function<void()> PatternChange;
 
+  // Drag and drop of files: with OLEDragMode automatic (1) the user drags the selected files out; with OLEDropMode
+  // manual (1) files dropped on the list reach OLEDragDrop.
+  int OLEDragMode() const { return oleDragMode_; }
+  void SetOLEDragMode(int mode) { oleDragMode_ = mode; }
+  int OLEDropMode() const { return oleDropMode_; }
+  void SetOLEDropMode(int mode) { oleDropMode_ = mode; }
+  // The selected files' full paths, in list order: what a drag out of the list carries.
+  std::vector<std::string> SelectedPaths() const;
+
+  std::function<void(DropData& Data, int Button, int Shift, float X, float Y)> OLEDragDrop;
+  // During a drag out of the list: the effect the target offers; clearing DefaultCursors keeps the standard drag
+  // pointers off, so the screen's own pointer shows.
+  std::function<void(int& Effect, bool& DefaultCursors)> OLEGiveFeedback;
+  std::function<void(int& Effect)> OLECompleteDrag;
+
+  // The user's drop of files on the list; nothing unless the list takes drops and the user can reach it.
+  void UserDrop(DropData& data, int button, int shift, float x, float y);
+  // The user's drag out of the list: each feedback while it is under way (whether the standard pointers stay is
+  // the result), then its end with the effect the target took.
+  bool UserDragFeedback(int effect);
+  void UserCompleteDrag(int effect);
+
   const char* Kind() const override { return "FileListBox"; }
 
 private:
+  int oleDragMode_ = 0;
+  int oleDropMode_ = 0;
   std::string path_;
   std::string pattern_ = "*.*";
   bool hidden_ = false;

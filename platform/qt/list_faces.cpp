@@ -1,5 +1,10 @@
 // Faces of the list controls: combo boxes (with the multi-column drop-down list), list boxes, drive and folder lists.
 #include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -146,10 +151,78 @@ private:
   QLineEdit* edit_ = nullptr;
 };
 
+// The file list's drag and drop: files dropped on it reach the model's OLEDragDrop, and with its drag mode on the
+// user drags the selected files out as file addresses.
+class FileListDragDrop : public QObject {
+public:
+  FileListDragDrop(FileListBox& list, QListWidget* widget) : QObject(widget), m_(list), w_(widget) {
+    widget->viewport()->setAcceptDrops(true);
+    widget->viewport()->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* d = static_cast<QDragMoveEvent*>(e);
+        if (m_.OLEDropMode() == 0 || !d->mimeData()->hasUrls()) return false;
+        d->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: Drop(static_cast<QDropEvent*>(e)); return true;
+      case QEvent::MouseButtonPress: pressedAt_ = static_cast<QMouseEvent*>(e)->position().toPoint(); return false;
+      case QEvent::MouseMove: MaybeDrag(static_cast<QMouseEvent*>(e)); return false;
+      default: return false;
+    }
+  }
+
+private:
+  // The effects the drag offers, as the platform numbers them: copy 1, move 2, link 4.
+  static int Effects(Qt::DropActions actions) {
+    return (actions & Qt::CopyAction ? 1 : 0) | (actions & Qt::MoveAction ? 2 : 0) | (actions & Qt::LinkAction ? 4 : 0);
+  }
+
+  void Drop(QDropEvent* d) {
+    if (m_.OLEDropMode() == 0 || !d->mimeData()->hasUrls()) return;
+    DropData data;
+    for (const QUrl& url : d->mimeData()->urls())
+      if (url.isLocalFile()) data.Files.push_back(url.toLocalFile().toStdString());
+    data.Effect = Effects(d->possibleActions());
+    const QPointF at = d->position();
+    Guarded(&m_.Parent(), [&] {
+      m_.UserDrop(data, VbButtons(d->buttons()), VbShift(d->modifiers()),
+                  static_cast<float>(at.x() * TwipsPerPixelX()), static_cast<float>(at.y() * TwipsPerPixelY()));
+    });
+    d->acceptProposedAction();
+  }
+
+  void MaybeDrag(QMouseEvent* m) {
+    if (m_.OLEDragMode() == 0 || !(m->buttons() & Qt::LeftButton) || !UserCanReach(m_)) return;
+    if ((m->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    const std::vector<std::string> paths = m_.SelectedPaths();
+    if (paths.empty()) return;
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls.push_back(QUrl::fromLocalFile(QString::fromStdString(path)));
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    auto* drag = new QDrag(w_);
+    drag->setMimeData(mime);
+    Guarded(&m_.Parent(), [&] { m_.UserDragFeedback(1); });
+    const Qt::DropAction done = drag->exec(Qt::CopyAction);
+    Guarded(&m_.Parent(), [&] { m_.UserCompleteDrag(Effects(done)); });
+  }
+
+  FileListBox& m_;
+  QListWidget* w_;
+  QPoint pressedAt_;
+};
+
 class ListBoxFace : public ControlFace {
 public:
   ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
     auto* w = List();
+    if (auto* files = dynamic_cast<FileListBox*>(&c)) new FileListDragDrop(*files, w);
     // The platform's list box cuts a long line at its edge rather than scrolling sideways.
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(w, &QListWidget::itemSelectionChanged, w, [this] {

@@ -42,14 +42,14 @@ protected:
   void Rate() { RunCommitEdit(w, UpdateTieBreakerStandingsKind); }
 };
 
-TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItAndIsReratedWithTheWeekAsItWas) {
+TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItIsReratedAndMarksTheWeekChanged) {
   w.FlexGrid.SetTextMatrix(TieBreakerRow, Amy, "40");
   Rate();
   ASSERT_EQ(StoredDistance("Amy"), 5.5);
   ClearFromMenu(Amy);
   EXPECT_EQ(Cell(TieBreakerRow, Amy), "");
   EXPECT_EQ(StoredDistance("Amy"), NoTieBreaker);
-  EXPECT_EQ(w.WeekDirty(), 0);
+  EXPECT_EQ(w.WeekDirty(), 1);
 }
 
 TEST_F(ClearColumnTest, APlayerColumnLosesItsPicksInBlackAndItsTotals) {

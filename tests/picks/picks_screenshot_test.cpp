@@ -2,7 +2,10 @@
 // window over the main window with its help list shown, and the companion PicksBrowser open on the picks folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -11,6 +14,7 @@
 #include "app/menu_design.h"
 #include "app/window_helpers.h"
 #include "picks/picks_browser.h"
+#include "picks/picks_file_commands.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
@@ -72,6 +76,32 @@ TEST_F(PicksScreenshotTest, ThePicksBrowserOnThePicksFolder) {
   EXPECT_FALSE(f.CmdFile(ExplorerButton).Enabled());
   EXPECT_FALSE(WidgetOf(f.CmdFile(ExplorerButton))->isEnabled()) << "the button shows that it waits";
   EXPECT_TRUE(PicksBrowserRuns(w)) << "the dialog waits for the user";
+}
+
+// The pop-up as the real menu shows it: prepared by a right press (the scripted host dismisses its own), then
+// opened by the Qt host, pictured and closed.
+TEST_F(PicksScreenshotTest, TheFileListsPopUpMenuForOneSelectedFile) {
+  FrmFile& f = OpenPicksWindow();
+  ASSERT_TRUE(vb::UserClickRow(f.File1, 1));
+  host.ExpectPopupMenu("");
+  ASSERT_TRUE(vb::UserMouseDown(f.File1, vb::vbRightButton));
+  ASSERT_EQ(f.MnuGet(0).Caption(), "Bob (Bob.txt)");
+  ASSERT_TRUE(f.MnuFile(OpenFileItem).Visible());
+  QImage shot;
+  QStringList texts;
+  QTimer::singleShot(400, [&] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    for (QAction* a : popup->actions()) texts << a->text();
+    const QRect area = Face(f).frameGeometry().united(popup->frameGeometry());
+    shot = vb::test::SaveScreenArea(area, "screen_picks_list_popup");
+    popup->close();
+  });
+  const float x = static_cast<float>(f.File1.Left() + 600), y = static_cast<float>(f.File1.Top() + 400);
+  host.vb::qt::QtHost::PopupMenu(f, f.MnuPopUp, x, y, nullptr);
+  EXPECT_FALSE(shot.isNull());
+  EXPECT_EQ(texts, (QStringList{"&Get Picks For:", "&Delete", "", "&Open Bob.txt", "&Refresh List", "",
+                                "&Search for Picks"}));
 }
 
 }  // namespace

@@ -17,7 +17,14 @@ const char* KindName(int k) {
   return names[k];
 }
 
+// "Delete > All Files" names an item by its submenu when two submenus hold the same caption.
 Menu* FindItem(Menu& menu, const std::string& caption) {
+  constexpr std::string_view Step = " > ";
+  const std::size_t step = caption.find(Step);
+  if (step != std::string::npos) {
+    Menu* parent = FindItem(menu, caption.substr(0, step));
+    return parent ? FindItem(*parent, caption.substr(step + Step.size())) : nullptr;
+  }
   for (Menu* item : menu.Items()) {
     if (vb::qt::PlainCaption(item->Caption()).toStdString() == caption && item->Visible()) return item;
     if (Menu* inner = FindItem(*item, caption)) return inner;

@@ -26,7 +26,8 @@ public:
                              std::optional<std::string> title = std::nullopt);
   ScriptedHost& ExpectInputBox(const std::string& promptFragment, const std::string& answer,
                                std::optional<std::string> title = std::nullopt);
-  // The pop-up item to choose, by its caption without "&"; "" dismisses the menu.
+  // The pop-up item to choose, by its caption without "&" ("Submenu > Item" where two submenus hold the caption);
+  // "" dismisses the menu.
   ScriptedHost& ExpectPopupMenu(const std::string& itemCaption);
   // An open, save or folder dialog whose title holds the fragment; nullopt cancels it.
   ScriptedHost& ExpectFileDialog(const std::string& titleFragment, std::optional<std::string> answer);

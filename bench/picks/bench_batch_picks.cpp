@@ -1,0 +1,70 @@
+// A batch of 100 picks files dropped on the grid of the largest week (17 games, 100 players): each file read into
+// its player's column, then every player's totals and the tie-breaker standings recomputed once; pauses take no
+// time.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "bench/support/bench_season.h"
+#include "bench/support/largest_week.h"
+#include "grid/cell_text.h"
+#include "grid/week_grid.h"
+#include "picks/batch_picks.h"
+#include "picks/picks_import.h"
+#include "platform/dao/dao.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Games = vd::MaxGamesPerWeek;
+
+// Player i picks every game's visitor with the game's number as its value, and guesses 40 + i.
+std::string PicksText(int player) {
+  std::string text = "Hi, my picks:\r\n";
+  for (int game = 1; game <= Games; ++game)
+    text += "Visitor " + std::to_string(game) + "  " + std::to_string(Games + 1 - game) + "\r\n";
+  return text + "Tie breaker: [" + std::to_string(40 + player) + "]\r\n";
+}
+
+std::vector<std::string> WritePicksFiles(const fs::path& folder) {
+  fs::create_directories(folder);
+  std::vector<std::string> paths;
+  for (int i = 0; i < vd::bench::LargestPlayerCount; ++i) {
+    const fs::path path = folder / (vd::bench::BenchPlayerName(i) + ".txt");
+    std::ofstream(path, std::ios::binary) << PicksText(i);
+    paths.push_back(path.string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+void BM_BatchOfHundredFiles(benchmark::State& state) {
+  vd::bench::BenchSeason season(1);
+  vd::FrmVandreth& w = season.W();
+  vd::bench::StoreLargestWeekPlayers(*w.SeasonDb);
+  w.SeasonDb->Execute("CREATE TABLE Teams (Team TEXT(50), Name1 TEXT(50), Name2 TEXT(50), Name3 TEXT(50), "
+                      "Name4 TEXT(50), Name5 TEXT(50));");
+  vd::bench::LayLargestWeek(w);
+  const fs::path folder = fs::temp_directory_path() / ("vandreth-bench-batch-" + std::to_string(::getpid()));
+  const std::vector<std::string> paths = WritePicksFiles(folder);
+  for (auto _ : state) {
+    w.picks().DroppedFileList = paths;
+    vd::GetPicksForPlayers(w, vd::FromDroppedFiles);
+  }
+  const vb::FlexGrid& g = w.FlexGrid;
+  const int last = g.Cols() - 1;
+  if (vd::PickPoints(g.TextMatrix(vd::GameRowOf(1), last)) != std::to_string(Games))
+    state.SkipWithError("the last column's first game was not read");
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_BatchOfHundredFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace

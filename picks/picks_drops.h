@@ -1,0 +1,30 @@
+#pragma once
+// Picks files dropped with the mouse: on the week grid (one file read into its player's column, or the column it
+// was dropped on, two or more handed to the batch), and on the picks files window's list (copied into its folder);
+// and the drag of files out of that list, which tells the grid's drop where they came from.
+
+#include <string>
+
+namespace vb {
+struct DropData;
+}
+
+namespace vd {
+
+class FrmVandreth;
+class FrmFile;
+
+// A dropped path as the shell hands it over, with a doubled "/" made one.
+std::string RepairDroppedPath(const std::string& path);
+
+// FlexGrid_OLEDragOver: where the pointer is over the grid, in twips.
+void GridDragOver(FrmVandreth& w, float X);
+// FlexGrid_OLEDragDrop.
+void GridFilesDropped(FrmVandreth& w, vb::DropData& Data);
+
+// File1_OLEGiveFeedback, File1_OLECompleteDrag and File1_OLEDragDrop of the picks files window.
+void PicksListDragFeedback(FrmVandreth& w, FrmFile& f, bool& DefaultCursors);
+void PicksListDragEnded();
+void PicksListFilesDropped(FrmVandreth& w, FrmFile& f, vb::DropData& Data);
+
+}  // namespace vd

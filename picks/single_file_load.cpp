@@ -1,0 +1,93 @@
+#include "picks/single_file_load.h"
+
+#include "app/main_window.h"
+#include "app/menu_lists.h"
+#include "app/product_title.h"
+#include "grid/week_grid_layout.h"
+#include "picks/grid_self_move.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
+#include "picks/picks_parser.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/text/search.h"
+#include "platform/text/strings.h"
+#include "platform/vb_error.h"
+#include "players/add_players.h"
+#include "players/player_columns.h"
+#include "store/season_players.h"
+
+namespace vd {
+
+void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
+  w.SetHoldRedraw(true);
+  if (pauseFirst) vb::Pause(0.1);
+  ParsePicks(w, FromLoadedText);
+  w.SetHoldRedraw(false);
+}
+
+void LoadIntoColumn(FrmVandreth& w, int col) {
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(false);
+  {
+    GridSelfMoveScope quiet(w);
+    if (!ColumnWhollyShown(w, col)) {
+      g.SetColPosition(col, FirstPlayerColumn);
+      col = FirstPlayerColumn;
+    }
+    g.SetCol(col);
+    g.SetRow(HeaderRow);
+  }
+  w.EditCol = g.Col();
+  w.EditRow = g.Row();
+  ParseHeldText(w);
+  g.SetRedraw(true);
+}
+
+void EndLoadQuietly(FrmVandreth& w) {
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  w.SetEnabled(true);
+  vb::FlexGrid& g = w.FlexGrid;
+  g.SetRedraw(true);
+  GridSelfMoveScope quiet(w);
+  if (w.EditCol < g.Cols()) g.SetCol(w.EditCol);
+}
+
+void EndFailedLoad(FrmVandreth& w, bool emptyChooser) {
+  EndLoadQuietly(w);
+  if (!w.picks().WindowShown()) return;
+  FrmFile& f = *w.picks().Window();
+  f.CmdFile(GetPicksButton).SetEnabled(false);
+  if (emptyChooser && f.CmbPlayers.ListCount() > 0) f.CmbPlayers.SetListIndex(0);
+  f.File1.Refresh();
+}
+
+int ErrorNumberOf(const std::exception& e) {
+  const auto* error = dynamic_cast<const vb::VbError*>(&e);
+  return error ? error->Number : 0;
+}
+
+int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, const std::string&),
+                      const std::string& arg) {
+  const vb::FlexGrid& g = w.FlexGrid;
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
+    const std::string& header = g.TextMatrix(HeaderRow, c);
+    if (!header.empty() && test(header, arg)) return c;
+  }
+  return -1;
+}
+
+bool OfferEarlierPlayer(FrmVandreth& w, const std::string& name) {
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  const std::string question = "The player name " + vb::UCase(name) +
+                               " has been used in previous weeks.\nDo you want to add this player to the current week?";
+  if (vb::MsgBox(question, vb::vbSystemModal + vb::vbQuestion + vb::vbYesNo, ProductTitle) != vb::vbYes) return false;
+  const int marked = w.MnuPlayerAdd.UBound() + 1;
+  LoadedItem(w.MnuPlayerAdd, marked).SetCaption(name + "!");
+  LoadedItem(w.MnuPlayerAdd, marked + 1).SetCaption(name);
+  AddListedPlayers(w, AddList::PlayersMenu, marked + 1);
+  // At the season's limit the add makes no column, and nothing may be read into another player's.
+  return w.EditCol >= FirstPlayerColumn && vb::SameText(w.FlexGrid.TextMatrix(HeaderRow, w.EditCol), name);
+}
+
+}  // namespace vd

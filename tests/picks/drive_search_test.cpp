@@ -1,0 +1,119 @@
+// The search of the drive (the home folder here) for picks files: what is moved into the picks folder, what stays,
+// the depth, the skipped folders and Esc.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/menu_design.h"
+#include "app/options_window.h"
+#include "platform/files/attributes.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/services.h"
+#include "platform/forms/user_input.h"
+#include "tests/picks/picks_window_fixture.h"
+
+namespace vd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DriveSearchTest : public PicksWindowTest {
+protected:
+  void SetUp() override {
+    PicksWindowTest::SetUp();
+    StorePlayers({{"Carl", false}});
+  }
+  fs::path Home(const std::string& relative, const std::string& text = "Detroit 5") {
+    return folders.Write("home/" + relative, text);
+  }
+  bool InPicks(const std::string& name) const { return fs::exists(fs::path(PicksFolderPath()) / name); }
+  // The search chosen from the Players menu and confirmed; `pressEscAt` counts the search's own pauses from 1.
+  void Search(int levels, int pressEscAt = 0) {
+    w.options().OptFolders(levels).SetValue(true);
+    host.ExpectMsgBox("Vandreth will search the first", vb::vbOK, "Vandreth");
+    if (pressEscAt > 0)
+      host.Clock().AtPause(host.Clock().Pauses() + 1, [this, pressEscAt] {
+        host.Clock().KeyAtPause(host.Clock().Pauses() + pressEscAt - 1, w, vb::vbKeyEscape);
+      });
+    ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(SearchForPicksItem)));
+  }
+};
+
+TEST_F(DriveSearchTest, MovesPlayersFilesUpToTheLimitAlsoOfEarlierWeeks) {
+  const fs::path ann = Home("A/Ann.txt", std::string(3073, 'x'));
+  const fs::path bob = Home("A/Bob.txt", std::string(3074, 'x'));
+  const fs::path carl = Home("A/B/Carl.eml");
+  const fs::path xavier = Home("A/Xavier.txt");
+  const fs::path root = Home("Cid.txt");
+  Search(2);
+  EXPECT_TRUE(InPicks("Ann.txt"));
+  EXPECT_FALSE(fs::exists(ann));
+  EXPECT_TRUE(fs::exists(bob)) << "3,074 bytes stay";
+  EXPECT_TRUE(InPicks("Carl.eml")) << "a player of earlier weeks";
+  EXPECT_TRUE(fs::exists(xavier));
+  EXPECT_TRUE(InPicks("Cid.txt")) << "the root's own files";
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_FALSE(w.PicBar.Visible());
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+}
+
+TEST_F(DriveSearchTest, ReplacesASameNameFileLeavesThePicksFolderAndArrivesWritable) {
+  const fs::path bob = Home("A/Bob.txt", "Miami 9");
+  vb::SetAttr(bob.string(), vb::vbReadOnly);
+  Search(1);
+  std::ifstream moved(fs::path(PicksFolderPath()) / "Bob.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), "Miami 9");
+  EXPECT_FALSE(fs::exists(bob));
+  EXPECT_EQ(vb::GetAttr(PicksFolderPath() + "/Bob.txt") & vb::vbReadOnly, 0);
+  EXPECT_TRUE(InPicks("Ann.eml")) << "the picks folder's own files stay";
+}
+
+TEST_F(DriveSearchTest, DotFoldersAndLinksAreNotSearched) {
+  const fs::path hidden = Home(".hidden/Ann.txt");
+  const fs::path linked = Home("elsewhere/Bob.txt");
+  fs::create_directories(folders.Home() / "A");
+  fs::create_directory_symlink(linked.parent_path(), folders.Home() / "A" / "link");
+  fs::create_directory_symlink(linked.parent_path(), folders.Home() / "link");
+  fs::remove(linked);
+  const fs::path deep = folders.Write("deep/Bob.txt", "Detroit 5");
+  fs::create_directory_symlink(deep.parent_path(), folders.Home() / "A" / "deeplink");
+  Search(2);
+  EXPECT_TRUE(fs::exists(hidden));
+  EXPECT_TRUE(fs::exists(deep)) << "a link to a folder is not followed";
+}
+
+TEST_F(DriveSearchTest, TheFourthLevelSearchesOnlyTheFirstFolder) {
+  const fs::path first = Home("A/B/C/D1/Ann.txt");
+  const fs::path second = Home("A/B/C/D2/Bob.txt");
+  const fs::path fifth = Home("A/B/C/D1/E/Cid.txt");
+  Search(4);
+  EXPECT_TRUE(InPicks("Ann.txt"));
+  EXPECT_TRUE(fs::exists(second));
+  EXPECT_TRUE(fs::exists(fifth));
+  EXPECT_FALSE(fs::exists(first));
+}
+
+TEST_F(DriveSearchTest, ThirdLevelStopsAboveTheFourth) {
+  const fs::path third = Home("A/B/C/Ann.txt");
+  const fs::path fourth = Home("A/B/C/D/Bob.txt");
+  Search(3);
+  EXPECT_TRUE(InPicks("Ann.txt"));
+  EXPECT_TRUE(fs::exists(fourth));
+  EXPECT_FALSE(fs::exists(third));
+}
+
+TEST_F(DriveSearchTest, EscAtTheSecondLevelStopsWithTheMovedFilesKept) {
+  const fs::path ann = Home("A/A1/Ann.txt");
+  const fs::path bob = Home("B/B1/Bob.txt");
+  // The pauses of the search: the strip's first, then A/A1's, then B/B1's, at which Esc comes.
+  Search(2, 3);
+  EXPECT_TRUE(InPicks("Ann.txt"));
+  EXPECT_TRUE(fs::exists(bob));
+  EXPECT_EQ(w.RunState, 0);
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_FALSE(w.CancelNoticeShown());
+}
+
+}  // namespace
+}  // namespace vd::test
