@@ -26,6 +26,7 @@
 #include "grid/pick_editor.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "output/pick_sheet_window.h"
 #include "picks/players_menu_picks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -134,6 +135,7 @@ void FrmVandreth::MnuAllPlayers_Click() { PreparePlayersMenu(*this); }
 // New Player without the player menu; the picks entries are the picks import's.
 void FrmVandreth::MnuAPlayers_Click(int Index) {
   if (Index == NewPlayerItem) MnuPlayer_Click(NewPlayerMenuItem);
+  else if (Index == PlayerSheetItem) OpenPickSheet(*this);
   else PlayersMenuPicksCommand(*this, Index);
 }
 void FrmVandreth::MnuPlayer_Click(int Index) { PlayerMenuCommand(*this, Index); }

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "grid/editor_commits.h"
+#include "output/stats_printout.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "players/name_commit.h"
@@ -26,6 +27,7 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.Picks = std::make_shared<PicksImport>(w);
   w.SetSubsystems(std::move(parts));
   w.UnloadPicksFilesWindow = [&w] { w.picks().UnloadWindow(); };
+  w.PrintStatsHook = [&w](const vb::ListBox& list) { PrintStatsList(w, list); };
 }
 
 // The week list's designed items: they stand when a season's Registration holds no record.
