@@ -23,13 +23,14 @@ constexpr int NameCharacters = 13;
 constexpr int LongName = 11;
 constexpr int HeaderCountLastCol = 9;
 
-vb::FontSpec Font(const char* name, double size, bool bold) {
-  vb::FontSpec f;
-  f.Name = name;
-  f.Size = size;
-  f.Bold = bold;
-  return f;
-}
+const vb::FontSpec Arial6{.Name = "Arial", .Size = 6};
+const vb::FontSpec FooterFont{.Name = "Times New Roman", .Size = 6};
+const vb::FontSpec Arial7{.Name = "Arial", .Size = 7};
+const vb::FontSpec Arial8{.Name = "Arial", .Size = 8};
+const vb::FontSpec Arial8Bold{.Name = "Arial", .Size = 8, .Bold = true};
+const vb::FontSpec Arial9Bold{.Name = "Arial", .Size = 9, .Bold = true};
+const vb::FontSpec Narrow7Bold{.Name = "Arial narrow", .Size = 7, .Bold = true};
+const vb::FontSpec Narrow8Bold{.Name = "Arial narrow", .Size = 8, .Bold = true};
 
 // A text of player column j is centred at First for j = 0, else at Base + the column step times j.
 struct Centres {
@@ -78,20 +79,20 @@ struct Geometry {
 
 const Geometry& GeometryOf(SheetMedium medium) {
   static const Geometry screen{
-      60, 11740, 550, 120, 15, 0, Font("Arial", 8, false), 750,
-      800, 200, "Week Tms | Pts:", 120, 810, ResultColor, Font("Arial", 8, false), 830, Font("Arial", 8, false),
-      false, 1000, 1200, 1050, 1070, Font("Arial", 7, false), Font("Arial", 6, false),
-      1200, 1250, 180, 80, 20, 11710, 160, 160, 120, 0, Font("Arial", 8, false), Font("Arial", 8, false),
-      0, Font("Arial", 8, true), 30, 50,
-      0, 240, " Tie Breaker", 60, 50, 60, Font("Arial", 8, false), 240, 40,
+      60, 11740, 550, 120, 15, 0, Arial8, 750,
+      800, 200, "Week Tms | Pts:", 120, 810, ResultColor, Arial8, 830, Arial8,
+      false, 1000, 1200, 1050, 1070, Arial7, Arial6,
+      1200, 1250, 180, 80, 20, 11710, 160, 160, 120, 0, Arial8, Arial8,
+      0, Arial8Bold, 30, 50,
+      0, 240, " Tie Breaker", 60, 50, 60, Arial8, 240, 40,
       1400, 800, {1800, 1800}, {1850, 1880}, 800, 230, 100, false, 5870};
   static const Geometry paper{
-      250, 14800, 50, 350, 13, 200, Font("Arial", 8, true), 250,
-      300, 300, "Week Tms | Pts", 300, 410, WindowText, Font("Arial", 8, true), 380, Font("Arial", 9, true),
-      true, 600, 1050, 750, 770, Font("Arial narrow", 8, true), Font("Arial narrow", 7, true),
-      1000, 1050, 250, 270, 20, 14770, 220, 230, 300, 20, Font("Arial", 8, true), Font("Arial", 9, true),
-      30, Font("Arial", 9, true), 50, 80,
-      80, 250, "Tie Breaker", 300, 100, 110, Font("Arial", 9, true), 330, 50,
+      250, 14800, 50, 350, 13, 200, Arial8Bold, 250,
+      300, 300, "Week Tms | Pts", 300, 410, WindowText, Arial8Bold, 380, Arial9Bold,
+      true, 600, 1050, 750, 770, Narrow8Bold, Narrow7Bold,
+      1000, 1050, 250, 270, 20, 14770, 220, 230, 300, 20, Arial8Bold, Arial9Bold,
+      30, Arial9Bold, 50, 80,
+      80, 250, "Tie Breaker", 300, 100, 110, Arial9Bold, 330, 50,
       1700, 1030, {2245, 2215}, {2245, 2215}, 300, 340, 90, true, 0};
   return medium == SheetMedium::Screen ? screen : paper;
 }
@@ -223,11 +224,10 @@ private:
       const float x = geo_.ColumnX0 + geo_.ColumnStep * j;
       s_.Line(x, geo_.LinesTop, x, linesEnd, WindowText);
     }
-    const vb::FontSpec footerFont = Font("Times New Roman", 6, false);
-    const std::string footer(FooterText);
+        const std::string footer(FooterText);
     const float middle = geo_.FooterFromMiddle ? s_.ScaleWidth() / 2 : geo_.FooterX;
     const float footerY = linesEnd + geo_.FooterDy;
-    Text(footer, middle - Width(footer, footerFont) / 3, footerY, footerFont, WindowText);
+    Text(footer, middle - Width(footer, FooterFont) / 3, footerY, FooterFont, WindowText);
     return footerY + s_.TextHeight(footer);
   }
 

@@ -225,7 +225,8 @@ protected:
   void SetUp() override {
     PickSheetTest::SetUp();
     record = folders.Root() / "played.txt";
-    const auto player = folders.Write("player.sh", "#!/bin/sh\necho \"$(basename \"$1\")\" >> '" + record.string() + "'\n");
+    const auto player =
+        folders.Write("player.sh", "#!/bin/sh\necho \"$(basename \"$1\")\" >> '" + record.string() + "'\n");
     std::filesystem::permissions(player, std::filesystem::perms::owner_all);
     setenv("VANDRETH_SOUND_PLAYER", player.c_str(), 1);
   }

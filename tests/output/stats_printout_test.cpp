@@ -46,7 +46,8 @@ TEST_F(StatsPrintout, TheListPrintsUnderTheTitleWithTheNoticeOnce) {
   EXPECT_EQ(texts[0]->y1, 200);
   EXPECT_TRUE(texts[0]->font.Bold && texts[0]->font.Underline);
   EXPECT_EQ(texts[0]->font.Size, 28);
-  const std::vector<std::string> body{"", "", "Most Wins:  Player 1  (3)", vb::Space(85), "Most Points:  Player 2  (140)"};
+  const std::vector<std::string> body{"", "", "Most Wins:  Player 1  (3)", vb::Space(85),
+                                      "Most Points:  Player 2  (140)"};
   for (std::size_t i = 0; i < body.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(texts[i + 1]->text, body[i]) << "the first statistic is the third line; the separator is empty";
