@@ -183,6 +183,10 @@ public:
   std::unique_ptr<FrmAbout> AboutBox;
   // The last Stats window (FrmStats); each season statistics command makes a new one.
   std::unique_ptr<vb::Form> StatsWindow;
+  // The last pick sheet window (FrmPicGrid); each Player Sheet command makes a new one.
+  std::unique_ptr<vb::Form> PickSheetWindow;
+  // Prints the Stats window's list; the wiring sets it (the printout is the output's).
+  std::function<void(const vb::ListBox& list)> PrintStatsHook;
   // Its "Get Picks For:" chooser, which the player commands keep in step with the grid while the window is shown.
   vb::ComboBox* PicksPlayerChooser = nullptr;
   // Unloads the picks files window when it is shown; the wiring sets it (the window is the picks import's).

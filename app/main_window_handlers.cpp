@@ -27,6 +27,7 @@
 #include "grid/row_label_hover.h"
 #include "grid/winner_editor.h"
 #include "output/grid_printout.h"
+#include "output/pick_sheet_window.h"
 #include "output/workbook_commands.h"
 #include "picks/picks_drops.h"
 #include "picks/player_picks_commands.h"
@@ -147,6 +148,7 @@ void FrmVandreth::MnuAllPlayers_Click() { PreparePlayersMenu(*this); }
 // New Player without the player menu; the picks entries are the picks import's.
 void FrmVandreth::MnuAPlayers_Click(int Index) {
   if (Index == NewPlayerItem) MnuPlayer_Click(NewPlayerMenuItem);
+  else if (Index == PlayerSheetItem) OpenPickSheet(*this);
   else PlayersMenuPicksCommand(*this, Index);
 }
 void FrmVandreth::MnuPlayer_Click(int Index) { PlayerMenuCommand(*this, Index); }

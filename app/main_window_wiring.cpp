@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/totals_handlers.h"
 #include "grid/editor_commits.h"
+#include "output/stats_printout.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
@@ -32,6 +33,7 @@ void MakeSubsystems(FrmVandreth& w) {
   w.DisablePicksGetButton = [&w] {
     if (FrmFile* f = w.picks().Window()) f->CmdFile(GetPicksButton).SetEnabled(false);
   };
+  w.PrintStatsHook = [&w](const vb::ListBox& list) { PrintStatsList(w, list); };
 }
 
 // The week list's designed items: they stand when a season's Registration holds no record.

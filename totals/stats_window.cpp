@@ -47,6 +47,7 @@ FrmStats::FrmStats(FrmVandreth& main) : vb::Form("FrmStats"), main_(main) {
   KeyDown = [this](int& keyCode, int shift) { Form_KeyDown(keyCode, shift); };
   List1.Click = [this] { List1_Click(); };
   MnuCopy.Click = [this] { MnuCopy_Click(); };
+  MnuPrint.Click = [this] { MnuPrint_Click(); };
 }
 
 void FrmStats::PlaceControls() {
@@ -118,6 +119,10 @@ std::string FrmStats::CopiedText() const {
     text += "\n" + line;
   }
   return text + "\n" + vb::Space(CopyFooterBlanks) + std::string(FooterText);
+}
+
+void FrmStats::MnuPrint_Click() {
+  if (main_.PrintStatsHook) main_.PrintStatsHook(List1);
 }
 
 // Through the main window's text buffer, whose line breaks come out as CR LF: the clipboard gets LF alone.

@@ -39,6 +39,7 @@ public:
   void Form_KeyDown(int& KeyCode, int Shift);
   void List1_Click();
   void MnuCopy_Click();
+  void MnuPrint_Click();
 
 private:
   // The text Copy puts on the clipboard: the title line, the list up to its footer line, the footer notice.

@@ -1,5 +1,7 @@
 #include "tests/output/grid_printout_fixture.h"
 
+#include <filesystem>
+
 #include "app/display_font.h"
 #include "app/main_window_wiring.h"
 #include "grid/cell_geometry.h"
@@ -26,7 +28,7 @@ std::string Home(int game) { return Teams[2 * (game - 1) + 1]; }
 }  // namespace
 
 void GridPrintoutTest::SetUp() {
-  vb::qt::LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/" + DisplayFontFile, DisplayFontFamily);
+  vb::qt::LoadProgramFont((std::filesystem::path(VANDRETH_CARRIED_DIR) / DisplayFontFile).string(), DisplayFontFamily);
   WireMainWindow(w);
   w.SetUpWindow();
   w.SetUpWeekGrid();

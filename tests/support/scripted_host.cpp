@@ -8,6 +8,7 @@
 #include "platform/printer/printer.h"
 #include "platform/qt/control_face.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/twips.h"
 
 namespace vb::test {
 namespace {
@@ -101,6 +102,7 @@ std::optional<ScriptedHost::Entry> ScriptedHost::Take(Kind kind, const std::stri
 
 int ScriptedHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
   flags_.push_back(buttons);
+  prompts_.push_back(prompt);
   auto e = Take(Kind::MsgBox, prompt, title, "\"" + prompt + "\" titled \"" + title + "\"");
   if (WhenMsgBoxAnswered) WhenMsgBoxAnswered(prompt);
   return e ? e->button : vb::qt::MsgBoxEscapeAnswer(buttons);
@@ -120,6 +122,14 @@ std::optional<std::string> ScriptedHost::FileDialog(const std::string& title) {
 void ScriptedHost::Pause(double seconds) {
   QCoreApplication::processEvents();
   clock_.Pause(seconds);
+}
+
+int ScriptedHost::ScreenWidth() {
+  return ScreenPixels ? vb::qt::PixelsToTwipsX(ScreenPixels->first) : QtHost::ScreenWidth();
+}
+
+int ScriptedHost::ScreenHeight() {
+  return ScreenPixels ? vb::qt::PixelsToTwipsY(ScreenPixels->second) : QtHost::ScreenHeight();
 }
 
 void ScriptedHost::RunModal(Form& form) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_host.h"
@@ -57,9 +58,13 @@ public:
   std::function<void(const std::string& prompt)> WhenMsgBoxAnswered;
   // The flag words of the message boxes shown, in order.
   const std::vector<int>& MsgBoxFlags() const { return flags_; }
+  // The prompts of the message boxes shown, in order.
+  const std::vector<std::string>& MsgBoxPrompts() const { return prompts_; }
   int Beeps() const { return beeps_; }
   TestClock& Clock() { return clock_; }
   ScriptedPrinting& Printing() { return printing_; }
+  // A screen of this many pixels, width and height, in place of the display's.
+  std::optional<std::pair<int, int>> ScreenPixels;
 
   int MsgBox(const std::string& prompt, int buttons, const std::string& title) override;
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override;
@@ -79,6 +84,8 @@ public:
   }
   bool ShowPrinter() override { return FileDialog("Print").has_value(); }
   void Pause(double seconds) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
   DateTime Now() override { return clock_.Now(); }
   void RunModal(Form& form) override;
   Menu* PopupMenu(Form& form, Menu& menu, std::optional<float> x, std::optional<float> y,
@@ -104,6 +111,7 @@ private:
 
   std::deque<Entry> script_;
   std::vector<int> flags_;
+  std::vector<std::string> prompts_;
   std::vector<HelpCall> helpCalls_;
   std::vector<std::string> urls_;
   int beeps_ = 0;
