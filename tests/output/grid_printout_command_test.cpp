@@ -27,11 +27,7 @@ protected:
   }
   // The main window as a printout leaves it, whatever its end.
   void ExpectRestored() {
-    EXPECT_TRUE(w.Enabled());
-    EXPECT_FALSE(w.PicBar.Visible());
-    EXPECT_FALSE(w.CancelNoticeShown());
-    EXPECT_EQ(w.RunState, Idle);
-    EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+    ExpectLongCommandEnded();
     EXPECT_TRUE(w.FlexGrid.Redraw());
     EXPECT_EQ(w.FlexGrid.FocusRect(), vb::flex::FocusRect::Heavy);
   }

@@ -1,5 +1,7 @@
 #include "tests/output/grid_printout_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "app/display_font.h"
@@ -7,6 +9,7 @@
 #include "grid/cell_geometry.h"
 #include "grid/week_grid.h"
 #include "platform/dao/dao.h"
+#include "platform/forms/services.h"
 #include "platform/printer/print_backend.h"
 #include "platform/printer/printer.h"
 #include "platform/qt/fonts.h"
@@ -131,6 +134,14 @@ std::vector<float> GridPrintoutTest::BarTops(const vb::PrintedPage& page) {
 std::string GridPrintoutTest::WeekLine(const vb::PrintedPage& page) {
   const vb::DrawOp* line = FindText(page, " Week ", true);
   return line ? line->text : "";
+}
+
+void GridPrintoutTest::ExpectLongCommandEnded() {
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_FALSE(w.PicBar.Visible());
+  EXPECT_FALSE(w.CancelNoticeShown());
+  EXPECT_EQ(w.RunState, Idle);
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
 }
 
 float GridPrintoutTest::Centre(const vb::DrawOp& text) {

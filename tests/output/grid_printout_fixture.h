@@ -45,6 +45,8 @@ protected:
   static std::string WeekLine(const vb::PrintedPage& page);
   // The middle of a text: where a centred text was centred.
   float Centre(const vb::DrawOp& text);
+  // What a long command leaves behind, whatever its end: the window usable, no strip, no request, the pointer back.
+  void ExpectLongCommandEnded();
 
   std::string pdf;
 };

@@ -35,13 +35,7 @@ protected:
   }
   void PutOldWorkbook() { std::ofstream(Workbook(".xlsx")) << "old workbook"; }
   std::string Content(const std::string& path) { return vb::ReadBinaryFile(path); }
-  void ExpectRestored() {
-    EXPECT_TRUE(w.Enabled());
-    EXPECT_FALSE(w.PicBar.Visible());
-    EXPECT_FALSE(w.CancelNoticeShown());
-    EXPECT_EQ(w.RunState, Idle);
-    EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
-  }
+  void ExpectRestored() { ExpectLongCommandEnded(); }
   // Only the old workbook lies in the folder.
   void ExpectOldWorkbookOnly() {
     EXPECT_EQ(Content(Workbook(".xlsx")), "old workbook");
