@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/footer_text.h"
 #include "grid/cell_geometry.h"
@@ -13,16 +12,11 @@
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
 #include "tests/output/grid_printout_fixture.h"
+#include "tests/support/report_reading.h"
 #include "totals/report_file.h"
 
 namespace vd::testing {
 namespace {
-
-// The column (from 1) where `text` starts in the line; 0 when it is not there.
-long GridReportColumn(const std::string& line, const std::string& text) {
-  const std::size_t at = line.find(text);
-  return at == std::string::npos ? 0 : static_cast<long>(at) + 1;
-}
 
 class GridReportTest : public GridPrintoutTest {
 protected:
@@ -33,23 +27,8 @@ protected:
 
   std::filesystem::path ReportPath() { return ReportsFolder(w.ShownSeason()) + "/Week 1.wri"; }
 
-  std::string Bytes() {
-    std::ifstream in(ReportPath(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  // The report's lines, split at CR LF.
-  std::vector<std::string> Lines() {
-    const std::string bytes = Bytes();
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line ends without CR LF";
-    return lines;
-  }
+  std::string Bytes() { return FileBytes(ReportPath()); }
+  std::vector<std::string> Lines() { return CrLfLines(ReportPath()); }
 
   // The groups between the title lines and the footer, each without its closing empty line.
   std::vector<std::vector<std::string>> Groups() {
@@ -83,8 +62,8 @@ TEST_F(GridReportTest, TenColumnsGiveGroupsOfThreeThreeThreeAndOneInTheReportFra
   Write(GamesAndPlayers);
   const std::vector<std::string> lines = Lines();
   ASSERT_GE(lines.size(), 8u);
-  EXPECT_EQ(GridReportColumn(lines[0], "VANDRETH"), 29);
-  EXPECT_EQ(GridReportColumn(lines[0], "12/14/26"), 57);
+  EXPECT_EQ(ColumnIn(lines[0], "VANDRETH"), 29);
+  EXPECT_EQ(ColumnIn(lines[0], "12/14/26"), 57);
   EXPECT_EQ(lines[1], std::string(28, ' ') + "WEEK 1 | PLAYERS: 7");
   EXPECT_EQ(lines[2], std::string(28, ' ') + "POOL");
   EXPECT_EQ(lines[3], "");
@@ -96,9 +75,9 @@ TEST_F(GridReportTest, TenColumnsGiveGroupsOfThreeThreeThreeAndOneInTheReportFra
   EXPECT_EQ(groups[0][0], "VISITOR" + std::string(21, ' ') + "HOME" + std::string(24, ' ') + "WINNER");
   for (int g = 1; g <= 2; ++g) {
     const std::string& names = groups[static_cast<std::size_t>(g)][0];
-    EXPECT_EQ(GridReportColumn(names, "PLAYER " + std::to_string(3 * g - 2)), 1) << names;
-    EXPECT_EQ(GridReportColumn(names, "PLAYER " + std::to_string(3 * g - 1)), 29) << names;
-    EXPECT_EQ(GridReportColumn(names, "PLAYER " + std::to_string(3 * g)), 57) << names;
+    EXPECT_EQ(ColumnIn(names, "PLAYER " + std::to_string(3 * g - 2)), 1) << names;
+    EXPECT_EQ(ColumnIn(names, "PLAYER " + std::to_string(3 * g - 1)), 29) << names;
+    EXPECT_EQ(ColumnIn(names, "PLAYER " + std::to_string(3 * g)), 57) << names;
   }
   EXPECT_EQ(groups[3][0], "PLAYER 7");
   EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
@@ -116,11 +95,11 @@ TEST_F(GridReportTest, TheGamesGroupListsTheGamesTheDrawAndTheTieBreaker) {
   const std::vector<std::string> games = Groups().at(0);
   ASSERT_EQ(games.size(), 7u);
   EXPECT_EQ(games[1], "Bears" + std::string(23, ' ') + "Lions" + std::string(23, ' ') + "Bears        21 - 14");
-  EXPECT_EQ(GridReportColumn(games[2], "TIE          17 - 17"), 57);
+  EXPECT_EQ(ColumnIn(games[2], "TIE          17 - 17"), 57);
   EXPECT_EQ(games[3], "Rams");
   EXPECT_EQ(games[4], "");
   EXPECT_EQ(games[5], std::string(28, ' ') + "TIE BREAKER GAME");
-  EXPECT_EQ(GridReportColumn(games[6], "Rams"), 1);
+  EXPECT_EQ(ColumnIn(games[6], "Rams"), 1);
   EXPECT_EQ(games[6].substr(56), TieBreakerPlaceholder);
 
   // A result of the tie-breaker game stays as the grid shows it; a lone score stands in the third position.
@@ -142,7 +121,7 @@ TEST_F(GridReportTest, WeekAndYearToDateFieldsTakeTheScoresOutOfTheirCells) {
   SetCell(YtdRow, PlayerColumn(1), YtdText(9, 117, ColumnFit(w, PlayerColumn(1))));
   Write(PlayersOnly);
   const std::vector<std::string> group = Groups().at(0);
-  EXPECT_EQ(GridReportColumn(group[1], "Tms: 5  Pts: 40"), 1) << group[1];
+  EXPECT_EQ(ColumnIn(group[1], "Tms: 5  Pts: 40"), 1) << group[1];
   EXPECT_EQ(group[2], "9 ---YTD--- 117" + std::string(13, ' ') + "0 ---YTD--- 0" + std::string(15, ' ') +
                           "0 ---YTD--- 0");
 }
@@ -154,7 +133,7 @@ TEST_F(GridReportTest, FreeColumnsGiveEmptyNamesAndNoYearToDate) {
   const auto groups = Groups();
   ASSERT_EQ(groups.size(), 2u) << "column 9 starts no group";
   const std::vector<std::string>& last = groups[1];
-  EXPECT_EQ(GridReportColumn(last[0], "PLAYER 5"), 29);
+  EXPECT_EQ(ColumnIn(last[0], "PLAYER 5"), 29);
   EXPECT_EQ(last[0].find_first_not_of(' ', 37), std::string::npos);
   EXPECT_EQ(last[2], "0 ---YTD--- 0" + std::string(15, ' ') + "0 ---YTD--- 0") << "the free column's is left out";
 
@@ -164,7 +143,7 @@ TEST_F(GridReportTest, FreeColumnsGiveEmptyNamesAndNoYearToDate) {
   // One year to date among them brings every field back.
   SetCell(YtdRow, PlayerColumn(6), YtdText(1, 4, ColumnFit(w, PlayerColumn(6))));
   Write(PlayersOnly);
-  EXPECT_EQ(GridReportColumn(Groups().at(1).at(2), "1 ---YTD--- 4"), 57);
+  EXPECT_EQ(ColumnIn(Groups().at(1).at(2), "1 ---YTD--- 4"), 57);
 }
 
 TEST_F(GridReportTest, ALongNameIsCutWithDotsInGroupsOfThreeAndWithoutInSmallerOnes) {
@@ -193,11 +172,11 @@ TEST_F(GridReportTest, MissingPicksLeaveTheirPositionsBlank) {
   Write(PlayersOnly);
   const std::vector<std::string> group = Groups().at(0);
   ASSERT_EQ(group.size(), 6u) << "names, week, YTD and three pick lines";
-  EXPECT_EQ(GridReportColumn(group[3], "Lions          0"), 29) << group[3];
-  EXPECT_EQ(GridReportColumn(group[3], "Bears"), 57) << group[3];
+  EXPECT_EQ(ColumnIn(group[3], "Lions          0"), 29) << group[3];
+  EXPECT_EQ(ColumnIn(group[3], "Bears"), 57) << group[3];
   EXPECT_EQ(group[3].find_first_not_of(' '), 28u);
   EXPECT_EQ(group[4].substr(0, 16), "Jets           7");
-  EXPECT_EQ(GridReportColumn(group[4], "Bills"), 57) << group[4];
+  EXPECT_EQ(ColumnIn(group[4], "Bills"), 57) << group[4];
   EXPECT_EQ(group[4].find_first_not_of(' ', 16), 56u);
   EXPECT_EQ(group[5].find_first_not_of(' '), 56u);
 }
@@ -219,15 +198,15 @@ TEST_F(GridReportTest, TheScreenLayoutFollowsTheHiddenGameColumns) {
   Write(ScreenColumns);
   auto groups = Groups();
   ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(GridReportColumn(groups[0][0], "VISITOR"), 1);
-  EXPECT_EQ(GridReportColumn(groups[1][0], "PLAYER 3"), 57);
+  EXPECT_EQ(ColumnIn(groups[0][0], "VISITOR"), 1);
+  EXPECT_EQ(ColumnIn(groups[1][0], "PLAYER 3"), 57);
 
   for (int col = VisitorColumn; col <= WinnerColumn; ++col) w.FlexGrid.SetColWidth(col, 0);
   Write(ScreenColumns);
   groups = Groups();
   ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(GridReportColumn(groups[0][0], "PLAYER 1"), 1);
-  EXPECT_EQ(GridReportColumn(groups[1][0], "PLAYER 6"), 57);
+  EXPECT_EQ(ColumnIn(groups[0][0], "PLAYER 1"), 1);
+  EXPECT_EQ(ColumnIn(groups[1][0], "PLAYER 6"), 57);
   EXPECT_EQ(LineWith(groups[1], "PLAYER 7"), "");
 }
 
