@@ -1,23 +1,34 @@
 #include "app/export_commands.h"
 
 #include "app/main_window.h"
-#include "app/tools_menu.h"
-#include "platform/text/strings.h"
+#include "app/document_slots.h"
+#include "output/grid_report_file.h"
 #include "store/season_layout.h"
+#include "totals/report_names.h"
 
 namespace vd {
 
 namespace {
+constexpr int ReportSeparatorItem = 3;
 constexpr int GridReportItem = 4;
 }  // namespace
 
 std::string GridReportFile(const FrmVandreth& w) {
-  return ReportsFolder(w.ShownSeason()) + "/" + vb::Trim(w.CmbWeek.Text()) + ".wri";
+  return ReportsFolder(w.ShownSeason()) + "/" + GridReportFileName(w.CmbWeek.Text());
 }
 
 void GridReportCommand(FrmVandreth& w, int Index) {
-  if (Index != GridReportItem) return;  // writing the report is not there yet
-  OpenInSlot(w.OLE(GridReportSlot), GridReportFile(w));
+  if (Index >= GamesAndPlayers && Index <= ScreenColumns) {
+    WriteGridReport(w, static_cast<PrintLayout>(Index));
+  } else if (Index == GridReportItem) {
+    try {
+      w.OLE(GridReportSlot).Open(GridReportFile(w));
+    } catch (const std::exception&) {
+      // The report is gone or has no program: the menu stops offering it.
+      w.MnuPrtFile(ReportSeparatorItem).SetVisible(false);
+      w.MnuPrtFile(GridReportItem).SetVisible(false);
+    }
+  }
 }
 
 // The viewer files and the viewer programs are not there yet.

@@ -19,15 +19,9 @@ namespace {
 
 std::string N(int v) { return std::to_string(v); }
 
-// The shown week's players: the fields of its week table besides Row, Visitor, Home and Winner.
-int ShownWeekPlayers(FrmVandreth& w) {
-  const int week = WeekOfListText(w.CmbWeek.Text());
-  return w.SeasonDb->TableDefs()[WeekTableName(week)].Fields().Count() - WeekFixedFieldCount;
-}
-
 std::string KindLine(FrmVandreth& w, const ReportChoice& report) {
   switch (report.Kind) {
-    case ReportKind::WeekTotals: return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(ShownWeekPlayers(w));
+    case ReportKind::WeekTotals: return ShownWeekKindLine(w);
     case ReportKind::YearToDate: return "Year To Date | Players: " + std::to_string(SeasonPlayerNames(*w.SeasonDb).size());
     case ReportKind::WeekByWeek: return "Week By Week";
     case ReportKind::PlayerWeeks: return "Week By Week | " + report.Player;
@@ -48,6 +42,12 @@ void WriteReport(FrmVandreth& w, const ReportChoice& report) {
 }
 
 }  // namespace
+
+std::string ShownWeekKindLine(FrmVandreth& w) {
+  const int week = WeekOfListText(w.CmbWeek.Text());
+  const int players = w.SeasonDb->TableDefs()[WeekTableName(week)].Fields().Count() - WeekFixedFieldCount;
+  return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(players);
+}
 
 void MakeReport(FrmVandreth& w) {
   try {

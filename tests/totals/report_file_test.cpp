@@ -13,6 +13,7 @@
 #include "platform/files/file_ops.h"
 #include "store/season_layout.h"
 #include "tests/platform/german_locale.h"
+#include "tests/support/report_reading.h"
 #include "tests/totals/totals_fixture.h"
 #include "totals/make_report.h"
 #include "totals/report_file.h"
@@ -21,19 +22,6 @@
 
 namespace vd::testing {
 namespace {
-
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The column (from 1) where the text starts in the line; 0 when it is not there.
-long ColumnIn(const std::string& line, const std::string& text) {
-  const std::size_t at = line.find(text);
-  return at == std::string::npos ? 0 : static_cast<long>(at) + 1;
-}
 
 class ReportFileTest : public TotalsTest {
 protected:
@@ -45,15 +33,7 @@ protected:
   std::filesystem::path ReportPath(const std::string& name) { return ReportsFolder(w.ShownSeason()) + "/" + name; }
 
   // The report's lines, split at CR LF.
-  std::vector<std::string> Report(const std::string& name) {
-    const std::string bytes = FileBytes(ReportPath(name));
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-      lines.push_back(bytes.substr(start, end - start));
-    EXPECT_EQ(start, bytes.size()) << "the last line ends without CR LF";
-    return lines;
-  }
+  std::vector<std::string> Report(const std::string& name) { return CrLfLines(ReportPath(name)); }
 
   // The lines between the four title lines and the footer's two.
   std::vector<std::string> Body(const std::string& name) {
