@@ -61,10 +61,18 @@ TEST(Fonts, WindowsFacesMapToFreeOnes) {
   EXPECT_DOUBLE_EQ(q.pointSizeF(), 8.25);
 }
 
+// A file of the carried folder; appended in place, which g++ 12 does not mistake for an overflow.
+std::string CarriedFontFile(const char* name) {
+  std::string path = VANDRETH_CARRIED_DIR;
+  path += '/';
+  path += name;
+  return path;
+}
+
 TEST(Fonts, AProgramFontStandsForItsModelName) {
-  EXPECT_EQ(LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/no such font.ttf", "Varsity"), "");
+  EXPECT_EQ(LoadProgramFont(CarriedFontFile("no such font.ttf"), "Varsity"), "");
   EXPECT_EQ(MappedFamily("Varsity"), "Varsity") << "a font that did not load changes no name";
-  const QString face = LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/varsity_1.ttf", "Varsity");
+  const QString face = LoadProgramFont(CarriedFontFile("varsity_1.ttf"), "Varsity");
   EXPECT_EQ(face, "League Spartan");
   EXPECT_EQ(MappedFamily("varsity"), face);
   EXPECT_EQ(QFontInfo(ToQFont(FontSpec{"Varsity", 27.75, true})).family(), face);
