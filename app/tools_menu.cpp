@@ -7,6 +7,7 @@
 #include "app/menu_lists.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
+#include "grid/week_scoring.h"
 #include "output/workbook_commands.h"
 #include "platform/dao/database.h"
 #include "platform/files/file_ops.h"
@@ -23,15 +24,10 @@ constexpr int SeasonSeparator = 1;
 constexpr int PlayersSeparator = 1;
 constexpr int CreateViewerItem = 0;
 
-// The first game's teams and the first player.
-bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty() &&
-         (g.Cols() > FirstPlayerColumn && !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty());
-}
-
 void PrepareExportItems(FrmVandreth& w) {
-  w.MnuTool(ViewerToolsItem).SetEnabled(WeekHasGamesAndPlayer(w));
+  const vb::FlexGrid& g = w.FlexGrid;
+  const CellText cell = [&g](int row, int col) { return g.TextMatrix(row, col); };
+  w.MnuTool(ViewerToolsItem).SetEnabled(WeekHasGamesAndPlayer(cell));
   w.MnuViewer(CreateViewerItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Viewer / Player Sheet File");
   PrepareSpreadsheetMenu(w);
 }

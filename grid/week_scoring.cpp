@@ -38,6 +38,10 @@ bool WeekHasGames(const CellText& cell) {
   return !cell(FirstGameRow, VisitorColumn).empty() && !cell(FirstGameRow, HomeColumn).empty();
 }
 
+bool WeekHasGamesAndPlayer(const CellText& cell) {
+  return WeekHasGames(cell) && !cell(HeaderRow, FirstPlayerColumn).empty();
+}
+
 int WeekGameCount(const CellText& cell) {
   int games = 0;
   for (int row = FirstGameRow; row <= LastGameRow; ++row) {

@@ -18,6 +18,9 @@ int WeekPoints(const CellText& cell, int column);
 
 // The first game row has both teams.
 bool WeekHasGames(const CellText& cell);
+// Both teams of the first game and a player in the first player column: what the picks, the pick sheet, the viewer
+// files and the workbooks need.
+bool WeekHasGamesAndPlayer(const CellText& cell);
 
 // Game rows with a visitor: the week's highest point value.
 int WeekGameCount(const CellText& cell);

@@ -4,6 +4,7 @@
 #include "app/product_title.h"
 #include "app/window_helpers.h"
 #include "grid/week_grid_layout.h"
+#include "grid/week_scoring.h"
 #include "output/grid_style_sheet.h"
 #include "output/player_sheet.h"
 #include "output/workbook_files.h"
@@ -68,8 +69,8 @@ void OpenSpreadsheet(FrmVandreth& w) {
 
 void PrepareSpreadsheetMenu(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const bool games = !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty();
-  w.MnuTool(SpreadsheetToolItem).SetEnabled(games && !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty());
+  const CellText cell = [&g](int row, int col) { return g.TextMatrix(row, col); };
+  w.MnuTool(SpreadsheetToolItem).SetEnabled(WeekHasGamesAndPlayer(cell));
   w.MnuSpread(CreateSpreadsheetItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Spreadsheet");
   const bool saved = ExistingWeekWorkbook(w).has_value();
   w.MnuSpread(SpreadSeparator).SetVisible(saved);

@@ -9,19 +9,13 @@
 #include "app/menu_lists.h"
 #include "grid/end_edit.h"
 #include "grid/week_grid_layout.h"
+#include "grid/week_scoring.h"
 #include "store/season_players.h"
 #include "store/season_schema.h"
 
 namespace vd {
 
 namespace {
-
-// The picks and the pick sheet need the first game's teams and a player in column 3.
-bool WeekHasGamesAndPlayer(const FrmVandreth& w) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty() &&
-         !g.TextMatrix(HeaderRow, FirstPlayerColumn).empty();
-}
 
 void PrepareAddList(FrmVandreth& w) {
   vb::Menu& add = w.MnuAPlayers(AddPlayersItem);
@@ -35,7 +29,7 @@ void PrepareAddList(FrmVandreth& w) {
 
 void PreparePlayersMenu(FrmVandreth& w) {
   if (!CommandPreamble(w, Preamble::MenuTitle)) return;
-  const bool picks = WeekHasGamesAndPlayer(w);
+  const bool picks = WeekHasGamesAndPlayer([&w](int row, int col) { return w.FlexGrid.TextMatrix(row, col); });
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(picks);
   w.MnuAPlayers(PlayerSheetItem).SetEnabled(picks);
   const std::vector<std::string> players = PlayersWhoseCurrentIs(w, CurrentOn);

@@ -251,14 +251,17 @@ TEST_F(GridReportTest, OpeningAMissingReportHidesItsItems) {
   LayGames(2);
   AddPlayers(3);
   const std::string opened = (folders.Root() / "opened.txt").string();
-  const std::string opener = folders.Write("opener.sh", "#!/bin/sh\necho \"$1\" > " + opened + "\n").string();
+  // Written aside and moved into place, so the file is whole once it exists.
+  const std::string opener =
+      folders.Write("opener.sh", "#!/bin/sh\necho \"$1\" > " + opened + ".part && mv " + opened + ".part " + opened + "\n")
+          .string();
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   setenv("VANDRETH_OPENER", opener.c_str(), 1);
   Write(GamesAndPlayers);
   w.MnuFileTitle.RaiseClick();
   ASSERT_TRUE(w.MnuPrtFile(4).Visible());
   w.MnuPrtFile_Click(4);
-  for (int i = 0; i < 200 && !std::filesystem::exists(opened); ++i) vb::Pause(0.01);
+  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i) vb::Pause(0.01);
   std::ifstream in(opened);
   std::string line;
   std::getline(in, line);

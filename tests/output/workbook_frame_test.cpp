@@ -152,7 +152,9 @@ TEST_F(WorkbookFrame, TheToolsMenuOffersTheWeeksSpreadsheet) {
 TEST_F(WorkbookFrame, OpenSpreadsheetHandsTheWeeksWorkbookToItsProgram) {
   const std::string opened = (folders.Root() / "opened.txt").string();
   const std::string opener = (folders.Root() / "opener.sh").string();
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << "'\n";
+  // Written aside and moved into place, so the file is whole once it exists.
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << opened << ".part' && mv '" << opened << ".part' '"
+                        << opened << "'\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   ::setenv("VANDRETH_OPENER", opener.c_str(), 1);
   OpenSpreadsheet(w);
@@ -160,7 +162,7 @@ TEST_F(WorkbookFrame, OpenSpreadsheetHandsTheWeeksWorkbookToItsProgram) {
   Create(GridStyleItem, vb::vbNo);
   w.MnuTools_Click();
   ASSERT_TRUE(vb::UserChoose(w.MnuSpread(2)));
-  for (int i = 0; i < 100 && !std::filesystem::exists(opened); ++i)
+  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ::unsetenv("VANDRETH_OPENER");
   EXPECT_EQ(Content(opened), Workbook(".xlsx"));
