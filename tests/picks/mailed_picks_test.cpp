@@ -122,7 +122,7 @@ std::string Message(Outcome outcome, Way way) {
   return "";
 }
 
-class MailedPicksFile : public BatchTest, public ::testing::WithParamInterface<std::tuple<MailCase, Way>> {
+class MailedPicksTest : public BatchTest {
 protected:
   void SetUp() override {
     BatchTest::SetUp();
@@ -150,6 +150,8 @@ protected:
     }
   }
 };
+
+class MailedPicksFile : public MailedPicksTest, public ::testing::WithParamInterface<std::tuple<MailCase, Way>> {};
 
 TEST_P(MailedPicksFile, GivesThePicksOfItsBodyOrAClearResultAndNothingWritten) {
   const auto& [mail, way] = GetParam();
@@ -179,6 +181,46 @@ INSTANTIATE_TEST_SUITE_P(SavedMails, MailedPicksFile,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + WayName(std::get<1>(info.param));
                          });
+
+// A reply: the player's picks on top, the organiser's list of games quoted below an "On ... wrote:" line, as mail
+// programs quote. The quoted lines stay part of the text, so the parser's rules meet the list's team names: a team
+// picked by its alias is found by its grid name in the list instead, a game left out is named there, and the list's
+// game numbers stand right after home teams.
+TEST_F(MailedPicksTest, AReplyKeepsTheQuotedListOfGamesInTheText) {
+  const std::string picks = "Detroit 6\r\nMiami 9\r\nChiefs 7\r\nDallas 14\r\n" + AccentedTeam +
+                            " 8\r\nCarolina 2\r\nArizona 13\r\nBaltimore 3\r\nHouston 12\r\nWashington 4\r\n"
+                            "Philadelphia 11\r\nTampa Bay 5\r\nSan Diego 10\r\n[45]\r\n\r\n";
+  struct Quote {
+    bool numbered;
+    std::vector<std::string> column;
+  };
+  const Quote quotes[] = {
+      {false,
+       {"Detroit 6", "Miami 9", "Denver 0", "Dallas 14", AccentedTeam + " 8", "Carolina 2", "Arizona 13",
+        "Baltimore 3", "Houston 12", "Washington 4", "Philadelphia 11", "Tampa Bay 5", "San Diego 10",
+        "Jacksonville 0"}},
+      {true,
+       {"Detroit 6", "Miami 9", "Denver 4", "Green Bay 5", AccentedTeam + " 8", "Carolina 2", "Arizona 13",
+        "Baltimore 3", "Indianapolis 10", "Washington 0", "Pittsburgh 12", "Tampa Bay 0", "St. Louis 14",
+        "Jacksonville 0"}},
+  };
+  for (const Quote& q : quotes) {
+    std::string quote = "On Wed, 11 Sep 2024 at 17:02, Pool Office <pool@office.example> wrote:\r\n"
+                        "> Week 2, points 1 to 14 once each, the tie breaker in brackets:\r\n";
+    int game = 0;
+    for (const auto& [visitor, home] : FixtureGames()) {
+      ++game;
+      quote += "> " + (q.numbered ? std::to_string(game) + ". " : "") + (game == 5 ? AccentedTeam : visitor) +
+               " at " + home + "\r\n";
+    }
+    WritePicksFile("Ann.eml", PlainMail({.Text = picks + quote, .Encoding = MailEncoding::QuotedPrintable}));
+    Read(Way::GetPicks, "");
+    std::vector<std::string> column;
+    for (int g = 1; g <= Games; ++g) column.push_back(Pick("Ann", g));
+    EXPECT_EQ(column, q.column) << (q.numbered ? "numbered list" : "plain list");
+    EXPECT_EQ(Guess("Ann"), "45");
+  }
+}
 
 // The fixtures are what they claim to be: encoded, long in their headers, longer than the limit as files.
 TEST(SavedPicksMails, AreShapedAsTheirCasesSay) {
