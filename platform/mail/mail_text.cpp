@@ -1,11 +1,9 @@
 #include "platform/mail/mail_text.h"
 
-#include <gmime/gmime.h>
-
 #include <algorithm>
-#include <memory>
 #include <vector>
 
+#include "platform/mail/gmime_handles.h"
 #include "platform/mail/html_text.h"
 #include "platform/text/errors.h"
 #include "platform/text/text_file.h"
@@ -13,19 +11,7 @@
 namespace vb {
 namespace {
 
-struct Unref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, Unref>;
-
-void StartGMime() {
-  static const bool started = [] {
-    g_mime_init();
-    return true;
-  }();
-  (void)started;
-}
+using gmime::Owned;
 
 // What the parser found wrong, and where.
 struct ParseReport {
@@ -101,7 +87,7 @@ std::optional<std::string> FirstText(GMimeObject* object, const char* subtype) {
 }  // namespace
 
 std::optional<std::string> MailText(std::string_view bytes) {
-  StartGMime();
+  gmime::Start();
   Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
   Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
   ParseReport report;

@@ -1,26 +1,13 @@
 #include "tests/support/saved_mails.h"
 
-#include <gmime/gmime.h>
-
-#include <memory>
 #include <stdexcept>
+
+#include "platform/mail/gmime_handles.h"
 
 namespace vb::test {
 namespace {
 
-struct Unref {
-  void operator()(gpointer object) const { g_object_unref(object); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, Unref>;
-
-void StartGMime() {
-  static const bool started = [] {
-    g_mime_init();
-    return true;
-  }();
-  (void)started;
-}
+using vb::gmime::Owned;
 
 GMimeContentEncoding EncodingOf(MailEncoding e) {
   switch (e) {
@@ -113,7 +100,7 @@ std::size_t HeaderBlockLength(const std::string& bytes) {
 }
 
 std::string MailBytes(const SavedMail& mail) {
-  StartGMime();
+  vb::gmime::Start();
   Owned<GMimeMessage> message(NewMessage(mail.Subject));
   Owned<GMimeObject> body(NewBody(mail.Bodies));
   g_mime_message_set_mime_part(message.get(), body.get());
@@ -122,7 +109,7 @@ std::string MailBytes(const SavedMail& mail) {
 }
 
 std::string ForwardedMailBytes(const std::string& inner, const std::string& note) {
-  StartGMime();
+  vb::gmime::Start();
   Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(inner.data(), inner.size()));
   Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
   Owned<GMimeMessage> forwarded(g_mime_parser_construct_message(parser.get(), nullptr));
