@@ -182,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(SavedMails, MailedPicksFile,
                            return std::string(std::get<0>(info.param).name) + "_" + WayName(std::get<1>(info.param));
                          });
 
+// Only a ".eml" file is taken for an e-mail: the same mail saved as ".txt" is read as it stands, its base64 body
+// hiding the picks and the guess.
+TEST_F(MailedPicksTest, AMailSavedAsATxtFileIsReadAsItStands) {
+  std::filesystem::remove(PicksPath("Ann.eml"));
+  WritePicksFile("Ann.txt", PlainMail({.Text = MailedPicks, .Encoding = MailEncoding::Base64}));
+  for (Way way : {Way::GetPicks, Way::Batch}) {
+    Read(way, "");
+    EXPECT_EQ(Pick("Ann", 1), "") << WayName(way);
+    EXPECT_EQ(Guess("Ann"), "") << WayName(way);
+  }
+}
+
 // A reply: the player's picks on top, the organiser's list of games quoted below an "On ... wrote:" line, as mail
 // programs quote. The quoted lines stay part of the text, so the parser's rules meet the list's team names: a team
 // picked by its alias is found by its grid name in the list instead, a game left out is named there, and the list's
