@@ -114,9 +114,9 @@ TEST_F(ViewerFileTest, AChangedWeekIsSavedFirstAskedUnlessAuto) {
 TEST_F(ViewerFileTest, TheFileHoldsTheWeekAndTheTotalsWithTheirPropertiesIndexesAndMarkedRecords) {
   StartOnWeekThree("The Monday Night Office Pools 2026.vdr");
   ASSERT_EQ(w.ShownSeason(), "The Monday Night Office Pools 2026");
-  const vb::Variant status = w.SeasonDb->OpenRecordset("SELECT * FROM Week3 WHERE [Row] = 1;").Fields("Winner").Value();
+  const std::string caption = "Score";
   w.SeasonDb->Execute("DELETE FROM Week3 WHERE [Row] = 1;");
-  w.SeasonDb->Execute("INSERT INTO Week3 ([Row], Visitor, Home, Winner) VALUES (1, 'Saved', '', ?);", {status});
+  w.SeasonDb->Execute("INSERT INTO Week3 ([Row], Visitor, Home, Winner) VALUES (1, 'Saved', '', ?);", {caption});
   host.Clock().SetNow({2026, 12, 14, 9, 30, 0, 0});
   const struct {
     int tieOption;
@@ -128,7 +128,7 @@ TEST_F(ViewerFileTest, TheFileHoldsTheWeekAndTheTotalsWithTheirPropertiesIndexes
     host.Verify();
     vb::dao::Database viewer = OpenViewer(ViewerFile());
     EXPECT_EQ(Records(viewer, "Week3", "Row")[1], (std::vector<std::string>{"1", "Saved", c.statusHome,
-                                                                             status.ToText(), "", "", ""}));
+                                                                             caption, "", "", ""}));
   }
   vb::dao::Database viewer = OpenViewer(ViewerFile());
   std::vector<std::string> tables;
