@@ -1,8 +1,9 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
 // main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner, pick
 // and guess editors open, the About box over the main window, the help window at the Options window's topic, the
-// name editor on a new player's column, and the season dialog of Open Season and the Stats window over the main
-// window, and the Tools > Viewer submenu with both sibling programs installed. Each picture is the screen's area of the windows it shows, so a window over another shows as it lies.
+// name editor on a new player's column, the season dialog of Open Season and the Stats window over the main
+// window, and the Tools > Viewer submenu with both sibling programs installed. Each picture is the screen's area of
+// the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
