@@ -41,6 +41,16 @@ protected:
   // The screen under the main window, saved as screenshots/<name>.png.
   QImage Picture(const std::string& name) { return Picture(name, Face(w).frameGeometry()); }
   QImage Picture(const std::string& name, const QRect& area) { return vb::test::SaveScreenArea(area, name); }
+  // The menu bar's menu of that title opened as a click opens it; null when it has none or it did not open.
+  QAction* OpenMenu(const QString& title) {
+    QMenuBar* bar = Face(w).MenuBarWidget();
+    for (QAction* a : bar->actions()) {
+      if (a->text() != title) continue;
+      bar->setActiveAction(a);
+      return QTest::qWaitFor([a] { return a->menu()->isVisible(); }, 2000) ? a : nullptr;
+    }
+    return nullptr;
+  }
   // A click on the grid's cell as the window system delivers it.
   void ClickGridCell(int row, int col) {
     auto* table = qobject_cast<QTableView*>(GridTable());
@@ -176,13 +186,8 @@ TEST_F(WindowScreenshotTest, TheMainWindowsFrameWithItsToolbar) {
 // The season's games were set from a schedule file, so its Stats are offered too.
 TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
   w.SeasonDb->Execute("CREATE TABLE Teams (Team TEXT(30));");
-  QMenuBar* bar = Face(w).MenuBarWidget();
-  QAction* tools = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->text() == "&Tools") tools = a;
+  QAction* tools = OpenMenu("&Tools");
   ASSERT_NE(tools, nullptr);
-  bar->setActiveAction(tools);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tools->menu()->isVisible(); }, 2000));
   // Opening it ran the title's preparation.
   EXPECT_EQ(w.MnuViewer(0).Caption(), "&Week 1  Viewer / Player Sheet File");
   EXPECT_TRUE(w.MnuTool(ViewerToolsItem).Enabled());
@@ -198,13 +203,8 @@ TEST_F(WindowScreenshotTest, TheViewerSubmenuWithBothProgramsInstalled) {
   for (const char* program : {"Vandreth Viewer/Vandreth Viewer.exe", "Vandreth Player Sheet/Vandreth Player Sheet.exe"})
     folders.Write(std::filesystem::path("home") / program, "");
   ShowViewerItems(w);  // as the start-up finds them
-  QMenuBar* bar = Face(w).MenuBarWidget();
-  QAction* tools = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->text() == "&Tools") tools = a;
+  QAction* tools = OpenMenu("&Tools");
   ASSERT_NE(tools, nullptr);
-  bar->setActiveAction(tools);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tools->menu()->isVisible(); }, 2000));
   QAction* viewer = nullptr;
   for (QAction* a : tools->menu()->actions())
     if (a->text() == "&Viewer") viewer = a;
