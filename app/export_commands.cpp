@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/document_slots.h"
 #include "output/grid_report_file.h"
+#include "output/viewer_file.h"
+#include "output/viewer_programs.h"
 #include "store/season_layout.h"
 #include "totals/report_names.h"
 
@@ -31,7 +33,9 @@ void GridReportCommand(FrmVandreth& w, int Index) {
   }
 }
 
-// The viewer files and the viewer programs are not there yet.
-void ViewerCommand(FrmVandreth&, int) {}
+void ViewerCommand(FrmVandreth& w, int Index) {
+  if (Index == ViewerCreateItem) CreateViewerFile(w);
+  else if (Index == ViewerProgramItem || Index == PlayerSheetProgramItem) StartViewerProgram(w, Index);
+}
 
 }  // namespace vd

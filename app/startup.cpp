@@ -10,6 +10,7 @@
 #include "app/season_name_rule.h"
 #include "app/startup_messages.h"
 #include "app/window_helpers.h"
+#include "output/viewer_programs.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/forms/services.h"
@@ -50,12 +51,6 @@ std::string Listed(const std::string& pattern) {
 
 bool HasAnyOf(const std::string& name, const char* characters) {
   return name.find_first_of(characters) != std::string::npos;
-}
-
-std::string ViewerProgram() { return vb::DriveRoot() + "Vandreth Viewer/Vandreth Viewer.exe"; }
-bool PlayerSheetProgramThere() {
-  return vb::FileExists(ProgramFile("Vandreth Player Sheet.exe")) ||
-         vb::FileExists(vb::DriveRoot() + "Vandreth Player Sheet/Vandreth Player Sheet.exe");
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
 
 SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (!alreadyOpen) {
-    ShowViewerItems();
+    ShowViewerItems(w_);
     w_.SeasonFileArg = name_;
     TakeAsFound();
     w_.fileCare().UnlockDataFile();
@@ -151,14 +146,6 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   w_.SetUpAfterShow();
   asFound_.reset();
   return Next::Shown;
-}
-
-void SeasonStartUp::ShowViewerItems() {
-  const bool viewer = vb::FileExists(ViewerProgram());
-  const bool sheet = PlayerSheetProgramThere();
-  w_.MnuViewer(2).SetVisible(viewer);
-  w_.MnuViewer(3).SetVisible(sheet);
-  w_.MnuViewer(1).SetVisible(viewer || sheet);
 }
 
 // An unreadable file keeps no content: the recovery then copies it as it lies.

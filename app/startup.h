@@ -32,7 +32,6 @@ private:
   void TakeAsFound();
   void OpenSeasonFile();
   void CheckStructure();
-  void ShowViewerItems();
   void FillWeekList();
   void SelectRememberedWeek();
   void ShowWindow();

@@ -73,4 +73,21 @@ FileLock::~FileLock() {
   for (auto it = Holds().begin(); it != Holds().end();) it = it->second.expired() ? Holds().erase(it) : std::next(it);
 }
 
+// A hold of this process is found in the table, without a descriptor that could drop SQLite's locks; any other is
+// found by trying for an exclusive hold of our own and letting it go at once.
+bool FileHeld(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  {
+    std::lock_guard lock(holdsMutex);
+    const auto found = Holds().find(FileId{st.st_dev, st.st_ino});
+    if (found != Holds().end() && !found->second.expired()) return true;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool free = Flock(fd, true);
+  ::close(fd);
+  return !free;
+}
+
 }  // namespace vb::dao

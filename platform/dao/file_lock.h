@@ -22,4 +22,8 @@ private:
   std::shared_ptr<Hold> hold_;
 };
 
+// True while a connection of this or another process holds the file, as Windows keeps an open file from being
+// deleted or replaced; false when there is no such file.
+bool FileHeld(const std::string& path);
+
 }  // namespace vb::dao

@@ -35,38 +35,39 @@ constexpr SavedPlayer Players[] = {{"Ann", {"Bears|4", "Vikings|3", "Giants|2", 
                                    {"Bob", {"Lions|1", "Vikings|2", "Eagles|4", "Commanders|3"}, "44", 2, 6},
                                    {"Cid", {"Lions|2", "Packers|1", "Giants|4", "Cowboys|3"}, "", 0, 0}};
 
-void SetRecord(Database& db, const std::string& field, int row, const std::string& value) {
-  db.Execute("UPDATE Week1 SET " + QuoteName(field) + " = ? WHERE " + RowField + " = ?;", {value, row});
+void SetRecord(Database& db, int week, const std::string& field, int row, const std::string& value) {
+  db.Execute("UPDATE " + WeekTableName(week) + " SET " + QuoteName(field) + " = ? WHERE " + RowField + " = ?;",
+             {value, row});
 }
 
 }  // namespace
 
-void SavedWeekTest::MakeSavedSeason() {
-  const std::string path = MakeSeasonFile("Pool.vdr", 2, 0);
+void SavedWeekTest::MakeSavedSeason(const std::string& fileName, int week, int weeks) {
+  const std::string path = MakeSeasonFile(fileName, weeks, 0);
   Database db = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
-  SetRecord(db, VisitorField, StatusRecord, std::string(SavedMarker));
+  SetRecord(db, week, VisitorField, StatusRecord, std::string(SavedMarker));
   for (const SavedGame& g : Games) {
-    SetRecord(db, VisitorField, g.Row, g.Visitor);
-    SetRecord(db, HomeField, g.Row, g.Home);
-    SetRecord(db, WinnerField, g.Row, g.Winner);
+    SetRecord(db, week, VisitorField, g.Row, g.Visitor);
+    SetRecord(db, week, HomeField, g.Row, g.Home);
+    SetRecord(db, week, WinnerField, g.Row, g.Winner);
   }
   for (const SavedPlayer& p : Players) {
-    TableDef week = db.TableDefs()[WeekTableName(1)];
-    Field field = week.CreateField(p.Name, dbText, 30);
+    TableDef table = db.TableDefs()[WeekTableName(week)];
+    Field field = table.CreateField(p.Name, dbText, 30);
     field.SetAllowZeroLength(true);
     field.SetDefaultValue("");
-    week.Fields().Append(field);
-    SetRecord(db, p.Name, HeaderRecord, p.Name);
-    for (int i = 0; i < 4; ++i) SetRecord(db, p.Name, FirstGameRow + i, p.Picks[i]);
-    SetRecord(db, p.Name, TieBreakerRecord, p.Guess);
+    table.Fields().Append(field);
+    SetRecord(db, week, p.Name, HeaderRecord, p.Name);
+    for (int i = 0; i < 4; ++i) SetRecord(db, week, p.Name, FirstGameRow + i, p.Picks[i]);
+    SetRecord(db, week, p.Name, TieBreakerRecord, p.Guess);
     db.Execute("INSERT INTO WeekTotals (" + std::string(PlayerField) + ", " + CurrentField + ", " + YtdTeamsField +
-                   ", " + YtdPointsField + ", " + WeeksPlayedField + ", " + QuoteName(WeekTeamsColumn(1)) + ", " +
-                   QuoteName(WeekPointsColumn(1)) + ") VALUES (?, 'On', ?, ?, 1, ?, ?);",
+                   ", " + YtdPointsField + ", " + WeeksPlayedField + ", " + QuoteName(WeekTeamsColumn(week)) + ", " +
+                   QuoteName(WeekPointsColumn(week)) + ") VALUES (?, 'On', ?, ?, 1, ?, ?);",
                {p.Name, p.Teams, p.Points, p.Teams, p.Points});
   }
   db.Close();
-  WriteSetting("Last", "Pool.vdr");
-  WriteSetting("Week", WeekListText(1));
+  WriteSetting("Last", fileName);
+  WriteSetting("Week", WeekListText(week));
 }
 
 void SavedWeekTest::StartOnSavedWeek() {

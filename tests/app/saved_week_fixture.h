@@ -15,8 +15,8 @@ namespace vd::testing {
 
 class SavedWeekTest : public StartUpTest {
 protected:
-  // Writes the season file "Pool.vdr" with its saved week 1 and makes it the last season.
-  static void MakeSavedSeason();
+  // Writes the season file with its saved week (of `weeks`) and makes it the last season and that its week.
+  static void MakeSavedSeason(const std::string& fileName = "Pool.vdr", int week = 1, int weeks = 2);
   // MakeSavedSeason, the start-up, and the main window active.
   void StartOnSavedWeek();
 

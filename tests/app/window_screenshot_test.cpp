@@ -1,11 +1,13 @@
 // Pictures of the windows as they stand on a real display (CTest runs this under Xvfb when it is installed): the
 // main window on a saved week, the Options window over it on its " Save " tab with a disabled box, the winner, pick
 // and guess editors open, the About box over the main window, the help window at the Options window's topic, the
-// name editor on a new player's column, and the season dialog of Open Season and the Stats window over the main
-// window. Each picture is the screen's area of the windows it shows, so a window over another shows as it lies.
+// name editor on a new player's column, the season dialog of Open Season and the Stats window over the main
+// window, and the Tools > Viewer submenu with both sibling programs installed. Each picture is the screen's area of
+// the windows it shows, so a window over another shows as it lies.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <filesystem>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 #include "app/season_dialog.h"
 #include "app/tools_menu.h"
 #include "grid/week_grid.h"
+#include "output/viewer_programs.h"
 #include "totals/stats_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
@@ -38,6 +41,16 @@ protected:
   // The screen under the main window, saved as screenshots/<name>.png.
   QImage Picture(const std::string& name) { return Picture(name, Face(w).frameGeometry()); }
   QImage Picture(const std::string& name, const QRect& area) { return vb::test::SaveScreenArea(area, name); }
+  // The menu bar's menu of that title opened as a click opens it; null when it has none or it did not open.
+  QAction* OpenMenu(const QString& title) {
+    QMenuBar* bar = Face(w).MenuBarWidget();
+    for (QAction* a : bar->actions()) {
+      if (a->text() != title) continue;
+      bar->setActiveAction(a);
+      return QTest::qWaitFor([a] { return a->menu()->isVisible(); }, 2000) ? a : nullptr;
+    }
+    return nullptr;
+  }
   // A click on the grid's cell as the window system delivers it.
   void ClickGridCell(int row, int col) {
     auto* table = qobject_cast<QTableView*>(GridTable());
@@ -173,13 +186,8 @@ TEST_F(WindowScreenshotTest, TheMainWindowsFrameWithItsToolbar) {
 // The season's games were set from a schedule file, so its Stats are offered too.
 TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
   w.SeasonDb->Execute("CREATE TABLE Teams (Team TEXT(30));");
-  QMenuBar* bar = Face(w).MenuBarWidget();
-  QAction* tools = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->text() == "&Tools") tools = a;
+  QAction* tools = OpenMenu("&Tools");
   ASSERT_NE(tools, nullptr);
-  bar->setActiveAction(tools);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tools->menu()->isVisible(); }, 2000));
   // Opening it ran the title's preparation.
   EXPECT_EQ(w.MnuViewer(0).Caption(), "&Week 1  Viewer / Player Sheet File");
   EXPECT_TRUE(w.MnuTool(ViewerToolsItem).Enabled());
@@ -187,6 +195,30 @@ TEST_F(WindowScreenshotTest, TheToolsMenuOpenOnASavedWeek) {
   const QRect area = Face(w).frameGeometry().united(tools->menu()->geometry());
   const QImage shot = Picture("screen_tools_menu", area);
   EXPECT_FALSE(shot.isNull());
+  tools->menu()->close();
+}
+
+// Both sibling programs installed: the Viewer submenu offers to start them below its separator.
+TEST_F(WindowScreenshotTest, TheViewerSubmenuWithBothProgramsInstalled) {
+  for (const char* program : {"Vandreth Viewer/Vandreth Viewer.exe", "Vandreth Player Sheet/Vandreth Player Sheet.exe"})
+    folders.Write(std::filesystem::path("home") / program, "");
+  ShowViewerItems(w);  // as the start-up finds them
+  QAction* tools = OpenMenu("&Tools");
+  ASSERT_NE(tools, nullptr);
+  QAction* viewer = nullptr;
+  for (QAction* a : tools->menu()->actions())
+    if (a->text() == "&Viewer") viewer = a;
+  ASSERT_NE(viewer, nullptr);
+  tools->menu()->setActiveAction(viewer);
+  viewer->menu()->popup(tools->menu()->actionGeometry(viewer).topRight() + tools->menu()->pos());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->menu()->isVisible(); }, 2000));
+  QStringList shown;
+  for (QAction* a : viewer->menu()->actions())
+    if (a->isVisible()) shown << (a->isSeparator() ? "-" : a->text());
+  EXPECT_EQ(shown, (QStringList{"&Week 1  Viewer / Player Sheet File", "-", "Grid Viewer Exe", "Grid Player Sheet Exe"}));
+  const QRect area = Face(w).frameGeometry().united(tools->menu()->geometry()).united(viewer->menu()->geometry());
+  EXPECT_FALSE(Picture("screen_viewer_menu", area).isNull());
+  viewer->menu()->close();
   tools->menu()->close();
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "dao_test_support.h"
+#include "platform/dao/file_lock.h"
 
 extern char** environ;
 
@@ -203,6 +204,27 @@ TEST_F(OpenClose, SharedOpenIsRefusedWhileAnotherProcessHoldsTheFileExclusively)
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
   exclusive.Release();
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false); }), 0);
+}
+
+// Whether a file may be deleted or replaced: not while a connection of this process or another one has it open.
+// Asking leaves this process's connections as they were.
+TEST_F(OpenClose, AFileIsHeldWhileAnyConnectionHasItOpen) {
+  MakeSeason("Season.vdr");
+  EXPECT_FALSE(FileHeld(Path("Season.vdr")));
+  EXPECT_FALSE(FileHeld(Path("Missing.vdr")));
+  for (const bool exclusive : {false, true}) {
+    Database held = Open("Season.vdr", exclusive);
+    EXPECT_TRUE(FileHeld(Path("Season.vdr"))) << exclusive;
+    EXPECT_EQ(ErrorOf([&] { held.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
+    EXPECT_TRUE(FileHeld(Path("Season.vdr"))) << "still held after asking: " << exclusive;
+  }
+  EXPECT_FALSE(FileHeld(Path("Season.vdr")));
+  OtherProcess shared(Path("Season.vdr"), SeasonPassword, "shared");
+  ASSERT_EQ(shared.Number(), 0);
+  EXPECT_TRUE(FileHeld(Path("Season.vdr")));
+  shared.Release();
+  EXPECT_FALSE(FileHeld(Path("Season.vdr")));
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), 0);
 }
 
 // Two shared connections may write by turns: one waits a moment for the other's write to end.
