@@ -14,6 +14,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
+#include "platform/qt/html_plain_text.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/twips.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   vb::SetHost(&host);
   vb::qt::QtPrintBackend printing;
   vb::SetPrintBackend(&printing);
+  vb::qt::QtHtmlText html;
+  vb::SetHtmlText(&html);
   // The titles' face is the program's own, loaded for this program alone; without it they fall back to another.
   vb::qt::LoadProgramFont(vb::ProgramFolder() + "/" + vd::DisplayFontFile, vd::DisplayFontFamily);
   int code = 0;
@@ -57,6 +60,7 @@ int main(int argc, char** argv) {
       code = app.exec();
     }
   }
+  vb::SetHtmlText(nullptr);
   vb::SetPrintBackend(nullptr);
   vb::SetHost(nullptr);
   return code;

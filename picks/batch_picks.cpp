@@ -16,6 +16,7 @@
 #include "picks/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
@@ -217,7 +218,7 @@ private:
     if (reading_.empty()) return;
     const std::string path = dropped_ ? reading_ : PathInFolder(f_->File1.Path(), reading_);
     if (!vb::FileExists(path)) return;
-    w_.RhTxBx.LoadFile(path);
+    LoadPicksFile(w_.RhTxBx, path);
     if (w_.RhTxBx.Length() > PicksFileLimit) return SkipOverlong();
     // A file whose player has no column is not read into anybody's.
     const int col = ColumnOf(reading_);

@@ -16,6 +16,7 @@
 #include "picks/batch_picks.h"
 #include "picks/grid_self_move.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
@@ -103,7 +104,7 @@ public:
 private:
   void Load() {
     if (!vb::FileExists(path_)) return CleanUp();
-    w_.RhTxBx.LoadFile(path_);
+    LoadPicksFile(w_.RhTxBx, path_);
     if (w_.RhTxBx.Length() > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);

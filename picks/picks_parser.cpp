@@ -14,6 +14,7 @@
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
 #include "picks/grid_self_move.h"
+#include "picks/picks_file_text.h"
 #include "picks/picks_guess.h"
 #include "picks/picks_import.h"
 #include "picks/team_aliases.h"
@@ -99,7 +100,7 @@ private:
       Fail();
       return false;
     }
-    text_.LoadFile(PicksFolder() + "/" + files.front());
+    LoadPicksFile(text_, PicksFolder() + "/" + files.front());
     if (text_.Length() <= PicksFileLimit) return true;
     vb::Screen.SetMousePointer(vb::vbDefault);
     EnableWindows(true);

@@ -16,6 +16,7 @@
 #include "picks/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
@@ -102,7 +103,7 @@ private:
     }
     const std::string path = PathInFolder(f_.Dir1.Path(), name);
     if (!vb::FileExists(path)) return QuietWayOut();
-    w_.RhTxBx.LoadFile(path);
+    LoadPicksFile(w_.RhTxBx, path);
     if (w_.RhTxBx.Length() > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);

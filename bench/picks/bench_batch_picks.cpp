@@ -1,6 +1,7 @@
 // A batch of 100 picks files dropped on the grid of the largest week (17 games, 100 players): each file read into
 // its player's column, then every player's totals and the tie-breaker standings recomputed once; pauses take no
-// time.
+// time. The files are plain text, or e-mails as mail programs save them (8 KB of header lines, the picks as a
+// quoted-printable text part beside an HTML part).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "picks/batch_picks.h"
 #include "picks/picks_import.h"
 #include "platform/dao/dao.h"
+#include "tests/support/saved_mails.h"
 
 namespace {
 
@@ -34,12 +36,19 @@ std::string PicksText(int player) {
   return text + "Tie breaker: [" + std::to_string(40 + player) + "]\r\n";
 }
 
-std::vector<std::string> WritePicksFiles(const fs::path& folder) {
+std::string SavedMailOf(const std::string& text) {
+  using vb::test::MailEncoding;
+  return vb::test::MailBytes({.Bodies = {{.Text = text, .Encoding = MailEncoding::QuotedPrintable},
+                                         {.Subtype = "html", .Text = "<p>" + text + "</p>", .Encoding = MailEncoding::Base64}},
+                              .HeaderBytes = 8192});
+}
+
+std::vector<std::string> WritePicksFiles(const fs::path& folder, bool asMails) {
   fs::create_directories(folder);
   std::vector<std::string> paths;
   for (int i = 0; i < vd::bench::LargestPlayerCount; ++i) {
-    const fs::path path = folder / (vd::bench::BenchPlayerName(i) + ".txt");
-    std::ofstream(path, std::ios::binary) << PicksText(i);
+    const fs::path path = folder / (vd::bench::BenchPlayerName(i) + (asMails ? ".eml" : ".txt"));
+    std::ofstream(path, std::ios::binary) << (asMails ? SavedMailOf(PicksText(i)) : PicksText(i));
     paths.push_back(path.string());
   }
   std::sort(paths.begin(), paths.end());
@@ -54,7 +63,7 @@ void BM_BatchOfHundredFiles(benchmark::State& state) {
                       "Name4 TEXT(50), Name5 TEXT(50));");
   vd::bench::LayLargestWeek(w);
   const fs::path folder = fs::temp_directory_path() / ("vandreth-bench-batch-" + std::to_string(::getpid()));
-  const std::vector<std::string> paths = WritePicksFiles(folder);
+  const std::vector<std::string> paths = WritePicksFiles(folder, state.range(0) == 1);
   for (auto _ : state) {
     w.picks().DroppedFileList = paths;
     vd::GetPicksForPlayers(w, vd::FromDroppedFiles);
@@ -65,6 +74,6 @@ void BM_BatchOfHundredFiles(benchmark::State& state) {
     state.SkipWithError("the last column's first game was not read");
   fs::remove_all(folder);
 }
-BENCHMARK(BM_BatchOfHundredFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchOfHundredFiles)->ArgName("mails")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,7 @@ std::string ErrorDescription(int number) {
     case ErrRenameAcrossDrives: return "Can't rename with different drive";
     case ErrPathFileAccess: return "Path/File access error";
     case ErrPathNotFound: return "Path not found";
+    case ErrInvalidFileFormat: return "Invalid file format";
     case ErrPrinter: return "Printer error";
     case ErrNoPrinter:
       return "Problem getting printer information from the system. Make sure the printer is set up correctly.";

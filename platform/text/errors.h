@@ -20,6 +20,7 @@ enum ErrorNumber {
   ErrRenameAcrossDrives = 74,
   ErrPathFileAccess = 75,
   ErrPathNotFound = 76,
+  ErrInvalidFileFormat = 321,
   ErrPrinter = 482,    // the printing system's printer error; a job cancelled in the print dialog
   ErrNoPrinter = 484,  // no printer to print on, or one that cannot be reached
 };

@@ -1,5 +1,6 @@
 // Pictures of the picks import's windows on a virtual X display (offscreen when Xvfb is missing): the picks files
-// window over the main window with its help list shown, and the companion PicksBrowser open on the picks folder.
+// window over the main window with its help list shown, the companion PicksBrowser open on the picks folder, and a
+// player's column read from a saved e-mail.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,15 +14,19 @@
 
 #include "app/menu_design.h"
 #include "app/window_helpers.h"
+#include "grid/cell_text.h"
+#include "grid/week_grid_layout.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_commands.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
+#include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "store/season_layout.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/saved_mails.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {
@@ -102,6 +107,38 @@ TEST_F(PicksScreenshotTest, TheFileListsPopUpMenuForOneSelectedFile) {
   EXPECT_FALSE(shot.isNull());
   EXPECT_EQ(texts, (QStringList{"&Get Picks For:", "&Delete", "", "&Open Bob.txt", "&Refresh List", "",
                                 "&Search for Picks"}));
+}
+
+// An e-mail whose picks stand in an HTML table beside a blank text part, behind 8 KB of header lines, read into
+// Ann's column through the picks window's one-file request.
+TEST_F(PicksScreenshotTest, AColumnReadFromAnHtmlMail) {
+  using vb::test::MailEncoding;
+  const std::string html = "<p>Hi, my picks:</p><table><tr><td>Lions</td><td>4</td></tr><tr><td>Vikings</td>"
+                           "<td>3</td></tr><tr><td>Eagles</td><td>2</td></tr><tr><td>Commanders</td><td>1</td></tr>"
+                           "</table><p>Tie breaker (38)</p>";
+  std::ofstream(PicksFolder() + "/Ann.eml", std::ios::binary)
+      << vb::test::MailBytes({.Subject = "Bears or Packers this week?",
+                              .Bodies = {{.Text = " \r\n", .Encoding = MailEncoding::QuotedPrintable},
+                                         {.Subtype = "html", .Text = html, .Encoding = MailEncoding::Base64}},
+                              .HeaderBytes = 8192});
+  // The saved season has no team aliases yet.
+  w.SeasonDb->Execute("CREATE TABLE Teams (Team TEXT(50), Name1 TEXT(50), Name2 TEXT(50), Name3 TEXT(50), "
+                      "Name4 TEXT(50), Name5 TEXT(50));");
+  FrmFile& f = OpenPicksWindow();
+  ASSERT_TRUE(vb::UserClickRow(f.File1, 0));
+  ASSERT_EQ(f.CmbPlayers.Text(), "Ann");
+  ASSERT_TRUE(vb::UserClick(f.CmdFile(GetPicksButton)));
+  const vb::FlexGrid& g = w.FlexGrid;
+  int ann = FirstPlayerColumn;
+  while (ann < g.Cols() && g.TextMatrix(HeaderRow, ann) != "Ann") ++ann;
+  ASSERT_LT(ann, g.Cols());
+  std::vector<std::string> picks;
+  for (int row = FirstGameRow; row < FirstGameRow + 4; ++row)
+    picks.push_back(PickTeam(g.TextMatrix(row, ann)) + " " + PickPoints(g.TextMatrix(row, ann)));
+  EXPECT_EQ(picks, (std::vector<std::string>{"Lions 4", "Vikings 3", "Eagles 2", "Commanders 1"}));
+  EXPECT_EQ(g.TextMatrix(TieBreakerRow, ann), "38");
+  const QImage shot = vb::test::SaveScreenArea(Face(w).frameGeometry(), "screen_picks_from_html_mail");
+  EXPECT_FALSE(shot.isNull());
 }
 
 }  // namespace

@@ -38,12 +38,14 @@ Menu* FindItem(Menu& menu, const std::string& caption) {
 ScriptedHost::ScriptedHost() {
   vb::SetHost(this);
   vb::SetPrintBackend(&printing_);
+  vb::SetHtmlText(&html_);
 }
 
 ScriptedHost::~ScriptedHost() {
   Verify();
   vb::Printer().KillDoc();
   vb::SetPdfDestination("");
+  vb::SetHtmlText(nullptr);
   vb::SetPrintBackend(nullptr);
   vb::SetHost(nullptr);
 }

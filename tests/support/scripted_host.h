@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/html_plain_text.h"
 #include "platform/qt/qt_host.h"
 #include "tests/support/scripted_printing.h"
 #include "tests/support/test_clock.h"
@@ -117,6 +118,7 @@ private:
   int beeps_ = 0;
   TestClock clock_;
   ScriptedPrinting printing_{[this] { return FileDialog("Print"); }};
+  vb::qt::QtHtmlText html_;
 };
 
 }  // namespace vb::test

@@ -1,0 +1,16 @@
+#pragma once
+// A picks file's text as the player wrote it, into the picks text buffer: the one way every loader reads a file.
+
+#include <string>
+
+namespace vb {
+class PicksTextBuffer;
+}
+
+namespace vd {
+
+// A ".eml" file (ignoring case) that is a mail message gives the text its reader sees, without its header lines;
+// any other file is read as plain text. Errors: those of reading the file, and 321 for a damaged mail.
+void LoadPicksFile(vb::PicksTextBuffer& buffer, const std::string& path);
+
+}  // namespace vd

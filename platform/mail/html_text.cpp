@@ -1,0 +1,19 @@
+#include "platform/mail/html_text.h"
+
+#include "platform/text/errors.h"
+
+namespace vb {
+namespace {
+
+HtmlText* current = nullptr;
+
+}  // namespace
+
+void SetHtmlText(HtmlText* converter) { current = converter; }
+
+std::string HtmlPlainText(std::string_view html) {
+  if (!current) Raise(ErrInvalidCall);
+  return current->PlainText(html);
+}
+
+}  // namespace vb

@@ -1,0 +1,109 @@
+#include "platform/mail/mail_text.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/mail/gmime_handles.h"
+#include "platform/mail/html_text.h"
+#include "platform/text/errors.h"
+#include "platform/text/text_file.h"
+
+namespace vb {
+namespace {
+
+using gmime::Owned;
+
+// What the parser found wrong, and where.
+struct ParseReport {
+  std::vector<GMimeParserWarning> issues;
+  std::vector<gint64> badHeaderAt;
+};
+
+void Note(gint64 offset, GMimeParserWarning issue, const gchar*, gpointer report) {
+  auto& r = *static_cast<ParseReport*>(report);
+  r.issues.push_back(issue);
+  if (issue == GMIME_CRIT_INVALID_HEADER_NAME) r.badHeaderAt.push_back(offset);
+}
+
+bool Damaged(const ParseReport& report) {
+  static constexpr GMimeParserWarning fatal[] = {
+      GMIME_WARN_MALFORMED_MULTIPART, GMIME_WARN_TRUNCATED_MESSAGE,          GMIME_WARN_MALFORMED_MESSAGE,
+      GMIME_CRIT_MULTIPART_WITHOUT_BOUNDARY, GMIME_CRIT_NESTING_OVERFLOW, GMIME_CRIT_PART_WITHOUT_HEADERS_OR_CONTENT};
+  return std::any_of(report.issues.begin(), report.issues.end(), [](GMimeParserWarning w) {
+    return std::find(std::begin(fatal), std::end(fatal), w) != std::end(fatal);
+  });
+}
+
+// A mail program always writes one of these; a text whose first line merely looks like a header has none.
+bool HasMailHeader(GMimeObject* message) {
+  static constexpr const char* names[] = {"From", "Date", "Message-ID", "MIME-Version", "Content-Type", "Received"};
+  GMimeHeaderList* headers = g_mime_object_get_header_list(message);
+  return std::any_of(std::begin(names), std::end(names),
+                     [headers](const char* name) { return g_mime_header_list_contains(headers, name); });
+}
+
+// Where the message's own header block ends: its first empty line.
+gint64 HeaderBlockEnd(std::string_view bytes) {
+  for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', at + 1)) {
+    const std::size_t next = at + 1;
+    if (next < bytes.size() && (bytes[next] == '\n' || bytes.substr(next, 2) == "\r\n")) return static_cast<gint64>(next);
+  }
+  return static_cast<gint64>(bytes.size());
+}
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+std::string TextOf(GMimeTextPart* part) {
+  gchar* raw = g_mime_text_part_get_text(part);
+  if (!raw) return {};
+  // Without a charset, or with one iconv does not know, the bytes come as they were sent.
+  std::string text = DecodeFileText(raw);
+  g_free(raw);
+  return text;
+}
+
+// The first part of the type text/<subtype> with more than blanks in it, depth first, forwarded messages included.
+std::optional<std::string> FirstText(GMimeObject* object, const char* subtype) {
+  if (GMIME_IS_MESSAGE_PART(object)) {
+    GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
+    return inner ? FirstText(g_mime_message_get_mime_part(inner), subtype) : std::nullopt;
+  }
+  if (GMIME_IS_MULTIPART(object)) {
+    GMimeMultipart* multipart = GMIME_MULTIPART(object);
+    for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i)
+      if (auto text = FirstText(g_mime_multipart_get_part(multipart, i), subtype)) return text;
+    return std::nullopt;
+  }
+  if (!GMIME_IS_TEXT_PART(object) || !g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", subtype))
+    return std::nullopt;
+  std::string text = TextOf(GMIME_TEXT_PART(object));
+  if (std::string_view(subtype) == "html") text = HtmlPlainText(text);
+  if (IsBlank(text)) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> MailText(std::string_view bytes) {
+  gmime::Start();
+  Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
+  Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+  ParseReport report;
+  std::unique_ptr<GMimeParserOptions, decltype(&g_mime_parser_options_free)> options(g_mime_parser_options_new(),
+                                                                                      g_mime_parser_options_free);
+  g_mime_parser_options_set_warning_callback(options.get(), Note, &report);
+  Owned<GMimeMessage> message(g_mime_parser_construct_message(parser.get(), options.get()));
+  if (!message || !HasMailHeader(GMIME_OBJECT(message.get()))) return std::nullopt;
+  const gint64 headersEnd = HeaderBlockEnd(bytes);
+  if (std::any_of(report.badHeaderAt.begin(), report.badHeaderAt.end(), [&](gint64 at) { return at < headersEnd; }))
+    return std::nullopt;
+  if (Damaged(report)) Raise(ErrInvalidFileFormat);
+  GMimeObject* body = g_mime_message_get_mime_part(message.get());
+  if (!body) return std::string();
+  if (auto text = FirstText(body, "plain")) return text;
+  return FirstText(body, "html").value_or(std::string());
+}
+
+}  // namespace vb
