@@ -11,6 +11,7 @@
 #include "app/options_window.h"
 #include "app/product_title.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_help_list.h"
 #include "picks/picks_import.h"
@@ -130,7 +131,7 @@ private:
   // A copy never goes onto its own source, and the source goes only once the copy is whole.
   void MoveFile(const std::string& folder, const std::string& name) {
     const std::string source = PathInFolder(folder, name);
-    if (vb::FileLen(source) > PicksFileLimit) return;
+    if (PicksFileSize(source) > PicksFileLimit) return;
     if (!players_.count(vb::LCase(PlayerOfFileName(name)))) return;
     const std::string target = PathInFolder(PicksFolder(), name);
     if (SamePath(source, target)) return;

@@ -12,6 +12,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/picks_window_fixture.h"
+#include "tests/support/saved_mails.h"
 
 namespace vd::test {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(DriveSearchTest, MovesPlayersFilesUpToTheLimitAlsoOfEarlierWeeks) {
   EXPECT_TRUE(w.Enabled());
   EXPECT_FALSE(w.PicBar.Visible());
   EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+}
+
+// A saved e-mail is measured by the text its reader sees: 8 KB of header lines do not keep it from the picks folder.
+TEST_F(DriveSearchTest, MeasuresASavedMailByItsText) {
+  vb::test::SavedMail shortBody;
+  shortBody.Bodies = {{"plain", "Detroit 5\r\nChicago 4\r\n"}};
+  shortBody.HeaderBytes = 8192;
+  vb::test::SavedMail longBody;
+  longBody.Bodies = {{"plain", std::string(3074, 'x')}};
+  const std::string shortBytes = vb::test::MailBytes(shortBody);
+  ASSERT_GT(shortBytes.size(), 8192u);
+  const fs::path ann = Home("A/Ann.eml", shortBytes);
+  const fs::path bob = Home("A/Bob.eml", vb::test::MailBytes(longBody));
+  Search(2);
+  std::ifstream moved(fs::path(PicksFolderPath()) / "Ann.eml", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(moved), {}), shortBytes);
+  EXPECT_FALSE(fs::exists(ann));
+  EXPECT_TRUE(fs::exists(bob)) << "a text of 3,074 characters stays";
 }
 
 TEST_F(DriveSearchTest, ReplacesASameNameFileLeavesThePicksFolderAndArrivesWritable) {
