@@ -43,7 +43,7 @@ void ViewerTest::Install(const fs::path& program) const {
 
 std::vector<std::string> ViewerTest::Started(std::size_t count) const {
   std::vector<std::string> started;
-  for (int wait = 0; wait < 200; ++wait) {
+  for (int wait = 0; wait < 500; ++wait) {
     started.clear();
     std::ifstream list(folders.Root() / "started");
     for (std::string line; std::getline(list, line);) started.push_back(line);

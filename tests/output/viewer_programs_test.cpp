@@ -56,6 +56,8 @@ TEST_F(ViewerProgramsTest, TheItemsStartTheirPrograms) {
   WriteSetting("ViewerProgram", viewer.string());
   StartOnWeekThree();
   ClickViewer(ViewerProgramItem);
+  // Each program runs on its own: waiting for the first keeps the record in click order.
+  ASSERT_EQ(Started(1), std::vector<std::string>{viewer.string()});
   ClickViewer(PlayerSheetProgramItem);
   EXPECT_EQ(Started(2), (std::vector<std::string>{viewer.string(), ProgramFolderPlayerSheet().string()}));
   fs::permissions(viewer, fs::perms::owner_read | fs::perms::owner_write);
