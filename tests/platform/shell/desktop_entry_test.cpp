@@ -88,11 +88,12 @@ TEST_F(DesktopEntryTest, AnEntryForATerminalOrWithoutExecGivesNoCommand) {
                   .empty());
 }
 
-// The stand-in viewer runs until it is told to close; the slot follows it, not an opener that hands it on.
+// The stand-in viewer runs until it is told to close; the slot follows it, not an opener that hands it on. It writes
+// what it shows aside first, so that the file is never seen half written.
 TEST_F(DesktopEntryTest, ASlotRunsWhileTheDefaultApplicationRuns) {
   const std::string viewer =
-      Script("viewer.sh", "printf '%s' \"$1\" > \"$(dirname \"$0\")/shown\"; "
-                          "while [ ! -e \"$(dirname \"$0\")/close\" ]; do sleep 0.01; done");
+      Script("viewer.sh", "d=\"$(dirname \"$0\")\"; printf '%s' \"$1\" > \"$d/shown.part\"; "
+                          "mv \"$d/shown.part\" \"$d/shown\"; while [ ! -e \"$d/close\" ]; do sleep 0.01; done");
   Entry("pool-viewer.desktop", viewer + " %f", "application/x-pool-report;");
   const std::string report = Write("Week 1.wri", "report");
   DocumentSlot slot;
