@@ -126,7 +126,7 @@ private:
 
   // An .eml file and the .txt file of the same name beside it: the .eml file wins.
   static bool TwinAfterEml(const std::string& eml, const std::string& next) {
-    if (!vb::SameText(vb::Right(eml, 4), ".eml")) return false;
+    if (!IsMailFileName(eml)) return false;
     return vb::SameText(PlayerOfFileName(eml) + ".txt", next);
   }
 

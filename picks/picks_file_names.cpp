@@ -7,10 +7,16 @@
 
 namespace vd {
 
+namespace {
+constexpr const char* MailExtension = ".eml";
+}  // namespace
+
 bool IsPicksFileName(const std::string& name) {
   const std::string extension = vb::Right(name, 4);
-  return vb::SameText(extension, ".txt") || vb::SameText(extension, ".eml");
+  return vb::SameText(extension, ".txt") || vb::SameText(extension, MailExtension);
 }
+
+bool IsMailFileName(const std::string& name) { return vb::SameText(vb::Right(name, 4), MailExtension); }
 
 std::string PlayerOfFileName(const std::string& name) {
   return vb::Left(name, std::max(vb::Len(name) - 4, 0L));

@@ -7,6 +7,8 @@ namespace vd {
 
 // The name ends in ".txt" or ".eml", ignoring case.
 bool IsPicksFileName(const std::string& name);
+// The name ends in ".eml", ignoring case: a file a mail program may have saved.
+bool IsMailFileName(const std::string& name);
 // The name less its last four characters: the player a picks file is named after.
 std::string PlayerOfFileName(const std::string& name);
 // The file-name part of the path begins with the player's name and a full stop, ignoring case; the folders of the
