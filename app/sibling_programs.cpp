@@ -20,7 +20,9 @@ std::string PlayerSheetProgram() {
 
 std::string PlayerSheetInProgramFolder() { return vb::ProgramFolder() + "/" + PlayerSheetFile; }
 
-bool ViewerProgramThere() { return vb::FileExists(ViewerProgram()); }
+bool ViewerProgramThere() { return !ViewerProgramToStart().empty(); }
+
+std::string ViewerProgramToStart() { return vb::FileExists(ViewerProgram()) ? ViewerProgram() : ""; }
 
 bool PlayerSheetProgramThere() { return !PlayerSheetProgramToStart().empty(); }
 

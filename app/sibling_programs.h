@@ -14,6 +14,8 @@ std::string PlayerSheetProgram();
 std::string PlayerSheetInProgramFolder();
 
 bool ViewerProgramThere();
+// The viewer program to start: the setting's path when the file is there, else "".
+std::string ViewerProgramToStart();
 // In the program folder or at the setting's path.
 bool PlayerSheetProgramThere();
 // The player sheet program to start: the program folder's when it is there, else the setting's ("" when neither).

@@ -31,7 +31,7 @@ void ShowViewerItems(FrmVandreth& w) {
 
 void StartViewerProgram(FrmVandreth& w, int Index) {
   const bool viewer = Index == ViewerProgramItem;
-  const std::string program = viewer ? (ViewerProgramThere() ? ViewerProgram() : "") : PlayerSheetProgramToStart();
+  const std::string program = viewer ? ViewerProgramToStart() : PlayerSheetProgramToStart();
   if (program.empty()) {
     vb::MsgBox("File not found - " + (viewer ? ViewerProgram() : PlayerSheetProgram()), vb::vbExclamation,
                ProductTitle);
