@@ -108,11 +108,12 @@ void Raise(const Event& e, Args&... args) {
   if (e) e(args...);
 }
 
+// A handler that unloads the window ends the key there: the rest of it has nowhere to go.
 void KeyPressPath(Form& form, Control* target, int ascii) {
   if (form.KeyPreview()) Raise(form.KeyPress, ascii);
-  if (ascii && target)
+  if (ascii && target && form.Loaded())
     if (auto* ev = EventsOf(*target)) Raise(ev->KeyPress, ascii);
-  if (ascii) DefaultKeyAction(target, ascii);
+  if (ascii && form.Loaded()) DefaultKeyAction(target, ascii);
 }
 
 // A button, check box or option whose MouseDown handler moved the focus elsewhere lets go of the mouse, so the
@@ -204,10 +205,12 @@ bool UserKey(Form& form, int keyCode, int shift, int character) {
   int ascii = character;
   int down = keyCode;
   if (form.KeyPreview()) Raise(form.KeyDown, down, shift);
-  if (down && target)
+  if (down && target && form.Loaded())
     if (auto* ev = EventsOf(*target)) Raise(ev->KeyDown, down, shift);
+  if (!form.Loaded()) return true;
   if (down) DefaultKeyDownAction(target, down, shift);
-  if (ascii) KeyPressPath(form, target, ascii);
+  if (ascii && form.Loaded()) KeyPressPath(form, target, ascii);
+  if (!form.Loaded()) return true;
   int up = keyCode;
   if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
   if (up && target && form.ActiveControl() == target)

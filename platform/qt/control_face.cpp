@@ -11,22 +11,27 @@ ControlFace::ControlFace(vb::Control& control, QWidget* widget, bool attach)
   if (attached_) control_->AttachView(this);
 }
 
-// Our own widgets may be inside one of their signals: they go later, cut off from the model. A foreign view
-// detaches itself from the control when deleted, which must happen while the control still exists.
+// Our own widgets may be inside one of their signals: they go later, cut off from the model.
 ControlFace::~ControlFace() {
-  if (attached_ && control_->View() == this) control_->AttachView(nullptr);
+  Retire();
+  if (widget_) widget_->deleteLater();
+}
+
+void ControlFace::Retire() {
+  if (retired_) return;
+  retired_ = true;
+  CutOff();
   if (!widget_) return;
-  if (!attached_) {
-    delete widget_.data();
-    return;
-  }
   widget_->disconnect();
   widget_->hide();
-  widget_->deleteLater();
+}
+
+void ControlFace::CutOff() {
+  if (attached_ && control_->View() == this) control_->AttachView(nullptr);
 }
 
 void ControlFace::PropertyChanged(Property p) {
-  if (!widget_) return;
+  if (!widget_ || retired_) return;
   Guard g(*this);
   SyncCommon(p);
   Sync(p);

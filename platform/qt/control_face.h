@@ -31,6 +31,12 @@ public:
   // False for a widget that follows the model through a view of its own and takes its own input.
   bool Attached() const { return attached_; }
 
+  // Cuts the face off its control: the model reaches it no more and its widget, hidden, reaches the model no more.
+  // The window's face retires a face first and deletes it later, since the event that let it go may still be
+  // running in its widget.
+  void Retire();
+  bool Retired() const { return retired_; }
+
   void PropertyChanged(Property property) final;
   void SyncAll();
   // The widget of the control's container changed: place the widget in its new parent.
@@ -38,6 +44,8 @@ public:
 
 protected:
   virtual void Sync(Property property) = 0;
+  // Lets go of the control; a face whose widget has a view of its own cuts that view off too.
+  virtual void CutOff();
   // True while the face itself writes the widget; widget signals seen meanwhile are echoes, not user actions.
   bool Syncing() const { return syncing_; }
   class Guard {
@@ -56,6 +64,7 @@ private:
   QPointer<QWidget> widget_;
   bool syncing_ = false;
   bool attached_;
+  bool retired_ = false;
 };
 
 // The face for a control of any kind (a plain widget for kinds without one, such as timers).

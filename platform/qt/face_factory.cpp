@@ -33,10 +33,17 @@ protected:
 // A widget that follows the model through a view of its own.
 class ForeignFace : public ControlFace {
 public:
-  ForeignFace(vb::Control& c, QWidget* w) : ControlFace(c, w, false) {}
+  ForeignFace(vb::Control& c, QWidget* w, void (*detach)(QWidget*)) : ControlFace(c, w, false), detach_(detach) {}
+  ~ForeignFace() override { Retire(); }
 
 protected:
   void Sync(Property) override {}
+  void CutOff() override {
+    if (Widget()) detach_(Widget());
+  }
+
+private:
+  void (*detach_)(QWidget*);
 };
 
 template <class T, class Make>
@@ -49,7 +56,7 @@ std::unique_ptr<ControlFace> Try(vb::Control& c, QWidget* parent, Make make) {
 
 std::unique_ptr<ControlFace> CreateControlFace(vb::Control& c, QWidget* parent) {
 #ifdef VANDRETH_HAVE_GRID_VIEW
-  if (auto* g = dynamic_cast<FlexGrid*>(&c)) return std::make_unique<ForeignFace>(c, CreateFlexGridView(*g, parent));
+  if (auto* g = dynamic_cast<FlexGrid*>(&c)) return std::make_unique<ForeignFace>(c, CreateFlexGridView(*g, parent), DetachFlexGridView);
 #endif
   std::unique_ptr<ControlFace> f;
   // Derived kinds before their bases: a file list box is a list box.

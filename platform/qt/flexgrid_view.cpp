@@ -178,12 +178,21 @@ public:
   }
 
   ~FlexGridWidget() override {
-    if (grid_.View() == this) grid_.AttachView(nullptr);
-    // The table goes before the model it shows, and tells this face nothing on its way out.
-    table_->viewport()->removeEventFilter(this);
-    table_->removeEventFilter(this);
+    Detach();
+    // The table goes before the model it shows.
     delete table_;
     table_ = nullptr;
+  }
+
+  void Detach() {
+    if (detached_) return;
+    detached_ = true;
+    if (grid_.View() == this) grid_.AttachView(nullptr);
+    table_->viewport()->removeEventFilter(this);
+    table_->removeEventFilter(this);
+    hbar_->disconnect();
+    vbar_->disconnect();
+    hide();
   }
 
   void PropertyChanged(Property p) override {
@@ -217,10 +226,12 @@ public:
   }
 
 protected:
-  void resizeEvent(QResizeEvent*) override { Layout(); }
+  void resizeEvent(QResizeEvent*) override {
+    if (!detached_) Layout();
+  }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (!table_) return false;
+    if (!table_ || detached_) return false;
     // An event whose handler failed is taken: the table does not act on it either.
     if (watched == table_) return Guarded(&grid_.Parent(), [&] { return TableEvent(e); }, true);
     if (watched == table_->viewport()) return Guarded(&grid_.Parent(), [&] { return ViewportEvent(e); }, true);
@@ -384,10 +395,15 @@ private:
   QScrollBar* hbar_;
   QScrollBar* vbar_;
   bool syncing_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace
 
 QWidget* CreateFlexGridView(FlexGrid& grid, QWidget* parent) { return new FlexGridWidget(grid, parent); }
+
+void DetachFlexGridView(QWidget* view) {
+  if (auto* grid = dynamic_cast<FlexGridWidget*>(view)) grid->Detach();
+}
 
 }  // namespace vb::qt

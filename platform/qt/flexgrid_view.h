@@ -13,5 +13,7 @@ namespace vb::qt {
 // Creates the face and attaches it to the grid; the widget lives as long as its Qt parent
 // (or until deleted) and detaches itself then. Its table view is the child named "FlexGridTable".
 QWidget* CreateFlexGridView(FlexGrid& grid, QWidget* parent);
+// Cuts the face off its grid: from now on it hears and tells the grid nothing and may outlive it.
+void DetachFlexGridView(QWidget* view);
 
 }  // namespace vb::qt

@@ -56,7 +56,8 @@ FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
 }
 
 FormFace::~FormFace() {
-  DropFaces();
+  for (auto& [c, f] : faces_) f->Retire();
+  faces_.clear();
   menus_.reset();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
 }
@@ -109,11 +110,30 @@ ControlFace* FormFace::FaceOf(const vb::Control& c) const {
   return it == faces_.end() ? nullptr : it->second.get();
 }
 
+namespace {
+
+// Holds a retired face until the event that retired it is over.
+class FaceGrave : public QObject {
+public:
+  FaceGrave(std::unique_ptr<ControlFace> face, QObject* parent) : QObject(parent), face_(std::move(face)) {}
+
+private:
+  std::unique_ptr<ControlFace> face_;
+};
+
+}  // namespace
+
+void FormFace::Bury(std::unique_ptr<ControlFace> face) {
+  face->Retire();
+  (new FaceGrave(std::move(face), this))->deleteLater();
+}
+
 // The map lets go of the faces before they go: a widget that a going face hides sends events to the filter, which
 // must not walk a map in the middle of its clearing.
-void FormFace::DropFaces() {
+void FormFace::BuryFaces() {
   std::map<const vb::Control*, std::unique_ptr<ControlFace>> going;
   going.swap(faces_);
+  for (auto& [c, f] : going) Bury(std::move(f));
 }
 
 ControlFace* FormFace::FaceOfWidget(QObject* w) const {
@@ -211,17 +231,22 @@ void FormFace::ControlAdded(vb::Control& c) {
 
 void FormFace::ControlRemoved(vb::Control& c) {
   if (menus_) menus_->Detach(c);
-  faces_.erase(&c);
+  auto it = faces_.find(&c);
+  if (it == faces_.end()) return;
+  std::unique_ptr<ControlFace> going = std::move(it->second);
+  faces_.erase(it);
+  Bury(std::move(going));
 }
 
 void FormFace::FocusChanged(vb::Control* now) {
   if (ControlFace* f = now ? FaceOf(*now) : nullptr) f->KeyWidget()->setFocus(Qt::OtherFocusReason);
 }
 
-// The model goes first; the face, cut off, goes at the next event.
+// The model goes first; the face, cut off, goes once the event that unloaded the window is over, since a handler
+// of one of its widgets may have unloaded it.
 void FormFace::FormDestroyed() {
-  DropFaces();
-  menus_.reset();
+  BuryFaces();
+  menus_->Retire();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;
   hide();
@@ -264,12 +289,15 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
 }
 
 // Characters go through the model, which edits the text; other keys reach the model and then the widget
-// (arrows move the caret there). Tab is left to Qt's focus chain.
+// (arrows move the caret there). Tab is left to Qt's focus chain. A handler that unloaded the window, or the
+// control, leaves a widget cut off that takes the key no further.
 bool FormFace::KeyFromWidget(ControlFace* face, QKeyEvent* e) {
   if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
   int ch = TypedCharacter(*e);
   if (form_->ActiveControl() != &face->Model()) UserFocus(face->Model());
+  if (!form_ || face->Retired()) return true;
   UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), ch);
+  if (!form_ || face->Retired()) return true;
   return ch != 0 && face->ModelTypes();
 }
 

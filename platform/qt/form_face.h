@@ -58,7 +58,9 @@ private:
   void ApplyOwner();
   bool FixedBorder() const;
   ControlFace* FaceOfWidget(QObject* w) const;
-  void DropFaces();
+  // Retires the face and deletes it once the event loop is back where it was let go.
+  void Bury(std::unique_ptr<ControlFace> face);
+  void BuryFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool MouseFromWidget(ControlFace* face, QEvent* e);
   bool PointerOverSurface(QMouseEvent* me);

@@ -273,7 +273,7 @@ private:
     if (Syncing() || pending_) return;
     pending_ = true;
     QTimer::singleShot(0, List(), [this, alive = std::weak_ptr<int>(alive_)] {
-      if (alive.expired()) return;  // the face went before the widget
+      if (alive.expired() || Retired()) return;  // the face went, or was cut off, before the widget
       pending_ = false;
       Guarded(&m_.Parent(), [&] { TakeSelection(); });
     });

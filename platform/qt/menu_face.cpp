@@ -76,7 +76,16 @@ MenuBarFace::MenuBarFace(vb::Form& form, QMenuBar* bar) : form_(form), bar_(bar)
 
 MenuBarFace::~MenuBarFace() { *alive_ = false; }
 
-void MenuBarFace::Attach(vb::Menu& m) { views_[&m] = std::make_unique<ItemView>(*this, m); }
+void MenuBarFace::Attach(vb::Menu& m) {
+  if (!retired_) views_[&m] = std::make_unique<ItemView>(*this, m);
+}
+
+void MenuBarFace::Retire() {
+  retired_ = true;
+  pending_ = false;
+  views_.clear();
+  actions_.clear();
+}
 
 void MenuBarFace::Detach(const vb::Control& c) {
   if (views_.erase(&c) == 0) return;
@@ -99,7 +108,7 @@ void MenuBarFace::Apply(vb::Menu& m, Property p) {
 }
 
 void MenuBarFace::ScheduleRebuild() {
-  if (pending_) return;
+  if (pending_ || retired_) return;
   pending_ = true;
   std::weak_ptr<bool> alive = alive_;
   QTimer::singleShot(0, bar_, [this, alive] {
@@ -110,7 +119,7 @@ void MenuBarFace::ScheduleRebuild() {
 // The old menus may be open (a Click handler changed them): they go once the event is over.
 void MenuBarFace::Rebuild() {
   pending_ = false;
-  if (!bar_) return;
+  if (!bar_ || retired_) return;
   bar_->clear();
   actions_.clear();
   for (auto& m : menus_)
@@ -128,7 +137,7 @@ void MenuBarFace::Rebuild() {
     auto* menu = new QMenu(Q(title->Caption()), bar_);
     menus_.push_back(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, title, menu] {
-      if (!UserCanReach(form_)) return;
+      if (retired_ || !UserCanReach(form_)) return;
       Guarded(&form_, [&] { title->RaiseClick(); });
       // The title prepared its items (some loaded, some unloaded): the menu opening shows them at once, and the
       // bar is not rebuilt under it.
@@ -152,6 +161,7 @@ void MenuBarFace::Refill(QMenu* menu, vb::Menu& title) {
 }
 
 void MenuBarFace::Choose(vb::Menu& item) {
+  if (retired_) return;
   if (UserCanReach(form_) && item.Enabled()) item.RaiseClick();
   if (QAction* a = ActionOf(item)) ApplyState(a, item);
 }

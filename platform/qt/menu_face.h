@@ -32,6 +32,9 @@ public:
   void Rebuild();
   void ScheduleRebuild();
   QAction* ActionOf(const vb::Menu& m) const;
+  // The window was unloaded, maybe by one of these menus' own items: the menus let go of the model and stay,
+  // inert, until the window's face goes.
+  void Retire();
   QMenuBar* Bar() const { return bar_; }
 
 private:
@@ -47,6 +50,7 @@ private:
   MenuActions actions_;
   std::vector<QPointer<QMenu>> menus_;
   bool pending_ = false;
+  bool retired_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

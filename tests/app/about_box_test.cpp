@@ -18,6 +18,7 @@
 #include "platform/registry/settings.h"
 #include "tests/app/startup_fixture.h"
 #include "tests/grid/edit_protocol_fixture.h"
+#include "tests/support/real_input.h"
 
 namespace vd {
 namespace {
@@ -109,6 +110,28 @@ TEST_F(AboutBoxTest, TheMainWindowIsDisabledWhileItIsUpAndGetsTheGridFocusedWhen
     EXPECT_FALSE(box.Loaded());
     EXPECT_TRUE(w.Enabled());
     EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+    EXPECT_EQ(vb::Form::ActiveForm(), &w);
+  }
+}
+
+// The same ways on the real widgets: the key or the click that unloads the box leaves the program running.
+TEST_F(AboutBoxTest, ItsKeysAndItsButtonOnTheRealWidgetsCloseIt) {
+  struct Way {
+    const char* Name;
+    std::function<void(FrmAbout&)> Close;
+  };
+  const Way ways[] = {
+      {"Esc", [](FrmAbout& b) { vb::test::PressKey(b, Qt::Key_Escape); }},
+      {"Space on OK", [](FrmAbout& b) { vb::test::PressKey(b.CmdAbout, Qt::Key_Space); }},
+      {"a click on OK", [](FrmAbout& b) { vb::test::ClickWidget(b.CmdAbout); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.Name);
+    FrmAbout& box = Open();
+    ASSERT_TRUE(box.Visible());
+    way.Close(box);
+    EXPECT_FALSE(box.Loaded());
+    EXPECT_TRUE(w.Enabled());
     EXPECT_EQ(vb::Form::ActiveForm(), &w);
   }
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "app/options_window.h"
 #include "platform/vb_error.h"
 #include "tests/output/pick_sheet_fixture.h"
+#include "tests/support/real_input.h"
 
 namespace vd::testing {
 namespace {
@@ -56,6 +58,27 @@ TEST_F(PickSheetWindow, ThirteenPlayersMakeOnePageThatPrintsAtOnce) {
   Click(SheetCloseButton);
   EXPECT_FALSE(sheet->Loaded());
   EXPECT_TRUE(w.Enabled());
+}
+
+// Esc and the Close button on the real widgets: the sheet goes and the main window takes over again.
+TEST_F(PickSheetWindow, EscAndCloseOnItsRealWidgetsCloseIt) {
+  LayGames(3);
+  AddPlayers(2);
+  const struct {
+    const char* way;
+    std::function<void(FrmPicGrid&)> close;
+  } ways[] = {
+      {"Esc", [](FrmPicGrid& s) { vb::test::PressKey(s, Qt::Key_Escape); }},
+      {"a click on Close", [](FrmPicGrid& s) { vb::test::ClickWidget(s.CmdPic(SheetCloseButton)); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    FrmPicGrid* sheet = OpenSheet();
+    ASSERT_NE(sheet, nullptr);
+    way.close(*sheet);
+    EXPECT_FALSE(sheet->Loaded());
+    EXPECT_TRUE(w.Enabled());
+  }
 }
 
 TEST_F(PickSheetWindow, FourteenPlayersMakeTwoPagesWithThePrintChoice) {

@@ -1,6 +1,8 @@
 // The commands of the main window that close a shown picks files window first: switching weeks, the Options
-// window, the season dialog and the About box.
+// window, the season dialog and the About box; and its own Esc, pressed on its real widgets.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "app/about_box.h"
 #include "app/options_window.h"
@@ -9,11 +11,29 @@
 #include "picks/picks_import.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/picks_window_fixture.h"
+#include "tests/support/real_input.h"
 
 namespace vd::test {
 namespace {
 
 using PicksWindowClosing = PicksWindowTest;
+
+TEST_F(PicksWindowClosing, EscOnItsRealWidgetsUnloadsIt) {
+  const struct {
+    const char* where;
+    std::function<void(FrmFile&)> press;
+  } ways[] = {
+      {"the focused control", [](FrmFile& f) { vb::test::PressKey(f, Qt::Key_Escape); }},
+      {"the file list", [](FrmFile& f) { vb::test::PressKey(f.File1, Qt::Key_Escape); }},
+      {"the player chooser", [](FrmFile& f) { vb::test::PressKey(f.CmbPlayers, Qt::Key_Escape); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.where);
+    way.press(Open());
+    EXPECT_EQ(w.picks().Window(), nullptr);
+    EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+  }
+}
 
 TEST_F(PicksWindowClosing, SwitchingWeeksUnloadsIt) {
   Open();

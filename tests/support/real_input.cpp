@@ -2,9 +2,12 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/control.h"
@@ -35,6 +38,14 @@ void GiveKeyboard(const vb::Control& c) {
   Activate(c.Parent());
   if (QApplication::focusWidget() != keys) keys->setFocus(Qt::MouseFocusReason);
   RunEvents();
+}
+
+// The widget under the point of the control's widget (a list's viewport), with the point in its own pixels.
+std::pair<QWidget*, QPoint> PointedWidget(QWidget* w, std::optional<QPoint> at) {
+  QPoint point = at.value_or(w->rect().center());
+  QWidget* target = w->childAt(point);
+  if (!target) return {w, point};
+  return {target, target->mapFrom(w, point)};
 }
 
 }  // namespace
@@ -89,12 +100,25 @@ void ClickWidget(const vb::Control& c, Qt::MouseButton button, std::optional<QPo
     return;
   }
   Activate(c.Parent());
-  QPoint point = at.value_or(w->rect().center());
-  // The widget's own surface may be a child (a list's viewport): the press goes where the pointer is.
-  QWidget* target = w->childAt(point);
-  if (target) point = target->mapFrom(w, point);
-  else target = w;
+  auto [target, point] = PointedWidget(w, at);
   QTest::mouseClick(target, button, modifiers, point);
+  RunEvents();
+}
+
+void DoubleClickWidget(const vb::Control& c, std::optional<QPoint> at) {
+  QWidget* w = WidgetOf(c);
+  if (!w) {
+    ADD_FAILURE() << "No widget to double-click for " << c.Name();
+    return;
+  }
+  Activate(c.Parent());
+  auto [target, point] = PointedWidget(w, at);
+  QPointer<QWidget> alive = target;
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
+  RunEvents();
+  if (!alive) return;
+  QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, point);
+  if (alive) QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, point);
   RunEvents();
 }
 

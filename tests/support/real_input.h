@@ -36,6 +36,9 @@ void TypeKeys(const vb::Control& c, const QString& text);
 // A click (press and release) on the control's widget, at its centre unless given in pixels.
 void ClickWidget(const vb::Control& c, Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> at = {},
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A double click as the mouse makes one: press, release, the second press that the window system reports as a
+// double click, release.
+void DoubleClickWidget(const vb::Control& c, std::optional<QPoint> at = {});
 // A click on a cell of the grid as it is scrolled now: fixed cells and the visible scrolled ones.
 void ClickCell(vb::FlexGrid& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton);
 // The centre of a visible cell in the grid table's viewport, nullopt when it is scrolled away or hidden.

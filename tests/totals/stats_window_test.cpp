@@ -11,6 +11,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
+#include "tests/support/real_input.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
@@ -149,7 +150,7 @@ TEST_F(StatsWindowTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
   EXPECT_FALSE(w.StatsWithTeams());
 }
 
-enum class Closing { Esc, CloseBox, EscAfterHelp };
+enum class Closing { Esc, RealEsc, CloseBox, EscAfterHelp };
 
 class StatsClosingTest : public StatsWindowTest, public ::testing::WithParamInterface<Closing> {};
 
@@ -160,6 +161,7 @@ TEST_P(StatsClosingTest, EveryWayOfClosingEnablesTheMainWindow) {
   ASSERT_FALSE(w.Enabled());
   switch (GetParam()) {
     case Closing::Esc: ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape)); break;
+    case Closing::RealEsc: vb::test::PressKey(Stats(), Qt::Key_Escape); break;
     case Closing::CloseBox: ASSERT_TRUE(vb::UserClose(Stats())); break;
     case Closing::EscAfterHelp:
       std::ofstream(HelpFilePath()) << "<html></html>";
@@ -182,7 +184,8 @@ TEST_P(StatsClosingTest, EveryWayOfClosingEnablesTheMainWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, StatsClosingTest,
-                         ::testing::Values(Closing::Esc, Closing::CloseBox, Closing::EscAfterHelp));
+                         ::testing::Values(Closing::Esc, Closing::RealEsc, Closing::CloseBox,
+                                           Closing::EscAfterHelp));
 
 TEST_F(StatsWindowTest, TheToolsMenuOffersTheStatsItemsBySavedWeeks) {
   MakeWeeks(2);
