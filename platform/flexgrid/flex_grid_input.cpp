@@ -51,24 +51,30 @@ void FlexGrid::UserClick(int row, int col, int shift) {
   UserMouseUp(row, col, vbLeftButton, shift);
 }
 
+// The window's key preview hears each key first, as for every control of the window; what it leaves of the key
+// (KeyCode or KeyAscii set to 0) is what the grid gets.
 void FlexGrid::UserKeyDown(int keyCode, int shift) {
+  if (!AcceptsInput()) return;
+  if (Parent().KeyPreview() && Parent().KeyDown) Parent().KeyDown(keyCode, shift);
   if (!AcceptsInput()) return;
   // The key stays down while its handlers and the move it causes run; the cell events can ask for it.
   const int outer = keyDown_;
   keyDown_ = keyCode;
-  if (KeyDown) KeyDown(keyCode, shift);
+  if (KeyDown && keyCode != 0) KeyDown(keyCode, shift);
   if (keyCode != 0) MoveByKey(keyCode, shift);
   keyDown_ = outer;
 }
 
 void FlexGrid::UserKeyPress(int keyAscii) {
   if (!AcceptsInput()) return;
-  if (KeyPress) KeyPress(keyAscii);
+  if (Parent().KeyPreview() && Parent().KeyPress) Parent().KeyPress(keyAscii);
+  if (KeyPress && keyAscii != 0 && AcceptsInput()) KeyPress(keyAscii);
 }
 
 void FlexGrid::UserKeyUp(int keyCode, int shift) {
   if (!AcceptsInput()) return;
-  if (KeyUp) KeyUp(keyCode, shift);
+  if (Parent().KeyPreview() && Parent().KeyUp) Parent().KeyUp(keyCode, shift);
+  if (KeyUp && keyCode != 0 && AcceptsInput()) KeyUp(keyCode, shift);
 }
 
 void FlexGrid::UserDragOver(float x, float y) {
