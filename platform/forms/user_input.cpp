@@ -88,11 +88,14 @@ int RowAfterKey(const ListBox& list, int keyCode) {
   }
 }
 
-void DefaultKeyDownAction(Control* target, int keyCode, int shift) {
+// True when the control acted on the key.
+bool DefaultKeyDownAction(Control* target, int keyCode, int shift) {
   auto* list = dynamic_cast<ListBox*>(target);
-  if (!list) return;
+  if (!list) return false;
   const int row = RowAfterKey(*list, keyCode);
-  if (row >= 0) list->UserSelect(row, GestureOf(shift, false));
+  if (row < 0) return false;
+  list->UserSelect(row, GestureOf(shift, false));
+  return true;
 }
 
 // Enter and Esc belong to the window's Default and Cancel buttons when it has them.
@@ -126,6 +129,30 @@ bool LetGoOfTheMouse(const Control& control) {
 
 void Activate(Form& form) {
   if (Form::ActiveForm() != &form) form.Show();
+}
+
+// A key's way through a window the user reaches: the Default or Cancel button, or KeyDown (the window first with
+// its key preview), the control's own action, KeyPress and KeyUp. True when the key was used up before the
+// control's widget would act on it.
+bool KeyPath(Form& form, Control* target, int keyCode, int shift, int character) {
+  if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
+    b->RaiseClick();
+    return true;
+  }
+  int down = keyCode;
+  if (form.KeyPreview()) Raise(form.KeyDown, down, shift);
+  if (down && target && form.Loaded())
+    if (auto* ev = EventsOf(*target)) Raise(ev->KeyDown, down, shift);
+  if (!form.Loaded()) return true;
+  bool used = down == 0 && keyCode != 0;
+  if (down && DefaultKeyDownAction(target, down, shift)) used = true;
+  if (character && form.Loaded()) KeyPressPath(form, target, character);
+  if (!form.Loaded()) return true;
+  int up = keyCode;
+  if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
+  if (up && target && form.ActiveControl() == target)
+    if (auto* ev = EventsOf(*target)) Raise(ev->KeyUp, up, shift);
+  return used;
 }
 
 }  // namespace
@@ -194,27 +221,12 @@ static bool RaiseCancelHook(Form& form, int keyCode) {
   return true;
 }
 
-bool UserKey(Form& form, int keyCode, int shift, int character) {
+bool UserKey(Form& form, int keyCode, int shift, int character, bool* taken) {
+  if (taken) *taken = false;
   const bool hooked = RaiseCancelHook(form, keyCode);
   if (!UserCanReach(form)) return hooked;
-  Control* target = form.ActiveControl();
-  if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
-    b->RaiseClick();
-    return true;
-  }
-  int ascii = character;
-  int down = keyCode;
-  if (form.KeyPreview()) Raise(form.KeyDown, down, shift);
-  if (down && target && form.Loaded())
-    if (auto* ev = EventsOf(*target)) Raise(ev->KeyDown, down, shift);
-  if (!form.Loaded()) return true;
-  if (down) DefaultKeyDownAction(target, down, shift);
-  if (ascii && form.Loaded()) KeyPressPath(form, target, ascii);
-  if (!form.Loaded()) return true;
-  int up = keyCode;
-  if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
-  if (up && target && form.ActiveControl() == target)
-    if (auto* ev = EventsOf(*target)) Raise(ev->KeyUp, up, shift);
+  const bool used = KeyPath(form, form.ActiveControl(), keyCode, shift, character);
+  if (taken) *taken = used;
   return true;
 }
 

@@ -39,7 +39,9 @@ bool UserFocus(Control& control);
 // Default button and Esc the Cancel button when there is one.
 bool UserKey(Form& form, int keyCode, int shift = 0);
 // The same with the character the key types given (a code point; 0 for none), as a real keyboard reports it.
-bool UserKey(Form& form, int keyCode, int shift, int character);
+// `taken` (when given) tells whether the key was used up: a handler set KeyCode to 0, a dialog button took it, or
+// the control acted on it itself (a list moved its focus); a face's widget then does not act on it again.
+bool UserKey(Form& form, int keyCode, int shift, int character, bool* taken = nullptr);
 // Focuses the control, then presses the key.
 bool UserKey(Control& control, int keyCode, int shift = 0);
 // Types text into the focused text box or editable combo box, character by character through KeyPress.

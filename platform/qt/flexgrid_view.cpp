@@ -244,12 +244,14 @@ private:
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
+        if (IsBareModifier(k->key())) return false;
         if (const int code = VbKeyCode(k->key())) grid_.UserKeyDown(code, VbShift(k->modifiers()));
         if (const int typed = TypedCharacter(*k)) grid_.UserKeyPress(typed);
         return true;
       }
       case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (IsBareModifier(k->key())) return false;
         if (const int code = VbKeyCode(k->key())) grid_.UserKeyUp(code, VbShift(k->modifiers()));
         return true;
       }

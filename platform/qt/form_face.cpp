@@ -260,7 +260,7 @@ void FormFace::closeEvent(QCloseEvent* e) {
 }
 
 void FormFace::keyPressEvent(QKeyEvent* e) {
-  if (!form_) return;
+  if (!form_ || PassedOn(this) || IsBareModifier(e->key())) return;
   Guarded(form_, [&] { UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), TypedCharacter(*e)); });
 }
 
@@ -279,7 +279,7 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
   if (!face) return false;
   // An event whose handler failed is taken: the widget does not act on it either.
   return Guarded(form_, [&] {
-    if (e->type() == QEvent::KeyPress) return KeyFromWidget(face, static_cast<QKeyEvent*>(e));
+    if (e->type() == QEvent::KeyPress) return !PassedOn(watched) && KeyFromWidget(face, static_cast<QKeyEvent*>(e));
     if (e->type() == QEvent::FocusIn) {
       if (form_->ActiveControl() != &face->Model() && face->Model().CanFocus()) UserFocus(face->Model());
       return false;
@@ -293,12 +293,21 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
 // control, leaves a widget cut off that takes the key no further.
 bool FormFace::KeyFromWidget(ControlFace* face, QKeyEvent* e) {
   if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+  if (IsBareModifier(e->key())) return false;
   int ch = TypedCharacter(*e);
   if (form_->ActiveControl() != &face->Model()) UserFocus(face->Model());
   if (!form_ || face->Retired()) return true;
-  UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), ch);
-  if (!form_ || face->Retired()) return true;
+  bool taken = false;
+  UserKey(*form_, VbKeyCode(e->key()), VbShift(e->modifiers()), ch, &taken);
+  if (!form_ || face->Retired() || taken) return true;
   return ch != 0 && face->ModelTypes();
+}
+
+// Qt offers a key that a widget ignored to each of its parents in turn; the model heard it already, where it was
+// pressed: at the widget that has the keyboard focus.
+bool FormFace::PassedOn(QObject* receiver) const {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && focus != receiver && focus != canvas_ && (focus == this || isAncestorOf(focus));
 }
 
 // Widgets without a click signal of their own (labels, frames, pictures) click on release; every control hears a

@@ -62,6 +62,7 @@ private:
   void Bury(std::unique_ptr<ControlFace> face);
   void BuryFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
+  bool PassedOn(QObject* receiver) const;
   bool MouseFromWidget(ControlFace* face, QEvent* e);
   bool PointerOverSurface(QMouseEvent* me);
 

@@ -32,6 +32,19 @@ int VbKeyCode(int k) {
   }
 }
 
+bool IsBareModifier(int k) {
+  switch (k) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return true;
+    default: return false;
+  }
+}
+
 int VbShift(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
          (m & Qt::AltModifier ? vbAltMask : 0);

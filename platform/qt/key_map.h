@@ -12,5 +12,8 @@ int VbButton(Qt::MouseButton b);
 int VbButtons(Qt::MouseButtons b);
 // The character the key event types (a code point), 0 when it types none; Tab is left to focus movement.
 int TypedCharacter(const QKeyEvent& e);
+// Shift, Ctrl, Alt or a like key pressed alone: the start of a combination, not a key of its own; Alt alone is
+// the menu bar's.
+bool IsBareModifier(int qtKey);
 
 }  // namespace vb::qt

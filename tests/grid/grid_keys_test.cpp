@@ -49,7 +49,10 @@ struct WindowKey {
 constexpr WindowKey WindowKeys[] = {
     {vb::vbKeyEscape, vb::vbKeyEscape}, {vb::vbKeyF1, 0}, {'B', 'b'}, {'Z', 'Z'}, {'X', 'x'}};
 
+// The grid's own handlers leave the window's keys to the window (its key preview hears them first; here it is off,
+// so the grid's handlers alone are seen).
 TEST_F(GridKeysTest, TheMainWindowsKeysOpenNothingAndEndNoEdit) {
+  w.SetKeyPreview(false);
   for (const WindowKey& k : WindowKeys) {
     SCOPED_TRACE(k.Code);
     HideEditors(w);

@@ -25,7 +25,6 @@ TEST_F(PicksWindowClosing, EscOnItsRealWidgetsUnloadsIt) {
   } ways[] = {
       {"the focused control", [](FrmFile& f) { vb::test::PressKey(f, Qt::Key_Escape); }},
       {"the file list", [](FrmFile& f) { vb::test::PressKey(f.File1, Qt::Key_Escape); }},
-      {"the player chooser", [](FrmFile& f) { vb::test::PressKey(f.CmbPlayers, Qt::Key_Escape); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.where);

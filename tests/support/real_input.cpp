@@ -77,9 +77,20 @@ void PressKey(vb::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   RunEvents();
 }
 
+namespace {
+
+// Keys go where the keyboard focus is once the control has it (a widget may hand its focus to a child or a parent).
+QWidget* KeyTarget(const vb::Control& c) {
+  QWidget* keys = KeyWidgetOf(c);
+  QWidget* focus = QApplication::focusWidget();
+  return focus && keys && (focus == keys || focus->isAncestorOf(keys) || keys->isAncestorOf(focus)) ? focus : keys;
+}
+
+}  // namespace
+
 void PressKey(const vb::Control& c, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   GiveKeyboard(c);
-  if (QWidget* keys = KeyWidgetOf(c)) QTest::keyClick(keys, key, modifiers);
+  if (QWidget* keys = KeyTarget(c)) QTest::keyClick(keys, key, modifiers);
   RunEvents();
 }
 
@@ -87,7 +98,7 @@ void TypeKeys(const vb::Control& c, const QString& text) {
   GiveKeyboard(c);
   // Each key is looked up afresh: a key may move the keyboard to another widget or close the window.
   for (QChar ch : text) {
-    if (QWidget* keys = KeyWidgetOf(c)) QTest::keyClicks(keys, QString(ch));
+    if (QWidget* keys = KeyTarget(c)) QTest::keyClicks(keys, QString(ch));
     RunEvents();
   }
 }
