@@ -3,12 +3,15 @@
 // not current, the last season and week stored and a backup copy that opens; failures of the closing save and of
 // the compaction; the same closing asked from outside by a signal, served by the event loop once the user could
 // reach the close box.
+#include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "app/about_box.h"
@@ -189,6 +192,17 @@ protected:
   }
   // Time for a request that would be served to be served.
   static void LetTheLoopRun() { QTest::qWait(500); }
+  // SIGTERM while `open` has put something in front of the main window: the closing starts once `close` took it away.
+  void ExpectTheRequestWaitsWhile(const std::function<void()>& open, const std::function<void()>& close) {
+    open();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    LetTheLoopRun();
+    EXPECT_TRUE(unloadModes.empty());
+    EXPECT_FALSE(w.ProgramEnded);
+    close();
+    ASSERT_TRUE(EndsSoon());
+    EXPECT_EQ(unloadModes, std::vector<int>{vb::vbAppWindows});
+  }
 
   vb::qt::QuitRequests requests{w};
   std::vector<int> unloadModes;
@@ -246,18 +260,23 @@ TEST_F(ShutDownRequestTest, SignalsDuringTheClosingAreTheSameRequest) {
   EXPECT_FALSE(w.ProgramEnded);
 }
 
-// While the About box holds the main window disabled its close box cannot be reached: the request waits for it.
-TEST_F(ShutDownRequestTest, ARequestWaitsUntilTheUserCouldReachTheCloseBox) {
-  ASSERT_TRUE(vb::UserChoose(w.MnuAbout(2)));
-  ASSERT_TRUE(w.AboutBox && w.AboutBox->Visible());
-  ASSERT_EQ(std::raise(SIGTERM), 0);
-  LetTheLoopRun();
-  EXPECT_TRUE(unloadModes.empty());
-  EXPECT_FALSE(w.ProgramEnded);
-  ASSERT_TRUE(vb::UserClick(w.AboutBox->CmdAbout));
-  ASSERT_TRUE(EndsSoon());
-  EXPECT_EQ(unloadModes, std::vector<int>{vb::vbAppWindows});
+// While something stands in front of the main window its close box cannot be reached: the request waits for it.
+TEST_F(ShutDownRequestTest, ARequestWaitsForTheAboutBoxThatDisablesTheWindow) {
+  ExpectTheRequestWaitsWhile([this] { ASSERT_TRUE(vb::UserChoose(w.MnuAbout(2))); },
+                             [this] { ASSERT_TRUE(vb::UserClick(w.AboutBox->CmdAbout)); });
   EXPECT_TRUE(std::filesystem::exists(BackupFile()));
+}
+
+TEST_F(ShutDownRequestTest, ARequestWaitsForAMessageBox) {
+  QMessageBox box(QMessageBox::Information, "Vandreth", "Busy", QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  ExpectTheRequestWaitsWhile([&] { box.show(); }, [&] { box.done(QMessageBox::Ok); });
+}
+
+TEST_F(ShutDownRequestTest, ARequestWaitsForAnOpenPopUpMenu) {
+  QMenu menu;
+  menu.addAction("Item");
+  ExpectTheRequestWaitsWhile([&] { menu.popup(QPoint(10, 10)); }, [&] { menu.close(); });
 }
 
 }  // namespace
