@@ -1,6 +1,6 @@
 // The program and its composition root: the Qt host and printing, the main window wired to its subsystems, the
 // splash window that starts it; the main window's start-up opens the season, then the event loop runs until the
-// main window closes. The one system file that includes Qt.
+// main window closes, by the user or by a shut-down, log-out or signal. The one system file that includes Qt.
 
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +17,7 @@
 #include "platform/qt/html_plain_text.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/quit_requests.h"
 #include "platform/qt/twips.h"
 
 namespace {
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     vd::FrmVandreth main;
     vd::WireMainWindow(main);
     main.EndHook = [] { QCoreApplication::quit(); };
+    // From the start on, so that a shut-down during the start-up waits for the window rather than killing the
+    // program in the middle of opening the season.
+    vb::qt::QuitRequests quitRequests(main);
     vd::FrmStart start(main);
     start.Load();
     if (!main.ProgramEnded) {

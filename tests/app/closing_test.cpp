@@ -1,11 +1,20 @@
 // Closing the program: the question about a changed week (or the silent save under "Auto"), the editors dropped by
 // the close box and committed by File > Close, and the shut-down that leaves the season file compacted, every player
 // not current, the last season and week stored and a backup copy that opens; failures of the closing save and of
-// the compaction.
+// the compaction; the same closing asked from outside by a signal, served by the event loop once the user could
+// reach the close box.
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
+#include "app/about_box.h"
 #include "app/file_menu.h"
 #include "app/file_passwords.h"
 #include "app/options_window.h"
@@ -13,11 +22,13 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/quit_requests.h"
 #include "platform/vb_error.h"
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/real_input.h"
 
 namespace vd::testing {
 namespace {
@@ -159,6 +170,113 @@ TEST_F(ClosingTest, AFailedCompactionIsToldAndTheSeasonFileStaysWhole) {
   EXPECT_TRUE(w.ProgramEnded);
   EXPECT_EQ(AnnsFirstPick(), "Bears|4");
   EXPECT_EQ(Stored("SELECT COUNT(*) FROM WeekTotals WHERE Current = 'On';"), "0");
+}
+
+// The program as main() runs it, taking the requests from outside from its start.
+class ShutDownRequestTest : public ClosingTest {
+protected:
+  static constexpr int Soon = 5000;  // ms
+
+  void SetUp() override {
+    ClosingTest::SetUp();
+    std::filesystem::remove(BackupFile());
+    auto asked = w.QueryUnload;
+    w.QueryUnload = [this, asked](int& Cancel, int UnloadMode) {
+      unloadModes.push_back(UnloadMode);
+      asked(Cancel, UnloadMode);
+    };
+  }
+  bool EndsSoon() { return QTest::qWaitFor([this] { return w.ProgramEnded; }, Soon); }
+  bool AskedSoon(std::size_t questions) {
+    return QTest::qWaitFor([&] { return host.MsgBoxPrompts().size() == questions; }, Soon);
+  }
+  // Time for a request that would be served to be served.
+  static void LetTheLoopRun() { QTest::qWait(500); }
+  // SIGTERM while `open` has put something in front of the main window: the closing starts once `close` took it away.
+  void ExpectTheRequestWaitsWhile(const std::function<void()>& open, const std::function<void()>& close) {
+    open();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    LetTheLoopRun();
+    EXPECT_TRUE(unloadModes.empty());
+    EXPECT_FALSE(w.ProgramEnded);
+    close();
+    ASSERT_TRUE(EndsSoon());
+    EXPECT_EQ(unloadModes, std::vector<int>{vb::vbAppWindows});
+  }
+
+  vb::qt::QuitRequests requests{w};
+  std::vector<int> unloadModes;
+};
+
+class ShutDownSignalTest : public ShutDownRequestTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShutDownSignalTest, AChangedWeekIsAskedAboutSavedAndTheSeasonClosed) {
+  ChangeAnnsPick();
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes, "Vandreth");
+  ASSERT_EQ(std::raise(GetParam()), 0);
+  EXPECT_TRUE(host.MsgBoxPrompts().empty()) << "the signal handler only wakes the event loop";
+  EXPECT_TRUE(w.Visible());
+  ASSERT_TRUE(EndsSoon());
+  host.Verify();
+  EXPECT_EQ(unloadModes, std::vector<int>{vb::vbAppWindows}) << "closed as for the system's shut-down";
+  EXPECT_EQ(AnnsFirstPick(), "Lions|4");
+  EXPECT_EQ(Stored("SELECT COUNT(*) FROM WeekTotals WHERE Current <> 'Off';"), "0");
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_TRUE(std::filesystem::exists(BackupFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ShutDownSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+
+TEST_F(ShutDownRequestTest, CancelKeepsTheProgramAndTheNextRequestAsksAgain) {
+  ChangeAnnsPick();
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbCancel, "Vandreth");
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  ASSERT_TRUE(AskedSoon(1));
+  LetTheLoopRun();
+  EXPECT_FALSE(w.ProgramEnded);
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.WeekDirty(), 1);
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbNo, "Vandreth");
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  ASSERT_TRUE(EndsSoon());
+  EXPECT_EQ(AnnsFirstPick(), "Bears|4");
+}
+
+// Signals that come while the closing asks belong to the request being answered: one question, not one each.
+TEST_F(ShutDownRequestTest, SignalsDuringTheClosingAreTheSameRequest) {
+  ChangeAnnsPick();
+  host.WhenMsgBoxAnswered = [](const std::string&) {
+    std::raise(SIGTERM);
+    std::raise(SIGHUP);
+    vb::test::RunEvents();
+  };
+  host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbCancel, "Vandreth");
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  ASSERT_TRUE(AskedSoon(1));
+  host.WhenMsgBoxAnswered = nullptr;
+  LetTheLoopRun();
+  EXPECT_EQ(host.MsgBoxPrompts().size(), 1u);
+  EXPECT_FALSE(w.ProgramEnded);
+}
+
+// While something stands in front of the main window its close box cannot be reached: the request waits for it.
+TEST_F(ShutDownRequestTest, ARequestWaitsForTheAboutBoxThatDisablesTheWindow) {
+  ExpectTheRequestWaitsWhile([this] { ASSERT_TRUE(vb::UserChoose(w.MnuAbout(2))); },
+                             [this] { ASSERT_TRUE(vb::UserClick(w.AboutBox->CmdAbout)); });
+  EXPECT_TRUE(std::filesystem::exists(BackupFile()));
+}
+
+TEST_F(ShutDownRequestTest, ARequestWaitsForAMessageBox) {
+  QMessageBox box(QMessageBox::Information, "Vandreth", "Busy", QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  ExpectTheRequestWaitsWhile([&] { box.show(); }, [&] { box.done(QMessageBox::Ok); });
+}
+
+TEST_F(ShutDownRequestTest, ARequestWaitsForAnOpenPopUpMenu) {
+  QMenu menu;
+  menu.addAction("Item");
+  ExpectTheRequestWaitsWhile([&] { menu.popup(QPoint(10, 10)); }, [&] { menu.close(); });
 }
 
 }  // namespace
