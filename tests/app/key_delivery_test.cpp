@@ -1,0 +1,55 @@
+// Keys on the main window's real widgets reach the model once: the guess box steps by one per arrow and selects
+// its text as the model does; Alt alone on a player's name is the menu bar's, not a key on the name.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "grid/week_grid.h"
+#include "tests/app/saved_week_fixture.h"
+#include "tests/support/real_input.h"
+
+namespace vd::testing {
+namespace {
+
+constexpr int AnnsColumn = FirstPlayerColumn;
+
+class KeyDelivery : public SavedWeekTest {
+protected:
+  void SetUp() override { StartOnSavedWeek(); }
+  QLineEdit* GuessBox() { return qobject_cast<QLineEdit*>(vb::test::KeyWidgetOf(w.TxtBreaker)); }
+};
+
+TEST_F(KeyDelivery, EachArrowInTheGuessBoxStepsTheGuessByOneAndSelectsIt) {
+  vb::test::ClickCell(w.FlexGrid, TieBreakerRow, AnnsColumn);
+  ASSERT_TRUE(w.TxtBreaker.Visible());
+  ASSERT_NE(GuessBox(), nullptr);
+  vb::test::TypeKeys(w.TxtBreaker, "40");
+  ASSERT_EQ(w.TxtBreaker.Text(), "40");
+  const struct {
+    Qt::Key key;
+    const char* guess;
+  } steps[] = {{Qt::Key_Up, "41"}, {Qt::Key_Up, "42"}, {Qt::Key_Right, "43"}, {Qt::Key_Down, "42"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.key);
+    vb::test::PressKey(w.TxtBreaker, step.key);
+    EXPECT_EQ(w.TxtBreaker.Text(), step.guess);
+    EXPECT_EQ(GuessBox()->text().toStdString(), step.guess);
+    EXPECT_EQ(GuessBox()->selectedText().toStdString(), step.guess) << "the whole guess is selected";
+  }
+  vb::test::TypeKeys(w.TxtBreaker, "7");
+  EXPECT_EQ(w.TxtBreaker.Text(), "7") << "a digit typed after an arrow replaces the guess";
+}
+
+TEST_F(KeyDelivery, AltAloneOnAPlayersNameOpensNoPopUp) {
+  w.FlexGrid.SetRow(HeaderRow);
+  w.FlexGrid.SetCol(AnnsColumn);
+  for (Qt::Key key : {Qt::Key_Alt, Qt::Key_Control, Qt::Key_Shift}) {
+    SCOPED_TRACE(key);
+    vb::test::PressKey(w.FlexGrid, key);
+  }
+  // The scripted host fails the test on any pop-up menu it was not told to expect.
+  EXPECT_FALSE(w.TxtName.Visible());
+}
+
+}  // namespace
+}  // namespace vd::testing
