@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "tests/support/real_input.h"
 #include "tests/picks/picks_window_fixture.h"
 
 namespace vd::test {
@@ -122,6 +123,16 @@ TEST_F(PicksFilesWindow, TheBlankPickKeysGoToTheMainWindowAndEscCloses) {
   ASSERT_TRUE(vb::UserKey(f, vb::vbKeyEscape));
   EXPECT_FALSE(f.Loaded());
   EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+}
+
+// On the real list widget an arrow moves one file, as the model moves it, not a second time by the widget.
+TEST_F(PicksFilesWindow, EachArrowOnTheFileListMovesOneFile) {
+  FrmFile& f = Open();
+  ClickFile("Ann.eml");
+  vb::test::PressKey(f.File1, Qt::Key_Down);
+  EXPECT_EQ(f.File1.ListIndex(), FileRow("Bob.txt"));
+  vb::test::PressKey(f.File1, Qt::Key_Up);
+  EXPECT_EQ(f.File1.ListIndex(), FileRow("Ann.eml"));
 }
 
 TEST_F(PicksFilesWindow, F1OpensItsHelpTopicAndLetsTheHelpWindowComeOverIt) {
