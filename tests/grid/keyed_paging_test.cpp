@@ -1,6 +1,9 @@
 // Paging by the cell-enter through the real widgets: a key that opens an editor on the last player column shown whole
-// opens it there and turns nothing, committing nothing.
+// opens it there and turns nothing, committing nothing; a click on the column cut off at the grid's edge turns the
+// players one step, with the cursor on the player clicked.
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
@@ -10,6 +13,7 @@ namespace {
 
 using vb::test::ClickCell;
 using vb::test::PressKey;
+using vb::test::RunEvents;
 
 constexpr int OpenGameRow = 6;       // Cowboys at Commanders, no winner yet
 constexpr int NoGameRow = 7;
@@ -30,6 +34,19 @@ protected:
     ASSERT_EQ(w.FlexGrid.Row(), row);
     ASSERT_EQ(w.FlexGrid.Col(), col);
   }
+  // A click on the part of a cell that shows, for a cell cut off at the grid's edge.
+  void ClickShownPart(int row, int col) {
+    auto* table = GridTable();
+    const std::optional<QPoint> centre = vb::test::CellCentre(w.FlexGrid, row, col);
+    ASSERT_TRUE(centre);
+    QWidget* viewport = table->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(viewport, nullptr);
+    const int cellLeft = centre->x() - (viewport->width() - centre->x());
+    const QPoint at((std::max(cellLeft, 0) + viewport->width()) / 2, centre->y());
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    RunEvents();
+  }
+
   int last_ = 0;
 };
 
@@ -63,6 +80,21 @@ INSTANTIATE_TEST_SUITE_P(Cells, RightFromTheLastWholeColumnTest,
                          ::testing::Values(KeyedPagingCase{"EmptyPick", OpenGameRow},
                                            KeyedPagingCase{"EmptyGuess", TieBreakerRow}),
                          [](const ::testing::TestParamInfo<KeyedPagingCase>& info) { return info.param.what; });
+
+TEST_F(KeyedPagingTest, AClickOnTheCutOffColumnTurnsThePlayersOneStepWithTheCursorOnThePlayerClicked) {
+  ClickCell(w.FlexGrid, OpenGameRow, Ann);
+  ASSERT_TRUE(w.TxtPts.Visible());
+  const std::string annsPick = Cell(OpenGameRow, Ann);
+  const std::vector<std::string> players = ShownPlayers();
+  const std::string clicked = Cell(HeaderRow, last_ + 1);
+
+  ClickShownPart(OpenGameRow, last_ + 1);
+  std::vector<std::string> turned(players.begin() + 1, players.end());
+  turned.push_back(players.front());
+  EXPECT_EQ(ShownPlayers(), turned) << "one step";
+  EXPECT_EQ(Cell(HeaderRow, w.FlexGrid.Col()), clicked);
+  EXPECT_EQ(Cell(OpenGameRow, ColumnOf("Ann")), annsPick) << "the open editor was committed where it stood";
+}
 
 }  // namespace
 }  // namespace vd::testing
