@@ -52,8 +52,13 @@ void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
 GridCell CurrentCell(const FrmVandreth& w) { return {w.FlexGrid.Row(), w.FlexGrid.Col()}; }
 
 void MoveCursorTo(FrmVandreth& w, GridCell cell) {
+  // The cell handlers stand aside: a commit that moves back onto a column cut off at the grid's edge must not turn
+  // the players a second time while the first turn is still ending its edit.
+  const int saved = w.RunState;
+  w.RunState = GridSelfMove;
   w.FlexGrid.SetRow(cell.Row);
   w.FlexGrid.SetCol(cell.Col);
+  w.RunState = saved;
 }
 
 void MoveToEditCell(FrmVandreth& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }

@@ -42,14 +42,15 @@ void SetEditCell(FrmVandreth& w);
 // Moves the cursor to the current column's header cell and makes it the EditCell (the player menu's place).
 void MoveToHeaderCell(FrmVandreth& w, bool clearText);
 
-// A grid cell, for the commits that work at the EditCell and put the cursor back where it was.
+// A grid cell, for the commits that work at the EditCell and put the cursor back where it was; those moves are the
+// program's own, unseen by the cell handlers.
 struct GridCell {
   int Row = 0;
   int Col = 0;
 };
 GridCell CurrentCell(const FrmVandreth& w);
 void MoveCursorTo(FrmVandreth& w, GridCell cell);
-// An editor stays bound to its cell when the key that opened it moved the cursor on: its commit starts here.
+// An editor stays bound to its cell wherever the cursor has gone since: its commit starts here.
 void MoveToEditCell(FrmVandreth& w);
 
 }  // namespace vd

@@ -64,17 +64,18 @@ void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::stri
   w.LstScore.SetListIndex(vb::SameText(vb::Trim(winner), visitor) ? VisitorItem : HomeItem);
 }
 
-// The pick cell's side; false when it names neither team of the game.
+// The pick cell's side; false when it names neither team of the game. Pick and winner name their team by the team
+// key, as they are scored: the week store keeps 15 characters of a pick, a winner's score may cut a long name.
 bool PreselectPick(FrmVandreth& w, const std::string& pick, const std::string& visitor, const std::string& home,
                    const std::string& winner) {
   if (!pick.empty()) {
-    const bool v = PickBeginsWith(pick, visitor);
-    const bool h = PickBeginsWith(pick, home);
+    const bool v = SameTeam(pick, visitor);
+    const bool h = SameTeam(pick, home);
     if (!v && !h) return false;
     w.LstPic.SetListIndex(h ? 1 : 0);
   } else if (!winner.empty()) {
-    if (PickBeginsWith(winner, home)) w.LstPic.SetListIndex(1);
-    else if (PickBeginsWith(winner, visitor)) w.LstPic.SetListIndex(0);
+    if (SameTeam(winner, home)) w.LstPic.SetListIndex(1);
+    else if (SameTeam(winner, visitor)) w.LstPic.SetListIndex(0);
   } else {
     w.LstPic.SetListIndex(1);
   }

@@ -116,6 +116,11 @@ void EndGridEdit(FrmVandreth& w) {
   CommitStep(w);
 }
 
+bool EditorOpen(const FrmVandreth& w) {
+  return w.TxtName.Visible() || w.TxtPts.Visible() || w.LstScore.Visible() || w.TxtScore(0).Visible() ||
+         w.TxtBreaker.Visible();
+}
+
 void HideEditors(FrmVandreth& w, bool withSortButton) {
   for (vb::Control* c : std::initializer_list<vb::Control*>{&w.CmbTeam, &w.CmbTieB, &w.LstPic, &w.LstScore,
                                                             &w.TxtPts, &w.TxtName, &w.TxtBreaker})

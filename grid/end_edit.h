@@ -13,6 +13,9 @@ class FrmVandreth;
 // said why, keeps the focus with its text selected, and the caller must return at once. Label1_Click(0).
 void EndGridEdit(FrmVandreth& w);
 
+// An in-grid editor is open: one that EndGridEdit would commit.
+bool EditorOpen(const FrmVandreth& w);
+
 // Hides every in-grid editor and the scratch lists, and the totals list's sort button when asked.
 void HideEditors(FrmVandreth& w, bool withSortButton = true);
 

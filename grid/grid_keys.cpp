@@ -83,7 +83,9 @@ void GridKeyDown(FrmVandreth& w, int& KeyCode, int) {
   }
   if (!GridPreamble(w, false)) return;
   w.MnuPicks(0).SetCaption(g.TextMatrix(HeaderRow, g.Col()));
-  if (!ActOnCell(w)) KeyCode = 0;
+  // A key that opened an editor is spent on it: the grid's own move would take the cursor off the editor's cell, and
+  // the cell entered there could end an edit not yet begun (a column cut off at the edge turns the players).
+  if (!ActOnCell(w) || EditorOpen(w)) KeyCode = 0;
 }
 
 }  // namespace vd

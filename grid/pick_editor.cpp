@@ -57,9 +57,10 @@ std::optional<std::string> PickUsing(const FrmVandreth& w, const std::string& po
   return std::nullopt;
 }
 
-// The team and the points the cell holds already: the commit changes nothing.
+// The team and the points the cell holds already: the commit changes nothing. The team by its key, for a reloaded
+// pick keeps only the first characters of a long name.
 bool HoldsPick(const std::string& cell, const std::string& team, const std::string& points) {
-  return vb::SameText(PickTeam(cell), team) && vb::SameText(PickPoints(cell), points);
+  return SameTeam(cell, team) && vb::SameText(PickPoints(cell), points);
 }
 
 // The new pick, coloured against the game's winner; the old text stands when it names the team with the value, so

@@ -149,7 +149,7 @@ TEST_F(GridCellEventsTest, TheDownArrowPressedInTheGridCarriesTheHighlight) {
   int movedTo = -1;
   w.LblHiLite.On(&vb::Label::Click, [&](int index) { movedTo = index; });
   HighlightRow(4);
-  MoveQuietly(4, 3);
+  MoveQuietly(4, VisitorColumn);  // a team cell, where the key opens no editor and so moves the grid
   w.EditRow = 4;
   w.FlexGrid.UserKeyDown(vb::vbKeyDown, 0);
   EXPECT_EQ(w.FlexGrid.Row(), 5);

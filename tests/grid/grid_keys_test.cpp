@@ -103,13 +103,13 @@ TEST_F(GridKeysTest, AKeyOnAFreeColumnOffersOnlyNewAndAddPlayer) {
   }
 }
 
-TEST_F(GridKeysTest, DownOnAPickOpensItsEditorWhichStaysOnItsCellAsTheCursorMovesOn) {
+TEST_F(GridKeysTest, DownOnAPickOpensItsEditorAndIsSpentOnIt) {
   PutCursor(4, Amy);
   PressGridKey(vb::vbKeyDown);
   ASSERT_TRUE(w.LstPic.Visible());
   EXPECT_EQ(w.ActiveControl(), &w.TxtPts);
   EXPECT_EQ(w.TxtPts.Text(), "4");
-  EXPECT_EQ(w.FlexGrid.Row(), 5) << "the grid's own handling of the key follows";
+  EXPECT_EQ(w.FlexGrid.Row(), 4) << "the grid does not move off the editor's cell";
   EXPECT_EQ(w.EditRow, 4);
   EXPECT_EQ(w.LstPic.Top(), w.FlexGrid.Top() + w.FlexGrid.RowPos(4));
 
