@@ -296,6 +296,23 @@ TEST_F(RecoveryTest, AWrongPasswordSeasonIsRestoredFromItsBackupAndTheOldFileKep
   EXPECT_EQ(vb::GetAttr(ProgramPath("Pool.vdr")), vb::vbArchive);
 }
 
+// Last written in other letter case than the file: the restore replaces that very file, and makes none beside it.
+TEST_F(RecoveryTest, ARestoreForLastInOtherCaseReplacesTheSeasonsOwnFile) {
+  MakeSeasonFile("Pool.vdr", 3, 4);
+  BackUp("Pool");
+  const std::string damaged = Bytes(DamagePool());
+  WriteSetting("Last", "pool.vdr");
+  host.ExpectMsgBox("It has been replaced by the backup copy of the season.\n\nA copy of the damaged file was kept as '" +
+                        ProgramPath("Pool.vdr.damaged-1") + "'.",
+                    vb::vbOK, "Vandreth");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Pool.vdr");
+  EXPECT_EQ(WeekList(w).size(), 3u);
+  for (const std::string& name : ProgramFiles()) EXPECT_FALSE(name.starts_with("pool")) << name;
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), damaged);
+}
+
 struct NoUsableBackup {
   const char* name;
   bool foreignBackup;
