@@ -35,16 +35,19 @@ protected:
     ASSERT_EQ(Dialog().TxtFile.Text(), typed.toStdString());
     vb::test::ClickWidget(Dialog().CmdNew(0));
   }
-  std::string ShownFile() const { return fs::path(w.SeasonDb->Name()).filename().string(); }
+  // The dialog closed on Other, shown from its own file, which Last names.
+  void ExpectOtherShown() {
+    EXPECT_FALSE(Dialog().Visible());
+    ASSERT_NE(w.SeasonDb, nullptr);
+    EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Other.vdr");
+    EXPECT_EQ(w.ShownSeason(), "Other");
+    EXPECT_EQ(ReadSetting("Last"), "Other.vdr");
+  }
 };
 
 TEST_F(SeasonDialogFaceTest, OpenOfANameTypedInOtherCaseOpensTheListedSeasonsFile) {
   Choose(OpenSeasonCommand, "other");
-  EXPECT_FALSE(Dialog().Visible());
-  ASSERT_NE(w.SeasonDb, nullptr);
-  EXPECT_EQ(ShownFile(), "Other.vdr");
-  EXPECT_EQ(w.ShownSeason(), "Other");
-  EXPECT_EQ(ReadSetting("Last"), "Other.vdr");
+  ExpectOtherShown();
   EXPECT_FALSE(fs::exists(folders.Program() / "other"));
   EXPECT_EQ(host.MsgBoxFlags().size(), 0u) << "no error with the file";
 }
@@ -53,11 +56,8 @@ TEST_F(SeasonDialogFaceTest, OpenOfANameTypedInOtherCaseOpensTheListedSeasonsFil
 TEST_F(SeasonDialogFaceTest, SaveAsOfANameTypedInOtherCaseReplacesTheListedSeasonsFile) {
   host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
   Choose(SaveSeasonAsCommand, "other");
-  EXPECT_FALSE(Dialog().Visible());
+  ExpectOtherShown();
   ASSERT_NE(w.SeasonDb, nullptr);
-  EXPECT_EQ(ShownFile(), "Other.vdr");
-  EXPECT_EQ(w.ShownSeason(), "Other");
-  EXPECT_EQ(ReadSetting("Last"), "Other.vdr");
   vb::dao::Recordset players = w.SeasonDb->OpenRecordset("SELECT Player FROM WeekTotals ORDER BY Player;");
   EXPECT_EQ(players.Fields(0).Value().ToText(), "Ann") << "Other.vdr holds the copy of Pool";
   for (const char* stray : {"other.vdr", "other"}) EXPECT_FALSE(fs::exists(folders.Program() / stray)) << stray;
