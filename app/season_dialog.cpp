@@ -70,15 +70,14 @@ void FrmNew::WireHandlers() {
 }
 
 std::string FrmNew::ChosenName() const { return vb::Trim(LblFile.Caption()); }
-std::string FrmNew::ChosenFile() const { return ChosenName() + SeasonExtension; }
 
 void FrmNew::OpenFor(int Index) {
   if (Index < NewSeasonCommand || Index > SaveSeasonAsCommand) return;
   const std::string last = vb::Trim(ReadSetting("Last"));
   if (last.empty()) return;
-  const std::vector<std::string> found = vb::ListFiles(vb::ProgramFolder(), last, SeasonFileAttributes);
+  const std::string found = ProgramFolderFileNamed(last, SeasonFileAttributes);
   if (found.empty()) return;
-  main_.PreviousSeasonName = SeasonNameOf(found.front());
+  main_.PreviousSeasonName = SeasonNameOf(found);
   LblFile.SetCaption(main_.PreviousSeasonName);
   // The dialog opens as freshly loaded: the name box starts from the entry chosen below.
   TxtFile.SetText("");

@@ -33,9 +33,8 @@ public:
   // folder, the dialog opens over the disabled main window with the season list and the shown season chosen.
   void OpenFor(int Index);
 
-  // The chosen name (LblFile trimmed) and its season file.
+  // The chosen name: LblFile trimmed.
   std::string ChosenName() const;
-  std::string ChosenFile() const;
 
   vb::ControlArray<vb::Label> Label1{*this, "Label1"};
   vb::ListBox List1{*this, "List1"};

@@ -43,11 +43,17 @@ void SetUpStep(Step step) {
   }
 }
 
-// The first listed name matching the pattern in the program folder, hidden files included; "" when none.
-std::string Listed(const std::string& pattern) {
-  std::vector<std::string> names = vb::ListFiles(vb::ProgramFolder(), pattern, vb::vbHidden | vb::vbSystem);
+constexpr int AnySeasonFile = vb::vbHidden | vb::vbSystem;
+
+// The first season file of the program folder, hidden files included; "" when none.
+std::string FirstSeasonFile() {
+  std::vector<std::string> names =
+      vb::ListFiles(vb::ProgramFolder(), std::string("*") + SeasonExtension, AnySeasonFile);
   return names.empty() ? "" : names.front();
 }
+
+// The file as the folder lists it, hidden files included; "" when none.
+std::string Listed(const std::string& fileName) { return ProgramFolderFileNamed(fileName, AnySeasonFile); }
 
 bool HasAnyOf(const std::string& name, const char* characters) {
   return name.find_first_of(characters) != std::string::npos;
@@ -90,7 +96,9 @@ SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
     if (!HasRefusedCharacter(name_)) {
       WriteSetting("Last", name_);
       if (std::string listed = Listed(name_); !listed.empty()) {
+        // A recovery then replaces this very file, not one beside it in the letter case of the setting.
         name_ = listed;
+        WriteSetting("Last", name_);
         vb::SetAttr(ProgramFile(name_), vb::vbArchive);
         if (!HasAnyOf(name_, "![]'{}")) return Next::OpenSeason;
         HideSplash();
@@ -99,7 +107,7 @@ SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
       }
     }
   }
-  name_ = Listed(std::string("*") + SeasonExtension);
+  name_ = FirstSeasonFile();
   if (name_.empty()) {
     if (!w_.season().CreateSeasonDatabase()) return Next::End;
     name_ = w_.SeasonFileArg;

@@ -42,6 +42,8 @@ private:
   Next Restore(int number);
   Next NewDefaultSeason();
   Next GiveUp(int number);
+  // The program ends after the message, leaving every file as it was.
+  Next EndUntouched(const std::string& text);
   bool UsableBackupFor(const std::string& target, int number);
   std::string KeepBeforeReplacing(const std::string& path);
   void TellKept(const std::string& path, const std::string& keptAs, bool restored);

@@ -70,6 +70,11 @@ std::string NotAvailableText(const std::string& fileName) {
   return "The file '" + fileName + "' is not available.";
 }
 
+std::string NotWritableText(const std::string& path, const std::string& description, int number) {
+  return NotAvailableText(path) + "\n\nVandreth may not write to this file or in its folder: " +
+         WithErrorNumber(description, number);
+}
+
 std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile) {
   return std::to_string(number) +
          "\nThe last season file opened has been corrupted and cannot be opened by Vandreth.\n\n" +

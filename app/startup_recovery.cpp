@@ -1,6 +1,7 @@
-// The start-up's recovery from a season file that cannot be opened: the file in use ends the program, a damaged
-// file is replaced by its season's backup copy or by a new season, and a second failure asks once. Nothing is
-// deleted on the way: a file about to be replaced is first kept aside, and the user is told where.
+// The start-up's recovery from a season file that cannot be opened: a file in use or one the program may not write
+// ends the program, a damaged file is replaced by its season's backup copy or by a new season, and a second failure
+// asks once. Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told
+// where.
 
 #include "app/mailbox_words.h"
 #include "app/main_window.h"
@@ -43,6 +44,13 @@ bool InUse(int number) {
   return number == vb::dao::err::OpenedExclusively || number == vb::dao::err::FileInUse;
 }
 
+// The file's permissions (70), a folder that takes no new file, such as the journal of the first write (75), or a
+// database open only for reading (3027): the season may be whole, only the program may not write it.
+bool MayNotWrite(int number) {
+  using namespace vb::dao::err;
+  return number == PermissionDenied || number == PathFileAccess || number == ReadOnly;
+}
+
 bool AnswersYes(const std::string& question) {
   return vb::MsgBox(question, vb::vbExclamation + vb::vbYesNo, ProductTitle) == vb::vbYes;
 }
@@ -52,12 +60,10 @@ bool AnswersYes(const std::string& question) {
 SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
   const int number = failure.Number;
   if (defaultSeasonMade_) return GiveUp(number);
-  // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file.
-  if (InUse(number)) {
-    UnloadSplash();
-    vb::MsgBox(NotAvailableText(name_), vb::vbExclamation, ProductTitle);
-    return Next::End;
-  }
+  // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file, and
+  // one that the program may not write is most likely a healthy season.
+  if (InUse(number)) return EndUntouched(NotAvailableText(name_));
+  if (MayNotWrite(number)) return EndUntouched(NotWritableText(ProgramFile(name_), failure.Description, number));
   if (restoreAttempts_ >= 1) {
     if (!AnswersYes(DamagedAfterRestoreQuestion(number, name_, DefaultSeasonFile()))) return Next::End;
     ShowSplash();
@@ -122,6 +128,12 @@ SeasonStartUp::Next SeasonStartUp::NewDefaultSeason() {
     return GiveUp(e.Number);
   }
   return Next::CheckSeason;
+}
+
+SeasonStartUp::Next SeasonStartUp::EndUntouched(const std::string& text) {
+  UnloadSplash();
+  vb::MsgBox(text, vb::vbExclamation, ProductTitle);
+  return Next::End;
 }
 
 // A new season that fails as well: the start-up stops asking.

@@ -19,17 +19,33 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
+#include "store/season_names.h"
 #include "store/week_store.h"
 
 namespace vd {
 
 namespace seasoncommand {
 
-SeasonCommand::SeasonCommand(FrmVandreth& w)
-    : w_(w), dialog_(w.SeasonDialog()), chosen_(dialog_.ChosenName()), chosenFile_(dialog_.ChosenFile()) {}
+namespace {
 
+// The season list compares names ignoring case but the file system does not: a season there under another letter
+// case is that season, spelt as its file is.
+std::string SeasonMeant(const std::string& typed) {
+  const std::string file = ProgramFolderFileNamed(typed + SeasonExtension);
+  return file.empty() ? typed : SeasonNameOf(file);
+}
+
+}  // namespace
+
+SeasonCommand::SeasonCommand(FrmVandreth& w)
+    : w_(w),
+      dialog_(w.SeasonDialog()),
+      chosen_(SeasonMeant(dialog_.ChosenName())),
+      chosenFile_(chosen_ + SeasonExtension) {}
+
+// Both names are spelt as their files are, so two seasons whose names differ only in case stay two.
 void SeasonCommand::Run() {
-  if (vb::SameText(chosen_, vb::Trim(w_.PreviousSeasonName))) return FinishFirstSteps();
+  if (chosen_ == vb::Trim(w_.PreviousSeasonName)) return FinishFirstSteps();
   leftFile_ = w_.PreviousSeasonName + SeasonExtension;
   leftWeeks_ = w_.CmbWeek.ListCount();
   leftWeekIndex_ = w_.CmbWeek.ListIndex();

@@ -1,5 +1,7 @@
 #include "store/season_names.h"
 
+#include "platform/files/folder_listing.h"
+#include "platform/files/known_folders.h"
 #include "platform/forms/host.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -37,6 +39,16 @@ std::string SeasonNameOf(const std::string& fileName) {
 bool NamesAPath(const std::string& fileName) {
   if (fileName.find_first_of("\\/:") != std::string::npos) return true;
   return vb::Trim(SeasonNameOf(fileName)).empty();
+}
+
+std::string ProgramFolderFileNamed(const std::string& fileName, int attributes) {
+  std::string alike;
+  // The listing matches its pattern ignoring case; a name that holds a wildcard is compared as it is.
+  for (const std::string& listed : vb::ListFiles(vb::ProgramFolder(), fileName, attributes)) {
+    if (listed == fileName) return listed;
+    if (alike.empty() && vb::SameText(listed, fileName)) alike = listed;
+  }
+  return alike;
 }
 
 }  // namespace vd

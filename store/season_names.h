@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/files/attributes.h"
+
 namespace vd {
 
 inline constexpr const char* SeasonExtension = ".vdr";
@@ -22,5 +24,10 @@ std::string SeasonNameOf(const std::string& fileName);
 
 // A name that holds a path character (backslash, slash, colon) or nothing but the extension.
 bool NamesAPath(const std::string& fileName);
+
+// The program folder's file that a file name means, in the letter case it lies there: the file spelt so, else the
+// first whose name differs only in case, since the season list compares names ignoring case; "" when there is none.
+// `attributes` as for a folder listing: hidden (and system) files count only when asked for.
+std::string ProgramFolderFileNamed(const std::string& fileName, int attributes = vb::vbHidden);
 
 }  // namespace vd

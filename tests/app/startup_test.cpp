@@ -21,6 +21,7 @@
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
 #include "store/season_names.h"
+#include "tests/app/refused_writes.h"
 #include "tests/app/startup_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -263,6 +264,52 @@ INSTANTIATE_TEST_SUITE_P(
                       InUseCase{"LastEmptyAnotherSeason", "Pool.vdr", std::nullopt, false}),
     [](const ::testing::TestParamInfo<InUseCase>& info) { return info.param.name; });
 
+// A healthy season that the program may not write, the file itself or the folder it lies in, is never recovered,
+// replaced or removed either: the start-up says which file and why, and ends.
+struct NotWritableCase {
+  const char* name;
+  bool folder;  // the program folder refuses new files; else the season file refuses writes
+  bool backup;  // the backup copy of that very season is there
+  const char* reason;
+  friend void PrintTo(const NotWritableCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SeasonNotWritableTest : public StartUpTest, public ::testing::WithParamInterface<NotWritableCase> {};
+
+TEST_P(SeasonNotWritableTest, EndsTheProgramSayingWhyAndChangesNothing) {
+  const NotWritableCase& c = GetParam();
+  const std::string path = MakeSeasonFile("Pool.vdr", 2, 3);  // its players are current: the start-up writes
+  if (c.backup) BackUp("Pool");
+  WriteSetting("Last", "Pool.vdr");
+  const std::string before = Bytes(path);
+  const std::string backupBefore = vb::FileExists(BackupFile(), vb::vbHidden) ? Bytes(BackupFile()) : "";
+  std::optional<RefusedFileWrites> fileRefused;
+  std::optional<RefusedFolderWrites> folderRefused;
+  if (c.folder) folderRefused.emplace(folders.Program().string());
+  else fileRefused.emplace(path);
+  host.ExpectMsgBox("The file '" + path + "' is not available.\n\nVandreth may not write to this file or in its folder: " +
+                        c.reason,
+                    vb::vbOK, "Vandreth");
+  Start();
+  ExpectEndedUnshown(w, splash);
+  EXPECT_FALSE(splash.Loaded());
+  EXPECT_EQ(host.MsgBoxFlags().size(), 1u) << "no disclaimer, no question";
+  EXPECT_TRUE(Bytes(path) == before) << "the season file is as it was";
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{"Pool.vdr"})
+      << "nothing was created, kept aside or replaced";
+  EXPECT_TRUE((vb::FileExists(BackupFile(), vb::vbHidden) ? Bytes(BackupFile()) : "") == backupBefore)
+      << "the backup is as it was";
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, SeasonNotWritableTest,
+    ::testing::Values(NotWritableCase{"FileRefused", false, false, "Permission denied (70)"},
+                      NotWritableCase{"FileRefusedWithItsBackup", false, true, "Permission denied (70)"},
+                      NotWritableCase{"FolderRefused", true, false, "Path/File access error (75)"},
+                      NotWritableCase{"FolderRefusedWithItsBackup", true, true, "Path/File access error (75)"}),
+    [](const ::testing::TestParamInfo<NotWritableCase>& info) { return info.param.name; });
+
 // --- Recovery.
 
 class RecoveryTest : public StartUpTest {
@@ -278,22 +325,39 @@ protected:
   std::vector<std::string> ProgramFiles() {
     return vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden);
   }
+  // Pool of three weeks backed up, then damaged, with Last as given and the restore's message expected; returns the
+  // damaged file's bytes.
+  std::string DamagePoolOfThreeWeeksWithItsBackup(const std::string& last) {
+    MakeSeasonFile("Pool.vdr", 3, 4);
+    BackUp("Pool");
+    const std::string damaged = Bytes(DamagePool());
+    WriteSetting("Last", last);
+    host.ExpectMsgBox("It has been replaced by the backup copy of the season.\n\nA copy of the damaged file was kept as '" +
+                          ProgramPath("Pool.vdr.damaged-1") + "'.",
+                      vb::vbOK, "Vandreth");
+    return damaged;
+  }
 };
 
 TEST_F(RecoveryTest, AWrongPasswordSeasonIsRestoredFromItsBackupAndTheOldFileKept) {
-  MakeSeasonFile("Pool.vdr", 3, 4);
-  BackUp("Pool");
-  const std::string damaged = Bytes(DamagePool());
-  WriteSetting("Last", "Pool.vdr");
-  host.ExpectMsgBox("It has been replaced by the backup copy of the season.\n\nA copy of the damaged file was kept as '" +
-                        ProgramPath("Pool.vdr.damaged-1") + "'.",
-                    vb::vbOK, "Vandreth");
+  const std::string damaged = DamagePoolOfThreeWeeksWithItsBackup("Pool.vdr");
   Start();
   ExpectShownAndReady(w, splash, "Pool");
   EXPECT_EQ(WeekList(w).size(), 3u);
   EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), damaged);
   EXPECT_EQ(vb::GetAttr(BackupFile()), vb::vbHidden | vb::vbArchive);
   EXPECT_EQ(vb::GetAttr(ProgramPath("Pool.vdr")), vb::vbArchive);
+}
+
+// Last written in other letter case than the file: the restore replaces that very file, and makes none beside it.
+TEST_F(RecoveryTest, ARestoreForLastInOtherCaseReplacesTheSeasonsOwnFile) {
+  const std::string damaged = DamagePoolOfThreeWeeksWithItsBackup("pool.vdr");
+  Start();
+  ExpectShownAndReady(w, splash, "Pool");
+  EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Pool.vdr");
+  EXPECT_EQ(WeekList(w).size(), 3u);
+  for (const std::string& name : ProgramFiles()) EXPECT_FALSE(name.starts_with("pool")) << name;
+  EXPECT_EQ(Bytes(ProgramPath("Pool.vdr.damaged-1")), damaged);
 }
 
 struct NoUsableBackup {

@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <fcntl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/file_passwords.h"
 #include "app/mailbox_words.h"
@@ -300,6 +302,65 @@ TEST_F(SeasonCommands, SaveAsReplacesAnExistingSeasonOnlyWhenTheOrganiserAgrees)
     // Back to Pool for the next round.
     Run(OpenSeasonCommand, "Pool");
   }
+}
+
+// A name typed in other letter case than a listed season's means that season's own file: nothing is made beside
+// it under the typed spelling, neither a season file nor a season folder, and Last names the file as it lies.
+struct LetterCaseCase {
+  const char* name;
+  int command;
+  std::optional<std::string> question;  // answered Yes
+  int playersAfter;                     // Other's own player, or none in Pool's copy
+  friend void PrintTo(const LetterCaseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LetterCase : public SeasonCommands, public ::testing::WithParamInterface<LetterCaseCase> {
+protected:
+  std::vector<std::string> ProgramEntries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folders.Program())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_P(LetterCase, ANameTypedInOtherCaseMeansTheListedSeasonsOwnFile) {
+  const LetterCaseCase& c = GetParam();
+  MakeOtherSeason("Other", {"Zed"});
+  if (c.question) host.ExpectMsgBox(*c.question, vb::vbYes, "Vandreth");
+  Run(c.command, "other");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Other.vdr");
+  EXPECT_EQ(w.ShownSeason(), "Other");
+  EXPECT_EQ(ReadSetting("Last"), "Other.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), c.playersAfter);
+  for (const std::string& name : ProgramEntries()) EXPECT_FALSE(name.starts_with("other")) << name;
+  EXPECT_TRUE(fs::is_directory(folders.Program() / "Other")) << "the season folder is the season's own";
+
+  // Back to Pool, and Other opens again under its own name.
+  Run(OpenSeasonCommand, "Pool");
+  ASSERT_EQ(ShownFile(), "Pool.vdr");
+  Run(OpenSeasonCommand, "Other");
+  EXPECT_EQ(ShownFile(), "Other.vdr");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeasonCommands, LetterCase,
+    ::testing::Values(
+        LetterCaseCase{"Open", OpenSeasonCommand, std::nullopt, 1},
+        LetterCaseCase{"New", NewSeasonCommand, "The season  OTHER already exists.\nDo you want to open it?", 1},
+        LetterCaseCase{"SaveAs", SaveSeasonAsCommand, "The season  OTHER already exists.\nDo you want to replace it?",
+                       0}),
+    [](const ::testing::TestParamInfo<LetterCaseCase>& info) { return std::string(info.param.name); });
+
+// Two season files whose names differ only in letter case are two seasons: the one spelt as typed is opened.
+TEST_F(SeasonCommands, OfTwoSeasonsDifferingInCaseTheOneSpeltAsTypedOpens) {
+  MakeOtherSeason("Other", {"Zed"});
+  MakeOtherSeason("other", {"Amy", "Bea"});
+  Run(OpenSeasonCommand, "other");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "other.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), 2);
 }
 
 // A database file without a season's tables, with the password given.

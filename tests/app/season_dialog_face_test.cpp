@@ -1,0 +1,67 @@
+// The season commands as the organiser works the real season dialog: the name typed into the name box key by key
+// and OK clicked, on the started program over real season files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/season_dialog.h"
+#include "app/settings.h"
+#include "app/toolbar.h"
+#include "platform/dao/dao.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/user_input.h"
+#include "tests/app/saved_week_fixture.h"
+#include "tests/support/real_input.h"
+
+namespace vd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SeasonDialogFaceTest : public SavedWeekTest {
+protected:
+  void SetUp() override {
+    MakeSeasonFile("Other.vdr", 1, 1);
+    StartOnSavedWeek();
+  }
+  FrmNew& Dialog() { return w.SeasonDialog(); }
+  // The dialog opened (by the toolbar's button, or by the File menu's item where the toolbar has none), the name
+  // typed over the one it shows, OK clicked.
+  void Choose(int command, const QString& typed) {
+    if (command == OpenSeasonCommand) vb::test::ClickWidget(w.CmdTool(OpenSeasonButton));
+    else ASSERT_TRUE(vb::UserChoose(w.MnuFile(command)));
+    ASSERT_TRUE(Dialog().Visible());
+    vb::test::TypeKeys(Dialog().TxtFile, typed);
+    ASSERT_EQ(Dialog().TxtFile.Text(), typed.toStdString());
+    vb::test::ClickWidget(Dialog().CmdNew(0));
+  }
+  // The dialog closed on Other, shown from its own file, which Last names.
+  void ExpectOtherShown() {
+    EXPECT_FALSE(Dialog().Visible());
+    ASSERT_NE(w.SeasonDb, nullptr);
+    EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Other.vdr");
+    EXPECT_EQ(w.ShownSeason(), "Other");
+    EXPECT_EQ(ReadSetting("Last"), "Other.vdr");
+  }
+};
+
+TEST_F(SeasonDialogFaceTest, OpenOfANameTypedInOtherCaseOpensTheListedSeasonsFile) {
+  Choose(OpenSeasonCommand, "other");
+  ExpectOtherShown();
+  EXPECT_FALSE(fs::exists(folders.Program() / "other"));
+  EXPECT_EQ(host.MsgBoxFlags().size(), 0u) << "no error with the file";
+}
+
+// Yes to the replace question replaces Other's own file with the shown season's copy; none is made beside it.
+TEST_F(SeasonDialogFaceTest, SaveAsOfANameTypedInOtherCaseReplacesTheListedSeasonsFile) {
+  host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
+  Choose(SaveSeasonAsCommand, "other");
+  ExpectOtherShown();
+  ASSERT_NE(w.SeasonDb, nullptr);
+  vb::dao::Recordset players = w.SeasonDb->OpenRecordset("SELECT Player FROM WeekTotals ORDER BY Player;");
+  EXPECT_EQ(players.Fields(0).Value().ToText(), "Ann") << "Other.vdr holds the copy of Pool";
+  for (const char* stray : {"other.vdr", "other"}) EXPECT_FALSE(fs::exists(folders.Program() / stray)) << stray;
+}
+
+}  // namespace
+}  // namespace vd::testing
