@@ -1,10 +1,7 @@
 #include "tests/support/real_input.h"
 
 #include <QAbstractItemModel>
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,17 +35,6 @@ void GiveKeyboard(const vb::Control& c) {
   Activate(c.Parent());
   if (QApplication::focusWidget() != keys) keys->setFocus(Qt::MouseFocusReason);
   RunEvents();
-}
-
-// The shown, enabled item of that caption, or null.
-QAction* ItemNamed(const QList<QAction*>& items, const QString& caption) {
-  for (QAction* a : items)
-    if (a->text() == caption && a->isVisible() && a->isEnabled()) return a;
-  return nullptr;
-}
-
-bool Opens(QMenu* menu) {
-  return menu && QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
 }
 
 }  // namespace
@@ -136,32 +122,6 @@ void ClickCell(vb::FlexGrid& grid, int row, int col, Qt::MouseButton button) {
   Activate(grid.Parent());
   QTest::mouseClick(table->viewport(), button, Qt::NoModifier, *at);
   RunEvents();
-}
-
-bool ChooseMenu(vb::Form& form, const QStringList& path) {
-  qt::FormFace* face = FaceOf(form);
-  QMenuBar* bar = face ? face->MenuBarWidget() : nullptr;
-  QAction* title = bar && !path.isEmpty() ? ItemNamed(bar->actions(), path[0]) : nullptr;
-  if (!title) {
-    ADD_FAILURE() << "No menu " << path.value(0).toStdString() << " to open on " << form.Name();
-    return false;
-  }
-  Activate(form);
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
-  QMenu* menu = title->menu();
-  for (int i = 1; i < path.size(); ++i) {
-    // Looked up once the menu shows: opening it let its title prepare the items.
-    QAction* item = Opens(menu) ? ItemNamed(menu->actions(), path[i]) : nullptr;
-    if (!item) {
-      ADD_FAILURE() << "No item " << path[i].toStdString() << " to choose in " << path[i - 1].toStdString();
-      if (menu) menu->close();
-      return false;
-    }
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-    menu = item->menu();
-  }
-  RunEvents();
-  return true;
 }
 
 void RunEvents() {

@@ -5,7 +5,6 @@
 
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <Qt>
 #include <optional>
 
@@ -41,11 +40,6 @@ void ClickWidget(const vb::Control& c, Qt::MouseButton button = Qt::LeftButton, 
 void ClickCell(vb::FlexGrid& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton);
 // The centre of a visible cell in the grid table's viewport, nullopt when it is scrolled away or hidden.
 std::optional<QPoint> CellCentre(vb::FlexGrid& grid, int row, int col);
-
-// A menu bar item chosen with the mouse as the user chooses it: its title clicked, each submenu's item clicked open,
-// then the item clicked, each found by its caption ({"&Tools", "&Stats", "S&eason..."}). False (and a test failure)
-// when one is missing, disabled, hidden or does not open.
-bool ChooseMenu(vb::Form& form, const QStringList& path);
 
 // Runs the posted events and the deferred deletions, as the event loop does between two of the user's actions.
 void RunEvents();

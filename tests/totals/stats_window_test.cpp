@@ -13,7 +13,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
-#include "tests/support/real_input.h"
+#include "tests/support/real_menus.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
