@@ -111,9 +111,7 @@ void PlaceAboutBox(vb::Form& box) {
 
 void ShowAboutBox(FrmVandreth& main) {
   main.SetEnabled(false);
-  const bool picksShown = main.PicksFilesWindow && main.PicksFilesWindow->Visible();
-  ClosePicksWindows(main);
-  if (picksShown) vb::Pause(0.1);
+  ClosePicksWindowsBeforeDialog(main);
   main.AboutBox = std::make_unique<FrmAbout>(main);
   FrmAbout& box = *main.AboutBox;
   box.Load();

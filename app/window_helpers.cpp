@@ -1,7 +1,9 @@
 #include "app/window_helpers.h"
 
+#include "app/long_operation.h"
 #include "app/main_window.h"
 #include "platform/forms/form.h"
+#include "platform/forms/services.h"
 #include "platform/shell/window_titles.h"
 
 namespace vd {
@@ -21,6 +23,12 @@ void ClosePicksBrowser(FrmVandreth& main) noexcept {
 void ClosePicksWindows(FrmVandreth& main) {
   ClosePicksBrowser(main);
   if (main.UnloadPicksFilesWindow) main.UnloadPicksFilesWindow();
+}
+
+void ClosePicksWindowsBeforeDialog(FrmVandreth& main) {
+  const bool picksShown = main.PicksFilesWindow && main.PicksFilesWindow->Visible();
+  ClosePicksWindows(main);
+  if (picksShown) vb::Pause(StepPauseSeconds);
 }
 
 void UnloadSplash(vb::Form* splash) {

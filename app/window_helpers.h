@@ -18,6 +18,8 @@ void WindowExist() noexcept;
 void ClosePicksBrowser(FrmVandreth& main) noexcept;
 // Every picks window closed: the PicksBrowser when it runs, the picks files window when it is shown.
 void ClosePicksWindows(FrmVandreth& main);
+// The same before a window of its own opens: a picks files window that was shown is given a short pause to go.
+void ClosePicksWindowsBeforeDialog(FrmVandreth& main);
 
 // Unloads the splash window when it is loaded. The window's face goes with the unload, so the window lets go of
 // it at once: a later Show then builds a new face, and destroying the window never reaches the old one.

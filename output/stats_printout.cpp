@@ -12,6 +12,7 @@
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
 #include "platform/text/search.h"
+#include "platform/text/strings.h"
 
 namespace vd {
 
@@ -62,9 +63,11 @@ void PrintPage(FrmVandreth& w, const std::vector<std::string>& body) {
   printer.SetFontBold(false);
   printer.SetFontSize(12);
   MeasureAtNormalSize(w);
+  // Blanks at a line's end carry no text, and under the underlined font they would print as a bare rule: the
+  // separator line of blanks is an empty line on paper.
   for (const std::string& line : body) {
     printer.SetCurrentX(BodyX);
-    printer.Print(line);
+    printer.Print(vb::RTrim(line));
   }
 
   printer.SetCurrentY(printer.CurrentY() + FooterGap);

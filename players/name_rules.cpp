@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "platform/dao/field_definition.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "store/season_schema.h"
 
 namespace vd {
 
@@ -23,6 +25,16 @@ bool IsWeekNumberName(const std::string& name) {
   return true;
 }
 
+// A player's name is a field of every week table he plays in: it may not be one of the table's fixed fields, nor a
+// name by which the database reaches a record's number, which a field of that name would hide.
+bool IsWeekTableWord(const std::string& name) {
+  for (const char* field : {RowField, VisitorField, HomeField, WinnerField})
+    if (vb::SameText(name, field)) return true;
+  for (const char* key : vb::dao::RecordKeyNames)
+    if (vb::SameText(name, key)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool DroppedNameKey(int keyAscii) {
@@ -40,7 +52,8 @@ bool HoldsRefusedCharacter(const std::string& name) {
 }
 
 bool IsReservedName(const std::string& name, const std::string& weekListText, const std::string& seasonName) {
-  for (const char* word : {"Visitor", "Home", "Winner", "Row", "WeekTotals", "Brelmox", "Vandreth"})
+  if (IsWeekTableWord(name)) return true;
+  for (const std::string_view word : {WeekTotalsTable, std::string_view("Brelmox"), std::string_view("Vandreth")})
     if (vb::SameText(name, word)) return true;
   return IsWeekNumberName(name) || vb::SameText(name, vb::LTrim(weekListText)) || vb::SameText(name, seasonName);
 }

@@ -15,9 +15,9 @@ bool DroppedNameKey(int keyAscii);
 // A committed name holds a refused character, the backtick, or any control character (typed or pasted).
 bool HoldsRefusedCharacter(const std::string& name);
 
-// The names a player may not take, compared ignoring case: the grid's and tables' own words, "Week" with one or two
-// digits (a blank between or not), the shown week's list text without its leading blank, the season's name, and
-// the product's.
+// The names a player may not take, compared ignoring case: the week table's fixed fields and the names the database
+// reaches a record's number by, "WeekTotals", "Week" with one or two digits (a blank between or not), the shown
+// week's list text without its leading blank, the season's name, and the product's.
 bool IsReservedName(const std::string& name, const std::string& weekListText, const std::string& seasonName);
 
 }  // namespace vd

@@ -196,7 +196,7 @@ void MakeSeasonStats(FrmVandreth& w) {
 
 void SeasonStatsCommand(FrmVandreth& w, int Index) {
   if (Index != 0) return;
-  ClosePicksBrowser(w);
+  ClosePicksWindowsBeforeDialog(w);
   if (OptionChecked(w, "Show")) w.SetStatsWithTeams(true);
   if (!SaveWeekBeforeStats(w, AutoSaveCommand::SeasonStats)) {
     w.SetStatsWithTeams(false);

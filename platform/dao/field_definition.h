@@ -1,6 +1,7 @@
 #pragma once
 // What one Jet field is (type, size, zero length, default) and how it is written into an SQLite column declaration.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 namespace vb::dao {
 
 enum FieldType { dbInteger = 3, dbLong = 4, dbSingle = 6, dbDouble = 7, dbText = 10 };
+
+// The names SQLite reaches a table's row number by, in the order the layer tries them; a field of such a name
+// (in any letter case) hides that one.
+inline constexpr std::array<const char*, 3> RecordKeyNames = {"rowid", "oid", "_rowid_"};
 
 struct FieldDefinition {
   std::string Name;

@@ -102,7 +102,7 @@ std::vector<FieldDefinition> ReadFields(Connection& connection, const std::strin
 
 std::string RecordKey(const std::vector<FieldDefinition>& fields) {
   std::string hiding;
-  for (const char* key : {"rowid", "oid", "_rowid_"}) {
+  for (const char* key : RecordKeyNames) {
     const auto field =
         std::find_if(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return Lower(f.Name) == key; });
     if (field == fields.end()) return key;

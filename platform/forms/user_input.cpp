@@ -98,10 +98,14 @@ bool DefaultKeyDownAction(Control* target, int keyCode, int shift) {
   return true;
 }
 
-// Enter and Esc belong to the window's Default and Cancel buttons when it has them.
+// Enter and Esc belong to the window's Default and Cancel buttons when it has them; a button with the focus is the
+// default while it has it.
 CommandButton* DialogButtonFor(Form& form, Control* target, int keyCode) {
   CommandButton* b = nullptr;
-  if (keyCode == vbKeyReturn && !dynamic_cast<CommandButton*>(target)) b = DefaultButton(form);
+  if (keyCode == vbKeyReturn) {
+    auto* focused = dynamic_cast<CommandButton*>(target);
+    b = focused ? focused : DefaultButton(form);
+  }
   if (keyCode == vbKeyEscape) b = CancelButton(form);
   return b && UserCanReach(*b) ? b : nullptr;
 }

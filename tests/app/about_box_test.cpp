@@ -98,6 +98,7 @@ TEST_F(AboutBoxTest, TheMainWindowIsDisabledWhileItIsUpAndGetsTheGridFocusedWhen
   const Way ways[] = {
       {"OK", [](FrmAbout& b) { return vb::UserClick(b.CmdAbout); }},
       {"Esc", [](FrmAbout& b) { return vb::UserKey(b, vb::vbKeyEscape); }},
+      {"Enter", [](FrmAbout& b) { return vb::UserKey(b, vb::vbKeyReturn); }},
       {"the close box", [](FrmAbout& b) { return vb::UserClose(b); }},
   };
   for (const Way& way : ways) {
@@ -149,6 +150,19 @@ TEST_F(AboutBoxTest, AShownPicksFilesWindowIsClosedFirst) {
   EXPECT_EQ(host.Clock().Pauses(), pauses + 1);
   EXPECT_TRUE(box.Visible());
   ASSERT_TRUE(vb::UserClick(box.CmdAbout));
+}
+
+// Enter pressed on the shown box, where the keyboard is: its OK has the focus and is its default button.
+TEST_F(AboutBoxTest, EnterOnTheShownBoxClosesIt) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter == Qt::Key_Return ? "Enter" : "Enter of the keypad");
+    FrmAbout& box = Open();
+    ASSERT_NE(vb::test::WidgetOf(box.CmdAbout), nullptr);
+    vb::test::PressKey(box, enter);
+    EXPECT_FALSE(box.Loaded());
+    EXPECT_TRUE(w.Enabled());
+    EXPECT_EQ(w.ActiveControl(), &w.FlexGrid);
+  }
 }
 
 TEST_F(AboutBoxTest, ItsLowerEdgeLiesOnTheScreensMiddleLineUnlessTheScreenIsTooSmall) {

@@ -1,5 +1,6 @@
 // Print of the Stats window: the statistics list on one portrait page under its title and emblems, with the
 // product notice once under the last line; without a printer only the message.
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "app/footer_text.h"
@@ -9,6 +10,7 @@
 #include "platform/printer/printer.h"
 #include "platform/text/strings.h"
 #include "tests/output/pick_sheet_fixture.h"
+#include "tests/support/pdf_reading.h"
 #include "totals/stats_window.h"
 
 namespace vd::testing {
@@ -46,8 +48,7 @@ TEST_F(StatsPrintout, TheListPrintsUnderTheTitleWithTheNoticeOnce) {
   EXPECT_EQ(texts[0]->y1, 200);
   EXPECT_TRUE(texts[0]->font.Bold && texts[0]->font.Underline);
   EXPECT_EQ(texts[0]->font.Size, 28);
-  const std::vector<std::string> body{"", "", "Most Wins:  Player 1  (3)", vb::Space(85),
-                                      "Most Points:  Player 2  (140)"};
+  const std::vector<std::string> body{"", "", "Most Wins:  Player 1  (3)", "", "Most Points:  Player 2  (140)"};
   for (std::size_t i = 0; i < body.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(texts[i + 1]->text, body[i]) << "the first statistic is the third line; the separator is empty";
@@ -74,6 +75,42 @@ TEST_F(StatsPrintout, TheListPrintsUnderTheTitleWithTheNoticeOnce) {
   }
   EXPECT_EQ(emblems, 2);
   EXPECT_EQ(w.LblPrint.Font().Size, 9) << "the measuring label back at its size";
+}
+
+// On paper the separator is an empty line: nothing is drawn between the two halves, though the body is underlined.
+TEST_F(StatsPrintout, TheSeparatorLeavesAnEmptyLineOnThePaper) {
+  PrintStats();
+  for (const vb::DrawOp* text : Texts(Page(1))) {
+    const bool blankEnd = !text->text.empty() && text->text.back() == ' ';
+    EXPECT_FALSE(text->font.Underline && blankEnd) << "an underline under blanks: \"" << text->text << "\"";
+  }
+
+  const auto pages = vb::test::ReadPdfPages(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const vb::test::PdfWord* wins = pages[0].Find("Wins:");
+  const vb::test::PdfWord* points = pages[0].Find("Points:");
+  ASSERT_TRUE(wins && points) << pages[0].Text();
+  constexpr int Dpi = 100;
+  const QImage paper(QString::fromStdString(vb::test::PdfPageToPng(pdf, 1, Dpi, (folders.Root() / "stats").string())));
+  ASSERT_FALSE(paper.isNull());
+  const auto px = [](double points) { return static_cast<int>(points * Dpi / 72); };
+  const auto dark = [&paper](int x, int y) { return qGray(paper.pixel(x, y)) < 128; };
+  // The two statistics stand two lines apart, the separator's line between them.
+  const double line = (points->YMin - wins->YMin) / 2;
+
+  // Each printed statistic has its rule: a row inked all along its words.
+  bool ruled = false;
+  for (int y = px(wins->YMin); y <= px(wins->YMin + line) && !ruled; ++y) {
+    ruled = true;
+    for (int x = px(wins->XMin) + 1; x < px(wins->XMax) && ruled; ++x) ruled = dark(x, y);
+  }
+  EXPECT_TRUE(ruled) << "the statistics are underlined";
+
+  int inked = 0;
+  const int top = px(wins->YMin + line * 1.25), bottom = px(points->YMin - line * 0.1);
+  for (int y = top; y <= bottom; ++y)
+    for (int x = 0; x < paper.width(); ++x) inked += dark(x, y);
+  EXPECT_EQ(inked, 0) << "dark pixels between the halves, rows " << top << " to " << bottom;
 }
 
 TEST_F(StatsPrintout, PrintingTwiceGivesTheSamePage) {

@@ -90,6 +90,44 @@ TEST_F(NameEntry, ReservedNamesAreRefusedWithTheirMessage) {
   EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbRetryCancel + vb::vbQuestion);
 }
 
+// A name becomes a field of every week table its player is in, so neither a new player nor a renamed one may take a
+// fixed field's name or one the database reaches a record's number by: taken one after another, the last of those
+// would leave the table no way to its records.
+TEST_F(NameEntry, NamesAWeekTableCannotTakeAsAFieldAreRefusedInAnyCase) {
+  const struct {
+    const char* Typed;
+    const char* Shown;
+  } refused[] = {{"rowid", "Rowid"}, {"OID", "OID"},   {"_rowid_", "_rowid_"}, {"_ROWID_", "_ROWID_"},
+                 {"oId", "OId"},     {"home", "Home"}, {"WINNER", "WINNER"},   {"row", "Row"}};
+  const std::vector<std::string> season{"Ann", "Bob", "Cal", "Dee"};
+  const int fields = Season().TableDefs()[ShownTable].Fields().Count();
+  for (const bool rename : {false, true}) {
+    for (const auto& c : refused) {
+      SCOPED_TRACE(std::string(c.Typed) + (rename ? " as a rename" : " as a new player"));
+      if (rename) ChooseFromPlayerMenu(AnnColumn, "Edit Ann");
+      else StartNewPlayer();
+      Type(c.Typed);
+      ASSERT_EQ(w.TxtName.Text(), c.Shown);
+      host.ExpectMsgBox("The name " + vb::UCase(c.Shown) + " cannot be used for a player name.", vb::vbCancel,
+                        "Vandreth");
+      Enter();
+      host.Verify();
+      EXPECT_FALSE(w.TxtName.Visible());
+      EXPECT_EQ(Players(), season);
+      EXPECT_EQ(Headers(), (std::vector<std::string>{"Ann", "Bob", f, f, f, f, f}));
+      EXPECT_EQ(Season().TableDefs()[ShownTable].Fields().Count(), fields);
+      EXPECT_TRUE(Season().TableDefs()[ShownTable].Fields().Contains("Ann"));
+    }
+  }
+  for (const char* kept : {"Rowids", "Oids", "_rowid", "Homer"}) {
+    SCOPED_TRACE(kept);
+    StartNewPlayer();
+    Type(kept);
+    Enter();
+    EXPECT_TRUE(Season().TableDefs()[ShownTable].Fields().Contains(kept)) << "a longer name is a player's";
+  }
+}
+
 TEST_F(NameEntry, RetryKeepsTheEntryOpenWithTheNameSelected) {
   StartNewPlayer();
   Type("Week7");

@@ -7,11 +7,14 @@
 
 #include "app/footer_text.h"
 #include "app/help_topics.h"
+#include "picks/picks_files_window.h"
+#include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "tests/support/real_input.h"
+#include "tests/support/real_menus.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
@@ -134,6 +137,61 @@ INSTANTIATE_TEST_SUITE_P(Prompt, StatsSaveTest,
                                            SaveCase{"Yes", false, vb::vbYes, true},
                                            SaveCase{"No", false, vb::vbNo, false}),
                          [](const auto& info) { return info.param.name; });
+
+// The picks files window goes before the question about the changed week, so it is gone even when the user then
+// declines, and a pause lets it go; a window that is not shown needs no pause.
+TEST_F(StatsWindowTest, TheCommandClosesAShownPicksFilesWindowFirst) {
+  SaveTwoWeeks();
+  const struct {
+    const char* Name;
+    bool Shown;
+    std::optional<int> Answer;  // to the question about the changed week; none for a clean week
+  } cases[] = {{"shown, a clean week", true, std::nullopt},
+               {"shown, a changed week kept", true, vb::vbNo},
+               {"not shown", false, std::nullopt}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FrmFile& picks = w.picks().NewWindow();
+    if (c.Shown) picks.Show();
+    if (c.Answer) {
+      w.SetWeekDirty(1);
+      host.ExpectMsgBox("Do you want to continue?", *c.Answer, "Vandreth");
+    }
+    const int pauses = host.Clock().Pauses();
+    ChooseSeasonStats();
+    host.Verify();
+    EXPECT_FALSE(picks.Visible());
+    if (c.Shown) {
+      EXPECT_FALSE(picks.Loaded());
+    }
+    const bool gathered = !c.Answer;
+    EXPECT_EQ(StatsWindow() != nullptr && Stats().Visible(), gathered);
+    if (gathered) {
+      EXPECT_GT(host.Clock().Pauses(), pauses);
+      ASSERT_TRUE(vb::UserKey(Stats(), vb::vbKeyEscape));
+    } else {
+      EXPECT_EQ(host.Clock().Pauses(), pauses + (c.Shown ? 1 : 0)) << "the one pause after the window went";
+      w.SetWeekDirty(0);
+    }
+  }
+}
+
+// The same through the main window's menus, clicked as the user clicks them.
+TEST_F(StatsWindowTest, TheClickedMenusCloseTheShownPicksFilesWindowBeforeTheStatsShow) {
+  SaveTwoWeeks();
+  ASSERT_TRUE(vb::test::ChooseMenu(w, {"&Players", "Player Pi&cks..."}));
+  const FrmFile* picks = w.picks().Window();
+  ASSERT_NE(picks, nullptr);
+  ASSERT_NE(vb::qt::FormFace::Find(*picks), nullptr);
+  ASSERT_TRUE(vb::qt::FormFace::Find(*picks)->isVisible());
+  ASSERT_TRUE(vb::test::ChooseMenu(w, {"&Tools", "&Stats", "S&eason..."}));
+  EXPECT_FALSE(picks->Loaded());
+  const vb::qt::FormFace* picksFace = vb::qt::FormFace::Find(*picks);
+  EXPECT_TRUE(picksFace == nullptr || !picksFace->isVisible()) << "no picks files window beside the statistics";
+  ASSERT_NE(StatsWindow(), nullptr);
+  ASSERT_NE(vb::qt::FormFace::Find(Stats()), nullptr);
+  EXPECT_TRUE(vb::qt::FormFace::Find(Stats())->isVisible());
+}
 
 TEST_F(StatsWindowTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
   SaveTwoWeeks();

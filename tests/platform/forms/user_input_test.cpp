@@ -170,6 +170,29 @@ TEST_F(UserInput, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
   EXPECT_EQ(w.TxtName.Text(), "");
 }
 
+// A button with the focus takes Enter itself, the default one or not, once; Esc stays the cancel button's.
+TEST_F(UserInput, EnterOnAFocusedButtonClicksThatButton) {
+  std::vector<std::string> clicked;
+  w.CmdOK.SetDefault(true);
+  w.CmdClose.SetCancel(true);
+  w.CmdOK.Click = [&] { clicked.push_back("OK"); };
+  w.CmdClose.Click = [&] { clicked.push_back("Close"); };
+  const struct {
+    CommandButton* Focused;
+    int Key;
+    std::vector<std::string> Clicked;
+  } cases[] = {{&w.CmdOK, vbKeyReturn, {"OK"}},
+               {&w.CmdClose, vbKeyReturn, {"Close"}},
+               {&w.CmdOK, vbKeyEscape, {"Close"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Focused->Name() + " " + std::to_string(c.Key));
+    clicked.clear();
+    c.Focused->SetFocus();
+    UserKey(w, c.Key);
+    EXPECT_EQ(clicked, c.Clicked);
+  }
+}
+
 TEST_F(UserInput, ChoosingAMenuItemOpensItsTitleFirst) {
   std::vector<std::string> order;
   w.MnuFileTitle.Click = [&] { order.push_back("title"); };
