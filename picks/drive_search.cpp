@@ -131,7 +131,7 @@ private:
   // A copy never goes onto its own source, and the source goes only once the copy is whole.
   void MoveFile(const std::string& folder, const std::string& name) {
     const std::string source = PathInFolder(folder, name);
-    if (PicksFileSize(source) > PicksFileLimit) return;
+    if (PicksFileSize(w_, source) > PicksFileLimit) return;
     if (!players_.count(vb::LCase(PlayerOfFileName(name)))) return;
     const std::string target = PathInFolder(PicksFolder(), name);
     if (SamePath(source, target)) return;

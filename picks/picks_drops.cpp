@@ -104,7 +104,7 @@ public:
 private:
   void Load() {
     if (!vb::FileExists(path_)) return CleanUp();
-    LoadPicksFile(w_.RhTxBx, path_);
+    LoadPicksFile(w_, path_);
     if (w_.RhTxBx.Length() > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "app/main_window.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_mail_part.h"
 #include "platform/files/file_ops.h"
 #include "platform/mail/mail_text.h"
 #include "platform/richtext/picks_text_buffer.h"
@@ -13,22 +15,22 @@ namespace vd {
 
 namespace {
 
-// The text of a ".eml" file that is a mail message; nothing for any other file.
-std::optional<std::string> MailFileText(const std::string& path) {
+// The picks text of a ".eml" file that is a mail message; nothing for any other file.
+std::optional<std::string> MailFileText(FrmVandreth& w, const std::string& path) {
   if (!IsMailFileName(path)) return std::nullopt;
-  return vb::MailText(vb::ReadBinaryFile(path));
+  return vb::MailText(vb::ReadBinaryFile(path), {.Sought = NamesAWeekTeam(w)});
 }
 
 }  // namespace
 
-void LoadPicksFile(vb::PicksTextBuffer& buffer, const std::string& path) {
-  if (const auto text = MailFileText(path)) return buffer.SetText(*text);
-  buffer.LoadFile(path);
+void LoadPicksFile(FrmVandreth& w, const std::string& path) {
+  if (const auto text = MailFileText(w, path)) return w.RhTxBx.SetText(*text);
+  w.RhTxBx.LoadFile(path);
 }
 
-std::int64_t PicksFileSize(const std::string& path) {
+std::int64_t PicksFileSize(FrmVandreth& w, const std::string& path) {
   try {
-    if (const auto text = MailFileText(path)) return static_cast<std::int64_t>(text->size());
+    if (const auto text = MailFileText(w, path)) return static_cast<std::int64_t>(text->size());
   } catch (const vb::VbError&) {
     // measured as a file; reading it later says what is wrong
   }

@@ -100,7 +100,7 @@ private:
       Fail();
       return false;
     }
-    LoadPicksFile(text_, PicksFolder() + "/" + files.front());
+    LoadPicksFile(w_, PicksFolder() + "/" + files.front());
     if (text_.Length() <= PicksFileLimit) return true;
     vb::Screen.SetMousePointer(vb::vbDefault);
     EnableWindows(true);

@@ -103,7 +103,7 @@ private:
     }
     const std::string path = PathInFolder(f_.Dir1.Path(), name);
     if (!vb::FileExists(path)) return QuietWayOut();
-    LoadPicksFile(w_.RhTxBx, path);
+    LoadPicksFile(w_, path);
     if (w_.RhTxBx.Length() > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);

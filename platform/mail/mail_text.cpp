@@ -64,29 +64,53 @@ std::string TextOf(GMimeTextPart* part) {
   return text;
 }
 
-// The first part of the type text/<subtype> with more than blanks in it, depth first, forwarded messages included.
-std::optional<std::string> FirstText(GMimeObject* object, const char* subtype) {
+// The parts of the type text/<subtype>, depth first, forwarded messages looked into in their place.
+void CollectTextParts(GMimeObject* object, const char* subtype, std::vector<GMimeTextPart*>& parts) {
   if (GMIME_IS_MESSAGE_PART(object)) {
     GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(object));
-    return inner ? FirstText(g_mime_message_get_mime_part(inner), subtype) : std::nullopt;
+    GMimeObject* body = inner ? g_mime_message_get_mime_part(inner) : nullptr;
+    if (body) CollectTextParts(body, subtype, parts);
+    return;
   }
   if (GMIME_IS_MULTIPART(object)) {
     GMimeMultipart* multipart = GMIME_MULTIPART(object);
     for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i)
-      if (auto text = FirstText(g_mime_multipart_get_part(multipart, i), subtype)) return text;
-    return std::nullopt;
+      CollectTextParts(g_mime_multipart_get_part(multipart, i), subtype, parts);
+    return;
   }
-  if (!GMIME_IS_TEXT_PART(object) || !g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", subtype))
-    return std::nullopt;
-  std::string text = TextOf(GMIME_TEXT_PART(object));
-  if (std::string_view(subtype) == "html") text = HtmlPlainText(text);
+  GMimeContentType* type = g_mime_object_get_content_type(object);
+  if (GMIME_IS_TEXT_PART(object) && g_mime_content_type_is_type(type, "text", subtype))
+    parts.push_back(GMIME_TEXT_PART(object));
+}
+
+// The text a reader sees in the part; nothing when it holds only blanks.
+std::optional<std::string> ShownText(GMimeTextPart* part, bool html) {
+  std::string text = TextOf(part);
+  if (html) text = HtmlPlainText(text);
   if (IsBlank(text)) return std::nullopt;
   return text;
 }
 
+// The plain parts come before the HTML ones; without a part sought the first with text is taken at once, so
+// that no HTML is converted in vain.
+std::string ChosenText(GMimeObject* body, const MailReading& reading) {
+  std::optional<std::string> first;
+  for (const bool html : {false, true}) {
+    std::vector<GMimeTextPart*> parts;
+    CollectTextParts(body, html ? "html" : "plain", parts);
+    for (GMimeTextPart* part : parts) {
+      std::optional<std::string> text = ShownText(part, html);
+      if (!text) continue;
+      if (!reading.Sought || reading.Sought(*text)) return std::move(*text);
+      if (!first) first = std::move(text);
+    }
+  }
+  return first.value_or(std::string());
+}
+
 }  // namespace
 
-std::optional<std::string> MailText(std::string_view bytes) {
+std::optional<std::string> MailText(std::string_view bytes, const MailReading& reading) {
   gmime::Start();
   Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
   Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
@@ -102,8 +126,7 @@ std::optional<std::string> MailText(std::string_view bytes) {
   if (Damaged(report)) Raise(ErrInvalidFileFormat);
   GMimeObject* body = g_mime_message_get_mime_part(message.get());
   if (!body) return std::string();
-  if (auto text = FirstText(body, "plain")) return text;
-  return FirstText(body, "html").value_or(std::string());
+  return ChosenText(body, reading);
 }
 
 }  // namespace vb

@@ -79,6 +79,16 @@ std::string CutShortMail() {
   return whole.substr(0, whole.size() - 200);
 }
 
+// Notes that name no team of the week, standing before the part with the picks.
+const std::string AttachmentNote = "Picks attached. Good luck!\r\n";
+const std::string ForwardingNote = "Ann asked me to send these on, she is away this week.\r\n";
+
+std::string NoteBesideAttachedPicks() {
+  return MailBytes({.Subject = MailSubject,
+                    .Bodies = {{.Text = AttachmentNote}},
+                    .Attachments = {{.Text = MailedPicks, .FileName = "picks.txt"}}});
+}
+
 enum class Outcome { Read, TooLong, Damaged };
 
 struct MailCase {
@@ -96,6 +106,9 @@ const MailCase Cases[] = {
     {"Latin1",
      [] { return PlainMail({.Text = MailedPicks, .Charset = "iso-8859-1", .Encoding = MailEncoding::QuotedPrintable}); }},
     {"Forwarded", [] { return vb::test::ForwardedMailBytes(PlainMail({.Text = MailedPicks})); }},
+    {"NoteBesideAnAttachedFile", NoteBesideAttachedPicks},
+    {"ForwardedBelowANote",
+     [] { return vb::test::ForwardedMailBytes(PlainMail({.Text = MailedPicks}), ForwardingNote); }},
     {"EightKilobytesOfHeaderLines", [] { return PlainMail({.Text = PicksOfLength(500)}, 8192); }},
     {"BodyOver3073Characters", [] { return PlainMail({.Text = PicksOfLength(3200)}); }, Outcome::TooLong},
     {"PlainTextNamedEml", [] { return MailedPicks; }},
@@ -192,6 +205,19 @@ TEST_F(MailedPicksTest, AMailSavedAsATxtFileIsReadAsItStands) {
     EXPECT_EQ(Pick("Ann", 1), "") << WayName(way);
     EXPECT_EQ(Guess("Ann"), "") << WayName(way);
   }
+}
+
+// Picks written with the teams' aliases are known as picks too, and an alias inside a word of the note ("Chi" in
+// "machine") does not make the note the picks.
+TEST_F(MailedPicksTest, AttachedPicksByTheirAliasesAreKnownBesideANote) {
+  const MailBody picks = {.Text = "Lions 6\r\nDolphins 9\r\n[45]\r\n", .FileName = "picks.txt"};
+  WritePicksFile("Ann.eml", MailBytes({.Subject = MailSubject,
+                                       .Bodies = {{.Text = "Sent from my machine, picks attached\r\n"}},
+                                       .Attachments = {picks}}));
+  Read(Way::GetPicks, "");
+  EXPECT_EQ(Pick("Ann", 1), "Detroit 6");
+  EXPECT_EQ(Pick("Ann", 2), "Miami 9");
+  EXPECT_EQ(Guess("Ann"), "45");
 }
 
 // A reply: the player's picks on top, the organiser's list of games quoted below an "On ... wrote:" line, as mail

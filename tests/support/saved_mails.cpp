@@ -37,17 +37,28 @@ GMimeObject* NewPart(const MailBody& body) {
   g_mime_part_set_content(GMIME_PART(part), content.get());
   g_mime_text_part_set_charset(part, body.Charset.c_str());
   g_mime_part_set_content_encoding(GMIME_PART(part), EncodingOf(body.Encoding));
+  if (!body.FileName.empty()) {
+    g_mime_object_set_disposition(GMIME_OBJECT(part), GMIME_DISPOSITION_ATTACHMENT);
+    g_mime_part_set_filename(GMIME_PART(part), body.FileName.c_str());
+  }
   return GMIME_OBJECT(part);
 }
 
-GMimeObject* NewBody(const std::vector<MailBody>& bodies) {
-  if (bodies.size() == 1) return NewPart(bodies.front());
-  GMimeMultipart* alternative = g_mime_multipart_new_with_subtype("alternative");
-  for (const MailBody& body : bodies) {
+GMimeObject* NewMultipart(const char* subtype, const std::vector<MailBody>& parts, GMimeObject* first = nullptr) {
+  GMimeMultipart* multipart = g_mime_multipart_new_with_subtype(subtype);
+  if (first) g_mime_multipart_add(multipart, first);
+  for (const MailBody& body : parts) {
     Owned<GMimeObject> part(NewPart(body));
-    g_mime_multipart_add(alternative, part.get());
+    g_mime_multipart_add(multipart, part.get());
   }
-  return GMIME_OBJECT(alternative);
+  return GMIME_OBJECT(multipart);
+}
+
+GMimeObject* NewBody(const SavedMail& mail) {
+  GMimeObject* body = mail.Bodies.size() == 1 ? NewPart(mail.Bodies.front()) : NewMultipart("alternative", mail.Bodies);
+  if (mail.Attachments.empty()) return body;
+  Owned<GMimeObject> inner(body);
+  return NewMultipart("mixed", mail.Attachments, inner.get());
 }
 
 GMimeMessage* NewMessage(const std::string& subject) {
@@ -102,7 +113,7 @@ std::size_t HeaderBlockLength(const std::string& bytes) {
 std::string MailBytes(const SavedMail& mail) {
   vb::gmime::Start();
   Owned<GMimeMessage> message(NewMessage(mail.Subject));
-  Owned<GMimeObject> body(NewBody(mail.Bodies));
+  Owned<GMimeObject> body(NewBody(mail));
   g_mime_message_set_mime_part(message.get(), body.get());
   AddHeaderLines(message.get(), mail.HeaderBytes);
   return Written(GMIME_OBJECT(message.get()));

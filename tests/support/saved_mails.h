@@ -15,12 +15,16 @@ struct MailBody {
   std::string Text;
   std::string Charset = "utf-8";
   MailEncoding Encoding = MailEncoding::EightBit;
+  // Set for a part attached as a file of that name rather than shown inline.
+  std::string FileName = "";
 };
 
 struct SavedMail {
   std::string Subject = "Bears or Lions this week?";
   // One part is the body; more make a multipart/alternative of them.
   std::vector<MailBody> Bodies;
+  // With any, a multipart/mixed of the body followed by these parts, each attached under its FileName.
+  std::vector<MailBody> Attachments = {};
   // Received: and DKIM-Signature: lines added until the header block is at least this long.
   std::size_t HeaderBytes = 0;
 };

@@ -85,6 +85,46 @@ INSTANTIATE_TEST_SUITE_P(
                  ""}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// A reader who seeks the part with the picks, told here by "Detroit" standing in it.
+bool NamesDetroit(const std::string& text) { return text.find("Detroit") != std::string::npos; }
+
+const std::string Note = "Picks attached. Good luck!\r\n";
+
+MailBody Attached(const std::string& text) { return {.Text = text, .FileName = "b.txt"}; }
+
+std::string NoteBeside(MailBody attached) {
+  attached.FileName = "picks." + attached.Subtype;
+  return MailBytes({.Bodies = {{.Text = Note}}, .Attachments = {attached}});
+}
+
+class MailTextSought : public MailTextOf {};
+
+TEST_P(MailTextSought, IsTheFirstPartTheReaderSeeksElseTheFirstWithText) {
+  const std::string bytes = GetParam().bytes();
+  const std::optional<std::string> text = MailText(bytes, {.Sought = NamesDetroit});
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(*text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedMails, MailTextSought,
+    testing::Values(
+        TextCase{"AttachedBesideANote", [] { return NoteBeside({.Text = Picks}); }, Picks},
+        TextCase{"ForwardedBelowANote",
+                 [] { return test::ForwardedMailBytes(MailBytes({.Bodies = {{.Text = Picks}}}), "Ann's, late"); },
+                 Picks},
+        TextCase{"HtmlAttachedBesideANote", [] { return NoteBeside({.Subtype = "html", .Text = HtmlTable}); },
+                 HtmlTableText},
+        TextCase{"TheFirstOfTwoSought",
+                 [] { return MailBytes({.Bodies = {{.Text = Picks}}, .Attachments = {Attached("Detroit 9")}}); },
+                 Picks},
+        TextCase{"NoPartSoughtGivesTheFirstWithText",
+                 [] { return NoteBeside({.Text = "Miami 9\r\n"}); }, Note},
+        TextCase{"ABlankPartIsNeverTaken",
+                 [] { return MailBytes({.Bodies = {{.Text = " \r\n"}}, .Attachments = {Attached("Miami 9")}}); },
+                 "Miami 9"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 TEST(MailText, EightKilobytesOfHeaderLinesStayOut) {
   const std::string bytes = test::MailBytes({.Bodies = {{.Text = Picks}}, .HeaderBytes = 8192});
   ASSERT_GE(test::HeaderBlockLength(bytes), 8192u);

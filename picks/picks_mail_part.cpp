@@ -1,0 +1,63 @@
+#include "picks/picks_mail_part.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/main_window.h"
+#include "grid/week_grid_layout.h"
+#include "picks/picks_import.h"
+#include "picks/team_aliases.h"
+#include "platform/dao/database.h"
+#include "platform/dao/table_def.h"
+#include "platform/richtext/picks_text_buffer.h"
+#include "store/season_schema.h"
+
+namespace vd {
+
+namespace {
+
+class WeekTeamNames {
+public:
+  explicit WeekTeamNames(FrmVandreth& w) : w_(w) {
+    for (int row = FirstGameRow; row <= LastGameRow; ++row)
+      for (const int col : {VisitorColumn, HomeColumn})
+        if (const std::string& team = w.FlexGrid.TextMatrix(row, col); !team.empty()) teams_.push_back(team);
+  }
+
+  bool NamedIn(const std::string& text) {
+    vb::PicksTextBuffer buffer;
+    buffer.SetText(text);
+    for (const std::string& team : teams_)
+      if (buffer.Find(team) >= 0) return true;
+    for (const std::string& alias : Aliases())
+      if (buffer.Find(alias, 0, true) >= 0) return true;
+    return false;
+  }
+
+private:
+  // A season whose games were typed in has no Teams table, and so no aliases.
+  const std::vector<std::string>& Aliases() {
+    if (aliases_) return *aliases_;
+    aliases_.emplace();
+    if (!w_.SeasonDb || !w_.SeasonDb->TableDefs().Contains(std::string(TeamsTable))) return *aliases_;
+    const TeamAliases rows = TeamAliases::Read(*w_.SeasonDb, w_.picks().LookForTeamAlias());
+    for (const std::string& team : teams_)
+      if (const std::vector<std::string>* names = rows.Of(team))
+        aliases_->insert(aliases_->end(), names->begin(), names->end());
+    return *aliases_;
+  }
+
+  FrmVandreth& w_;
+  std::vector<std::string> teams_;
+  std::optional<std::vector<std::string>> aliases_;
+};
+
+}  // namespace
+
+std::function<bool(const std::string& text)> NamesAWeekTeam(FrmVandreth& w) {
+  auto names = std::make_shared<WeekTeamNames>(w);
+  return [names](const std::string& text) { return names->NamedIn(text); };
+}
+
+}  // namespace vd
