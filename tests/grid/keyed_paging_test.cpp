@@ -3,6 +3,7 @@
 // players one step, with the cursor on the player clicked.
 #include <gtest/gtest.h>
 
+#include <QTableView>
 #include <QTest>
 
 #include "tests/grid/real_grid_fixture.h"
@@ -36,14 +37,13 @@ protected:
   }
   // A click on the part of a cell that shows, for a cell cut off at the grid's edge.
   void ClickShownPart(int row, int col) {
-    auto* table = GridTable();
+    auto* table = qobject_cast<QTableView*>(GridTable());
+    ASSERT_NE(table, nullptr);
     const std::optional<QPoint> centre = vb::test::CellCentre(w.FlexGrid, row, col);
     ASSERT_TRUE(centre);
-    QWidget* viewport = table->findChild<QWidget*>("qt_scrollarea_viewport");
-    ASSERT_NE(viewport, nullptr);
-    const int cellLeft = centre->x() - (viewport->width() - centre->x());
-    const QPoint at((std::max(cellLeft, 0) + viewport->width()) / 2, centre->y());
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    const QRect shown = table->visualRect(table->indexAt(*centre)).intersected(table->viewport()->rect());
+    ASSERT_FALSE(shown.isEmpty());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, shown.center());
     RunEvents();
   }
 
