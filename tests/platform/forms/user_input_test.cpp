@@ -157,12 +157,20 @@ TEST_F(UserInput, TypingKeepsToMaxLengthLockedAndBackspace) {
   EXPECT_EQ(w.TxtPts.Text(), "1");
 }
 
-TEST_F(UserInput, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
+// OK is the window's default button and Close its cancel button; their clicks are written down.
+class DialogButtons : public UserInput {
+protected:
+  void SetUp() override {
+    UserInput::SetUp();
+    w.CmdOK.SetDefault(true);
+    w.CmdClose.SetCancel(true);
+    w.CmdOK.Click = [this] { clicked.push_back("OK"); };
+    w.CmdClose.Click = [this] { clicked.push_back("Close"); };
+  }
   std::vector<std::string> clicked;
-  w.CmdOK.SetDefault(true);
-  w.CmdClose.SetCancel(true);
-  w.CmdOK.Click = [&] { clicked.push_back("OK"); };
-  w.CmdClose.Click = [&] { clicked.push_back("Close"); };
+};
+
+TEST_F(DialogButtons, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
   w.TxtName.SetFocus();
   UserKey(w, vbKeyReturn);
   UserKey(w, vbKeyEscape);
@@ -171,12 +179,7 @@ TEST_F(UserInput, EnterClicksTheDefaultButtonAndEscTheCancelButton) {
 }
 
 // A button with the focus takes Enter itself, the default one or not, once; Esc stays the cancel button's.
-TEST_F(UserInput, EnterOnAFocusedButtonClicksThatButton) {
-  std::vector<std::string> clicked;
-  w.CmdOK.SetDefault(true);
-  w.CmdClose.SetCancel(true);
-  w.CmdOK.Click = [&] { clicked.push_back("OK"); };
-  w.CmdClose.Click = [&] { clicked.push_back("Close"); };
+TEST_F(DialogButtons, EnterOnAFocusedButtonClicksThatButton) {
   const struct {
     CommandButton* Focused;
     int Key;
