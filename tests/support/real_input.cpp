@@ -40,8 +40,15 @@ void GiveKeyboard(const vb::Control& c) {
   RunEvents();
 }
 
-// The widget under the point of the control's widget (a list's viewport), with the point in its own pixels.
-std::pair<QWidget*, QPoint> PointedWidget(QWidget* w, std::optional<QPoint> at) {
+// The widget under the point of the control's widget (a list's viewport), with the point in its own pixels, the
+// window in front; null (and a failure) when the control has no widget.
+std::pair<QWidget*, QPoint> PointedWidget(const vb::Control& c, std::optional<QPoint> at) {
+  QWidget* w = WidgetOf(c);
+  if (!w) {
+    ADD_FAILURE() << "No widget to click for " << c.Name();
+    return {nullptr, {}};
+  }
+  Activate(c.Parent());
   QPoint point = at.value_or(w->rect().center());
   QWidget* target = w->childAt(point);
   if (!target) return {w, point};
@@ -105,25 +112,15 @@ void TypeKeys(const vb::Control& c, const QString& text) {
 
 void ClickWidget(const vb::Control& c, Qt::MouseButton button, std::optional<QPoint> at,
                  Qt::KeyboardModifiers modifiers) {
-  QWidget* w = WidgetOf(c);
-  if (!w) {
-    ADD_FAILURE() << "No widget to click for " << c.Name();
-    return;
-  }
-  Activate(c.Parent());
-  auto [target, point] = PointedWidget(w, at);
+  auto [target, point] = PointedWidget(c, at);
+  if (!target) return;
   QTest::mouseClick(target, button, modifiers, point);
   RunEvents();
 }
 
 void DoubleClickWidget(const vb::Control& c, std::optional<QPoint> at) {
-  QWidget* w = WidgetOf(c);
-  if (!w) {
-    ADD_FAILURE() << "No widget to double-click for " << c.Name();
-    return;
-  }
-  Activate(c.Parent());
-  auto [target, point] = PointedWidget(w, at);
+  auto [target, point] = PointedWidget(c, at);
+  if (!target) return;
   QPointer<QWidget> alive = target;
   QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
   RunEvents();
