@@ -1,5 +1,6 @@
 #include "picks/picks_file_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -21,15 +22,20 @@ namespace {
 constexpr std::int64_t MostBytesWithinLimit = 4 * static_cast<std::int64_t>(PicksFileLimit) + 3;
 
 // The picks text of a ".eml" file that is a mail message; nothing for any other file.
-std::optional<std::string> MailFileText(FrmVandreth& w, const std::string& path) {
+std::optional<vb::MailTextRead> MailFileText(FrmVandreth& w, const std::string& path) {
   if (!IsMailFileName(path)) return std::nullopt;
-  return vb::MailText(vb::ReadBinaryFile(path), {.Sought = NamesAWeekTeam(w)});
+  return vb::MailText(vb::ReadBinaryFile(path), {.Sought = NamesAWeekTeam(w), .Limit = PicksFileLimit});
 }
 
+// A part refused unconverted leaves the buffer empty and counts as over the limit, whatever size it tells.
 long ReadPicksText(FrmVandreth& w, vb::PicksTextBuffer& buffer, const std::string& path) {
-  if (const auto text = MailFileText(w, path)) buffer.SetText(*text);
-  else buffer.LoadFile(path);
-  return buffer.Length();
+  const std::optional<vb::MailTextRead> mail = MailFileText(w, path);
+  if (!mail) {
+    buffer.LoadFile(path);
+    return buffer.Length();
+  }
+  buffer.SetText(mail->Text);
+  return mail->RefusedSize > 0 ? std::max(mail->RefusedSize, PicksFileLimit + 1) : buffer.Length();
 }
 
 }  // namespace
