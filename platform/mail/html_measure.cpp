@@ -11,6 +11,8 @@
 namespace vb {
 namespace {
 
+// Each bound alone costs the converter some tenths of a second at the most: a megabyte of text, 20,000 block tags,
+// or 2,000,000 steps of nesting (2,000 elements left open one in another) or of images (2,000 in one block).
 constexpr std::size_t MostBytes = 1 << 20;
 constexpr std::size_t MostTags = 20'000;
 constexpr std::size_t MostWork = 2'000'000;
