@@ -218,8 +218,7 @@ private:
     if (reading_.empty()) return;
     const std::string path = dropped_ ? reading_ : PathInFolder(f_->File1.Path(), reading_);
     if (!vb::FileExists(path)) return;
-    LoadPicksFile(w_, path);
-    if (w_.RhTxBx.Length() > PicksFileLimit) return SkipOverlong();
+    if (LoadPicksFile(w_, path) > PicksFileLimit) return SkipOverlong();
     // A file whose player has no column is not read into anybody's.
     const int col = ColumnOf(reading_);
     if (col < 0) return;

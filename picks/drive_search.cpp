@@ -15,7 +15,6 @@
 #include "picks/picks_files_window.h"
 #include "picks/picks_help_list.h"
 #include "picks/picks_import.h"
-#include "picks/picks_parser.h"
 #include "picks/players_menu_picks.h"
 #include "picks/single_file_load.h"
 #include "store/season_players.h"
@@ -131,7 +130,7 @@ private:
   // A copy never goes onto its own source, and the source goes only once the copy is whole.
   void MoveFile(const std::string& folder, const std::string& name) {
     const std::string source = PathInFolder(folder, name);
-    if (PicksFileSize(w_, source) > PicksFileLimit) return;
+    if (!PicksFileFits(w_, source)) return;
     if (!players_.count(vb::LCase(PlayerOfFileName(name)))) return;
     const std::string target = PathInFolder(PicksFolder(), name);
     if (SamePath(source, target)) return;

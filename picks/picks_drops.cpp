@@ -104,12 +104,12 @@ public:
 private:
   void Load() {
     if (!vb::FileExists(path_)) return CleanUp();
-    LoadPicksFile(w_, path_);
-    if (w_.RhTxBx.Length() > PicksFileLimit) {
+    const long length = LoadPicksFile(w_, path_);
+    if (length > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);
       w_.PicksListDrag = 0;
-      vb::MsgBox(PicksFileSizeMessage(w_.RhTxBx.Length()), NoticeButtons, ProductTitle);
+      vb::MsgBox(PicksFileSizeMessage(length), NoticeButtons, ProductTitle);
       return;
     }
     w_.PicksListDrag = 0;

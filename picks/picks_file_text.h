@@ -1,7 +1,7 @@
 #pragma once
-// A picks file's text as the player wrote it, into the picks text buffer: the one way every loader reads a file.
+// A picks file's text as the player wrote it, into the picks text buffer: the one way every loader reads a file,
+// and the one measure of its length that every step applies the picks file limit to.
 
-#include <cstdint>
 #include <string>
 
 namespace vd {
@@ -10,10 +10,14 @@ class FrmVandreth;
 
 // Into the main window's picks text buffer RhTxBx: a ".eml" file (ignoring case) that is a mail message gives the
 // text its reader sees in the part that holds the picks (the first naming a team of the shown week), without its
-// header lines; any other file is read as plain text. Errors: those of reading the file, and 321 for a damaged mail.
-void LoadPicksFile(FrmVandreth& w, const std::string& path);
-// What the picks file limit is measured on without reading the file into the buffer: a mail message's text length,
-// else the file's size in bytes (a damaged mail too, since it is refused only when read).
-std::int64_t PicksFileSize(FrmVandreth& w, const std::string& path);
+// header lines; any other file is read as plain text. Returns the text's length as PicksFileLimit counts it: in
+// characters, each line break as CR LF (two), as the buffer holds it. An HTML part that its shape shows over the
+// limit, or too costly to convert, is not converted: the buffer is left empty and the size returned is over the
+// limit (the characters counted in it, or its bytes). Errors: those of reading the file, and 321 for a damaged mail.
+long LoadPicksFile(FrmVandreth& w, const std::string& path);
+// Whether LoadPicksFile would give the file a length within PicksFileLimit, told without touching RhTxBx; a file
+// whose size alone rules that out is not read. A file that cannot be read (a damaged mail, one without permission)
+// goes by its size in bytes: reading it later says what is wrong.
+bool PicksFileFits(FrmVandreth& w, const std::string& path);
 
 }  // namespace vd

@@ -100,12 +100,12 @@ private:
       Fail();
       return false;
     }
-    LoadPicksFile(w_, PicksFolder() + "/" + files.front());
-    if (text_.Length() <= PicksFileLimit) return true;
+    const long length = LoadPicksFile(w_, PicksFolder() + "/" + files.front());
+    if (length <= PicksFileLimit) return true;
     vb::Screen.SetMousePointer(vb::vbDefault);
     EnableWindows(true);
     g_.SetRedraw(true);
-    vb::MsgBox(PicksFileSizeMessage(text_.Length()), NoticeButtons, ProductTitle);
+    vb::MsgBox(PicksFileSizeMessage(length), NoticeButtons, ProductTitle);
     return false;
   }
 

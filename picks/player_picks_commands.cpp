@@ -103,11 +103,11 @@ private:
     }
     const std::string path = PathInFolder(f_.Dir1.Path(), name);
     if (!vb::FileExists(path)) return QuietWayOut();
-    LoadPicksFile(w_, path);
-    if (w_.RhTxBx.Length() > PicksFileLimit) {
+    const long length = LoadPicksFile(w_, path);
+    if (length > PicksFileLimit) {
       vb::Screen.SetMousePointer(vb::vbDefault);
       w_.SetEnabled(true);
-      vb::MsgBox(PicksFileSizeMessage(w_.RhTxBx.Length()), NoticeButtons, ProductTitle);
+      vb::MsgBox(PicksFileSizeMessage(length), NoticeButtons, ProductTitle);
       return;
     }
     ReadFor(f_.CmbPlayers.Text());

@@ -1,5 +1,7 @@
 #include "platform/mail/html_text.h"
 
+#include <utility>
+
 #include "platform/text/errors.h"
 
 namespace vb {
@@ -9,7 +11,7 @@ HtmlText* current = nullptr;
 
 }  // namespace
 
-void SetHtmlText(HtmlText* converter) { current = converter; }
+HtmlText* SetHtmlText(HtmlText* converter) { return std::exchange(current, converter); }
 
 std::string HtmlPlainText(std::string_view html) {
   if (!current) Raise(ErrInvalidCall);

@@ -14,7 +14,8 @@ public:
   virtual std::string PlainText(std::string_view html) = 0;
 };
 
-void SetHtmlText(HtmlText* converter);
+// Returns the converter installed before.
+HtmlText* SetHtmlText(HtmlText* converter);
 // The installed converter's text. Without one raises 5 (Invalid procedure call or argument).
 std::string HtmlPlainText(std::string_view html);
 

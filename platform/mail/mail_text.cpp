@@ -1,9 +1,11 @@
 #include "platform/mail/mail_text.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "platform/mail/gmime_handles.h"
+#include "platform/mail/html_measure.h"
 #include "platform/mail/html_text.h"
 #include "platform/text/errors.h"
 #include "platform/text/text_file.h"
@@ -83,34 +85,47 @@ void CollectTextParts(GMimeObject* object, const char* subtype, std::vector<GMim
     parts.push_back(GMIME_TEXT_PART(object));
 }
 
-// The text a reader sees in the part; nothing when it holds only blanks.
-std::optional<std::string> ShownText(GMimeTextPart* part, bool html) {
-  std::string text = TextOf(part);
-  if (html) text = HtmlPlainText(text);
-  if (IsBlank(text)) return std::nullopt;
-  return text;
+// An HTML part's text, or its refusal when its shape tells that the text passes the limit or that the
+// conversion would take long.
+MailTextRead HtmlRead(const std::string& html, long limit) {
+  const HtmlShape shape = ShapeOf(html);
+  if (shape.ShownAtLeast > limit) return {"", shape.ShownAtLeast};
+  constexpr std::size_t most = std::numeric_limits<long>::max();
+  if (!ConvertsQuickly(shape)) return {"", static_cast<long>(std::min(shape.Bytes, most))};
+  return {HtmlPlainText(html)};
+}
+
+// What the reader sees in the part; nothing when it holds only blanks.
+std::optional<MailTextRead> ShownText(GMimeTextPart* part, bool html, long limit) {
+  MailTextRead read = html ? HtmlRead(TextOf(part), limit) : MailTextRead{TextOf(part)};
+  if (read.RefusedSize == 0 && IsBlank(read.Text)) return std::nullopt;
+  return read;
+}
+
+bool Sought(const MailTextRead& read, const MailReading& reading) {
+  return !reading.Sought || (read.RefusedSize == 0 && reading.Sought(read.Text));
 }
 
 // The plain parts come before the HTML ones; without a part sought the first with text is taken at once, so
 // that no HTML is converted in vain.
-std::string ChosenText(GMimeObject* body, const MailReading& reading) {
-  std::optional<std::string> first;
+MailTextRead ChosenText(GMimeObject* body, const MailReading& reading) {
+  std::optional<MailTextRead> first;
   for (const bool html : {false, true}) {
     std::vector<GMimeTextPart*> parts;
     CollectTextParts(body, html ? "html" : "plain", parts);
     for (GMimeTextPart* part : parts) {
-      std::optional<std::string> text = ShownText(part, html);
-      if (!text) continue;
-      if (!reading.Sought || reading.Sought(*text)) return std::move(*text);
-      if (!first) first = std::move(text);
+      std::optional<MailTextRead> read = ShownText(part, html, reading.Limit);
+      if (!read) continue;
+      if (Sought(*read, reading)) return std::move(*read);
+      if (!first) first = std::move(read);
     }
   }
-  return first.value_or(std::string());
+  return first.value_or(MailTextRead{});
 }
 
 }  // namespace
 
-std::optional<std::string> MailText(std::string_view bytes, const MailReading& reading) {
+std::optional<MailTextRead> MailText(std::string_view bytes, const MailReading& reading) {
   gmime::Start();
   Owned<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.data(), bytes.size()));
   Owned<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
@@ -125,7 +140,7 @@ std::optional<std::string> MailText(std::string_view bytes, const MailReading& r
     return std::nullopt;
   if (Damaged(report)) Raise(ErrInvalidFileFormat);
   GMimeObject* body = g_mime_message_get_mime_part(message.get());
-  if (!body) return std::string();
+  if (!body) return MailTextRead{};
   return ChosenText(body, reading);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/menu_design.h"
 #include "app/options_window.h"
@@ -18,6 +19,10 @@ namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+using vb::test::MailBody;
+using vb::test::MailBytes;
+using vb::test::MailEncoding;
 
 class DriveSearchTest : public PicksWindowTest {
 protected:
@@ -76,6 +81,80 @@ TEST_F(DriveSearchTest, MeasuresASavedMailByItsText) {
   EXPECT_FALSE(fs::exists(ann));
   EXPECT_TRUE(fs::exists(bob)) << "a text of 3,074 characters stays";
 }
+
+// "Detroit 5" and lines of x up to `bytes` bytes with `breaks` line feeds: the loaders count each as CR LF.
+std::string LfText(std::size_t bytes, std::size_t breaks) {
+  std::string text = "Detroit 5\n";
+  while (--breaks > 0) text += "xxxxxxxxxxxxxxxx\n";
+  return text + std::string(bytes - text.size(), 'x');
+}
+
+// "Detroit 5" and accented letters up to `characters` characters, each letter two bytes.
+std::string AccentedText(std::size_t characters) {
+  std::string text = "Detroit 5 ";
+  while (text.size() < characters + (text.size() - 10) / 2) text += "\u00e9";
+  return text;
+}
+
+std::string LfMail(MailBody body) {
+  body.Encoding = MailEncoding::Base64;  // keeps the line feeds as they were written
+  return MailBytes({.Bodies = {std::move(body)}});
+}
+
+struct MeasureCase {
+  const char* name;
+  const char* file;
+  std::function<std::string()> bytes;
+  // The picks text's length as the loaders count it.
+  long length;
+};
+
+const MeasureCase MeasureCases[] = {
+    {"LfTextAtTheLimit", "Ann.txt", [] { return LfText(2904, 169); }, 3073},
+    {"LfTextOverTheLimit", "Ann.txt", [] { return LfText(2904, 170); }, 3074},
+    {"AccentedTextAtTheLimit", "Ann.txt", [] { return AccentedText(3073); }, 3073},
+    {"AccentedTextOverTheLimit", "Ann.txt", [] { return AccentedText(3074); }, 3074},
+    {"MailWithLfBodyAtTheLimit", "Ann.eml", [] { return LfMail({.Text = LfText(2904, 169)}); }, 3073},
+    {"MailWithLfBodyOverTheLimit", "Ann.eml", [] { return LfMail({.Text = LfText(2904, 170)}); }, 3074},
+    // The mail's body ends in the line break that the mail program adds.
+    {"MailOfAccentedLetters", "Ann.eml", [] { return MailBytes({.Bodies = {{.Text = AccentedText(3071)}}}); }, 3073},
+    {"NoteBesideAnOverlongAttachment", "Ann.eml",
+     [] {
+       return MailBytes({.Bodies = {{.Text = "Picks attached. Good luck!"}},
+                         .Attachments = {{.Text = LfText(2904, 170), .Encoding = MailEncoding::Base64,
+                                          .FileName = "picks.txt"}}});
+     },
+     3074},
+};
+
+// One measure for every step: the search moves exactly the files that the loaders then read.
+class MeasuredAlike : public DriveSearchTest, public ::testing::WithParamInterface<MeasureCase> {
+protected:
+  void SetUp() override {
+    DriveSearchTest::SetUp();
+    fs::remove(fs::path(PicksFolderPath()) / "Ann.eml");
+  }
+  bool Fits() const { return GetParam().length <= 3073; }
+};
+
+TEST_P(MeasuredAlike, TheSearchMovesWhatTheLoadersRead) {
+  const fs::path found = Home(std::string("A/") + GetParam().file, GetParam().bytes());
+  Search(2);
+  EXPECT_EQ(InPicks(GetParam().file), Fits());
+  EXPECT_EQ(fs::exists(found), !Fits());
+}
+
+TEST_P(MeasuredAlike, GetPicksRefusesWhatTheSearchLeaves) {
+  WritePicksFile(GetParam().file, GetParam().bytes());
+  if (!Fits())
+    host.ExpectMsgBox("File size: " + std::to_string(GetParam().length) + " Bytes.\nPlayer picks files cannot be over",
+                      vb::vbOK, "Vandreth");
+  ParseFile("Ann");
+  EXPECT_EQ(Pick("Ann", 1), Fits() ? "Detroit 5" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(PicksFiles, MeasuredAlike, ::testing::ValuesIn(MeasureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DriveSearchTest, ReplacesASameNameFileLeavesThePicksFolderAndArrivesWritable) {
   const fs::path bob = Home("A/Bob.txt", "Miami 9");

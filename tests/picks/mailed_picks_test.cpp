@@ -14,6 +14,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/batch_fixture.h"
+#include "tests/support/counted_html.h"
 #include "tests/support/saved_mails.h"
 
 namespace vd::test {
@@ -89,20 +90,31 @@ std::string NoteBesideAttachedPicks() {
                     .Attachments = {{.Text = MailedPicks, .FileName = "picks.txt"}}});
 }
 
+// Three megabytes of HTML with the picks at its top: a text that passes the limit before it is converted.
+std::string LargeHtmlMail() {
+  std::string html = "<html><body><p>Detroit 6 Miami 9</p>\r\n";
+  for (int i = 0; i < 60000; ++i) html += "<p>Good luck to everyone in the office pool!</p>\r\n";
+  return PlainMail({.Subtype = "html", .Text = html + "</body></html>", .Encoding = MailEncoding::Base64});
+}
+
 enum class Outcome { Read, TooLong, Damaged };
 
 struct MailCase {
   const char* name;
   std::function<std::string()> file;
   Outcome outcome = Outcome::Read;
+  // The HTML parts the reading converts.
+  int conversions = 0;
+  // The size the message tells of a text over the limit.
+  long size = 0;
 };
 
 const MailCase Cases[] = {
     {"PlainUtf8", [] { return PlainMail({.Text = MailedPicks}); }},
     {"QuotedPrintable", QuotedPrintableMail},
     {"Base64", [] { return PlainMail({.Text = MailedPicks, .Encoding = MailEncoding::Base64}); }},
-    {"HtmlTableBesideABlankTextPart", HtmlTableMail},
-    {"HtmlOnly", HtmlOnlyMail},
+    {"HtmlTableBesideABlankTextPart", HtmlTableMail, Outcome::Read, 1},
+    {"HtmlOnly", HtmlOnlyMail, Outcome::Read, 1},
     {"Latin1",
      [] { return PlainMail({.Text = MailedPicks, .Charset = "iso-8859-1", .Encoding = MailEncoding::QuotedPrintable}); }},
     {"Forwarded", [] { return vb::test::ForwardedMailBytes(PlainMail({.Text = MailedPicks})); }},
@@ -110,7 +122,9 @@ const MailCase Cases[] = {
     {"ForwardedBelowANote",
      [] { return vb::test::ForwardedMailBytes(PlainMail({.Text = MailedPicks}), ForwardingNote); }},
     {"EightKilobytesOfHeaderLines", [] { return PlainMail({.Text = PicksOfLength(500)}, 8192); }},
-    {"BodyOver3073Characters", [] { return PlainMail({.Text = PicksOfLength(3200)}); }, Outcome::TooLong},
+    {"BodyOver3073Characters", [] { return PlainMail({.Text = PicksOfLength(3200)}); }, Outcome::TooLong, 0, 3200},
+    // Told by the characters that show, blanks left out: "Detroit6Miami9" and 34 in each paragraph.
+    {"LargeHtmlOnly", LargeHtmlMail, Outcome::TooLong, 0, 14 + 34 * 60000},
     {"PlainTextNamedEml", [] { return MailedPicks; }},
     {"CutShort", CutShortMail, Outcome::Damaged},
 };
@@ -123,9 +137,11 @@ const char* WayName(Way way) {
 }
 
 // What each way tells of a file it cannot read; "" for a way that tells nothing.
-std::string Message(Outcome outcome, Way way) {
-  if (outcome == Outcome::TooLong)
-    return way == Way::Batch ? "" : "File size: 3200 Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).";
+std::string Message(const MailCase& mail, Way way) {
+  if (mail.outcome == Outcome::TooLong)
+    return way == Way::Batch ? ""
+                             : "File size: " + std::to_string(mail.size) +
+                                   " Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).";
   switch (way) {
     case Way::GetPicks: return "Unable to load picks for ANN";
     case Way::Batch: return "Vandreth has encountered an error with this player file:  'Ann.eml' (321)";
@@ -162,6 +178,8 @@ protected:
       case Way::Dropped: DropOnGrid({"Ann.eml"}); break;
     }
   }
+
+  vb::test::CountedHtmlText html;
 };
 
 class MailedPicksFile : public MailedPicksTest, public ::testing::WithParamInterface<std::tuple<MailCase, Way>> {};
@@ -171,7 +189,8 @@ TEST_P(MailedPicksFile, GivesThePicksOfItsBodyOrAClearResultAndNothingWritten) {
   WritePicksFile("Ann.eml", mail.file());
   w.FlexGrid.SetTextMatrix(GameRowOf(1), ColumnOf("Ann"), "Chicago                 2");
   w.SetWeekDirty(0);
-  Read(way, mail.outcome == Outcome::Read ? "" : Message(mail.outcome, way));
+  Read(way, mail.outcome == Outcome::Read ? "" : Message(mail, way));
+  EXPECT_EQ(html.Conversions(), mail.conversions);
   if (mail.outcome != Outcome::Read) {
     EXPECT_EQ(Pick("Ann", 1), "Chicago 2") << "the column is left as it was";
     EXPECT_EQ(Pick("Ann", 2), "");

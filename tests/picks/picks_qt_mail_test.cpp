@@ -6,6 +6,7 @@
 
 #include "platform/forms/constants.h"
 #include "tests/picks/picks_window_fixture.h"
+#include "tests/support/counted_html.h"
 #include "tests/support/real_input.h"
 #include "tests/support/saved_mails.h"
 
@@ -25,6 +26,8 @@ protected:
     ASSERT_EQ(Chosen(), "Ann");
     vb::test::ClickWidget(f.CmdFile(GetPicksButton));
   }
+
+  vb::test::CountedHtmlText html;
 };
 
 TEST_F(QtMailedPicks, TheClickedGetPicksReadsThePicksAttachedBesideANote) {
@@ -35,6 +38,18 @@ TEST_F(QtMailedPicks, TheClickedGetPicksReadsThePicksAttachedBesideANote) {
   EXPECT_EQ(Pick("Ann", 1), "Detroit 6");
   EXPECT_EQ(Pick("Ann", 2), "Miami 9");
   EXPECT_EQ(Guess("Ann"), "45");
+}
+
+// A megabyte of picks and wishes in an HTML-only mail: the size message at once, the HTML never converted.
+TEST_F(QtMailedPicks, TheClickedGetPicksRefusesALargeHtmlMailUnconverted) {
+  std::string body = "<div>Detroit 6</div>";
+  while (body.size() < 1'000'000) body += "<div>Miami 9 and good luck to all of you</div>";
+  WritePicksFile("Ann.eml", vb::test::MailBytes({.Bodies = {{.Subtype = "html", .Text = body}}}));
+  w.FlexGrid.SetTextMatrix(GameRowOf(1), ColumnOf("Ann"), "Chicago                 2");
+  host.ExpectMsgBox(" Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).", vb::vbOK, "Vandreth");
+  GetPicksClicked("Ann.eml");
+  EXPECT_EQ(html.Conversions(), 0);
+  EXPECT_EQ(Pick("Ann", 1), "Chicago 2");
 }
 
 }  // namespace

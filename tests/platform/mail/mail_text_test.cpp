@@ -8,6 +8,7 @@
 
 #include "platform/qt/html_plain_text.h"
 #include "platform/text/errors.h"
+#include "tests/support/counted_html.h"
 #include "tests/support/error_of.h"
 #include "tests/support/saved_mails.h"
 
@@ -20,6 +21,14 @@ using test::MailEncoding;
 using test::SavedMail;
 
 const std::string Picks = "Detroit 6\r\nMiami 9\r\nKansas City 7\r\nTie breaker [45]\r\n";
+
+// The text read, none refused; nullopt for bytes that are no mail.
+std::optional<std::string> TextRead(std::string_view bytes, const MailReading& reading = {}) {
+  const std::optional<MailTextRead> read = MailText(bytes, reading);
+  if (!read) return std::nullopt;
+  EXPECT_EQ(read->RefusedSize, 0);
+  return read->Text;
+}
 
 struct TextCase {
   const char* name;
@@ -36,7 +45,7 @@ protected:
 
 TEST_P(MailTextOf, IsTheFirstTextPartDecodedWithoutTheHeaderLines) {
   const std::string bytes = GetParam().bytes();
-  const std::optional<std::string> text = MailText(bytes);
+  const std::optional<std::string> text = TextRead(bytes);
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, GetParam().expected);
 }
@@ -101,7 +110,7 @@ class MailTextSought : public MailTextOf {};
 
 TEST_P(MailTextSought, IsTheFirstPartTheReaderSeeksElseTheFirstWithText) {
   const std::string bytes = GetParam().bytes();
-  const std::optional<std::string> text = MailText(bytes, {.Sought = NamesDetroit});
+  const std::optional<std::string> text = TextRead(bytes, {.Sought = NamesDetroit});
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(*text, GetParam().expected);
 }
@@ -125,17 +134,73 @@ INSTANTIATE_TEST_SUITE_P(
                  "Miami 9"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// "Detroit 6" and a thousand wishes of 13 characters that show: 13,008 in all.
+std::string LongHtml() {
+  std::string html = "<p>Detroit 6</p>";
+  for (int i = 0; i < 1000; ++i) html += "<p>Good luck to all</p>";
+  return html;
+}
+
+// Short in its text, but three thousand blocks deep.
+std::string DeepHtml() {
+  std::string html = "Detroit 6";
+  for (int i = 0; i < 3000; ++i) html += "<div>";
+  return html;
+}
+
+MailBody Base64Html(const std::string& html) {
+  return {.Subtype = "html", .Text = html, .Encoding = MailEncoding::Base64};
+}
+
+using MailHtmlRefusal = MailTextOf;
+
+TEST_F(MailHtmlRefusal, AnHtmlTextOverTheLimitIsToldByItsShownCharactersUnconverted) {
+  const std::string bytes = MailBytes({.Bodies = {Base64Html(LongHtml())}});
+  test::CountedHtmlText counted;
+  const std::optional<MailTextRead> refused = MailText(bytes, {.Limit = 3073});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->RefusedSize, 13008);
+  EXPECT_EQ(refused->Text, "");
+  EXPECT_EQ(counted.Conversions(), 0);
+  const std::optional<MailTextRead> read = MailText(bytes, {.Limit = 13008});
+  EXPECT_EQ(read->RefusedSize, 0);
+  EXPECT_EQ(read->Text.substr(0, 11), "Detroit 6\nG");
+  EXPECT_EQ(counted.Conversions(), 1);
+}
+
+TEST_F(MailHtmlRefusal, AnHtmlPartThatWouldConvertSlowlyIsToldByItsBytesUnconverted) {
+  const std::string html = DeepHtml();
+  const std::string bytes = MailBytes({.Bodies = {Base64Html(html)}});
+  test::CountedHtmlText counted;
+  const std::optional<MailTextRead> refused = MailText(bytes, {.Limit = 3073});
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->RefusedSize, static_cast<long>(html.size()));
+  EXPECT_EQ(counted.Conversions(), 0);
+}
+
+TEST_F(MailHtmlRefusal, ARefusedPartGivesWayToALaterOneSought) {
+  const std::string bytes =
+      MailBytes({.Bodies = {{.Subtype = "html", .Text = DeepHtml()}},
+                 .Attachments = {{.Subtype = "html", .Text = "<p>Detroit 6</p>", .FileName = "picks.html"}}});
+  test::CountedHtmlText counted;
+  const std::optional<MailTextRead> sought = MailText(bytes, {.Sought = NamesDetroit, .Limit = 3073});
+  EXPECT_EQ(sought->RefusedSize, 0);
+  EXPECT_EQ(sought->Text, "Detroit 6");
+  EXPECT_EQ(counted.Conversions(), 1) << "the deep part is not converted to be searched";
+  EXPECT_GT(MailText(bytes, {.Limit = 3073})->RefusedSize, 3073) << "where none is sought, the first is the one";
+}
+
 TEST(MailText, EightKilobytesOfHeaderLinesStayOut) {
   const std::string bytes = test::MailBytes({.Bodies = {{.Text = Picks}}, .HeaderBytes = 8192});
   ASSERT_GE(test::HeaderBlockLength(bytes), 8192u);
   ASSERT_NE(bytes.find("DKIM-Signature:"), std::string::npos);
-  EXPECT_EQ(MailText(bytes), Picks);
+  EXPECT_EQ(TextRead(bytes), Picks);
 }
 
 TEST(MailText, ATextThatIsNoMailIsLeftToBeReadAsItStands) {
   for (const char* text : {"", "Detroit 6\r\nMiami 9", "Picks: Detroit 6\r\nMiami 9 [45]\r\n",
                            "Subject: my picks\r\nDetroit 6\r\n\r\nMiami 9", "\x01\x02garbage\xff"})
-    EXPECT_EQ(MailText(text), std::nullopt) << text;
+    EXPECT_EQ(TextRead(text), std::nullopt) << text;
 }
 
 TEST(MailText, AMailCutShortOrAMultipartWithoutPartsIsDamaged) {
