@@ -1,5 +1,6 @@
 #include "platform/qt/form_face.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -33,6 +34,12 @@ Qt::WindowFlags WindowFlagsOf(const vb::Form& f) {
   }
   if (f.Topmost()) flags |= Qt::WindowStaysOnTopHint;
   return flags;
+}
+
+// A list's mouse events reach its viewport, not the list itself: the viewport is watched too.
+QWidget* SurfaceOf(const ControlFace& face) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(face.Widget());
+  return area ? area->viewport() : nullptr;
 }
 
 }  // namespace
@@ -88,6 +95,10 @@ void FormFace::AddFace(vb::Control& c) {
     face->KeyWidget()->installEventFilter(this);
     if (face->KeyWidget() != face->Widget()) face->Widget()->installEventFilter(this);
     face->Widget()->setMouseTracking(true);
+    if (QWidget* surface = SurfaceOf(*face)) {
+      surface->installEventFilter(this);
+      surface->setMouseTracking(true);
+    }
   }
   faces_[&c] = std::move(face);
 }
@@ -138,7 +149,7 @@ void FormFace::BuryFaces() {
 
 ControlFace* FormFace::FaceOfWidget(QObject* w) const {
   for (auto& [c, f] : faces_)
-    if (f->Widget() == w || f->KeyWidget() == w) return f.get();
+    if (f->Widget() == w || f->KeyWidget() == w || (f->Attached() && SurfaceOf(*f) == w)) return f.get();
   return nullptr;
 }
 
@@ -284,7 +295,7 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
       if (form_->ActiveControl() != &face->Model() && face->Model().CanFocus()) UserFocus(face->Model());
       return false;
     }
-    return MouseFromWidget(face, e);
+    return MouseFromWidget(face, watched, e);
   }, true);
 }
 
@@ -312,13 +323,17 @@ bool FormFace::PassedOn(QObject* receiver) const {
 
 // Widgets without a click signal of their own (labels, frames, pictures) click on release; every control hears a
 // right button press as MouseDown (pop-up menus open there).
-bool FormFace::MouseFromWidget(ControlFace* face, QEvent* e) {
+bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
   auto* me = dynamic_cast<QMouseEvent*>(e);
   if (!me) return false;
   vb::Control& c = face->Model();
-  float x = static_cast<float>(PixelsToTwipsX(static_cast<int>(me->position().x())));
-  float y = static_cast<float>(PixelsToTwipsY(static_cast<int>(me->position().y())));
+  // In the control's own pixels, also where the press reached its viewport.
+  QPoint at = me->position().toPoint();
+  if (auto* from = qobject_cast<QWidget*>(watched); from && from != face->Widget()) at = from->mapTo(face->Widget(), at);
+  float x = static_cast<float>(PixelsToTwipsX(at.x()));
+  float y = static_cast<float>(PixelsToTwipsY(at.y()));
   if (e->type() == QEvent::MouseMove) {
+    if (!FirstSightOf(*me)) return false;
     UserMouseMove(c, HeldButtons(me->buttons()), VbShift(me->modifiers()), x, y);
     return false;
   }
@@ -330,6 +345,14 @@ bool FormFace::MouseFromWidget(ControlFace* face, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
   if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
   return false;
+}
+
+// A move that a widget ignored reaches its parents as the same event: the control under the pointer had it.
+bool FormFace::FirstSightOf(const QMouseEvent& me) {
+  const SeenMove move{&me, me.timestamp(), me.globalPosition()};
+  if (move == lastMove_) return false;
+  lastMove_ = move;
+  return true;
 }
 
 // The surface's moves go to the window's MouseMove; the surface does nothing else with them.

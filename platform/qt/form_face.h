@@ -63,14 +63,22 @@ private:
   void BuryFaces();
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool PassedOn(QObject* receiver) const;
-  bool MouseFromWidget(ControlFace* face, QEvent* e);
+  bool MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e);
   bool PointerOverSurface(QMouseEvent* me);
+  bool FirstSightOf(const QMouseEvent& me);
 
   vb::Form* form_;
   QWidget* canvas_;
   std::unique_ptr<MenuBarFace> menus_;
   std::map<const vb::Control*, std::unique_ptr<ControlFace>> faces_;
   bool syncing_ = false;
+  struct SeenMove {
+    const QMouseEvent* event = nullptr;
+    quint64 timestamp = 0;
+    QPointF global;
+    bool operator==(const SeenMove&) const = default;
+  };
+  SeenMove lastMove_;
 };
 
 // The model's button mask of the buttons a mouse event reports held.

@@ -218,10 +218,31 @@ private:
   QPoint pressedAt_;
 };
 
+// A list view makes its first row current when it takes the focus without one; the platform's list does not, and
+// the model hears no click for the focus alone.
+class VbListWidget : public QListWidget {
+public:
+  using QListWidget::QListWidget;
+  std::function<void(const std::function<void()>&)> quietly;
+
+protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (quietly) quietly([&] { QListWidget::focusInEvent(e); });
+    else QListWidget::focusInEvent(e);
+  }
+};
+
 class ListBoxFace : public ControlFace {
 public:
-  ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
+  ListBoxFace(ListBox& c, QWidget* parent) : ControlFace(c, new VbListWidget(parent)), m_(c) {
     auto* w = List();
+    static_cast<VbListWidget*>(w)->quietly = [this](const std::function<void()>& focusIn) {
+      {
+        Guard g(*this);
+        focusIn();
+      }
+      PropertyChanged(Property::Selected);
+    };
     if (auto* files = dynamic_cast<FileListBox*>(&c)) new FileListDragDrop(*files, w);
     // The platform's list box cuts a long line at its edge rather than scrolling sideways.
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,9 @@
 // shown folder and closed by its title, the button following whether it runs; unavailable when it is missing.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QTest>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,6 +14,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/shell/window_titles.h"
+#include "tests/support/real_input.h"
 #include "tests/picks/picks_window_fixture.h"
 
 namespace vd::test {
@@ -69,6 +73,28 @@ TEST_F(ExplorerWindowButton, StartsTheBrowserInTheShownFolderAndWaitsForItToClos
   EXPECT_FALSE(Button().Enabled());
   MoveMouseOver(Window());
   EXPECT_TRUE(Button().Enabled()) << "the next move finds the browser closed";
+}
+
+// The real pointer moved over the file list or the folder list, whose viewports take the moves, does the same.
+TEST_F(ExplorerWindowButton, ARealMoveOverEitherListFindsTheBrowserClosed) {
+  CarryTheBrowser();
+  for (const char* list : {"File1", "Dir1"}) {
+    SCOPED_TRACE(list);
+    FrmFile& f = Open();
+    ASSERT_TRUE(vb::UserClick(Button()));
+    ASSERT_TRUE(PicksBrowserRuns(w));
+    WindowExist();
+    ASSERT_TRUE(WaitUntilTheBrowserEnds());
+    ASSERT_FALSE(Button().Enabled());
+    auto* area = qobject_cast<QAbstractScrollArea*>(vb::test::WidgetOf(list == std::string("File1")
+                                                                          ? static_cast<vb::Control&>(f.File1)
+                                                                          : static_cast<vb::Control&>(f.Dir1)));
+    ASSERT_NE(area, nullptr);
+    QTest::mouseMove(area->viewport(), QPoint(10, 10));
+    vb::test::RunEvents();
+    EXPECT_TRUE(Button().Enabled());
+    ASSERT_TRUE(vb::UserClick(f.CmdFile(CloseButton)));
+  }
 }
 
 TEST_F(ExplorerWindowButton, IsUnavailableWhenTheBrowserIsMissing) {

@@ -2,6 +2,7 @@
 // deletes with read-only files, the Delete key and the last file deleted.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <filesystem>
 
 #include "app/picks_chooser.h"
@@ -9,6 +10,7 @@
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "tests/support/real_input.h"
 #include "tests/picks/picks_window_fixture.h"
 
 namespace vd::test {
@@ -26,6 +28,24 @@ protected:
   bool Shown(const vb::Menu& item) const { return item.Visible(); }
   std::string Path(const std::string& name) const { return PicksFolderPath() + "/" + name; }
 };
+
+// On the real list, where its mouse events reach its viewport: a right press opens the pop-up over the files
+// selected and leaves them selected.
+TEST_F(PicksFileCommands, ARightPressOnTheRealListOpensThePopUpAndKeepsTheSelection) {
+  FrmFile& f = Open();
+  ClickFile("Ann.eml");
+  ClickFile("Bob.txt", vb::vbCtrlMask);
+  ASSERT_EQ(SelectedFiles(), 2);
+  host.ExpectPopupMenu("");
+  auto* list = qobject_cast<QListWidget*>(vb::test::WidgetOf(f.File1));
+  ASSERT_NE(list, nullptr);
+  const QPoint zed = list->viewport()->mapTo(list, list->visualItemRect(list->item(FileRow("Zed.txt"))).center());
+  vb::test::ClickWidget(f.File1, Qt::RightButton, zed);
+  host.Verify();
+  EXPECT_EQ(SelectedFiles(), 2);
+  EXPECT_TRUE(f.File1.Selected(FileRow("Ann.eml")));
+  EXPECT_TRUE(f.File1.Selected(FileRow("Bob.txt")));
+}
 
 TEST_F(PicksFileCommands, ThePopUpFollowsTheSelection) {
   FrmFile& f = Open();

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QWidget>
+
 #include "app/help_topics.h"
 #include "app/picks_chooser.h"
 #include "app/settings.h"
+#include "grid/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "tests/support/real_input.h"
@@ -51,6 +54,22 @@ TEST_F(PicksFilesWindow, AFileNamedAfterAPlayerChoosesHimAndAnotherLeavesTheChoi
   ClickFile("Zed.txt");
   EXPECT_EQ(Chosen(), "Ann");
   EXPECT_TRUE(GetPicksEnabled());
+}
+
+// Opened from a player's column, with no file selected, on the real widgets: the file list taking the focus is no
+// click on it, so no file is chosen and Get Picks stays off.
+TEST_F(PicksFilesWindow, TheListTakingTheFocusChoosesNoFile) {
+  w.FlexGrid.SetRow(FirstGameRow);
+  w.FlexGrid.SetCol(FirstPlayerColumn);
+  const std::string player = w.FlexGrid.TextMatrix(HeaderRow, FirstPlayerColumn);
+  FrmFile& f = Open();
+  vb::test::RunEvents();
+  vb::test::WidgetOf(f.File1)->setFocus(Qt::TabFocusReason);
+  vb::test::RunEvents();
+  EXPECT_EQ(Chosen(), player);
+  EXPECT_EQ(SelectedFiles(), 0);
+  EXPECT_EQ(f.File1.ListIndex(), -1);
+  EXPECT_FALSE(GetPicksEnabled());
 }
 
 TEST_F(PicksFilesWindow, TheSelectionFollowsTheFocusWhileOneFileIsSelected) {
