@@ -67,6 +67,11 @@ void WatchControl(C& c, EventLog& log, const Consumed& consumed) {
   c.LostFocus = [&log, name = c.Name()] { log.push_back(name + " LostFocus"); };
 }
 
+template <class... C>
+void WatchControls(EventLog& log, const Consumed& consumed, C&... controls) {
+  (WatchControl(controls, log, consumed), ...);
+}
+
 void WatchForm(Form& f, EventLog& log, const Consumed& consumed) {
   Watch(f, &f, f.Name(), log, consumed);
   f.Activate = [&log, name = f.Name()] { log.push_back(name + " Activate"); };
@@ -122,19 +127,8 @@ struct EventsWindow : Form {
     MnuExit.SetCaption("E&xit");
 
     WatchForm(*this, log, consumed);
-    WatchControl(TxtBox, log, consumed);
-    WatchControl(FraBox, log, consumed);
-    WatchControl(TxtInFrame, log, consumed);
-    WatchControl(PicBox, log, consumed);
-    WatchControl(TxtInPicture, log, consumed);
-    WatchControl(LstBox, log, consumed);
-    WatchControl(LstFiles, log, consumed);
-    WatchControl(CmbWeek, log, consumed);
-    WatchControl(Grid, log, consumed);
-    WatchControl(ChkBox, log, consumed);
-    WatchControl(OptA, log, consumed);
-    WatchControl(OptB, log, consumed);
-    WatchControl(CmdBox, log, consumed);
+    WatchControls(log, consumed, TxtBox, FraBox, TxtInFrame, PicBox, TxtInPicture, LstBox, LstFiles, CmbWeek, Grid, ChkBox,
+                  OptA, OptB, CmdBox);
     for (TextBox* t : {&TxtBox, &TxtInFrame, &TxtInPicture})
       t->Change = [&log, name = t->Name()] { log.push_back(name + " Change"); };
     CmbWeek.Change = [&log] { log.push_back("CmbWeek Change"); };
