@@ -58,12 +58,13 @@ void TypeInto(ComboBox& c, int ascii) {
   }
 }
 
-// What a control does with a character nobody swallowed.
-void DefaultKeyAction(Control* target, int ascii) {
+// What a control does with a character nobody swallowed. A button pressed by Space whose KeyDown a handler took
+// never went down, so it toggles or clicks nothing.
+void DefaultKeyAction(Control* target, int ascii, bool keyTaken) {
   if (!target) return;
   if (auto* t = dynamic_cast<TextBox*>(target)) return TypeInto(*t, ascii);
   if (auto* c = dynamic_cast<ComboBox*>(target)) return TypeInto(*c, ascii);
-  if (ascii != vbKeySpace) return;
+  if (ascii != vbKeySpace || keyTaken) return;
   if (auto* b = dynamic_cast<CheckBox*>(target)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(target)) o->SetValue(true);
   else if (auto* cb = dynamic_cast<CommandButton*>(target)) cb->RaiseClick();
@@ -116,11 +117,11 @@ void Raise(const Event& e, Args&... args) {
 }
 
 // A handler that unloads the window ends the key there: the rest of it has nowhere to go.
-void KeyPressPath(Form& form, Control* target, int ascii) {
+void KeyPressPath(Form& form, Control* target, int ascii, bool keyTaken = false) {
   if (form.KeyPreview()) Raise(form.KeyPress, ascii);
   if (ascii && target && form.Loaded())
     if (auto* ev = EventsOf(*target)) Raise(ev->KeyPress, ascii);
-  if (ascii && form.Loaded()) DefaultKeyAction(target, ascii);
+  if (ascii && form.Loaded()) DefaultKeyAction(target, ascii, keyTaken);
 }
 
 // A button, check box or option whose MouseDown handler moved the focus elsewhere lets go of the mouse, so the
@@ -150,7 +151,7 @@ bool KeyPath(Form& form, Control* target, int keyCode, int shift, int character)
   if (!form.Loaded()) return true;
   bool used = down == 0 && keyCode != 0;
   if (down && DefaultKeyDownAction(target, down, shift)) used = true;
-  if (character && form.Loaded()) KeyPressPath(form, target, character);
+  if (character && form.Loaded()) KeyPressPath(form, target, character, used);
   if (!form.Loaded()) return true;
   int up = keyCode;
   if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
@@ -168,6 +169,12 @@ bool UserCanReach(const Form& form) {
 
 bool UserCanReach(const Control& control) {
   return control.EffectivelyEnabled() && control.EffectivelyVisible() && UserCanReach(control.Parent());
+}
+
+bool UserActivate(Form& form) {
+  if (!UserCanReach(form)) return false;
+  Activate(form);
+  return true;
 }
 
 bool UserFocus(Control& control) {

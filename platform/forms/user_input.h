@@ -55,6 +55,9 @@ bool UserClickRow(ListBox& list, int row, int shift = 0);
 bool UserSelectTab(TabStrip& tabs, int index);
 // Opens the item's menus from the bar down (each title raises Click) and chooses the item.
 bool UserChoose(Menu& item);
+// The user brings the window to the front (a click on it, the window manager's switch): Activate, the window left
+// hearing Deactivate first. False when the user cannot reach it.
+bool UserActivate(Form& form);
 // Closes the window from its title bar: QueryUnload with vbFormControlMenu, then Unload.
 bool UserClose(Form& form);
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/forms/menu.h"
@@ -276,6 +277,7 @@ void FormFace::keyPressEvent(QKeyEvent* e) {
 }
 
 bool FormFace::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { TakeActivation(); });
   if (form_ && !isEnabled() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
     Guarded(form_, [&] { UserKey(*form_, vbKeyEscape, 0, 0); });
     return true;
@@ -345,6 +347,14 @@ bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
   if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
   return false;
+}
+
+// The window system brought the window to the front: the model's window hears Activate, as the platform's does.
+// Only once the window system has settled on it, since the model's own requests to activate a window arrive
+// afterwards and two such requests in flight would otherwise hand the front back and forth.
+void FormFace::TakeActivation() {
+  if (!form_ || QApplication::activeWindow() != this || Form::ActiveForm() == form_ || !form_->Visible()) return;
+  Guarded(form_, [&] { UserActivate(*form_); });
 }
 
 // A move that a widget ignored reaches its parents as the same event: the control under the pointer had it.

@@ -66,6 +66,7 @@ private:
   bool MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e);
   bool PointerOverSurface(QMouseEvent* me);
   bool FirstSightOf(const QMouseEvent& me);
+  void TakeActivation();
 
   vb::Form* form_;
   QWidget* canvas_;

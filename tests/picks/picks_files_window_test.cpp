@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QTest>
 #include <QWidget>
 
 #include "app/help_topics.h"
@@ -13,6 +14,7 @@
 #include "grid/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/form_face.h"
 #include "tests/support/real_input.h"
 #include "tests/picks/picks_window_fixture.h"
 
@@ -70,6 +72,26 @@ TEST_F(PicksFilesWindow, TheListTakingTheFocusChoosesNoFile) {
   EXPECT_EQ(SelectedFiles(), 0);
   EXPECT_EQ(f.File1.ListIndex(), -1);
   EXPECT_FALSE(GetPicksEnabled());
+}
+
+// Back from the main window to the picks window by the window system, as the user switches: its activation runs
+// and chooses the player of the grid's column.
+TEST_F(PicksFilesWindow, SwitchingBackToItFromTheMainWindowRunsItsActivation) {
+  w.FlexGrid.SetRow(FirstGameRow);
+  w.FlexGrid.SetCol(VisitorColumn);
+  FrmFile& f = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vb::qt::FormFace::Find(f), 2000));
+  ASSERT_EQ(Chosen(), "");
+  vb::qt::FormFace::Find(w)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vb::qt::FormFace::Find(w), 2000));
+  vb::test::RunEvents();
+  EXPECT_EQ(vb::Form::ActiveForm(), &w);
+  w.FlexGrid.SetCol(FirstPlayerColumn);
+  vb::qt::FormFace::Find(f)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(vb::qt::FormFace::Find(f), 2000));
+  vb::test::RunEvents();
+  EXPECT_EQ(vb::Form::ActiveForm(), &f);
+  EXPECT_EQ(Chosen(), w.FlexGrid.TextMatrix(HeaderRow, FirstPlayerColumn));
 }
 
 TEST_F(PicksFilesWindow, TheSelectionFollowsTheFocusWhileOneFileIsSelected) {
