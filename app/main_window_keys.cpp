@@ -32,6 +32,11 @@ std::string_view SearchTargetOf(int KeyCode) {
 }
 
 void MainWindowKeyDown(FrmVandreth& w, int& KeyCode) {
+  // Tab would take the keyboard from an open editor and leave it open, deaf to its keys.
+  if (KeyCode == vb::vbKeyTab) {
+    if (EditorOpen(w)) KeyCode = 0;
+    return;
+  }
   const bool busy = BusyFlag(w);
   if (KeyCode == vb::vbKeyF1) {
     if (!busy) w.MnuAbout_Click(0);

@@ -241,6 +241,13 @@ bool UserKey(Form& form, int keyCode, int shift, int character, bool* taken) {
   return true;
 }
 
+bool UserTabKey(Form& form, int shift) {
+  if (!UserCanReach(form) || !form.KeyPreview()) return false;
+  int key = vbKeyTab;
+  Raise(form.KeyDown, key, shift);
+  return key == 0;
+}
+
 bool UserKey(Control& control, int keyCode, int shift) {
   if (!UserFocus(control)) return false;
   return UserKey(control.Parent(), keyCode, shift);

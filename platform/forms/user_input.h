@@ -42,6 +42,9 @@ bool UserKey(Form& form, int keyCode, int shift = 0);
 // `taken` (when given) tells whether the key was used up: a handler set KeyCode to 0, a dialog button took it, or
 // the control acted on it itself (a list moved its focus); a face's widget then does not act on it again.
 bool UserKey(Form& form, int keyCode, int shift, int character, bool* taken = nullptr);
+// Tab (Shift+Tab with the Shift mask) moves the focus and reaches no control; a window with its key preview on
+// hears it first and keeps the focus where it is by setting KeyCode to 0. True when the window kept it.
+bool UserTabKey(Form& form, int shift);
 // Focuses the control, then presses the key.
 bool UserKey(Control& control, int keyCode, int shift = 0);
 // Types text into the focused text box or editable combo box, character by character through KeyPress.

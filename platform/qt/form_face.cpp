@@ -302,10 +302,11 @@ bool FormFace::eventFilter(QObject* watched, QEvent* e) {
 }
 
 // Characters go through the model, which edits the text; other keys reach the model and then the widget
-// (arrows move the caret there). Tab is left to Qt's focus chain. A handler that unloaded the window, or the
-// control, leaves a widget cut off that takes the key no further.
+// (arrows move the caret there). Tab is left to Qt's focus chain unless the window keeps it. A handler that
+// unloaded the window, or the control, leaves a widget cut off that takes the key no further.
 bool FormFace::KeyFromWidget(ControlFace* face, QKeyEvent* e) {
-  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+  if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+    return UserTabKey(*form_, e->key() == Qt::Key_Backtab ? vbShiftMask : VbShift(e->modifiers()));
   if (IsBareModifier(e->key())) return false;
   int ch = TypedCharacter(*e);
   if (form_->ActiveControl() != &face->Model()) UserFocus(face->Model());

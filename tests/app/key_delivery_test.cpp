@@ -2,6 +2,7 @@
 // its text as the model does; Alt alone on a player's name is the menu bar's, not a key on the name.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "grid/week_grid.h"
@@ -38,6 +39,22 @@ TEST_F(KeyDelivery, EachArrowInTheGuessBoxStepsTheGuessByOneAndSelectsIt) {
   }
   vb::test::TypeKeys(w.TxtBreaker, "7");
   EXPECT_EQ(w.TxtBreaker.Text(), "7") << "a digit typed after an arrow replaces the guess";
+}
+
+// Tab never leaves an open editor without the keyboard: the editor keeps it and still hears its keys.
+TEST_F(KeyDelivery, TabInAnOpenGuessEditorKeepsTheKeyboardThere) {
+  vb::test::ClickCell(w.FlexGrid, TieBreakerRow, AnnsColumn);
+  ASSERT_TRUE(w.TxtBreaker.Visible());
+  for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    SCOPED_TRACE(key);
+    vb::test::PressKey(w, key);
+    EXPECT_EQ(QApplication::focusWidget(), GuessBox());
+    EXPECT_TRUE(w.TxtBreaker.Visible());
+  }
+  vb::test::TypeKeys(w.TxtBreaker, "44");
+  vb::test::PressKey(w, Qt::Key_Return);
+  EXPECT_FALSE(w.TxtBreaker.Visible());
+  EXPECT_EQ(w.FlexGrid.TextMatrix(TieBreakerRow, AnnsColumn), "44");
 }
 
 TEST_F(KeyDelivery, AltAloneOnAPlayersNameOpensNoPopUp) {
