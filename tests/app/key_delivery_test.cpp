@@ -41,6 +41,21 @@ TEST_F(KeyDelivery, EachArrowInTheGuessBoxStepsTheGuessByOneAndSelectsIt) {
   EXPECT_EQ(w.TxtBreaker.Text(), "7") << "a digit typed after an arrow replaces the guess";
 }
 
+TEST_F(KeyDelivery, AnArrowInThePointsBoxLeavesTheValueSelectedForTheNextDigit) {
+  vb::test::ClickCell(w.FlexGrid, FirstGameRow, AnnsColumn);
+  ASSERT_TRUE(w.TxtPts.Visible());
+  auto* points = qobject_cast<QLineEdit*>(vb::test::KeyWidgetOf(w.TxtPts));
+  ASSERT_NE(points, nullptr);
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+    SCOPED_TRACE(key);
+    vb::test::PressKey(w.TxtPts, key);
+    ASSERT_FALSE(points->text().isEmpty());
+    EXPECT_EQ(points->selectedText(), points->text()) << "the whole value is selected";
+  }
+  vb::test::TypeKeys(w.TxtPts, "3");
+  EXPECT_EQ(w.TxtPts.Text(), "3");
+}
+
 // Tab never leaves an open editor without the keyboard: the editor keeps it and still hears its keys.
 TEST_F(KeyDelivery, TabInAnOpenGuessEditorKeepsTheKeyboardThere) {
   vb::test::ClickCell(w.FlexGrid, TieBreakerRow, AnnsColumn);
