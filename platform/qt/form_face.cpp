@@ -43,6 +43,15 @@ QWidget* SurfaceOf(const ControlFace& face) {
   return area ? area->viewport() : nullptr;
 }
 
+// Holds a retired face until the event that retired it is over.
+class FaceGrave : public QObject {
+public:
+  FaceGrave(std::unique_ptr<ControlFace> face, QObject* parent) : QObject(parent), face_(std::move(face)) {}
+
+private:
+  std::unique_ptr<ControlFace> face_;
+};
+
 }  // namespace
 
 FormFace::FormFace(vb::Form& form) : QWidget(nullptr), form_(&form) {
@@ -121,19 +130,6 @@ ControlFace* FormFace::FaceOf(const vb::Control& c) const {
   auto it = faces_.find(&c);
   return it == faces_.end() ? nullptr : it->second.get();
 }
-
-namespace {
-
-// Holds a retired face until the event that retired it is over.
-class FaceGrave : public QObject {
-public:
-  FaceGrave(std::unique_ptr<ControlFace> face, QObject* parent) : QObject(parent), face_(std::move(face)) {}
-
-private:
-  std::unique_ptr<ControlFace> face_;
-};
-
-}  // namespace
 
 void FormFace::Bury(std::unique_ptr<ControlFace> face) {
   face->Retire();
@@ -332,7 +328,8 @@ bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
   vb::Control& c = face->Model();
   // In the control's own pixels, also where the press reached its viewport.
   QPoint at = me->position().toPoint();
-  if (auto* from = qobject_cast<QWidget*>(watched); from && from != face->Widget()) at = from->mapTo(face->Widget(), at);
+  if (auto* from = qobject_cast<QWidget*>(watched); from && from != face->Widget())
+    at = from->mapTo(face->Widget(), at);
   float x = static_cast<float>(PixelsToTwipsX(at.x()));
   float y = static_cast<float>(PixelsToTwipsY(at.y()));
   if (e->type() == QEvent::MouseMove) {
