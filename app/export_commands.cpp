@@ -1,10 +1,10 @@
 #include "app/export_commands.h"
 
-#include "app/main_window.h"
-#include "app/document_slots.h"
-#include "output/grid_report_file.h"
-#include "output/viewer_file.h"
-#include "output/viewer_programs.h"
+#include "app/window/main_window.h"
+#include "app/window/document_slots.h"
+#include "output/print/grid_report_file.h"
+#include "output/viewer/viewer_file.h"
+#include "output/viewer/viewer_programs.h"
 #include "store/season_layout.h"
 #include "totals/report_names.h"
 

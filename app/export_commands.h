@@ -1,7 +1,7 @@
 #pragma once
 // Where the menus and the toolbar start the printing and export commands: the grid report files and the viewer
-// files. Printing the grid and the workbooks are the output's own (output/grid_printout.h,
-// output/workbook_commands.h).
+// files. Printing the grid and the workbooks are the output's own (output/print/grid_printout.h,
+// output/workbook/workbook_commands.h).
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <clocale>
 
-#include "app/display_font.h"
-#include "app/main_window.h"
+#include "app/window/display_font.h"
+#include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "app/splash_window.h"
 #include "platform/files/known_folders.h"

@@ -1,7 +1,7 @@
 #include "app/main_window_keys.h"
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
 #include "grid/blank_pick_search.h"
 #include "grid/end_edit.h"
 #include "platform/forms/constants.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/totals_handlers.h"
 #include "grid/editor_commits.h"
-#include "output/stats_printout.h"
+#include "output/print/stats_printout.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"

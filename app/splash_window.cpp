@@ -1,9 +1,9 @@
 #include "app/splash_window.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/startup_checks.h"
 #include "app/startup_messages.h"
-#include "app/window_helpers.h"
+#include "app/window/window_helpers.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"

@@ -2,8 +2,8 @@
 
 #include "platform/files/known_folders.h"
 
-#include "app/season_name_rule.h"
-#include "app/settings.h"
+#include "app/window/season_name_rule.h"
+#include "app/settings/settings.h"
 #include "platform/text/strings.h"
 #include "store/store_messages.h"
 

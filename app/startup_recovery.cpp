@@ -3,10 +3,10 @@
 // asks once. Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told
 // where.
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
 #include "app/startup.h"
 #include "app/startup_messages.h"
 #include "platform/dao/dao.h"

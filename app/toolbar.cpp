@@ -1,7 +1,7 @@
 #include "app/toolbar.h"
 
 #include "app/file_menu.h"
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/tools_menu.h"
 #include "app/week_command.h"
 #include "grid/end_edit.h"

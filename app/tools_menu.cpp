@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/menu_lists.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_lists.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
-#include "grid/week_scoring.h"
-#include "output/workbook_commands.h"
+#include "grid/week/week_grid_layout.h"
+#include "grid/week/week_scoring.h"
+#include "output/workbook/workbook_commands.h"
 #include "platform/dao/database.h"
 #include "platform/files/file_ops.h"
 #include "platform/text/strings.h"

@@ -2,7 +2,7 @@
 
 #include "app/totals_handlers.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "totals/report_menus.h"
 #include "totals/totals_commands.h"
 

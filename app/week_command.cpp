@@ -1,7 +1,7 @@
 #include "app/week_command.h"
 
-#include "app/main_window.h"
-#include "app/product_title.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"

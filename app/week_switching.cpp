@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/long_operation.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/save_prompts.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
-#include "grid/week_grid.h"
+#include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/save_prompts.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -1,7 +1,7 @@
 #include "app/window_surface.h"
 
-#include "app/main_window.h"
-#include "app/window_helpers.h"
+#include "app/window/main_window.h"
+#include "app/window/window_helpers.h"
 #include "grid/end_edit.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -1,9 +1,9 @@
 #include "grid/auto_scroll.h"
 
-#include "app/main_window.h"
-#include "app/sound_cue.h"
+#include "app/window/main_window.h"
+#include "app/window/sound_cue.h"
 #include "grid/column_paging.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

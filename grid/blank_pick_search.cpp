@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/sound_cue.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/window/sound_cue.h"
 #include "grid/cell_actions.h"
 #include "grid/column_paging.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"

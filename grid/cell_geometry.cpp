@@ -1,6 +1,6 @@
 #include "grid/cell_geometry.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 namespace vd {
 

@@ -2,7 +2,7 @@
 // Where the grid's current cell lies: in the grid's frame (where the in-grid editors live) and in the main window
 // (where pop-up menus are placed), in twips.
 
-#include "grid/cell_padding.h"
+#include "grid/week/cell_padding.h"
 
 namespace vd {
 

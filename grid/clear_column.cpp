@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/main_window.h"
-#include "app/mailbox_words.h"
-#include "app/window_helpers.h"
+#include "app/window/main_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/window_helpers.h"
 #include "grid/cell_actions.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/end_edit.h"
 #include "grid/winner_marking.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "store/season_schema.h"

@@ -1,8 +1,8 @@
 #include "grid/command_box.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/totals_list_fill.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/blank_pick_search.h"
 #include "grid/editor_commits.h"
 #include "platform/text/numbers.h"

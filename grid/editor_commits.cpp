@@ -1,7 +1,7 @@
 #include "grid/editor_commits.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "grid/guess_editor.h"
 #include "grid/pick_editor.h"
 #include "grid/tie_breaker_standings.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "grid/point_values.h"
 #include "grid/winner_editor.h"
 #include "platform/forms/host.h"

@@ -1,8 +1,8 @@
 #include "grid/end_edit.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/editor_commits.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Ending the open in-grid edit and the opening that commands run first. The RequestWord and the flag word by which
 // the handlers tell each other what they are doing (so the program's own control changes are not taken for the
-// user's) are the window's (app/mailbox_words.h).
+// user's) are the window's (app/window/mailbox_words.h).
 
-#include "app/mailbox_words.h"
+#include "app/window/mailbox_words.h"
 
 namespace vd {
 

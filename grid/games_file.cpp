@@ -1,9 +1,9 @@
 #include "grid/games_file.h"
 
-#include "app/footer_text.h"
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/text/print_zones.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_file.h"

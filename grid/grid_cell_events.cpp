@@ -1,11 +1,11 @@
 #include "grid/grid_cell_events.h"
 
-#include "app/long_operation.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

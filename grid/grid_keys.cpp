@@ -1,12 +1,12 @@
 #include "grid/grid_keys.h"
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/menu_design.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_design.h"
 #include "grid/cell_actions.h"
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

@@ -1,11 +1,11 @@
 #include "grid/grid_mouse.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"
 #include "grid/picks_menu.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

@@ -1,7 +1,7 @@
 #include "grid/live_ytd.h"
 
-#include "app/main_window.h"
-#include "grid/week_scoring.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_scoring.h"
 #include "platform/dao/dao.h"
 #include "platform/text/strings.h"
 #include "store/season_schema.h"

@@ -1,10 +1,10 @@
 #include "grid/picks_menu.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/clear_column.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 

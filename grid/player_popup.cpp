@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/menu_design.h"
-#include "app/menu_lists.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_design.h"
+#include "app/window/menu_lists.h"
 #include "grid/cell_geometry.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
 #include "store/season_players.h"
 #include "store/season_schema.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "grid/cell_text.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

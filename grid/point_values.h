@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/week_scoring.h"
+#include "grid/week/week_scoring.h"
 
 namespace vd {
 

@@ -1,10 +1,10 @@
 #include "grid/row_highlight.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/end_edit.h"
 #include "grid/scroll_buttons.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "store/store_messages.h"

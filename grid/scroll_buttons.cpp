@@ -1,12 +1,12 @@
 #include "grid/scroll_buttons.h"
 
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "app/sound_cue.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
+#include "app/window/sound_cue.h"
 #include "grid/auto_scroll.h"
 #include "grid/column_paging.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

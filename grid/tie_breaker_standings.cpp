@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/product_title.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
 #include "grid/cell_actions.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

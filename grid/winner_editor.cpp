@@ -1,9 +1,9 @@
 #include "grid/winner_editor.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"

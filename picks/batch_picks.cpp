@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
-#include "app/product_title.h"
-#include "app/sound_cue.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
+#include "app/window/product_title.h"
+#include "app/window/sound_cue.h"
 #include "grid/editor_commits.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "grid/winner_marking.h"
 #include "picks/grid_self_move.h"
 #include "picks/picks_browser.h"

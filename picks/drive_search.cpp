@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/product_title.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/window/product_title.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"

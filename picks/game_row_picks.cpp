@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
 #include "platform/richtext/picks_text_buffer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vb {
 class PicksTextBuffer;

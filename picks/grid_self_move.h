@@ -1,7 +1,7 @@
 #pragma once
 // The grid's cursor moved by the program: the cell handlers stand aside while one of these lives.
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 namespace vd {
 

@@ -1,7 +1,7 @@
 #include "picks/picks_browser.h"
 
-#include "app/main_window.h"
-#include "app/window_helpers.h"
+#include "app/window/main_window.h"
+#include "app/window/window_helpers.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/command_button.h"

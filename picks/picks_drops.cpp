@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
-#include "app/product_title.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
+#include "app/window/product_title.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
 #include "picks/grid_self_move.h"
 #include "picks/picks_file_names.h"

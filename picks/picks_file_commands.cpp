@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
-#include "app/product_title.h"
-#include "app/window_helpers.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
+#include "app/window/product_title.h"
+#include "app/window/window_helpers.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_files_window.h"
 #include "platform/files/attributes.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_mail_part.h"
 #include "picks/picks_parser.h"

@@ -1,8 +1,8 @@
 #include "picks/picks_import.h"
 
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "grid/week_scoring.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
+#include "grid/week/week_scoring.h"
 #include "picks/drive_search.h"
 #include "picks/picks_files_window.h"
 #include "platform/forms/constants.h"

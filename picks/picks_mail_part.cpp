@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "picks/picks_import.h"
 #include "picks/team_aliases.h"
 #include "platform/dao/database.h"

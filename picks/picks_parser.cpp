@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/sound_cue.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/window/sound_cue.h"
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
-#include "grid/week_scoring.h"
+#include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
 #include "picks/grid_self_move.h"

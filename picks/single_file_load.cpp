@@ -1,9 +1,9 @@
 #include "picks/single_file_load.h"
 
-#include "app/main_window.h"
-#include "app/menu_lists.h"
-#include "app/product_title.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_lists.h"
+#include "app/window/product_title.h"
+#include "grid/week/week_grid_layout.h"
 #include "picks/grid_self_move.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"

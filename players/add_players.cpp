@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/main_window.h"
-#include "app/product_title.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
 #include "grid/cell_actions.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "players/player_columns.h"

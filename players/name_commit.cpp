@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
 #include "grid/editor_opening.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"

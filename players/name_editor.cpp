@@ -1,8 +1,8 @@
 #include "players/name_editor.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/column_format.h"
-#include "app/main_window.h"
+#include "app/window/column_format.h"
+#include "app/window/main_window.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
 
 namespace vd {

@@ -1,7 +1,7 @@
 #include "players/player_failure.h"
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"

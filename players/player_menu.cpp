@@ -1,11 +1,11 @@
 #include "players/player_menu.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/editor_opening.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "players/player_columns.h"
 #include "players/player_removal.h"
 

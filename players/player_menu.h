@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/menu_design.h"  // PlayerMenuItem
+#include "app/window/menu_design.h"  // PlayerMenuItem
 
 namespace vd {
 

@@ -1,6 +1,6 @@
 #include "players/player_messages.h"
 
-#include "app/product_title.h"
+#include "app/window/product_title.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/options_window.h"
-#include "app/product_title.h"
-#include "app/save_prompts.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/options_window.h"
+#include "app/window/product_title.h"
+#include "app/window/save_prompts.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/form.h"
 #include "platform/text/search.h"

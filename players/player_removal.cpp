@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/picks_chooser.h"
-#include "app/product_title.h"
-#include "app/window_helpers.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/picks_chooser.h"
+#include "app/window/product_title.h"
+#include "app/window/window_helpers.h"
 #include "grid/editor_commits.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/product_title.h"
-#include "app/window_helpers.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/product_title.h"
+#include "app/window/window_helpers.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "players/player_columns.h"
 #include "players/player_failure.h"

@@ -1,7 +1,7 @@
 #include "store/column_order.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 
 namespace vd {

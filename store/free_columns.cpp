@@ -1,7 +1,7 @@
 #include "store/free_columns.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd::weekstore {
 

@@ -1,6 +1,6 @@
 #include "store/schedule_card.h"
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 

@@ -2,17 +2,17 @@
 // file, or the program's end when not even that opens.
 #include <algorithm>
 
-#include "app/file_passwords.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "store/season_command_messages.h"
 #include "store/season_command_steps.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "store/season_paths.h"
 #include "store/week_list.h"
 #include "store/week_store.h"

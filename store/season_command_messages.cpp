@@ -1,6 +1,6 @@
 #include "store/season_command_messages.h"
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/text/strings.h"
 #include "store/store_messages.h"
 

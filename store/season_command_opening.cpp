@@ -1,11 +1,11 @@
 // A season command's chosen season opened: the players of the season left offered to a new one, the finishing,
 // and the schedule file the season starts with.
-#include "app/file_passwords.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/season_dialog.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/window/season_dialog.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"

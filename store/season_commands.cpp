@@ -1,12 +1,12 @@
 // The start of a season command and the commands New, Open and Save As up to the opening of the chosen season.
 #include "store/season_commands.h"
 
-#include "app/file_passwords.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/product_title.h"
-#include "app/save_prompts.h"
-#include "app/season_dialog.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/product_title.h"
+#include "app/window/save_prompts.h"
+#include "app/window/season_dialog.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -19,7 +19,7 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "store/week_store.h"
 
 namespace vd {

@@ -1,10 +1,10 @@
 // Creating a season file: the start-up's own choice of name, or the name New Season hands over.
 #include "store/season_db.h"
 
-#include "app/file_passwords.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"

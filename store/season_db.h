@@ -8,7 +8,7 @@
 
 #include "store/schedule_card.h"
 #include "store/schedule_sample.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "store/season_paths.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"

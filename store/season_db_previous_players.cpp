@@ -1,5 +1,5 @@
 // Carrying the players of the season left into a new season.
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 

@@ -1,5 +1,5 @@
 // Writing the sample schedule file where a season lacks one: as the master, or in the season's folder.
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
 

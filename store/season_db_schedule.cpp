@@ -1,7 +1,7 @@
 // Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"

@@ -1,5 +1,5 @@
 // Growing the open season by whole weeks, and rebuilding one of its week tables.
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 #include "store/season_transaction.h"

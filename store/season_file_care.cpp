@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/file_passwords.h"
-#include "app/main_window.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/text/file_bytes.h"
@@ -13,7 +13,7 @@
 #include "store/lock_markers.h"
 #include "store/season_files.h"
 #include "store/season_layout.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "store/season_paths.h"
 
 namespace vd {

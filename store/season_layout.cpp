@@ -1,7 +1,7 @@
 #include "store/season_layout.h"
 
 #include "platform/files/known_folders.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "store/season_paths.h"
 
 namespace vd {

@@ -1,6 +1,6 @@
 #include "store/season_players.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "grid/cell_text.h"  // StoredPick and ReadStoredPick: how a pick cell is kept in a week table
-#include "grid/week_grid_layout.h"
+#include "grid/week/cell_text.h"  // StoredPick and ReadStoredPick: how a pick cell is kept in a week table
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

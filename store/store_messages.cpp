@@ -1,6 +1,6 @@
 #include "store/store_messages.h"
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "store/season_paths.h"
 
 namespace vd {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/product_title.h"
+#include "app/window/product_title.h"
 
 namespace vd {
 

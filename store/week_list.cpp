@@ -1,7 +1,7 @@
 #include "store/week_list.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "store/season_schema.h"
 
 namespace vd {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/long_operation.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "grid/week_grid.h"
+#include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

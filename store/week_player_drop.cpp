@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/product_title.h"
-#include "grid/week_grid.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/product_title.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

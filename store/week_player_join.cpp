@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/long_operation.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "store/free_columns.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/main_window.h"
-#include "app/picks_chooser.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "app/window/picks_chooser.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/totals_list_fill.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/window/totals_list_fill.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -18,7 +18,7 @@ namespace weekstore {
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
-// The option boxes the week store consults, through OptionChecked (app/option_checks.h).
+// The option boxes the week store consults, through OptionChecked (app/window/option_checks.h).
 inline constexpr int PositionOption = 4;      // "Position Players By"
 inline constexpr int PositionOnSave = 5;      // "When Saving"
 inline constexpr int PositionOnOpen = 6;      // "When Opening Week"
@@ -38,7 +38,7 @@ bool FirstGameHasTeam(const FrmVandreth& w);
 void BusyPointer();
 void NormalPointer();
 
-// The status strip as the week store draws it (see app/long_operation.h): a text at x and a bar over the given
+// The status strip as the week store draws it (see app/window/long_operation.h): a text at x and a bar over the given
 // share, which ProgBar's width follows.
 void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share);
 

@@ -1,6 +1,6 @@
 #include "totals/make_report.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/database.h"
 #include "platform/dao/table_def.h"
 #include "platform/text/date_time.h"

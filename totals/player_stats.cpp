@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "app/document_slots.h"
-#include "app/long_operation.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/document_slots.h"
+#include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

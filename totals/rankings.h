@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/week_grid_layout.h"  // NoTieBreaker: no guess or no result
+#include "grid/week/week_grid_layout.h"  // NoTieBreaker: no guess or no result
 
 namespace vd {
 

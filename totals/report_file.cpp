@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/footer_text.h"
-#include "app/product_title.h"
+#include "app/window/footer_text.h"
+#include "app/window/product_title.h"
 #include "platform/files/attributes.h"
 #include "platform/files/file_ops.h"
 #include "platform/text/print_zones.h"

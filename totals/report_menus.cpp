@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/document_slots.h"
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/menu_lists.h"
+#include "app/window/document_slots.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_lists.h"
 #include "grid/end_edit.h"
 #include "platform/files/folder_listing.h"
 #include "platform/forms/constants.h"

@@ -1,7 +1,7 @@
 #include "totals/report_names.h"
 
-#include "app/document_slots.h"
-#include "app/mailbox_words.h"
+#include "app/window/document_slots.h"
+#include "app/window/mailbox_words.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "totals/player_stats.h"

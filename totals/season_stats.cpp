@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/footer_text.h"
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/window_helpers.h"
+#include "app/window/footer_text.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/window_helpers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "platform/text/search.h"
 #include "totals/stats_tally.h"
 

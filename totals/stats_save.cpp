@@ -1,7 +1,7 @@
 #include "totals/stats_save.h"
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
 #include "store/week_store.h"
 
 namespace vd {

@@ -1,7 +1,7 @@
 #pragma once
 // The save of a changed week that the statistics commands run first.
 
-#include "app/save_prompts.h"
+#include "app/window/save_prompts.h"
 
 namespace vd {
 

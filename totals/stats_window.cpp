@@ -1,9 +1,9 @@
 #include "totals/stats_window.h"
 
-#include "app/footer_text.h"
-#include "app/help_topics.h"
-#include "app/main_window.h"
-#include "app/window_helpers.h"
+#include "app/window/footer_text.h"
+#include "app/window/help_topics.h"
+#include "app/window/main_window.h"
+#include "app/window/window_helpers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
-#include "app/totals_list_fill.h"
+#include "app/window/main_window.h"
+#include "app/window/totals_list_fill.h"
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -1,9 +1,9 @@
 #include "totals/totals_commands.h"
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/long_operation.h"
-#include "app/totals_list_fill.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/end_edit.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

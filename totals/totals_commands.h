@@ -2,7 +2,7 @@
 // The commands of the totals list: its buttons, its pop-up menu's view items, its drop button, a click in the
 // dropped list and its keys.
 
-#include "app/save_prompts.h"
+#include "app/window/save_prompts.h"
 
 namespace vd {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mailbox_words.h"  // the captions that name the views
-#include "app/totals_list_fill.h"
+#include "app/window/mailbox_words.h"  // the captions that name the views
+#include "app/window/totals_list_fill.h"
 
 namespace vd {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/totals_list_fill.h"
+#include "app/window/totals_list_fill.h"
 #include "totals/rankings.h"
 
 namespace vd {

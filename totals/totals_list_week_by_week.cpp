@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

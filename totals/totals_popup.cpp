@@ -1,7 +1,7 @@
 #include "totals/totals_popup.h"
 
-#include "app/main_window.h"
-#include "app/menu_lists.h"
+#include "app/window/main_window.h"
+#include "app/window/menu_lists.h"
 #include "grid/end_edit.h"
 #include "totals/report_menus.h"
 #include "totals/report_names.h"

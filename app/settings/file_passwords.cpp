@@ -1,4 +1,4 @@
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 
 #include <string_view>
 

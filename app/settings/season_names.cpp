@@ -1,4 +1,4 @@
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"

@@ -1,6 +1,6 @@
-#include "app/sibling_programs.h"
+#include "app/settings/sibling_programs.h"
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/known_folders.h"
 

@@ -1,10 +1,10 @@
-#include "app/about_box.h"
+#include "app/window/about_box.h"
 
 #include <algorithm>
 
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 

@@ -1,7 +1,7 @@
-#include "app/column_format.h"
+#include "app/window/column_format.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 namespace {

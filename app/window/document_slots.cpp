@@ -1,4 +1,4 @@
-#include "app/document_slots.h"
+#include "app/window/document_slots.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "app/help_topics.h"
+#include "app/window/help_topics.h"
 
-#include "app/window_helpers.h"
+#include "app/window/window_helpers.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/form.h"
 

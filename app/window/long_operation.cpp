@@ -1,10 +1,10 @@
-#include "app/long_operation.h"
+#include "app/window/long_operation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 

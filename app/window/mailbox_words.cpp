@@ -1,6 +1,6 @@
-#include "app/mailbox_words.h"
+#include "app/window/mailbox_words.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 

@@ -23,7 +23,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/timer_control.h"
 #include "platform/richtext/picks_text_buffer.h"
-#include "app/document_slots.h"
+#include "app/window/document_slots.h"
 
 namespace vb::dao {
 class Database;
@@ -165,7 +165,7 @@ public:
   // E: the cursor and the EditCell on the first game's visitor cell, the week clean, the auto-scroll left by one.
   void SetUpAfterShow();
 
-  // --- The window's own handlers and procedures (app/main_window.cpp).
+  // --- The window's own handlers and procedures (app/window/main_window.cpp).
   // The Tools items; 5 opens the Options window.
   void MnuTool_Click(int Index);
   // The picks files window stays above the main window while both are shown.
@@ -446,7 +446,7 @@ public:
 private:
   // Places the members of a menu array up to `index` (so a submenu can hang on the last one) and returns it.
   static vb::Menu& DesignedUpTo(vb::ControlArray<vb::Menu>& items, int index);
-  // The window as designed (app/main_window_design.cpp): controls, in-grid editors, menus and pop-ups.
+  // The window as designed (app/window/main_window_design.cpp): controls, in-grid editors, menus and pop-ups.
   void PlaceControls();
   void PlaceGridEditors();
   void PlaceRowLabels();

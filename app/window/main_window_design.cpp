@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/display_font.h"
-#include "app/menu_design.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "app/window/display_font.h"
+#include "app/window/menu_design.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

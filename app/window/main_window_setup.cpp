@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "app/column_format.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/settings.h"
-#include "grid/week_grid.h"
+#include "app/window/column_format.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/settings/settings.h"
+#include "grid/week/week_grid.h"
 #include "platform/text/search.h"
 
 namespace vd {

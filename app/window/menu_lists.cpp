@@ -1,4 +1,4 @@
-#include "app/menu_lists.h"
+#include "app/window/menu_lists.h"
 
 #include "platform/vb_error.h"
 

@@ -1,9 +1,9 @@
-#include "app/option_checks.h"
+#include "app/window/option_checks.h"
 
 #include <algorithm>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

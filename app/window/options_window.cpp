@@ -1,12 +1,12 @@
-#include "app/options_window.h"
+#include "app/window/options_window.h"
 
 #include <array>
 
-#include "app/help_topics.h"
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
+#include "app/window/help_topics.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"

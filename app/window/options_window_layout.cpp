@@ -1,6 +1,6 @@
 // Where the Options window's controls lie, their captions and their design-time values.
 
-#include "app/options_window.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

@@ -1,7 +1,7 @@
-#include "app/picks_chooser.h"
+#include "app/window/picks_chooser.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
 
 namespace vd {

@@ -1,12 +1,12 @@
-#include "app/save_prompts.h"
+#include "app/window/save_prompts.h"
 
 #include <string>
 
-#include "app/main_window.h"
-#include "app/option_checks.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "app/product_title.h"
+#include "app/window/product_title.h"
 
 namespace vd {
 

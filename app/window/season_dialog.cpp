@@ -1,13 +1,13 @@
-#include "app/season_dialog.h"
+#include "app/window/season_dialog.h"
 
 #include <vector>
 
-#include "app/help_topics.h"
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/season_name_rule.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
+#include "app/window/help_topics.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/window/season_name_rule.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/constants.h"
@@ -15,7 +15,7 @@
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 
 namespace vd {
 

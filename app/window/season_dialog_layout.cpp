@@ -1,7 +1,7 @@
 // Where the season dialog's controls lie, their captions and colours.
 
-#include "app/season_dialog.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/season_dialog.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

@@ -1,4 +1,4 @@
-#include "app/season_name_rule.h"
+#include "app/window/season_name_rule.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "app/sound_cue.h"
+#include "app/window/sound_cue.h"
 
 #include <string>
 
-#include "app/option_checks.h"
+#include "app/window/option_checks.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/known_folders.h"
 #include "platform/shell/sound.h"

@@ -1,7 +1,7 @@
-#include "app/window_helpers.h"
+#include "app/window/window_helpers.h"
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
 #include "platform/forms/form.h"
 #include "platform/forms/services.h"
 #include "platform/shell/window_titles.h"

@@ -2,12 +2,12 @@
 // back to the one blank at the cursor, and a group step of the scroll buttons with its tidy.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/blank_pick_search.h"
 #include "grid/scroll_buttons.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/editor_commits.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 
 namespace {
 

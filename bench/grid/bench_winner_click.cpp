@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "bench/support/largest_week.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/qt/qt_host.h"

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid.h"
 #include "picks/batch_picks.h"
 #include "picks/picks_import.h"
 #include "platform/dao/dao.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 
 namespace {
 

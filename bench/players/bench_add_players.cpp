@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"

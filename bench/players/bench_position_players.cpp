@@ -3,10 +3,10 @@
 // fields in name order, so the fields really move.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
 #include "bench/support/largest_season.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "players/player_order.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"

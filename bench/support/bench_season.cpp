@@ -1,7 +1,7 @@
 #include "bench/support/bench_season.h"
 
-#include "app/file_passwords.h"
-#include "app/main_window.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mailbox_words.h"
-#include "app/main_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 

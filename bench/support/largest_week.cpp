@@ -1,7 +1,7 @@
 #include "bench/support/largest_week.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "app/main_window.h"
-#include "app/totals_list_fill.h"
+#include "app/window/main_window.h"
+#include "app/window/totals_list_fill.h"
 #include "bench/support/largest_season.h"
 #include "store/season_layout.h"
 #include "totals/make_report.h"

@@ -2,7 +2,7 @@
 // every player's StatsBlocks in the totals list, and the season statistics gathered into the Stats window.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/largest_season.h"
 #include "totals/player_stats.h"
 #include "totals/season_stats.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bench/support/largest_season.h"
-#include "app/main_window.h"
-#include "app/totals_list_fill.h"
+#include "app/window/main_window.h"
+#include "app/window/totals_list_fill.h"
 
 namespace {
 

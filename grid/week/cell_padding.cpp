@@ -1,4 +1,4 @@
-#include "grid/cell_padding.h"
+#include "grid/week/cell_padding.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 
 #include <algorithm>
 #include <array>

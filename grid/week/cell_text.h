@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "grid/cell_padding.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/cell_padding.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

@@ -1,6 +1,6 @@
-#include "output/grid_print_cells.h"
+#include "output/print/grid_print_cells.h"
 
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"

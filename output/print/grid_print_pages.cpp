@@ -1,11 +1,11 @@
-#include "output/grid_print_pages.h"
+#include "output/print/grid_print_pages.h"
 
 #include <vector>
 
-#include "app/display_font.h"
-#include "app/footer_text.h"
-#include "grid/week_grid_layout.h"
-#include "output/grid_print_cells.h"
+#include "app/window/display_font.h"
+#include "app/window/footer_text.h"
+#include "grid/week/week_grid_layout.h"
+#include "output/print/grid_print_cells.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/printer/printer.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "output/print_layout.h"
+#include "output/print/print_layout.h"
 
 namespace vb {
 class FlexGrid;

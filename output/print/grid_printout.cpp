@@ -1,12 +1,12 @@
-#include "output/grid_printout.h"
+#include "output/print/grid_printout.h"
 
 #include <optional>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
-#include "output/grid_print_pages.h"
-#include "output/printer_error.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
+#include "output/print/grid_print_pages.h"
+#include "output/print/printer_error.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"

@@ -1,11 +1,11 @@
-#include "output/grid_report_file.h"
+#include "output/print/grid_report_file.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/date_time.h"

@@ -2,7 +2,7 @@
 // The grid report: the shown week's grid turned on its side into a ".wri" report, its columns side by side in
 // groups of three, one line per row that has something to show.
 
-#include "output/print_layout.h"
+#include "output/print/print_layout.h"
 
 namespace vd {
 

@@ -1,11 +1,11 @@
-#include "output/pick_sheet_page.h"
+#include "output/print/pick_sheet_page.h"
 
 #include <algorithm>
 
-#include "app/footer_text.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid_layout.h"
-#include "grid/week_scoring.h"
+#include "app/window/footer_text.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid_layout.h"
+#include "grid/week/week_scoring.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/drawing_surface.h"
 #include "platform/forms/services.h"

@@ -1,9 +1,9 @@
-#include "output/pick_sheet_printing.h"
+#include "output/print/pick_sheet_printing.h"
 
 #include <string>
 
-#include "grid/week_grid_layout.h"
-#include "output/printer_error.h"
+#include "grid/week/week_grid_layout.h"
+#include "output/print/printer_error.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

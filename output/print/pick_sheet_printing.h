@@ -1,7 +1,7 @@
 #pragma once
 // The pick sheet on paper: the page the window shows, or every page from the first, in landscape.
 
-#include "output/pick_sheet_page.h"
+#include "output/print/pick_sheet_page.h"
 
 namespace vd {
 

@@ -1,13 +1,13 @@
-#include "output/pick_sheet_window.h"
+#include "output/print/pick_sheet_window.h"
 
 #include <memory>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/sound_cue.h"
-#include "grid/week_grid_layout.h"
-#include "grid/week_scoring.h"
-#include "output/pick_sheet_printing.h"
+#include "app/window/main_window.h"
+#include "app/window/sound_cue.h"
+#include "grid/week/week_grid_layout.h"
+#include "grid/week/week_scoring.h"
+#include "output/print/pick_sheet_printing.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"

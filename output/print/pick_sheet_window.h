@@ -2,7 +2,7 @@
 // The pick sheet window FrmPicGrid: the shown week team by team, 13 players a page, previewed page by page and
 // printed. It reads the main window's grid and changes nothing; the main window stays disabled while it is open.
 
-#include "output/pick_sheet_page.h"
+#include "output/print/pick_sheet_page.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"

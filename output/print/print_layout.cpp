@@ -1,6 +1,6 @@
-#include "output/print_layout.h"
+#include "output/print/print_layout.h"
 
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

@@ -1,4 +1,4 @@
-#include "output/printer_error.h"
+#include "output/print/printer_error.h"
 
 #include "platform/forms/services.h"
 

@@ -1,12 +1,12 @@
-#include "output/stats_printout.h"
+#include "output/print/stats_printout.h"
 
 #include <string>
 #include <vector>
 
-#include "app/display_font.h"
-#include "app/footer_text.h"
-#include "app/main_window.h"
-#include "output/printer_error.h"
+#include "app/window/display_font.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
+#include "output/print/printer_error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/services.h"

@@ -1,13 +1,13 @@
-#include "output/viewer_file.h"
+#include "output/viewer/viewer_file.h"
 
 #include <optional>
 
-#include "app/file_passwords.h"
-#include "app/main_window.h"
-#include "app/option_checks.h"
-#include "app/product_title.h"
-#include "app/save_prompts.h"
-#include "output/viewer_programs.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/main_window.h"
+#include "app/window/option_checks.h"
+#include "app/window/product_title.h"
+#include "app/window/save_prompts.h"
+#include "output/viewer/viewer_programs.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/file_lock.h"
 #include "platform/files/files.h"

@@ -1,8 +1,8 @@
-#include "output/viewer_programs.h"
+#include "output/viewer/viewer_programs.h"
 
-#include "app/main_window.h"
-#include "app/product_title.h"
-#include "app/sibling_programs.h"
+#include "app/window/main_window.h"
+#include "app/window/product_title.h"
+#include "app/settings/sibling_programs.h"
 #include "platform/files/files.h"
 #include "platform/files/path_parts.h"
 #include "platform/forms/constants.h"

@@ -2,7 +2,7 @@
 // The grid-style workbook: a copy of the week grid with each player in a column, the score rows on top, the
 // hidden year-to-date base row and the footer.
 
-#include "output/workbook_style.h"
+#include "output/workbook/workbook_style.h"
 
 namespace vd {
 

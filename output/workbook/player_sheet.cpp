@@ -1,13 +1,13 @@
-#include "output/player_sheet.h"
+#include "output/workbook/player_sheet.h"
 
 #include <algorithm>
 
-#include "app/footer_text.h"
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "grid/week_grid_layout.h"
-#include "output/sheet_macro.h"
-#include "output/sheet_markers.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid_layout.h"
+#include "output/workbook/sheet_macro.h"
+#include "output/workbook/sheet_markers.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"

@@ -2,7 +2,7 @@
 // The player-sheet-style workbook: two sheet rows per game, the winner's row marked "<>", each player's point
 // value in the row of the team he picked, last week's totals, and copies of the team columns between the players.
 
-#include "output/workbook_style.h"
+#include "output/workbook/workbook_style.h"
 
 namespace vd {
 

@@ -1,9 +1,9 @@
-#include "output/sheet_macro.h"
+#include "output/workbook/sheet_macro.h"
 
 #include <set>
 
-#include "app/footer_text.h"
-#include "output/sheet_markers.h"
+#include "app/window/footer_text.h"
+#include "output/workbook/sheet_markers.h"
 
 namespace vd {
 

@@ -1,6 +1,6 @@
-#include "output/sheet_markers.h"
+#include "output/workbook/sheet_markers.h"
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 
 namespace vd {
 

@@ -1,7 +1,7 @@
-#include "output/stored_totals.h"
+#include "output/workbook/stored_totals.h"
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/text/strings.h"
 #include "store/season_schema.h"

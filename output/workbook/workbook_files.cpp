@@ -1,6 +1,6 @@
-#include "output/workbook_files.h"
+#include "output/workbook/workbook_files.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"

@@ -1,20 +1,20 @@
-#include "output/workbook_frame.h"
+#include "output/workbook/workbook_frame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/long_operation.h"
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/product_title.h"
-#include "app/save_prompts.h"
-#include "app/settings.h"
-#include "app/window_helpers.h"
-#include "grid/week_grid_layout.h"
-#include "output/sheet_markers.h"
-#include "output/workbook_files.h"
-#include "output/workbook_style.h"
+#include "app/window/long_operation.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/window/product_title.h"
+#include "app/window/save_prompts.h"
+#include "app/settings/settings.h"
+#include "app/window/window_helpers.h"
+#include "grid/week/week_grid_layout.h"
+#include "output/workbook/sheet_markers.h"
+#include "output/workbook/workbook_files.h"
+#include "output/workbook/workbook_style.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/date_time.h"

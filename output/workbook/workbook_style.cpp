@@ -1,8 +1,8 @@
-#include "output/workbook_style.h"
+#include "output/workbook/workbook_style.h"
 
-#include "app/footer_text.h"
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "output/stored_totals.h"
+#include "output/workbook/stored_totals.h"
 #include "platform/spreadsheet/workbook.h"
 
 namespace vd {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/about_box.h"
-#include "app/settings.h"
+#include "app/window/about_box.h"
+#include "app/settings/settings.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"

@@ -14,11 +14,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/about_box.h"
+#include "app/window/about_box.h"
 #include "app/file_menu.h"
-#include "app/file_passwords.h"
-#include "app/options_window.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/options_window.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"

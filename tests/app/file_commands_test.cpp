@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/file_menu.h"
-#include "app/options_window.h"
-#include "grid/week_grid.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -8,7 +8,7 @@
 
 #include "app/main_window_wiring.h"
 #include "store/season_layout.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

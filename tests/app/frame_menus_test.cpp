@@ -8,10 +8,10 @@
 
 #include "app/export_commands.h"
 #include "app/main_window_keys.h"
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "app/toolbar.h"
 #include "app/tools_menu.h"
-#include "output/workbook_commands.h"
+#include "output/workbook/workbook_commands.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"

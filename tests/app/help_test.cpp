@@ -12,9 +12,9 @@
 #include <set>
 #include <sstream>
 
-#include "app/help_topics.h"
-#include "app/long_operation.h"
-#include "app/options_window.h"
+#include "app/window/help_topics.h"
+#include "app/window/long_operation.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/help_window.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "platform/dao/dao.h"
 #include "platform/text/file_bytes.h"
 #include "platform/shell/child_processes.h"

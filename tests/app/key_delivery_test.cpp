@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "tests/app/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 

@@ -3,8 +3,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/file_passwords.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/qt/form_face.h"
 #include "store/season_schema.h"

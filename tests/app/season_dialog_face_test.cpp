@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/season_dialog.h"
-#include "app/settings.h"
+#include "app/window/season_dialog.h"
+#include "app/settings/settings.h"
 #include "app/toolbar.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/forms/constants.h"
-#include "tests/store/season_command_fixture.h"
+#include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "app/help_topics.h"
-#include "app/settings.h"
+#include "app/window/help_topics.h"
+#include "app/settings/settings.h"
 #include "platform/files/attributes.h"
 #include "platform/files/folder_listing.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"
-#include "tests/store/season_command_fixture.h"
+#include "tests/store/commands/season_command_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "app/startup_checks.h"
 #include "platform/files/files.h"
 #include "platform/forms/services.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "platform/shell/single_instance.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/splash_window.h"
 #include "platform/vb_error.h"
 #include "tests/support/scripted_host.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "app/main_window_wiring.h"
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "app/startup.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
@@ -20,7 +20,7 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
-#include "store/season_names.h"
+#include "app/settings/season_names.h"
 #include "tests/app/refused_writes.h"
 #include "tests/app/startup_fixture.h"
 #include "tests/support/screenshot.h"

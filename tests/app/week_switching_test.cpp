@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/main_window_wiring.h"
-#include "app/options_window.h"
-#include "app/settings.h"
+#include "app/window/options_window.h"
+#include "app/settings/settings.h"
 #include "app/week_switching.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "store/column_order.h"
 #include "store/week_store.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

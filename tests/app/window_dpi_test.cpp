@@ -9,7 +9,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "app/options_window.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/qt/form_face.h"

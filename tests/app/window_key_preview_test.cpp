@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <fstream>
 
-#include "app/help_topics.h"
-#include "grid/week_grid.h"
+#include "app/window/help_topics.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "tests/app/saved_week_fixture.h"
 #include "tests/support/real_input.h"

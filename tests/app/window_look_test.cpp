@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/options_window.h"
-#include "grid/week_grid.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid.h"
 #include "grid/winner_editor.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/fonts.h"

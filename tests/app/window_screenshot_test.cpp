@@ -16,13 +16,13 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/about_box.h"
-#include "app/help_topics.h"
-#include "app/options_window.h"
-#include "app/season_dialog.h"
+#include "app/window/about_box.h"
+#include "app/window/help_topics.h"
+#include "app/window/options_window.h"
+#include "app/window/season_dialog.h"
 #include "app/tools_menu.h"
-#include "grid/week_grid.h"
-#include "output/viewer_programs.h"
+#include "grid/week/week_grid.h"
+#include "output/viewer/viewer_programs.h"
 #include "totals/stats_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mailbox_words.h"
+#include "app/window/mailbox_words.h"
 #include "grid/blank_pick_search.h"
 #include "platform/forms/user_input.h"
 #include "tests/grid/grid_surroundings_fixture.h"

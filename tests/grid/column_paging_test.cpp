@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "grid/auto_scroll.h"
 #include "grid/scroll_buttons.h"
 #include "platform/forms/user_input.h"

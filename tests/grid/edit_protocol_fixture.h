@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "tests/support/forms_fixture.h"
 
 namespace vd::test {

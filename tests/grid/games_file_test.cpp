@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/footer_text.h"
-#include "app/main_window.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
 #include "grid/games_file.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "tests/support/forms_fixture.h"
 
 namespace vd::test {

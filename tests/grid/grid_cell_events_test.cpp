@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/long_operation.h"
+#include "app/window/long_operation.h"
 #include "platform/forms/constants.h"
 #include "tests/grid/edit_protocol_fixture.h"
 

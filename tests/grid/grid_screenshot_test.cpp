@@ -6,7 +6,7 @@
 #include <QTableView>
 
 #include "grid/blank_pick_search.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/user_input.h"
 #include "tests/app/saved_week_fixture.h"
 #include "tests/support/screenshot.h"

@@ -7,9 +7,9 @@
 
 #include "grid/cell_geometry.h"
 #include "grid/end_edit.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::test {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
 

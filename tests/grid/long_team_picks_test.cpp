@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/toolbar.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "store/week_store.h"
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/picks_chooser.h"
+#include "app/window/picks_chooser.h"
 #include "grid/editor_commits.h"
 #include "picks/batch_picks.h"
 #include "picks/picks_import.h"

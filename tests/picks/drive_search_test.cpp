@@ -6,14 +6,14 @@
 #include <fstream>
 #include <functional>
 
-#include "app/menu_design.h"
-#include "app/options_window.h"
+#include "app/window/menu_design.h"
+#include "app/window/options_window.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/picks_window_fixture.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 
 namespace vd::test {
 namespace {

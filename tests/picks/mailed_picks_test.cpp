@@ -8,14 +8,14 @@
 #include <functional>
 #include <tuple>
 
-#include "app/picks_chooser.h"
+#include "app/window/picks_chooser.h"
 #include "grid/picks_menu.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/batch_fixture.h"
-#include "tests/support/counted_html.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/counted_html.h"
+#include "tests/support/mail/saved_mails.h"
 
 namespace vd::test {
 namespace {

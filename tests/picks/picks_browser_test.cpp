@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/window_helpers.h"
+#include "app/window/window_helpers.h"
 #include "picks/picks_browser.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <filesystem>
 
-#include "app/picks_chooser.h"
+#include "app/window/picks_chooser.h"
 #include "picks/picks_file_commands.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"

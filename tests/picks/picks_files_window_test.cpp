@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/help_topics.h"
-#include "app/picks_chooser.h"
-#include "app/settings.h"
-#include "grid/week_grid.h"
+#include "app/window/help_topics.h"
+#include "app/window/picks_chooser.h"
+#include "app/settings/settings.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"

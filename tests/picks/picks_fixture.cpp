@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/mailbox_words.h"
-#include "grid/cell_text.h"
+#include "app/window/mailbox_words.h"
+#include "grid/week/cell_text.h"
 #include "picks/picks_parser.h"
 #include "store/schedule_card.h"
 #include "store/season_layout.h"

@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "app/settings.h"
-#include "grid/cell_text.h"
+#include "app/settings/settings.h"
+#include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "store/season_schema.h"
-#include "grid/week_grid_layout.h"
+#include "grid/week/week_grid_layout.h"
 #include "picks/picks_parser.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

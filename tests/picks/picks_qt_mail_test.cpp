@@ -6,9 +6,9 @@
 
 #include "platform/forms/constants.h"
 #include "tests/picks/picks_window_fixture.h"
-#include "tests/support/counted_html.h"
+#include "tests/support/mail/counted_html.h"
 #include "tests/support/real_input.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 
 namespace vd::test {
 namespace {

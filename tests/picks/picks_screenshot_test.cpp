@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/menu_design.h"
-#include "app/window_helpers.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/menu_design.h"
+#include "app/window/window_helpers.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid_layout.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_commands.h"
 #include "picks/picks_files_window.h"
@@ -26,7 +26,7 @@
 #include "platform/qt/form_face.h"
 #include "store/season_layout.h"
 #include "tests/app/saved_week_fixture.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

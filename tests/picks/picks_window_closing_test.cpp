@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "app/about_box.h"
-#include "app/options_window.h"
-#include "app/season_dialog.h"
-#include "app/settings.h"
+#include "app/window/about_box.h"
+#include "app/window/options_window.h"
+#include "app/window/season_dialog.h"
+#include "app/settings/settings.h"
 #include "picks/picks_import.h"
 #include "platform/forms/user_input.h"
 #include "tests/picks/picks_window_fixture.h"

@@ -1,6 +1,6 @@
 #include "tests/picks/picks_window_fixture.h"
 
-#include "app/menu_design.h"
+#include "app/window/menu_design.h"
 #include "picks/picks_import.h"
 #include "platform/forms/user_input.h"
 

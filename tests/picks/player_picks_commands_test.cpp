@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/picks_chooser.h"
+#include "app/window/picks_chooser.h"
 #include "grid/picks_menu.h"
 #include "picks/player_picks_commands.h"
 #include "platform/forms/constants.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/menu_design.h"
-#include "app/options_window.h"
+#include "app/window/menu_design.h"
+#include "app/window/options_window.h"
 #include "picks/picks_help_list.h"
 #include "picks/picks_import.h"
 #include "picks/players_menu_picks.h"

@@ -3,7 +3,7 @@
 // when another command ends the edit.
 #include <gtest/gtest.h>
 
-#include "app/mailbox_words.h"
+#include "app/window/mailbox_words.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"

@@ -3,7 +3,7 @@
 // window is hidden.
 #include <gtest/gtest.h>
 
-#include "app/menu_design.h"
+#include "app/window/menu_design.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/combo_box.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_design.h"
-#include "app/options_window.h"
+#include "app/window/menu_design.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/vb_error.h"

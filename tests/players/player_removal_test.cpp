@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_design.h"
-#include "app/options_window.h"
+#include "app/window/menu_design.h"
+#include "app/window/options_window.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"

@@ -1,7 +1,7 @@
 #include "tests/players/players_fixture.h"
 
-#include "app/column_format.h"
-#include "app/mailbox_words.h"
+#include "app/window/column_format.h"
+#include "app/window/mailbox_words.h"
 #include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"

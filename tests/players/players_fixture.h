@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "grid/week_grid_layout.h"
-#include "tests/store/season_test_support.h"
+#include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::test {
 

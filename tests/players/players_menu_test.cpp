@@ -2,8 +2,8 @@
 // their lists, the picks import's "!" call, and a database failure in the middle of an add.
 #include <gtest/gtest.h>
 
-#include "app/menu_design.h"
-#include "app/menu_lists.h"
+#include "app/window/menu_design.h"
+#include "app/window/menu_lists.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -5,8 +5,8 @@
 #include <QAbstractItemModel>
 #include <QTableView>
 
-#include "app/menu_design.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/menu_design.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options_window.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "tests/players/players_fixture.h"

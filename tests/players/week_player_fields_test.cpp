@@ -2,8 +2,8 @@
 // joining, one player joining, a player renamed, and the free columns walked behind the named ones.
 #include <gtest/gtest.h>
 
-#include "app/mailbox_words.h"
-#include "app/options_window.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/options_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/services.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

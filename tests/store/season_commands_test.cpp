@@ -11,15 +11,15 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/file_passwords.h"
-#include "app/mailbox_words.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/mailbox_words.h"
+#include "app/settings/settings.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
-#include "tests/store/season_command_fixture.h"
+#include "tests/store/commands/season_command_fixture.h"
 
 namespace vd::testing {
 namespace {

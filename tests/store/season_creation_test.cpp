@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/forms/services.h"
 #include "tests/store/file_attributes.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

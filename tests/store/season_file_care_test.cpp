@@ -5,15 +5,15 @@
 #include <optional>
 #include <random>
 
-#include "app/file_passwords.h"
-#include "app/settings.h"
+#include "app/settings/file_passwords.h"
+#include "app/settings/settings.h"
 #include "platform/files/files.h"
 #include "store/lock_markers.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
 #include "store/season_layout.h"
 #include "tests/store/file_attributes.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/file_passwords.h"
-#include "tests/store/season_test_support.h"
+#include "app/settings/file_passwords.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

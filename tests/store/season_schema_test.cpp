@@ -1,7 +1,7 @@
 // A new season file read back: every table, field, type, size, rule, default, position, index and record.
 #include <gtest/gtest.h>
 
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

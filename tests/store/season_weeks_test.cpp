@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "platform/forms/services.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 #include "tests/store/week_store_fixture.h"
 
 namespace vd::testing {

@@ -1,8 +1,8 @@
 // Loading a week into the grid: the cells, colours and totals as stored, the week's players, the grid's shape.
 #include <gtest/gtest.h>
 
-#include "app/options_window.h"
-#include "app/mailbox_words.h"
+#include "app/window/options_window.h"
+#include "app/window/mailbox_words.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

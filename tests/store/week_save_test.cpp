@@ -1,8 +1,8 @@
 // Saving the shown week: what the week table and WeekTotals hold afterwards, and what the window shows.
 #include <gtest/gtest.h>
 
-#include "app/options_window.h"
-#include "app/mailbox_words.h"
+#include "app/window/options_window.h"
+#include "app/window/mailbox_words.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -1,7 +1,7 @@
 // A save that fails half-way: the week table and WeekTotals as they were, the week still to be saved.
 #include <gtest/gtest.h>
 
-#include "app/mailbox_words.h"
+#include "app/window/mailbox_words.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

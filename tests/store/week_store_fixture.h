@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/totals_list_fill.h"
-#include "grid/week_grid.h"
+#include "app/window/totals_list_fill.h"
+#include "grid/week/week_grid.h"
 #include "store/week_store.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 

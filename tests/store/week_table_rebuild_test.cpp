@@ -1,7 +1,7 @@
 // Rebuilding a week table through Copy: records, order and types kept, defaults and zero length restored, or nothing.
 #include <gtest/gtest.h>
 
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/document_slots.h"
-#include "app/long_operation.h"
+#include "app/window/document_slots.h"
+#include "app/window/long_operation.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/document_slots.h"
-#include "app/footer_text.h"
+#include "app/window/document_slots.h"
+#include "app/window/footer_text.h"
 #include "platform/files/file_ops.h"
 #include "store/season_layout.h"
 #include "tests/platform/german_locale.h"

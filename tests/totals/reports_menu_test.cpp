@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/document_slots.h"
+#include "app/window/document_slots.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/user_input.h"
 #include "store/season_layout.h"

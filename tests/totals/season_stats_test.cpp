@@ -3,8 +3,8 @@
 // point, and Esc or a database error leaving no window.
 #include <gtest/gtest.h>
 
-#include "app/footer_text.h"
-#include "app/long_operation.h"
+#include "app/window/footer_text.h"
+#include "app/window/long_operation.h"
 #include "platform/forms/constants.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/season_stats.h"

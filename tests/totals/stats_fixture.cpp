@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/main_window_wiring.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/options_window.h"
-#include "grid/week_grid_layout.h"
-#include "tests/store/season_test_support.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid_layout.h"
+#include "tests/store/support/season_test_support.h"
 #include "tests/totals/totals_fixture.h"  // ListRow, B, Unset
 
 namespace vd {

@@ -5,8 +5,8 @@
 #include <QWindow>
 #include <fstream>
 
-#include "app/footer_text.h"
-#include "app/help_topics.h"
+#include "app/window/footer_text.h"
+#include "app/window/help_topics.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"

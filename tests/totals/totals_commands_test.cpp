@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/document_slots.h"
-#include "app/mailbox_words.h"
-#include "app/options_window.h"
+#include "app/window/document_slots.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/options_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 #include "totals/totals_list.h"
 
 namespace vd::testing {

@@ -1,9 +1,9 @@
 // The shown week's and the year-to-date rankings in the list, its tail by report state, and failed fills.
 #include <gtest/gtest.h>
 
-#include "app/document_slots.h"
-#include "app/mailbox_words.h"
-#include "app/options_window.h"
+#include "app/window/document_slots.h"
+#include "app/window/mailbox_words.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "tests/totals/totals_fixture.h"

@@ -1,7 +1,7 @@
 // Every player's saved weeks and one player's weeks in the list, the progress strip of a large season and Esc.
 #include <gtest/gtest.h>
 
-#include "app/document_slots.h"
+#include "app/window/document_slots.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "tests/totals/totals_fixture.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/display_font.h"
-#include "app/main_window.h"
+#include "app/window/display_font.h"
+#include "app/window/main_window.h"
 #include "bench/support/largest_week.h"
-#include "grid/week_grid.h"
-#include "output/grid_printout.h"
-#include "output/print_layout.h"
+#include "grid/week/week_grid.h"
+#include "output/print/grid_printout.h"
+#include "output/print/print_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/printer/print_backend.h"
 #include "platform/qt/fonts.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/file_passwords.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/settings/file_passwords.h"
 #include "bench/support/largest_season.h"
-#include "output/viewer_file.h"
+#include "output/viewer/viewer_file.h"
 #include "platform/dao/dao.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/constants.h"

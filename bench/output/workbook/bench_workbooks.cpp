@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
-#include "output/workbook_commands.h"
-#include "output/workbook_files.h"
+#include "output/workbook/workbook_commands.h"
+#include "output/workbook/workbook_files.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/headless_host.h"
 

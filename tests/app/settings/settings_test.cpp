@@ -1,8 +1,8 @@
-#include "app/settings.h"
+#include "app/settings/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/file_passwords.h"
+#include "app/settings/file_passwords.h"
 #include "platform/registry/settings.h"
 #include "tests/support/temp_folders.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
-#include "app/settings.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
+#include "app/settings/settings.h"
 #include "platform/registry/settings.h"
 #include "tests/support/forms_fixture.h"
 

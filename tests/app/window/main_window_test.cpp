@@ -1,12 +1,12 @@
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QLabel>
 
-#include "app/display_font.h"
-#include "grid/week_grid.h"
+#include "app/window/display_font.h"
+#include "grid/week/week_grid.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "tests/support/forms_fixture.h"

@@ -1,16 +1,16 @@
 // The Options window as the user meets it: opening, tabs, every option written the moment it changes, the tips,
 // the column count entry, closing with the totals rebuild request, and help.
 
-#include "app/options_window.h"
+#include "app/window/options_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/help_topics.h"
-#include "app/main_window.h"
-#include "app/settings.h"
+#include "app/window/help_topics.h"
+#include "app/window/main_window.h"
+#include "app/settings/settings.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/registry/settings.h"

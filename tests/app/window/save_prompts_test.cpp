@@ -1,12 +1,12 @@
-#include "app/save_prompts.h"
+#include "app/window/save_prompts.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "tests/support/forms_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/sound_cue.h"
+#include "app/window/sound_cue.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/main_window.h"
-#include "app/options_window.h"
+#include "app/window/main_window.h"
+#include "app/window/options_window.h"
 #include "platform/files/attributes.h"
 #include "tests/support/forms_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "app/window_helpers.h"
+#include "app/window/window_helpers.h"
 
 #include <gtest/gtest.h>
 
-#include "app/document_slots.h"
-#include "app/footer_text.h"
-#include "app/main_window.h"
+#include "app/window/document_slots.h"
+#include "app/window/footer_text.h"
+#include "app/window/main_window.h"
 #include "platform/shell/window_titles.h"
 #include "tests/support/forms_fixture.h"
 

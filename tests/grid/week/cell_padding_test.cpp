@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_measure.h"
-#include "grid/cell_padding.h"
+#include "grid/week/cell_padding.h"
 #include "platform/text/strings.h"
 
 namespace vd {

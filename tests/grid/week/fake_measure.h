@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "grid/cell_padding.h"
+#include "grid/week/cell_padding.h"
 #include "platform/text/utf8.h"
 
 namespace vd::testing {

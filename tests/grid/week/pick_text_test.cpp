@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_measure.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "platform/text/strings.h"
 
 namespace vd {

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "fake_measure.h"
-#include "grid/cell_text.h"
-#include "grid/week_scoring.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_scoring.h"
 #include "platform/text/strings.h"
 
 namespace vd {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "grid/cell_geometry.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/printer/printer.h"
-#include "tests/output/grid_printout_fixture.h"
+#include "tests/output/print/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "app/footer_text.h"
-#include "app/long_operation.h"
-#include "grid/week_grid.h"
+#include "app/window/footer_text.h"
+#include "app/window/long_operation.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/printer/print_backend.h"
-#include "tests/output/grid_printout_fixture.h"
+#include "tests/output/print/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -1,13 +1,13 @@
-#include "tests/output/grid_printout_fixture.h"
+#include "tests/output/print/grid_printout_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/display_font.h"
+#include "app/window/display_font.h"
 #include "app/main_window_wiring.h"
 #include "grid/cell_geometry.h"
-#include "grid/week_grid.h"
+#include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/printer/print_backend.h"

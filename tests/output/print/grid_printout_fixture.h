@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "output/print_layout.h"
+#include "output/print/print_layout.h"
 #include "platform/printer/print_job.h"
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 

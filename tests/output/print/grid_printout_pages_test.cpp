@@ -2,10 +2,10 @@
 // CompactTitle, and where the columns, rows and game numbers stand.
 #include <gtest/gtest.h>
 
-#include "app/footer_text.h"
-#include "grid/week_grid.h"
+#include "app/window/footer_text.h"
+#include "grid/week/week_grid.h"
 #include "platform/printer/printer.h"
-#include "tests/output/grid_printout_fixture.h"
+#include "tests/output/print/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/footer_text.h"
+#include "app/window/footer_text.h"
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
+#include "grid/week/cell_text.h"
 #include "platform/files/attributes.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
-#include "tests/output/grid_printout_fixture.h"
+#include "tests/output/print/grid_printout_fixture.h"
 #include "tests/support/report_reading.h"
 #include "totals/report_file.h"
 

@@ -1,9 +1,9 @@
-#include "tests/output/pick_sheet_fixture.h"
+#include "tests/output/print/pick_sheet_fixture.h"
 
 #include <algorithm>
 
-#include "app/menu_design.h"
-#include "grid/week_grid_layout.h"
+#include "app/window/menu_design.h"
+#include "grid/week/week_grid_layout.h"
 
 namespace vd::testing {
 

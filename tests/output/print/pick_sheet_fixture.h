@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "output/pick_sheet_window.h"
-#include "tests/output/grid_printout_fixture.h"
+#include "output/print/pick_sheet_window.h"
+#include "tests/output/print/grid_printout_fixture.h"
 
 namespace vd::testing {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
-#include "tests/output/pick_sheet_fixture.h"
+#include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/pdf_reading.h"
 
 namespace vd::testing {

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid.h"
-#include "tests/output/pick_sheet_fixture.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid.h"
+#include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

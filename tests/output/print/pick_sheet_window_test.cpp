@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid.h"
-#include "app/options_window.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid.h"
+#include "app/window/options_window.h"
 #include "platform/vb_error.h"
-#include "tests/output/pick_sheet_fixture.h"
+#include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

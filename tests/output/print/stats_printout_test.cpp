@@ -3,13 +3,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "app/footer_text.h"
-#include "output/stats_printout.h"
+#include "app/window/footer_text.h"
+#include "output/print/stats_printout.h"
 #include "platform/printer/print_backend.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
 #include "platform/text/strings.h"
-#include "tests/output/pick_sheet_fixture.h"
+#include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/pdf_reading.h"
 #include "totals/stats_window.h"
 

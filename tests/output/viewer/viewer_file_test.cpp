@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/file_passwords.h"
-#include "app/options_window.h"
-#include "app/settings.h"
-#include "output/viewer_file.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/options_window.h"
+#include "app/settings/settings.h"
+#include "output/viewer/viewer_file.h"
 #include "platform/dao/dao.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
@@ -19,7 +19,7 @@
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
-#include "tests/output/viewer_fixture.h"
+#include "tests/output/viewer/viewer_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -1,12 +1,12 @@
-#include "tests/output/viewer_fixture.h"
+#include "tests/output/viewer/viewer_fixture.h"
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
-#include "app/file_passwords.h"
-#include "output/viewer_file.h"
+#include "app/settings/file_passwords.h"
+#include "output/viewer/viewer_file.h"
 
 namespace vd::testing {
 

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/settings.h"
-#include "output/viewer_programs.h"
+#include "app/settings/settings.h"
+#include "output/viewer/viewer_programs.h"
 #include "platform/forms/constants.h"
-#include "tests/output/viewer_fixture.h"
+#include "tests/output/viewer/viewer_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "app/footer_text.h"
-#include "app/options_window.h"
-#include "grid/week_grid.h"
-#include "output/sheet_markers.h"
+#include "app/window/footer_text.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid.h"
+#include "output/workbook/sheet_markers.h"
 #include "platform/forms/constants.h"
-#include "tests/output/workbook_fixture.h"
+#include "tests/output/workbook/workbook_fixture.h"
 
 namespace vd::testing {
 namespace {

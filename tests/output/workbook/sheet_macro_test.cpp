@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/footer_text.h"
-#include "output/sheet_macro.h"
-#include "output/sheet_markers.h"
+#include "app/window/footer_text.h"
+#include "output/workbook/sheet_macro.h"
+#include "output/workbook/sheet_markers.h"
 
 namespace vd {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/footer_text.h"
-#include "grid/week_grid.h"
+#include "app/window/footer_text.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
-#include "tests/output/workbook_fixture.h"
+#include "tests/output/workbook/workbook_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "tests/output/workbook_fixture.h"
+#include "tests/output/workbook/workbook_fixture.h"
 
 #include <filesystem>
 
 #include "grid/cell_geometry.h"
-#include "grid/cell_text.h"
-#include "grid/week_grid.h"
+#include "grid/week/cell_text.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "output/workbook_commands.h"
-#include "tests/output/grid_printout_fixture.h"
-#include "tests/output/workbook_reading.h"
+#include "output/workbook/workbook_commands.h"
+#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/workbook/workbook_reading.h"
 
 namespace vd::testing {
 

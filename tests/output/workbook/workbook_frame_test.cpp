@@ -8,15 +8,15 @@
 #include <fstream>
 #include <thread>
 
-#include "app/footer_text.h"
-#include "app/long_operation.h"
-#include "app/options_window.h"
-#include "grid/week_grid.h"
+#include "app/window/footer_text.h"
+#include "app/window/long_operation.h"
+#include "app/window/options_window.h"
+#include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/file_bytes.h"
-#include "tests/output/workbook_fixture.h"
+#include "tests/output/workbook/workbook_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -3,10 +3,10 @@
 // No Excel ran the macro; LibreOffice's VBA support is the one interpreter at hand.
 #include <gtest/gtest.h>
 
-#include "grid/week_grid.h"
-#include "output/sheet_markers.h"
+#include "grid/week/week_grid.h"
+#include "output/workbook/sheet_markers.h"
 #include "platform/forms/constants.h"
-#include "tests/output/workbook_fixture.h"
+#include "tests/output/workbook/workbook_fixture.h"
 
 namespace vd::testing {
 namespace {

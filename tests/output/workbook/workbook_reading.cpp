@@ -1,4 +1,4 @@
-#include "tests/output/workbook_reading.h"
+#include "tests/output/workbook/workbook_reading.h"
 
 #include <cstdio>
 #include <filesystem>

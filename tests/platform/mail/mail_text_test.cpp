@@ -8,9 +8,9 @@
 
 #include "platform/qt/html_plain_text.h"
 #include "platform/text/errors.h"
-#include "tests/support/counted_html.h"
+#include "tests/support/mail/counted_html.h"
 #include "tests/support/error_of.h"
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 
 namespace vb {
 namespace {

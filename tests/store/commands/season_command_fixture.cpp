@@ -1,11 +1,11 @@
-#include "tests/store/season_command_fixture.h"
+#include "tests/store/commands/season_command_fixture.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "app/main_window_wiring.h"
-#include "app/settings.h"
+#include "app/settings/settings.h"
 #include "platform/forms/user_input.h"
 #include "store/season_tables.h"
 #include "store/week_store.h"

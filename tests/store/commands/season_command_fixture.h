@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/season_dialog.h"
-#include "tests/store/season_test_support.h"
+#include "app/window/season_dialog.h"
+#include "tests/store/support/season_test_support.h"
 
 namespace vd::testing {
 

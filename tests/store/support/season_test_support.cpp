@@ -1,7 +1,7 @@
-#include "tests/store/season_test_support.h"
+#include "tests/store/support/season_test_support.h"
 
-#include "app/file_passwords.h"
-#include "app/mailbox_words.h"
+#include "app/settings/file_passwords.h"
+#include "app/window/mailbox_words.h"
 
 namespace vd::testing {
 

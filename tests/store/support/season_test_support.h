@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 #include "tests/support/forms_fixture.h"

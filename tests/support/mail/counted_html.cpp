@@ -1,4 +1,4 @@
-#include "tests/support/counted_html.h"
+#include "tests/support/mail/counted_html.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/support/saved_mails.h"
+#include "tests/support/mail/saved_mails.h"
 
 #include <stdexcept>
 
