@@ -1,4 +1,5 @@
-# The two commands: `make run` and `make test`. Both install what is missing first.
+# The two commands: `make run` and `make test`. Both install what is missing first: `make run` what building and
+# running the program needs, `make test` that and what the tests add.
 JOBS    ?= $(shell nproc)
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -9,18 +10,26 @@ else
 BUILD   ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
+# The program's own build, without the tests: its objects are the test build's, so ccache serves either from the other.
+RUN_BUILD ?= $(BUILD)-run
 PROGRAM_DIR ?= $(HOME)/Vandreth
 
 export ASAN_OPTIONS = detect_leaks=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test run bench install clean
+.PHONY: deps program-deps configure build test run bench install clean
 
 deps:
+	@scripts/install-deps --tests
+
+program-deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+$(RUN_BUILD)/build.ninja: CMakeLists.txt | program-deps
+	cmake -S . -B $(RUN_BUILD) -G Ninja $(CMAKE_FLAGS) -DVANDRETH_TESTS=OFF
 
 configure: deps $(BUILD)/build.ninja
 
@@ -30,8 +39,9 @@ build: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-install: build
-	cmake --install $(BUILD) --prefix "$(PROGRAM_DIR)"
+install: program-deps $(RUN_BUILD)/build.ninja
+	cmake --build $(RUN_BUILD) -j $(JOBS)
+	cmake --install $(RUN_BUILD) --prefix "$(PROGRAM_DIR)"
 
 run: install
 	cd "$(PROGRAM_DIR)" && ./vandreth
@@ -40,4 +50,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
 clean:
-	rm -rf build build-san
+	rm -rf build build-san build-run build-san-run
