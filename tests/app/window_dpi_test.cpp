@@ -1,4 +1,4 @@
-// The windows at the screen's DPI. CTest runs this start twice, at 96 and at 144 dots per inch (QT_FONT_DPI): one
+// The windows at the screen's DPI. CTest runs this start at 96, 120, 144 and 192 dots per inch (QT_FONT_DPI): one
 // rule for every window, control and message box, twips per pixel from the screen's logical DPI, type in points.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 
 #include "app/window/options_window.h"
@@ -15,6 +17,7 @@
 #include "platform/qt/form_face.h"
 #include "platform/qt/message_box.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace vd::testing {
 namespace {
@@ -26,7 +29,10 @@ struct AtDpi {
   int RowHeight;        // 240 twips
   int CaptionPixels;    // 8.25 points
 };
-constexpr AtDpi Expected[] = {{96, 15, {800, 470}, {225, 214}, 16, 11}, {144, 10, {1200, 705}, {338, 321}, 24, 17}};
+constexpr AtDpi Expected[] = {{96, 15, {800, 470}, {225, 214}, 16, 11},
+                               {120, 12, {1000, 588}, {281, 268}, 20, 14},
+                               {144, 10, {1200, 705}, {338, 321}, 24, 17},
+                               {192, 7.5, {1600, 940}, {450, 428}, 32, 22}};
 
 const AtDpi* ExpectedAt(double dpi) {
   for (const AtDpi& e : Expected)
@@ -49,6 +55,27 @@ QFont MessageBoxFont() {
 }
 
 class WindowDpiTest : public SavedWeekTest {};
+
+// The tabs as the strip shows them: each one's rectangle, and whether the strip had to add scroll buttons.
+struct ShownTabs {
+  std::vector<QRect> Rects;
+  std::vector<QString> Texts;
+  QRect Strip;
+  bool Scrolls = false;
+};
+
+ShownTabs TabsOf(QWidget* widget) {
+  ShownTabs shown;
+  auto* bar = qobject_cast<QTabBar*>(widget);
+  if (!bar) return shown;
+  shown.Strip = bar->rect();
+  for (int i = 0; i < bar->count(); ++i) {
+    shown.Rects.push_back(bar->tabRect(i));
+    shown.Texts.push_back(bar->tabText(i));
+  }
+  for (auto* button : bar->findChildren<QToolButton*>()) shown.Scrolls |= button->isVisible();
+  return shown;
+}
 
 TEST_F(WindowDpiTest, WindowsControlsAndTypeFollowTheScreensDpi) {
   const int asked = qEnvironmentVariableIntValue("QT_FONT_DPI");  // set by CTest
@@ -73,6 +100,24 @@ TEST_F(WindowDpiTest, WindowsControlsAndTypeFollowTheScreensDpi) {
 
   const QFont message = MessageBoxFont();
   EXPECT_EQ(QFontInfo(message).pixelSize(), qRound(message.pointSizeF() * e->Dpi / 72)) << "its type in points too";
+}
+
+TEST_F(WindowDpiTest, TheOptionsWindowsFourTabsFitTheirStripWhole) {
+  StartOnSavedWeek();
+  w.MnuTool_Click(5);
+  ASSERT_TRUE(w.options().Visible());
+  QWidget* strip = WidgetOf(w.options().TabStrip1);
+  ASSERT_NE(strip, nullptr);
+  const ShownTabs tabs = TabsOf(strip);
+  ASSERT_EQ(tabs.Rects.size(), 4u);
+  EXPECT_FALSE(tabs.Scrolls) << "no scroll buttons cover the tabs";
+  const QFontMetrics metrics(strip->font());
+  for (std::size_t i = 0; i < tabs.Rects.size(); ++i) {
+    SCOPED_TRACE(tabs.Texts[i].toStdString());
+    EXPECT_TRUE(tabs.Strip.contains(tabs.Rects[i])) << "lies inside the strip";
+    EXPECT_GE(tabs.Rects[i].width(), metrics.horizontalAdvance(tabs.Texts[i])) << "shows its caption whole";
+  }
+  vb::test::SaveScreenshot(w.options(), "options_tabs_at_" + std::to_string(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX())) + "_dpi");
 }
 
 }  // namespace
