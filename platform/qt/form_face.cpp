@@ -230,12 +230,13 @@ void FormFace::PlaceFrame(const QRect& r) {
   move(r.topLeft());
 }
 
-// A window system that tells the frame's size only once the window is shown gets the corner again then.
+// A window system that tells the frame's size only once the window is shown (or shown again) gets the corner again
+// as each move of the showing reports it, for a moment after the show.
 void FormFace::PlaceOnceFramed() {
   if (frameGeometry().topLeft() != corner_) move(corner_);
-  QTimer::singleShot(0, this, [this] {
-    if (isVisible() && frameGeometry().topLeft() != corner_) move(corner_);
-  });
+  else if (frameGeometry() != geometry()) return;  // framed and in place already
+  placingMoves_ = 3;
+  QTimer::singleShot(1000, this, [this] { placingMoves_ = 0; });
 }
 
 // The window system moved the window (the user dragged its title bar): its Left and Top follow, so the windows
@@ -244,6 +245,11 @@ void FormFace::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
   const QPoint corner = frameGeometry().topLeft();
   if (!form_ || syncing_ || !isVisible() || corner == corner_) return;
+  if (placingMoves_ > 0) {
+    --placingMoves_;
+    move(corner_);
+    return;
+  }
   corner_ = corner;
   vb::Form& f = *form_;
   followingMove_ = true;

@@ -82,6 +82,8 @@ private:
   bool followingMove_ = false;
   // Where the frame's outer corner was placed or last seen, in pixels.
   QPoint corner_;
+  // Moves the window system may still make while it frames a window just shown, taken back to the corner.
+  int placingMoves_ = 0;
   struct SeenMove {
     const QMouseEvent* event = nullptr;
     quint64 timestamp = 0;
