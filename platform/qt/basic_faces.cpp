@@ -42,7 +42,10 @@ Qt::Alignment AlignmentOf(int a) {
 
 class LabelFace : public ControlFace {
 public:
-  LabelFace(Label& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {}
+  LabelFace(Label& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {
+    // A bordered label's text starts right inside its border; Qt would indent it by a letter, cutting the last line.
+    static_cast<QLabel*>(Widget())->setIndent(0);
+  }
   bool WantsMouseClicks() const override { return true; }
 
 protected:

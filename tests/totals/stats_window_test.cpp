@@ -2,6 +2,9 @@
 // controls, the header that shows a clicked line whole, help, and every way of closing it.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QWindow>
 #include <fstream>
 
@@ -15,6 +18,7 @@
 #include "platform/qt/form_face.h"
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
+#include "tests/support/screenshot.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
@@ -86,6 +90,38 @@ TEST_F(StatsWindowTest, AClickedLineShowsInTheHeaderWhole) {
   EXPECT_GE(Stats().LblStats.Height(), 300) << "the long tie list wraps: " << ties;
   ASSERT_TRUE(vb::UserChoose(Stats().List1, 1));
   EXPECT_LT(Stats().LblStats.Height(), 300);
+}
+
+// A click on a row of the list as the user clicks it, scrolled into sight first.
+void ClickRow(const vb::ListBox& list, int row) {
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(list));
+  ASSERT_NE(view, nullptr);
+  view->scrollToItem(view->item(row));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
+  vb::test::RunEvents();
+}
+
+// The header's label as the window shows it, whole: its height holds every line the label lays its text in, and
+// neither the rule under it nor the list covers it.
+void ExpectHeaderShownWhole(FrmStats& stats) {
+  vb::test::RunEvents();
+  auto* label = qobject_cast<QLabel*>(vb::test::WidgetOf(stats.LblStats));
+  ASSERT_NE(label, nullptr);
+  const QRect text = label->contentsRect();
+  EXPECT_GE(text.height(), label->heightForWidth(label->width()) - 2 * label->frameWidth()) << "no line is clipped";
+  EXPECT_EQ(label->visibleRegion(), QRegion(label->rect())) << "neither the rule nor the list covers any of it";
+}
+
+TEST_F(StatsWindowTest, TheHeaderShowsItsTextWholeOverTheRuleAndTheList) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  ExpectHeaderShownWhole(Stats());
+  const std::string ties = Stats().List1.List(LineIndex("Most Teams (1 Week)"));
+  ClickRow(Stats().List1, LineIndex("Most Teams (1 Week)"));
+  ASSERT_EQ(Stats().LblStats.Caption(), " " + ties);
+  ASSERT_GE(Stats().LblStats.Height(), 300) << "the line wraps";
+  ExpectHeaderShownWhole(Stats());
+  vb::test::SaveScreenshot(Stats(), "stats_header_wrapped");
 }
 
 TEST_F(StatsWindowTest, TheCopiedTextRunsFromTheTitleToTheFooterNotice) {
