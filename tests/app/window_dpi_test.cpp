@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
@@ -118,6 +120,45 @@ TEST_F(WindowDpiTest, TheOptionsWindowsFourTabsFitTheirStripWhole) {
     EXPECT_GE(tabs.Rects[i].width(), metrics.horizontalAdvance(tabs.Texts[i])) << "shows its caption whole";
   }
   vb::test::SaveScreenshot(w.options(), "options_tabs_at_" + std::to_string(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchX())) + "_dpi");
+}
+
+// A carried picture as it was drawn, for the 96-DPI screen.
+QSize DrawnSize(const std::string& picture) {
+  return QImage(QString(VANDRETH_CARRIED_DIR) + "/" + QString::fromStdString(picture) + ".png").size();
+}
+
+// The icon a message box shows, read while it is shown and then answered.
+QSize MessageBoxIconSize() {
+  QSize size;
+  QTimer::singleShot(0, [&size] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    size = box->iconPixmap().deviceIndependentSize().toSize();
+    box->accept();
+  });
+  vb::qt::ShowMessageBox("The season file is not available.", vb::vbExclamation, "Vandreth");
+  return size;
+}
+
+TEST_F(WindowDpiTest, PicturesGrowByTheDpiRuleOfTheWindows) {
+  StartOnSavedWeek();
+  const double scale = QGuiApplication::primaryScreen()->logicalDotsPerInchX() / 96;
+  const auto grown = [scale](QSize drawn) { return QSize(qRound(drawn.width() * scale), qRound(drawn.height() * scale)); };
+  const vb::CommandButton* buttons[] = {&w.CmdTool(0), &w.CmdList(0)};
+  for (const vb::CommandButton* button : buttons) {
+    SCOPED_TRACE(button->Picture());
+    auto* face = qobject_cast<QPushButton*>(WidgetOf(*button));
+    ASSERT_NE(face, nullptr);
+    const QSize drawn = DrawnSize(button->Picture());
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(face->iconSize(), grown(drawn).boundedTo(face->size()));
+  }
+  w.MnuTool_Click(5);
+  auto* folders = qobject_cast<QLabel*>(WidgetOf(w.options().ImgFolders));
+  ASSERT_NE(folders, nullptr);
+  EXPECT_EQ(folders->pixmap().size(), grown(DrawnSize("FolderLevels")));
+  w.options().Hide();
+  EXPECT_EQ(MessageBoxIconSize(), grown(QSize(32, 32)));
 }
 
 }  // namespace
