@@ -2,6 +2,7 @@
 // controls, the header that shows a clicked line whole, help, and every way of closing it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -122,6 +123,34 @@ TEST_F(StatsWindowTest, TheHeaderShowsItsTextWholeOverTheRuleAndTheList) {
   ASSERT_GE(Stats().LblStats.Height(), 300) << "the line wraps";
   ExpectHeaderShownWhole(Stats());
   vb::test::SaveScreenshot(Stats(), "stats_header_wrapped");
+}
+
+// The colours a row of the list shows other than the list's own back colour.
+int RowPixelsOff(const vb::ListBox& list, int row) {
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(list));
+  if (!view) return -1;
+  const QImage shown = view->viewport()->grab().toImage();
+  const QColor back = view->viewport()->palette().color(QPalette::Base);
+  const QRect rect = view->visualItemRect(view->item(row));
+  int off = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) off += shown.pixelColor(x, y) != back;
+  return off;
+}
+
+TEST_F(StatsWindowTest, NoLineShowsSelectedBeforeOneIsClicked) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == vb::test::WidgetOf(Stats().List1); }))
+      << "the shown window's list has the keyboard";
+  ASSERT_EQ(Stats().List1.List(0), "");
+  EXPECT_EQ(Stats().List1.ListIndex(), -1);
+  EXPECT_EQ(RowPixelsOff(Stats().List1, 0), 0) << "the empty first line shows the list's back colour alone";
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(Stats().List1));
+  QTest::mouseMove(view->viewport(), view->visualItemRect(view->item(0)).center());
+  vb::test::RunEvents();
+  EXPECT_EQ(RowPixelsOff(Stats().List1, 0), 0) << "nor with the pointer over it";
+  vb::test::SaveScreenshot(Stats(), "stats_unselected");
 }
 
 TEST_F(StatsWindowTest, TheCopiedTextRunsFromTheTitleToTheFooterNotice) {
