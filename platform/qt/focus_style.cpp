@@ -1,5 +1,6 @@
 #include "platform/qt/focus_style.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPen>
@@ -15,7 +16,9 @@ public:
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element != PE_FrameFocusRect || !option || option->state & State_KeyboardFocusChange)
+    // A list's focus frame lies on its current row, which reads as a chosen row where the program chose none.
+    if (element != PE_FrameFocusRect || !option || option->state & State_KeyboardFocusChange ||
+        qobject_cast<const QAbstractItemView*>(widget))
       return QProxyStyle::drawPrimitive(element, option, painter, widget);
     const QStyleOptionFocusRect* frame = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
     QStyleOptionFocusRect shown = frame ? *frame : QStyleOptionFocusRect();
