@@ -32,13 +32,14 @@ void ShowReportItems(FrmVandreth& w, int first, int last, bool shown) {
 
 std::string ShownWeekTable(const FrmVandreth& w) { return WeekTableOfListText(w.CmbWeek.Text()); }
 
-// Empties one cell with its text colour back to black; true when it held something.
+// Empties one cell with its text colour back to black; true when it held something. The winner column's game rows
+// keep the column's own red, which no load of a week paints again.
 bool EmptyCell(vb::FlexGrid& g, int row, int col) {
   if (g.TextMatrix(row, col).empty()) return false;
   g.SetTextMatrix(row, col, "");
   g.SetRow(row);
   g.SetCol(col);
-  g.SetCellForeColor(DefaultForeColor);
+  g.SetCellForeColor(col == WinnerColumn && IsGameRow(row) ? CorrectPickColor : DefaultForeColor);
   return true;
 }
 

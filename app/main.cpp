@@ -12,6 +12,7 @@
 #include "app/splash_window.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/focus_style.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/html_plain_text.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   vb::EnsureRuntimeFolder();
   vb::qt::FollowScreenDpi();
   QApplication app(argc, argv);
+  vb::qt::ShowKeyboardFocusAlways();
   std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;

@@ -27,11 +27,12 @@ public:
   void ShowOverMain();
 
   vb::Frame FrameStats1{*this, "FrameStats1"};
-  vb::Frame FrameStats{*this, "FrameStats"};
-  vb::Label LblStats{*this, "LblStats"};
   // The rule under the header.
   vb::PictureBox Line1{*this, "Line1"};
   vb::ListBox List1{*this, "List1"};
+  // Made after the rule and the list: a clicked line that wraps grows the header over them, shown whole.
+  vb::Frame FrameStats{*this, "FrameStats"};
+  vb::Label LblStats{*this, "LblStats"};
   vb::Menu MnuPrint{*this, "MnuPrint"};
   vb::Menu MnuCopy{*this, "MnuCopy"};
 

@@ -31,6 +31,8 @@ vb::FontSpec AboutFont(const char* name, double size, bool bold) {
 std::string AboutWebLine() { return " Web: " + WebAddress() + " "; }
 
 FrmAbout::FrmAbout(FrmVandreth& main) : vb::Form("FrmAbout"), main_(main) {
+  // Shown over the disabled main window, it goes and comes back with it.
+  SetOwner(&main);
   SetBorderStyle(vb::vbFixedDialog);
   SetShowInTaskbar(false);
   SetCaption(AboutCaption);

@@ -113,6 +113,8 @@ void FrmVandreth::PlaceControls() {
   // the frame, out of sight.
   OptSelect(2).SetContainer(&FrmGrid);
   OptSelect(2).Move(-2400, 0, 1600, 225);
+  // Out of sight, it would show nothing when Tab reached it: the program alone gives it the focus.
+  OptSelect(2).SetTabStop(false);
   // Its pointer is the one picks files dragged out of the picks files window show.
   OptSelect(2).SetMousePointer(vb::vbCustom);
   OptSelect(2).SetMouseIcon("winner_pointer");

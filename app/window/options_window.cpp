@@ -38,6 +38,8 @@ std::string PlayerOrderCaption(int order) {
 }
 
 FrmOptions::FrmOptions(FrmVandreth& main) : vb::Form("FrmOptions"), main_(main) {
+  // Shown over the disabled main window, it goes and comes back with it.
+  SetOwner(&main);
   SetCaption("Options");
   SetBorderStyle(vb::vbFixedDialog);
   SetShowInTaskbar(false);

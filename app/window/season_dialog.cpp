@@ -48,6 +48,8 @@ void SelectAll(vb::TextBox& box) {
 }  // namespace
 
 FrmNew::FrmNew(FrmVandreth& main) : vb::Form("FrmNew"), main_(main) {
+  // Shown over the disabled main window, it goes and comes back with it.
+  SetOwner(&main);
   SetBorderStyle(vb::vbFixedDialog);
   SetMinButton(false);
   SetMaxButton(false);

@@ -27,6 +27,8 @@ constexpr const char* RefusedScreen = "640 x 480";
 }  // namespace
 
 FrmPicGrid::FrmPicGrid(FrmVandreth& main) : vb::Form("FrmPicGrid"), main_(main) {
+  // Shown over the disabled main window, it goes and comes back with it.
+  SetOwner(&main);
   PlaceControls();
   LoadEvent = [this] { Form_Load(); };
   Activate = [this] { Form_Activate(); };

@@ -48,6 +48,7 @@ void Control::SetMousePointer(int pointer) { SetProperty(mousePointer_, pointer,
 void Control::SetMouseIcon(const std::string& resource) { SetProperty(mouseIcon_, resource, Property::MouseIcon); }
 
 void Control::SetToolTipText(const std::string& text) { SetProperty(toolTip_, text, Property::ToolTipText); }
+void Control::SetTabStop(bool on) { SetProperty(tabStop_, on, Property::TabStop); }
 
 bool Control::EffectivelyEnabled() const {
   for (const Control* c = this; c; c = c->container_)
@@ -82,6 +83,7 @@ void Control::CopyDesign(const Control& from) {
   mousePointer_ = from.mousePointer_;
   mouseIcon_ = from.mouseIcon_;
   toolTip_ = from.toolTip_;
+  tabStop_ = from.tabStop_;
   Tag = from.Tag;
   visible_ = false;
   Changed(Property::Design);

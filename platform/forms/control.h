@@ -101,6 +101,9 @@ public:
   void SetMouseIcon(const std::string& resource);
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(const std::string& text);
+  // Whether Tab stops at the control; the program may still give it the focus.
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool on);
 
   // Asks the face to repaint.
   void Refresh() { Changed(Property::Refresh); }
@@ -138,6 +141,7 @@ private:
   int mousePointer_ = 0;
   std::string mouseIcon_;
   std::string toolTip_;
+  bool tabStop_ = true;
 };
 
 }  // namespace vb

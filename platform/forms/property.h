@@ -20,6 +20,7 @@ enum class Property {
   MousePointer,
   MouseIcon,
   ToolTipText,
+  TabStop,
   // Captions, texts and values.
   Caption,
   Text,

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <algorithm>
 #include <type_traits>
 
 #include "platform/forms/check_box.h"
@@ -41,7 +42,10 @@ Qt::Alignment AlignmentOf(int a) {
 
 class LabelFace : public ControlFace {
 public:
-  LabelFace(Label& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {}
+  LabelFace(Label& c, QWidget* parent) : ControlFace(c, new QLabel(parent)), m_(c) {
+    // A bordered label's text starts right inside its border; Qt would indent it by a letter, cutting the last line.
+    static_cast<QLabel*>(Widget())->setIndent(0);
+  }
   bool WantsMouseClicks() const override { return true; }
 
 protected:
@@ -248,11 +252,38 @@ protected:
   void Sync(Property) override { Widget()->update(); }
 };
 
+// The style's tab padding is whole pixels while the type grows by the DPI: where the tabs' hints overrun the strip,
+// the padding shrinks so that every caption shows whole and no scroll button covers a tab.
+class FittingTabBar : public QTabBar {
+public:
+  using QTabBar::QTabBar;
+
+protected:
+  QSize tabSizeHint(int index) const override {
+    QSize hint = QTabBar::tabSizeHint(index);
+    int wanted = 0, texts = 0;
+    for (int i = 0; i < count(); ++i) {
+      wanted += QTabBar::tabSizeHint(i).width();
+      texts += CaptionWidth(i);
+    }
+    if (wanted <= width() || wanted <= texts) return hint;
+    const int padding = hint.width() - CaptionWidth(index);
+    const double share = static_cast<double>(std::max(width() - texts, 0)) / (wanted - texts);
+    hint.setWidth(CaptionWidth(index) + static_cast<int>(padding * share));
+    return hint;
+  }
+
+private:
+  int CaptionWidth(int i) const { return fontMetrics().horizontalAdvance(tabText(i)); }
+};
+
 class TabStripFace : public ControlFace {
 public:
-  TabStripFace(TabStrip& c, QWidget* parent) : ControlFace(c, new QTabBar(parent)), m_(c) {
+  TabStripFace(TabStrip& c, QWidget* parent) : ControlFace(c, new FittingTabBar(parent)), m_(c) {
     auto* w = static_cast<QTabBar*>(Widget());
     w->setDrawBase(true);
+    w->setUsesScrollButtons(false);
+    w->setElideMode(Qt::ElideNone);
     QObject::connect(w, &QTabBar::currentChanged, w, [this](int i) {
       if (Syncing() || i < 0) return;
       Guarded(&m_.Parent(), [&] { UserSelectTab(m_, i); });

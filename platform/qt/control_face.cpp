@@ -49,6 +49,11 @@ void ControlFace::SyncCommon(Property p) {
   if (all || p == Property::Enabled) widget_->setEnabled(c.Enabled());
   if (all || p == Property::Font) widget_->setFont(ToQFont(c.Font()));
   if (all || p == Property::ToolTipText) widget_->setToolTip(QString::fromStdString(c.ToolTipText()));
+  if ((all && !c.TabStop()) || p == Property::TabStop) {
+    QWidget* keys = KeyWidget();
+    const Qt::FocusPolicy kept = Qt::FocusPolicy(keys->focusPolicy() & ~Qt::TabFocus);
+    keys->setFocusPolicy(c.TabStop() && kept != Qt::NoFocus ? Qt::StrongFocus : kept);
+  }
   // The default pointer is the widget's own (an I-beam over a text box).
   if (all || p == Property::MousePointer) {
     if (c.MousePointer() == vbDefault) widget_->unsetCursor();

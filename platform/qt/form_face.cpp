@@ -2,10 +2,13 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -150,14 +153,17 @@ ControlFace* FormFace::FaceOfWidget(QObject* w) const {
   return nullptr;
 }
 
+// A window shown over its disabled owner is what the owner waits for: it takes the keyboard however it is shown.
 void FormFace::ShowWindow(bool activate) {
+  activate = activate || (form_ && form_->Owner() && !form_->Owner()->Enabled());
   setAttribute(Qt::WA_ShowWithoutActivating, !activate);
   SyncWindow(Property::Geometry);
   ApplyOwner();
   show();
+  PlaceOnceFramed();
   if (activate) {
     raise();
-    activateWindow();
+    TakeKeyboard();
   }
 }
 
@@ -174,7 +180,7 @@ void FormFace::SyncWindow(Property p) {
                   TwipsToPixelsY(f.Height()));
     if (FixedBorder()) setFixedSize(r.size());
     else setMinimumSize(0, 0), setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setGeometry(r);
+    if (!followingMove_) PlaceFrame(r);
   }
   if (all || p == Property::WindowState)
     setWindowState(f.WindowState() == vbMinimized   ? Qt::WindowMinimized
@@ -196,7 +202,7 @@ void FormFace::SyncWindow(Property p) {
   // The model's active window takes the keyboard, so the user's first key reaches it.
   if (p == Property::Active && isVisible()) {
     raise();
-    activateWindow();
+    TakeKeyboard();
   }
   if (p == Property::SendToBack) lower();
   if (p == Property::Visible && !f.Visible()) hide();
@@ -215,6 +221,61 @@ void FormFace::ApplyWindowFlags() {
 
 void FormFace::ApplyOwner() {
   if (FormFace* owner = form_ && form_->Owner() ? Find(*form_->Owner()) : nullptr) KeepAboveOwner(*this, owner);
+}
+
+// The window's Left and Top are its frame's outer corner; its size is the area inside the frame.
+void FormFace::PlaceFrame(const QRect& r) {
+  corner_ = r.topLeft();
+  resize(r.size());
+  move(r.topLeft());
+}
+
+// A window system that tells the frame's size only once the window is shown (or shown again) gets the corner again
+// as each move of the showing reports it, for a moment after the show.
+void FormFace::PlaceOnceFramed() {
+  if (frameGeometry().topLeft() != corner_) move(corner_);
+  else if (frameGeometry() != geometry()) return;  // framed and in place already
+  placingMoves_ = 3;
+  QTimer::singleShot(1000, this, [this] { placingMoves_ = 0; });
+}
+
+// The window system moved the window (the user dragged its title bar): its Left and Top follow, so the windows
+// placed from it open where it now is. Pixels that still name the model's corner keep its twips.
+void FormFace::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  const QPoint corner = frameGeometry().topLeft();
+  if (!form_ || syncing_ || !isVisible() || corner == corner_) return;
+  if (placingMoves_ > 0) {
+    --placingMoves_;
+    move(corner_);
+    return;
+  }
+  corner_ = corner;
+  vb::Form& f = *form_;
+  followingMove_ = true;
+  Guarded(form_, [&] { f.Move(PixelsToTwipsX(corner.x()), PixelsToTwipsY(corner.y()), f.Width(), f.Height()); });
+  followingMove_ = false;
+}
+
+// A disabled window waits for the window shown over it: a click on it, or its restoring, brings that one back.
+void FormFace::BringForwardWhatItWaitsFor() {
+  if (!windowHandle() || isEnabled()) return;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    auto* face = dynamic_cast<FormFace*>(top);
+    if (!face || face == this || !face->isVisible() || !face->windowHandle() ||
+        face->windowHandle()->transientParent() != windowHandle())
+      continue;
+    if (face->isMinimized()) face->showNormal();
+    face->raise();
+    face->TakeKeyboard();
+  }
+}
+
+// A window kept with its owner counts as active while the owner is (QWindow::isActive), so activateWindow would
+// leave the keyboard with the owner: the window asks for it itself.
+void FormFace::TakeKeyboard() {
+  if (QWindow* window = windowHandle(); window && QGuiApplication::focusWindow() != window) window->requestActivate();
+  else activateWindow();
 }
 
 bool FormFace::FixedBorder() const { return form_ && form_->BorderStyle() != vbSizable; }
@@ -274,6 +335,8 @@ void FormFace::keyPressEvent(QKeyEvent* e) {
 
 bool FormFace::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, [this] { TakeActivation(); });
+  if (e->type() == QEvent::WindowActivate || (e->type() == QEvent::WindowStateChange && !isMinimized()))
+    QTimer::singleShot(0, this, [this] { BringForwardWhatItWaitsFor(); });
   if (form_ && !isEnabled() && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
     Guarded(form_, [&] { UserKey(*form_, vbKeyEscape, 0, 0); });
     return true;

@@ -47,6 +47,7 @@ protected:
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
 private:
   void Build();
@@ -57,6 +58,10 @@ private:
   // An owned window stays above its owner's, topmost or not; new flags make a new native window, so again then.
   void ApplyOwner();
   bool FixedBorder() const;
+  void PlaceFrame(const QRect& r);
+  void PlaceOnceFramed();
+  void BringForwardWhatItWaitsFor();
+  void TakeKeyboard();
   ControlFace* FaceOfWidget(QObject* w) const;
   // Retires the face and deletes it once the event loop is back where it was let go.
   void Bury(std::unique_ptr<ControlFace> face);
@@ -73,6 +78,12 @@ private:
   std::unique_ptr<MenuBarFace> menus_;
   std::map<const vb::Control*, std::unique_ptr<ControlFace>> faces_;
   bool syncing_ = false;
+  // A move the window system made is being told to the model, which must not place the window back.
+  bool followingMove_ = false;
+  // Where the frame's outer corner was placed or last seen, in pixels.
+  QPoint corner_;
+  // Moves the window system may still make while it frames a window just shown, taken back to the corner.
+  int placingMoves_ = 0;
   struct SeenMove {
     const QMouseEvent* event = nullptr;
     quint64 timestamp = 0;

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 #include "platform/forms/constants.h"
+#include "platform/qt/resources.h"
 
 namespace vb::qt {
 namespace {
@@ -18,6 +20,15 @@ QMessageBox::Icon IconOf(int flags) {
     case vbExclamation: return QMessageBox::Warning;
     case vbInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
+  }
+}
+
+QStyle::StandardPixmap StandardPixmapOf(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
+    case QMessageBox::Question: return QStyle::SP_MessageBoxQuestion;
+    case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
+    default: return QStyle::SP_MessageBoxInformation;
   }
 }
 
@@ -78,6 +89,13 @@ int ShowMessageBox(const std::string& prompt, int flags, const std::string& titl
   std::vector<QAbstractButton*> buttons;
   for (int a : answers) buttons.push_back(box.addButton(CaptionOf(a), RoleOf(a)));
   box.setDefaultButton(static_cast<QPushButton*>(buttons[MsgBoxDefault(flags)]));
+  // The style's icon keeps its 96-DPI size; it grows by the rule the pictures grow by.
+  if (const QSize drawn = box.iconPixmap().deviceIndependentSize().toSize(); !drawn.isEmpty()) {
+    const QIcon icon = box.style()->standardIcon(StandardPixmapOf(box.icon()), nullptr, &box);
+    const QSize grown(qRound(drawn.width() * PictureScale()), qRound(drawn.height() * PictureScale()));
+    // Drawn from the icon's largest picture, so that it shrinks to the size rather than growing blurred.
+    box.setIconPixmap(icon.pixmap(QSize(256, 256), 1.0).scaled(grown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
   if (flags & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPixmapCache>
+
+#include "platform/qt/twips.h"
 
 namespace vb::qt {
+namespace {
 
-QPixmap ResourcePixmap(const std::string& name) {
+QPixmap FoundPixmap(const std::string& name) {
   if (name.empty()) return QPixmap();
   QString n = QString::fromStdString(name);
   QStringList candidates{n};
@@ -20,6 +24,24 @@ QPixmap ResourcePixmap(const std::string& name) {
     }
   }
   return QPixmap();
+}
+
+}  // namespace
+
+double PictureScale() { return 15.0 / TwipsPerPixelX(); }
+
+// The pictures are drawn for the 96-DPI screen; they grow by the rule the windows grow by, once per name.
+QPixmap ResourcePixmap(const std::string& name) {
+  const double scale = PictureScale();
+  const QString key = QString("vandreth:%1@%2").arg(QString::fromStdString(name)).arg(scale);
+  QPixmap pix;
+  if (QPixmapCache::find(key, &pix)) return pix;
+  pix = FoundPixmap(name);
+  if (!pix.isNull() && scale != 1.0)
+    pix = pix.scaled(qRound(pix.width() * scale), qRound(pix.height() * scale), Qt::IgnoreAspectRatio,
+                     Qt::SmoothTransformation);
+  QPixmapCache::insert(key, pix);
+  return pix;
 }
 
 }  // namespace vb::qt

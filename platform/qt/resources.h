@@ -6,7 +6,10 @@
 
 namespace vb::qt {
 
-// Looks in $VANDRETH_RESOURCE_DIR, then "resources" beside the executable; a null pixmap when not found.
+// Looks in $VANDRETH_RESOURCE_DIR, then "resources" beside the executable; a null pixmap when not found. The
+// picture comes grown from its 96-DPI drawing to the screen's DPI.
 QPixmap ResourcePixmap(const std::string& name);
+// How much larger than drawn a picture shows: the screen's DPI over 96, as for the windows.
+double PictureScale();
 
 }  // namespace vb::qt

@@ -2,6 +2,9 @@
 // touching the season file, and Undo Changes reloads the shown week as stored.
 #include <gtest/gtest.h>
 
+#include <QBrush>
+#include <QTableView>
+
 #include "app/file_menu.h"
 #include "app/window/options_window.h"
 #include "grid/week/week_grid.h"
@@ -9,8 +12,10 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/fonts.h"
 #include "store/season_schema.h"
 #include "tests/app/saved_week_fixture.h"
+#include "tests/support/real_menus.h"
 
 namespace vd::testing {
 namespace {
@@ -115,6 +120,27 @@ TEST_F(UndoChangesTest, WithoutSavePositionThePlayersComeBackInTheirStoredOrder)
 TEST_F(UndoChangesTest, WithSavePositionThePlayersKeepTheirPresentOrder) {
   UndoAfterMovingCid(true);
   EXPECT_EQ(PlayerHeaders(), (std::vector<std::string>{"Cid", "Ann", "Bob"}));
+}
+
+// The saved week's winners are drawn red; emptied by Clear Grid, Undo Changes brings them back as they were shown.
+TEST_F(FileCommandsTest, UndoAfterClearGridShowsTheWinnersInTheirColourAgain) {
+  std::vector<int> winnerRows;
+  for (int r = FirstGameRow; r < TieBreakerRow; ++r)
+    if (!Cell(r, WinnerColumn).empty()) winnerRows.push_back(r);
+  ASSERT_FALSE(winnerRows.empty()) << "the saved week has its winners";
+  ASSERT_EQ(w.FlexGrid.CellForeColorAt(winnerRows[0], WinnerColumn), CorrectPickColor);
+  ASSERT_TRUE(vb::test::ChooseMenu(w, {"&File", "Clear &Grid"}));
+  ASSERT_TRUE(Cell(winnerRows[0], WinnerColumn).empty());
+  ASSERT_TRUE(vb::test::ChooseMenu(w, {"&File", "&Undo Changes"}));
+  auto* table = qobject_cast<QTableView*>(GridTable());
+  ASSERT_NE(table, nullptr);
+  for (int r : winnerRows) {
+    SCOPED_TRACE(Cell(r, WinnerColumn));
+    ASSERT_FALSE(Cell(r, WinnerColumn).empty());
+    EXPECT_EQ(w.FlexGrid.CellForeColorAt(r, WinnerColumn), CorrectPickColor);
+    const QVariant ink = table->model()->index(r, WinnerColumn).data(Qt::ForegroundRole);
+    EXPECT_EQ(ink.value<QBrush>().color(), vb::qt::ToQColor(CorrectPickColor)) << "as the grid draws it";
+  }
 }
 
 // A reload that fails is told by the week store; the window is usable again and the pointer normal.

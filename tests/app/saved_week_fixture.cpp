@@ -1,5 +1,8 @@
 #include "tests/app/saved_week_fixture.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 #include <QTableView>
 #include <QTest>
 
@@ -83,8 +86,11 @@ QWidget* SavedWeekTest::WidgetOf(const vb::Control& c) { return Face(c.Parent())
 
 QWidget* SavedWeekTest::GridTable() { return Face(w).findChild<QTableView*>("FlexGridTable"); }
 
+// Qt counts a window kept with its owner as active while the owner is; the window system's focus tells.
 bool SavedWeekTest::BecomesActive(vb::Form& form) {
-  return QTest::qWaitForWindowActive(&vb::qt::FormFace::Of(form), 2000);
+  QWidget& face = vb::qt::FormFace::Of(form);
+  return QTest::qWaitFor([&face] { return face.windowHandle() && QGuiApplication::focusWindow() == face.windowHandle(); },
+                         2000);
 }
 
 }  // namespace vd::testing

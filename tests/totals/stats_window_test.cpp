@@ -2,6 +2,10 @@
 // controls, the header that shows a clicked line whole, help, and every way of closing it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QWindow>
 #include <fstream>
 
@@ -15,6 +19,7 @@
 #include "platform/qt/form_face.h"
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
+#include "tests/support/screenshot.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
@@ -86,6 +91,66 @@ TEST_F(StatsWindowTest, AClickedLineShowsInTheHeaderWhole) {
   EXPECT_GE(Stats().LblStats.Height(), 300) << "the long tie list wraps: " << ties;
   ASSERT_TRUE(vb::UserChoose(Stats().List1, 1));
   EXPECT_LT(Stats().LblStats.Height(), 300);
+}
+
+// A click on a row of the list as the user clicks it, scrolled into sight first.
+void ClickRow(const vb::ListBox& list, int row) {
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(list));
+  ASSERT_NE(view, nullptr);
+  view->scrollToItem(view->item(row));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->item(row)).center());
+  vb::test::RunEvents();
+}
+
+// The header's label as the window shows it, whole: its height holds every line the label lays its text in, and
+// neither the rule under it nor the list covers it.
+void ExpectHeaderShownWhole(FrmStats& stats) {
+  vb::test::RunEvents();
+  auto* label = qobject_cast<QLabel*>(vb::test::WidgetOf(stats.LblStats));
+  ASSERT_NE(label, nullptr);
+  const QRect text = label->contentsRect();
+  EXPECT_GE(text.height(), label->heightForWidth(label->width()) - 2 * label->frameWidth()) << "no line is clipped";
+  EXPECT_EQ(label->visibleRegion(), QRegion(label->rect())) << "neither the rule nor the list covers any of it";
+}
+
+TEST_F(StatsWindowTest, TheHeaderShowsItsTextWholeOverTheRuleAndTheList) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  ExpectHeaderShownWhole(Stats());
+  const std::string ties = Stats().List1.List(LineIndex("Most Teams (1 Week)"));
+  ClickRow(Stats().List1, LineIndex("Most Teams (1 Week)"));
+  ASSERT_EQ(Stats().LblStats.Caption(), " " + ties);
+  ASSERT_GE(Stats().LblStats.Height(), 300) << "the line wraps";
+  ExpectHeaderShownWhole(Stats());
+  vb::test::SaveScreenshot(Stats(), "stats_header_wrapped");
+}
+
+// The colours a row of the list shows other than the list's own back colour.
+int RowPixelsOff(const vb::ListBox& list, int row) {
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(list));
+  if (!view) return -1;
+  const QImage shown = view->viewport()->grab().toImage();
+  const QColor back = view->viewport()->palette().color(QPalette::Base);
+  const QRect rect = view->visualItemRect(view->item(row));
+  int off = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x) off += shown.pixelColor(x, y) != back;
+  return off;
+}
+
+TEST_F(StatsWindowTest, NoLineShowsSelectedBeforeOneIsClicked) {
+  SaveTwoWeeks();
+  ChooseSeasonStats();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == vb::test::WidgetOf(Stats().List1); }))
+      << "the shown window's list has the keyboard";
+  ASSERT_EQ(Stats().List1.List(0), "");
+  EXPECT_EQ(Stats().List1.ListIndex(), -1);
+  EXPECT_EQ(RowPixelsOff(Stats().List1, 0), 0) << "the empty first line shows the list's back colour alone";
+  auto* view = qobject_cast<QListWidget*>(vb::test::WidgetOf(Stats().List1));
+  QTest::mouseMove(view->viewport(), view->visualItemRect(view->item(0)).center());
+  vb::test::RunEvents();
+  EXPECT_EQ(RowPixelsOff(Stats().List1, 0), 0) << "nor with the pointer over it";
+  vb::test::SaveScreenshot(Stats(), "stats_unselected");
 }
 
 TEST_F(StatsWindowTest, TheCopiedTextRunsFromTheTitleToTheFooterNotice) {
