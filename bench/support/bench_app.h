@@ -3,8 +3,11 @@
 // numbers with their decimal point, the program's display font loaded), and hosts whose pauses return at once, so
 // a benchmark measures only the work itself.
 
+#include <string>
+
 #include "platform/forms/headless_host.h"
 #include "platform/qt/qt_host.h"
+#include "platform/vb_error.h"
 
 namespace vd::bench {
 
@@ -12,11 +15,18 @@ namespace vd::bench {
 // may go first.
 void EnsureQtApplication();
 
-// A host of either kind whose pauses take no time and are counted.
+// A host of either kind whose pauses take no time and are counted. No one answers in a benchmark: a question fails
+// the work that asked it, as on the headless host, rather than waiting for ever on the screen.
 template <class Host>
 class InstantPauses : public Host {
 public:
   void Pause(double) override { ++Pauses; }
+  int MsgBox(const std::string& prompt, int, const std::string& title) override {
+    throw vb::VbError(0, "No one answers the message \"" + prompt + "\" (" + title + ")");
+  }
+  std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
+    throw vb::VbError(0, "No one answers \"" + prompt + "\"");
+  }
   int Pauses = 0;
 };
 using InstantQtHost = InstantPauses<vb::qt::QtHost>;

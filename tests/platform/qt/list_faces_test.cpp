@@ -3,19 +3,15 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListWidget>
-#include <QTest>
 #include <string>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
 #include "platform/forms/list_box.h"
-#include "platform/qt/form_face.h"
-#include "tests/support/forms_fixture.h"
+#include "tests/support/shown_form_fixture.h"
 
 namespace vb {
 namespace {
-
-using qt::FormFace;
 
 struct ListsWindow : Form {
   ListsWindow() : Form("FrmLists") {
@@ -44,16 +40,14 @@ struct RowTouches {
   int resets = 0;
 };
 
-class ListFacesTest : public test::FormsTest {
+class ListFacesTest : public test::ShownFormTest<ListsWindow> {
 protected:
-  void SetUp() override {
-    w.Show();
-    face = FormFace::Find(w);
-    ASSERT_NE(face, nullptr);
-    QTest::qWait(10);
+  QComboBox* Combo() { return WidgetOf<QComboBox>(w.CmbTotals); }
+  QListWidget* List() { return WidgetOf<QListWidget>(w.LstPlayers); }
+  void ExpectMarksShown() {
+    for (int r = 0; r < w.LstPlayers.ListCount(); ++r)
+      EXPECT_EQ(List()->item(r)->isSelected(), w.LstPlayers.Selected(r)) << "row " << r;
   }
-  QComboBox* Combo() { return dynamic_cast<QComboBox*>(face->WidgetOf(w.CmbTotals)); }
-  QListWidget* List() { return dynamic_cast<QListWidget*>(face->WidgetOf(w.LstPlayers)); }
 
   // The rows as the widget shows them, each cell's text joined by '|'.
   static std::vector<std::string> ShownRows(const QAbstractItemModel& m) {
@@ -74,9 +68,6 @@ protected:
     }
     return rows;
   }
-
-  ListsWindow w;
-  FormFace* face = nullptr;
 };
 
 constexpr int WeekByWeekRows = 1754;
@@ -170,8 +161,7 @@ TEST_F(ListFacesTest, AfterEachEditTheListBoxShowsTheListsRowsAndItsChoice) {
     w.LstPlayers.SetListIndex(2);
     e.edit(w.LstPlayers);
     EXPECT_EQ(ShownRows(*List()->model()), ListRows(w.LstPlayers, 1));
-    for (int r = 0; r < w.LstPlayers.ListCount(); ++r)
-      EXPECT_EQ(List()->item(r)->isSelected(), w.LstPlayers.Selected(r)) << "row " << r;
+    ExpectMarksShown();
     EXPECT_EQ(List()->currentRow(), w.LstPlayers.ListIndex());
   }
 }
@@ -185,8 +175,7 @@ TEST_F(ListFacesTest, AMultiSelectListKeepsEachRowsMarkAsRowsComeAndGo) {
     w.LstPlayers.SetSelected(1, true);
     w.LstPlayers.SetSelected(3, true);
     e.edit(w.LstPlayers);
-    for (int r = 0; r < w.LstPlayers.ListCount(); ++r)
-      EXPECT_EQ(List()->item(r)->isSelected(), w.LstPlayers.Selected(r)) << "row " << r;
+    ExpectMarksShown();
   }
 }
 
