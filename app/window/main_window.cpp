@@ -83,11 +83,6 @@ void FrmVandreth::SetRowHighlightOn(bool on) { OptSelect(2).SetBackColor(on ? Hi
 
 bool FrmVandreth::SheetTabRequest() const { return vb::SameText(MnuSStyle(3).Caption(), "&Options"); }
 
-int FrmVandreth::MeasureText(const std::string& text) {
-  Label1(2).SetCaption(text);
-  int width = Label1(2).Width();
-  Label1(2).SetCaption("");
-  return width;
-}
+int FrmVandreth::MeasureText(const std::string& text) { return cellTextWidths_.Width(text, Label1(2).Font()); }
 
 }  // namespace vd

@@ -24,6 +24,7 @@
 #include "platform/forms/timer_control.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "app/window/document_slots.h"
+#include "app/window/text_widths.h"
 
 namespace vb::dao {
 class Database;
@@ -194,7 +195,8 @@ public:
   // Disables its "&Get Picks" button when it is loaded (a removed player's name has left the chooser); the wiring
   // sets it.
   std::function<void()> DisablePicksGetButton;
-  // The width of a text in the grid's cell font, in twips, measured by the auto-sized MeasureLabel.
+  // The width of a text in the grid's cell font, in twips: the width the auto-sized measuring label Label1(2) takes
+  // for it as its caption, without the label going through the caption and back.
   int MeasureText(const std::string& text);
 
   // --- Handlers that hand over to the subsystems: defined by the wiring (app/main_window_handlers.cpp) and
@@ -458,6 +460,7 @@ private:
   std::unique_ptr<FrmOptions> options_;
   std::unique_ptr<FrmNew> seasonDialog_;
   Subsystems parts_;
+  TextWidths cellTextWidths_;
 };
 
 }  // namespace vd

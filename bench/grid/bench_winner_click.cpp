@@ -1,20 +1,21 @@
-// A Click Winners click at the largest week: 17 games and 100 players, every pick recoloured and every player's
-// week and year-to-date cells recomputed against a real season file.
+// A Click Winners click at the largest week of the largest season: 17 games and 100 players in week 17, every pick
+// recoloured and every player's week and year-to-date cells recomputed against a real season file, and shown on the
+// real Qt host.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
+#include "bench/support/bench_app.h"
+#include "bench/support/largest_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/end_edit.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
-#include "platform/qt/qt_host.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 
@@ -23,18 +24,7 @@ namespace {
 using namespace vb::dao;
 
 constexpr int Players = vd::bench::LargestPlayerCount;
-constexpr int Weeks = 3;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_winner_click";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  static vb::qt::QtHost host;
-  vb::SetHost(&host);
-  return app;
-}
+constexpr int Weeks = vd::bench::SeasonWeeks;
 
 Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
@@ -45,7 +35,9 @@ Database MakeSeason(const std::filesystem::path& dir) {
 }
 
 void BM_WinnerClick(benchmark::State& state) {
-  App();
+  vd::bench::EnsureQtApplication();
+  vd::bench::InstantQtHost host;
+  vb::SetHost(&host);
   std::string pattern = (std::filesystem::temp_directory_path() / "bench_winner_XXXXXX").string();
   const std::filesystem::path dir = ::mkdtemp(pattern.data());
   {
@@ -67,6 +59,7 @@ void BM_WinnerClick(benchmark::State& state) {
     benchmark::DoNotOptimize(w.FlexGrid.TextMatrix(vd::YtdRow, vd::FirstPlayerColumn));
     w.SeasonDb.reset();
   }
+  vb::SetHost(nullptr);
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);

@@ -8,8 +8,9 @@
 
 namespace vd::bench {
 
-BenchSeason::BenchSeason(int weeks) {
-  vb::SetHost(&host_);
+BenchSeason::BenchSeason(int weeks, BenchHost kind) : kind_(kind) {
+  if (kind_ == BenchHost::Qt) EnsureQtApplication();
+  UseHost();
   w_ = std::make_unique<FrmVandreth>();
   WireMainWindow(*w_);
   FrmVandreth& w = *w_;
@@ -28,6 +29,11 @@ BenchSeason::BenchSeason(int weeks) {
   w.SetUpWeekGrid();
   w.LoadSettings();
   w.MeasureWeekScoreTemplate();
+}
+
+void BenchSeason::UseHost() {
+  if (kind_ == BenchHost::Qt) vb::SetHost(&qtHost_);
+  else vb::SetHost(&headlessHost_);
 }
 
 BenchSeason::~BenchSeason() {

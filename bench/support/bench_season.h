@@ -1,10 +1,11 @@
 #pragma once
 // A wired main window over a new season file "Bench.vdr" in temporary folders, with pauses that return at once, so a
-// benchmark measures only the work itself.
+// benchmark measures only the work itself. The window runs on the real Qt host offscreen (real faces, real font
+// measuring) as the user's does; the headless host stays for a figure named as such beside it.
 
 #include <memory>
 
-#include "platform/forms/headless_host.h"
+#include "bench/support/bench_app.h"
 #include "tests/support/temp_folders.h"
 
 namespace vd {
@@ -13,28 +14,28 @@ class FrmVandreth;
 
 namespace vd::bench {
 
+enum class BenchHost { Qt, Headless };
+
 class BenchSeason {
 public:
   // The season holds `weeks` weeks, all of them in the week list, the first one shown; the window is shown and its
   // grid set up, and the season has no players yet.
-  explicit BenchSeason(int weeks);
+  explicit BenchSeason(int weeks, BenchHost kind = BenchHost::Qt);
   ~BenchSeason();
   BenchSeason(const BenchSeason&) = delete;
   BenchSeason& operator=(const BenchSeason&) = delete;
 
   FrmVandreth& W() { return *w_; }
   // The pauses the work asked for, none of which took any time.
-  int Pauses() const { return host_.Pauses; }
+  int Pauses() const { return kind_ == BenchHost::Qt ? qtHost_.Pauses : headlessHost_.Pauses; }
+  // Makes this season's host the current one, for a run that keeps seasons of both hosts.
+  void UseHost();
 
 private:
-  class InstantHost : public vb::HeadlessHost {
-  public:
-    void Pause(double) override { ++Pauses; }
-    int Pauses = 0;
-  };
-
+  BenchHost kind_;
   vb::test::TempFolders folders_;
-  InstantHost host_;
+  InstantQtHost qtHost_;
+  InstantHeadlessHost headlessHost_;
   std::unique_ptr<FrmVandreth> w_;
 };
 

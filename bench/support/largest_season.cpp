@@ -42,7 +42,7 @@ void LayTeams(Database& db) {
 
 }  // namespace
 
-LargestSeason::LargestSeason(bool withPicks) {
+LargestSeason::LargestSeason(bool withPicks, BenchHost kind) : season_(SeasonWeeks, kind) {
   FrmVandreth& w = W();
   // The last week shown, as the week list's own change would not leave it: no week is saved or loaded.
   SetFlagWord(w, WeekChangeGuard);

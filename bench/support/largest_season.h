@@ -11,13 +11,14 @@ inline constexpr int SeasonWeeks = 17;
 
 class LargestSeason {
 public:
-  explicit LargestSeason(bool withPicks = false);
+  explicit LargestSeason(bool withPicks = false, BenchHost kind = BenchHost::Qt);
 
   FrmVandreth& W() { return season_.W(); }
   int Pauses() const { return season_.Pauses(); }
+  void UseHost() { season_.UseHost(); }
 
 private:
-  BenchSeason season_{SeasonWeeks};
+  BenchSeason season_;
 };
 
 }  // namespace vd::bench

@@ -1,4 +1,5 @@
-// The totals list filled for the largest season: 100 players, 17 saved weeks, pauses that take no time.
+// The totals list filled for the largest season: 100 players, 17 saved weeks, pauses that take no time, shown on the
+// real Qt host; the headless figure beside it is the fill without the list's face.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace vd;
+using vd::bench::BenchHost;
 using vd::bench::LargestSeason;
 
 LargestSeason& Season() {
@@ -17,8 +19,13 @@ LargestSeason& Season() {
   return *season;
 }
 
-void FillView(benchmark::State& state, const std::string& caption) {
-  LargestSeason& s = Season();
+LargestSeason& HeadlessSeason() {
+  static LargestSeason* season = new LargestSeason(false, BenchHost::Headless);
+  return *season;
+}
+
+void FillView(benchmark::State& state, const std::string& caption, LargestSeason& s) {
+  s.UseHost();
   FrmVandreth& w = s.W();
   int rows = 0;
   const int pausesBefore = s.Pauses();
@@ -32,12 +39,14 @@ void FillView(benchmark::State& state, const std::string& caption) {
   state.counters["pauses/fill"] = benchmark::Counter(s.Pauses() - pausesBefore, benchmark::Counter::kAvgIterations);
 }
 
-void BM_CurrentWeek(benchmark::State& state) { FillView(state, "Week 17 Totals"); }
-void BM_YearToDate(benchmark::State& state) { FillView(state, "Year To Date"); }
-void BM_WeekByWeek(benchmark::State& state) { FillView(state, "Week By Week"); }
+void BM_CurrentWeek(benchmark::State& state) { FillView(state, "Week 17 Totals", Season()); }
+void BM_YearToDate(benchmark::State& state) { FillView(state, "Year To Date", Season()); }
+void BM_WeekByWeek(benchmark::State& state) { FillView(state, "Week By Week", Season()); }
+void BM_WeekByWeekHeadless(benchmark::State& state) { FillView(state, "Week By Week", HeadlessSeason()); }
 
 BENCHMARK(BM_CurrentWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_YearToDate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeekByWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeekByWeekHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,14 +57,18 @@ PrintedCell GameRowCell(const std::string& text, int col, float x, vb::Color pla
 
 }  // namespace
 
+// Each blank more widens the text, so the fewest blanks that reach the width are found by halving the range.
 std::string PadToPrintWidth(const std::string& team, const std::string& value, float width,
                             const PrintMeasure& measure) {
-  std::string text;
-  for (int blanks = FewestPadBlanks; blanks <= MostPadBlanks; ++blanks) {
-    text = " " + team + vb::Space(blanks) + value;
-    if (measure(text) >= width) break;
+  const auto padded = [&](int blanks) { return " " + team + vb::Space(blanks) + value; };
+  int fewest = FewestPadBlanks;
+  int most = MostPadBlanks;  // also the answer when no count reaches the width
+  while (fewest < most) {
+    const int middle = (fewest + most) / 2;
+    if (measure(padded(middle)) >= width) most = middle;
+    else fewest = middle + 1;
   }
-  return text;
+  return padded(fewest);
 }
 
 PrintedCell CellToPrint(const vb::FlexGrid& grid, const std::string& weekText, int row, int col, float columnLeft,

@@ -154,8 +154,12 @@ bool GridPrintPages::Block(int firstColumn, float y0, int block) {
 void GridPrintPages::Column(int col, int j, float y0) {
   const float left = FirstColumnLeft + ColumnWidth * static_cast<float>(j);
   const PrintMeasure regular = [this](const std::string& text) {
-    printer_.SetFontBold(false);
-    return printer_.TextWidth(text);
+    auto [at, added] = regularWidths_.try_emplace(text, 0.0f);
+    if (added) {
+      printer_.SetFontBold(false);
+      at->second = printer_.TextWidth(text);
+    }
+    return at->second;
   };
   SetPrintFont(printer_, CellFontName, CellFontSize, false);
   float y = y0 + FirstRowDrop;

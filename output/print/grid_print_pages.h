@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "output/print/print_layout.h"
 
@@ -56,6 +57,8 @@ private:
   int printed_ = 0;
   float width_ = 0;
   float blockEnd_ = 0;
+  // The cells' widths in the regular print font, each text measured once: the picks repeat across the players.
+  std::unordered_map<std::string, float> regularWidths_;
 };
 
 }  // namespace vd

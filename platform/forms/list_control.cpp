@@ -32,6 +32,11 @@ void ListControl::SetList(int row, int col, const Variant& value) {
   auto& cells = rows_[row].cells;
   if (col >= static_cast<int>(cells.size())) cells.resize(col + 1);
   cells[col] = value;
+  RowsChanged(RowChange::CellSet, row);
+}
+
+void ListControl::RowsChanged(RowChange::Kind kind, int row) {
+  lastRowChange_ = {kind, row};
   Changed(Property::List);
 }
 
@@ -47,7 +52,7 @@ void ListControl::AddItem(const std::string& text, int index) {
   rows_.insert(rows_.begin() + at, Row{{Variant(text)}, 0, false});
   if (listIndex_ >= at) ++listIndex_;
   newIndex_ = at;
-  Changed(Property::List);
+  RowsChanged(RowChange::Inserted, at);
 }
 
 void ListControl::RemoveItem(int index) {
@@ -57,7 +62,7 @@ void ListControl::RemoveItem(int index) {
   if (chosen) listIndex_ = -1;
   else if (listIndex_ > index) --listIndex_;
   if (chosen) SelectionMoved();
-  Changed(Property::List);
+  RowsChanged(RowChange::Removed, index);
 }
 
 void ListControl::Clear() {
@@ -66,7 +71,7 @@ void ListControl::Clear() {
   topIndex_ = 0;
   newIndex_ = -1;
   ItemsCleared();
-  Changed(Property::List);
+  RowsChanged(RowChange::AllRows, -1);
 }
 
 void ListControl::SetListIndex(int index) {

@@ -50,6 +50,15 @@ public:
   // The platform's form: "100 pt;50 pt" (also in cm, in, or bare points).
   void SetColumnWidths(const std::string& widths);
 
+  // What the last change of the rows did, so that a view can follow it row by row rather than refill: a row
+  // inserted or removed, one of its cells set, or every row at once.
+  struct RowChange {
+    enum Kind { Inserted, Removed, CellSet, AllRows };
+    Kind kind = AllRows;
+    int row = -1;
+  };
+  const RowChange& LastRowChange() const { return lastRowChange_; }
+
   bool CanFocus() const override { return true; }
   void CopyDesign(const Control& from) override;
 
@@ -69,6 +78,8 @@ protected:
 
 private:
   int SortedPosition(const std::string& text) const;
+  void RowsChanged(RowChange::Kind kind, int row);
+  RowChange lastRowChange_;
   int newIndex_ = -1;
   bool sorted_ = false;
   int topIndex_ = 0;

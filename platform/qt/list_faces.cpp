@@ -94,7 +94,9 @@ protected:
     auto* w = Combo();
     bool all = p == Property::All || p == Property::Design;
     if (all || p == Property::Style) SyncStyle();
-    if (all || p == Property::List || p == Property::ColumnCount || p == Property::ColumnWidths || p == Property::Geometry) SyncRows();
+    if (all || p == Property::ColumnCount) FillRows();
+    else if (p == Property::List) FollowRowChange();
+    else if ((p == Property::ColumnWidths || p == Property::Geometry) && m_.ColumnCount() > 1) ShowColumns();
     if (all || p == Property::List || p == Property::ListIndex || p == Property::Text) {
       w->setCurrentIndex(m_.ListIndex());
       if (w->isEditable() && w->currentText().toStdString() != m_.Text()) w->setEditText(Q(m_.Text()));
@@ -117,15 +119,44 @@ private:
     }
   }
 
-  void SyncRows() {
+  QList<QStandardItem*> RowCells(int r) const {
+    QList<QStandardItem*> cells;
+    for (int c = 0; c < m_.ColumnCount(); ++c) cells << new QStandardItem(Q(m_.List(r, c).ToText()));
+    return cells;
+  }
+
+  // One reset and one row appended per row of the list.
+  void FillRows() {
     rows_->clear();
     rows_->setColumnCount(m_.ColumnCount());
-    for (int r = 0; r < m_.ListCount(); ++r) {
-      QList<QStandardItem*> cells;
-      for (int c = 0; c < m_.ColumnCount(); ++c) cells << new QStandardItem(Q(m_.List(r, c).ToText()));
-      rows_->appendRow(cells);
-    }
+    for (int r = 0; r < m_.ListCount(); ++r) rows_->appendRow(RowCells(r));
     if (m_.ColumnCount() > 1) ShowColumns();
+  }
+
+  // The one row the list changed, as long as the widget's rows were the list's before it; else a refill. A fill
+  // row by row stays linear in its rows.
+  void FollowRowChange() {
+    const ListControl::RowChange& change = m_.LastRowChange();
+    const int before = rows_->rowCount();
+    const int now = m_.ListCount();
+    if (change.kind == ListControl::RowChange::Inserted && before + 1 == now) {
+      rows_->insertRow(change.row, RowCells(change.row));
+    } else if (change.kind == ListControl::RowChange::Removed && before == now + 1) {
+      rows_->removeRow(change.row);
+    } else if (change.kind == ListControl::RowChange::CellSet && before == now) {
+      SetRowTexts(change.row);
+    } else {
+      FillRows();
+    }
+  }
+
+  void SetRowTexts(int r) {
+    for (int c = 0; c < m_.ColumnCount(); ++c) {
+      const QString text = Q(m_.List(r, c).ToText());
+      QStandardItem* item = rows_->item(r, c);
+      if (!item) rows_->setItem(r, c, new QStandardItem(text));
+      else if (item->text() != text) item->setText(text);
+    }
   }
 
   // Several columns drop down as an aligned table.
@@ -273,12 +304,10 @@ protected:
       w->setSelectionMode(m_.MultiSelect() == vbMultiSelectNone     ? QAbstractItemView::SingleSelection
                           : m_.MultiSelect() == vbMultiSelectSimple ? QAbstractItemView::MultiSelection
                                                                     : QAbstractItemView::ExtendedSelection);
-    if (all || p == Property::List) {
-      w->clear();
-      for (int r = 0; r < m_.ListCount(); ++r) w->addItem(Q(m_.List(r)));
-    }
+    if (all) FillItems();
+    else if (p == Property::List) FollowRowChange();
     if (all || p == Property::List || p == Property::ListIndex || p == Property::Selected) {
-      for (int r = 0; r < m_.ListCount(); ++r) w->item(r)->setSelected(m_.Selected(r));
+      if (p == Property::ListIndex || p == Property::Selected) SyncMarks(0, m_.ListCount());
       w->setCurrentRow(m_.ListIndex(), QItemSelectionModel::NoUpdate);
     }
     if (all || p == Property::TopIndex)
@@ -287,6 +316,40 @@ protected:
 
 private:
   QListWidget* List() const { return static_cast<QListWidget*>(Widget()); }
+
+  void FillItems() {
+    auto* w = List();
+    w->clear();
+    for (int r = 0; r < m_.ListCount(); ++r) w->addItem(Q(m_.List(r)));
+    SyncMarks(0, m_.ListCount());
+  }
+
+  // As the combo box's face: the one row the list changed, while the widget's rows were the list's; else a refill.
+  // An inserted row's neighbours keep their marks, which move with them.
+  void FollowRowChange() {
+    auto* w = List();
+    const ListControl::RowChange& change = m_.LastRowChange();
+    const int before = w->count();
+    const int now = m_.ListCount();
+    if (change.kind == ListControl::RowChange::Inserted && before + 1 == now) {
+      w->insertItem(change.row, Q(m_.List(change.row)));
+      SyncMarks(change.row, change.row + 1);
+    } else if (change.kind == ListControl::RowChange::Removed && before == now + 1) {
+      delete w->takeItem(change.row);
+      SyncMarks(0, now);  // the view moved its current row, and maybe its mark, to the next row
+    } else if (change.kind == ListControl::RowChange::CellSet && before == now) {
+      if (const QString text = Q(m_.List(change.row)); w->item(change.row)->text() != text)
+        w->item(change.row)->setText(text);
+    } else {
+      FillItems();
+    }
+  }
+
+  void SyncMarks(int from, int to) {
+    auto* w = List();
+    for (int r = from; r < to; ++r)
+      if (w->item(r)->isSelected() != m_.Selected(r)) w->item(r)->setSelected(m_.Selected(r));
+  }
 
   // With multi-select a click moves the focus row and then the marks, each with a signal of its own: the model
   // hears the two as one change, once the widget has finished.

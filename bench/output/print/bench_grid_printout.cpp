@@ -2,22 +2,19 @@
 // pauses that take no time: the figure is the drawing, the measuring and the writing.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/window/display_font.h"
 #include "app/window/main_window.h"
+#include "bench/support/bench_app.h"
 #include "bench/support/largest_week.h"
 #include "grid/week/week_grid.h"
 #include "output/print/grid_printout.h"
 #include "output/print/print_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/printer/print_backend.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/printing.h"
-#include "platform/qt/qt_host.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 
@@ -26,28 +23,6 @@ namespace {
 using namespace vb::dao;
 
 constexpr int Players = vd::bench::LargestPlayerCount;
-
-// Pause returns at once.
-class ZeroTimeHost : public vb::qt::QtHost {
-public:
-  void Pause(double) override { ++Pauses; }
-  int Pauses = 0;
-};
-
-// The application and the display font for the whole run; never destroyed, since Qt's own statics may go first.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_grid_printout";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication* app = [] {
-    auto* made = new QApplication(argc, argv);
-    vb::qt::LoadProgramFont((std::filesystem::path(VANDRETH_CARRIED_DIR) / vd::DisplayFontFile).string(),
-                            vd::DisplayFontFamily);
-    return made;
-  }();
-  return *app;
-}
 
 Database MakeSeason(const std::filesystem::path& dir) {
   Database db = DBEngine::CreateDatabase((dir / "Bench.vdr").string(), dbLangGeneral, dbEncrypt);
@@ -79,8 +54,8 @@ void LayWeek(vd::FrmVandreth& w) {
 }
 
 void BM_GridPrintoutOf100Players(benchmark::State& state) {
-  App();
-  ZeroTimeHost host;
+  vd::bench::EnsureQtApplication();
+  vd::bench::InstantQtHost host;
   vb::SetHost(&host);
   vb::qt::QtPrintBackend printing;
   vb::SetPrintBackend(&printing);

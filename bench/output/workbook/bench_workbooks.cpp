@@ -10,15 +10,13 @@
 #include "output/workbook/workbook_commands.h"
 #include "output/workbook/workbook_files.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/headless_host.h"
 
 namespace {
 
-// Yes to every question, and pauses that return at once.
-class AgreeingHost : public vb::HeadlessHost {
+// Yes to every question, and pauses that return at once, on the real Qt host.
+class AgreeingHost : public vd::bench::InstantQtHost {
 public:
   int MsgBox(const std::string&, int, const std::string&) override { return vb::vbYes; }
-  void Pause(double) override {}
 };
 
 void BM_Workbook(benchmark::State& state, int style) {

@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <string>
+#include <vector>
 
 #include "app/window/display_font.h"
 #include "grid/week/week_grid.h"
@@ -104,6 +106,34 @@ TEST_F(MainWindowTest, TheWeekScoreTemplateFitsACellInTheGridFont) {
   EXPECT_GE(w.MeasureText(w.WeekScoreTemplate), StandardColumnWidth - WeekScoreTemplateMargin);
   EXPECT_LT(w.MeasureText(w.WeekScoreTemplate.substr(0, w.WeekScoreTemplate.size() - 1)),
             StandardColumnWidth - WeekScoreTemplateMargin);
+}
+
+// The width the measuring label takes with the text as its caption, as the cells were measured through it.
+int LabelWidthOf(FrmVandreth& w, const std::string& text) {
+  w.Label1(2).SetCaption(text);
+  const int width = w.Label1(2).Width();
+  w.Label1(2).SetCaption("");
+  return width;
+}
+
+TEST_F(MainWindowTest, ATextMeasuresAsWideAsTheMeasuringLabelWithItAsCaption) {
+  SetUpAll();
+  w.Show();
+  const std::vector<std::string> texts = {"", " ", "W", "Home 1|7", "Visitor 17|12", "Home 3|9 ----------",
+                                          "  Tms: 12Pts: 140", "(142-37)", "----------------------------",
+                                          "Zoë Ångström", "Player 100 with a long name"};
+  vb::FontSpec bigger = w.Label1(2).Font();
+  bigger.Size += 4;
+  bigger.Bold = true;
+  for (const vb::FontSpec& font : {w.Label1(2).Font(), bigger}) {
+    w.Label1(2).SetFont(font);
+    for (int pass = 1; pass <= 2; ++pass)
+      for (const std::string& text : texts) {
+        SCOPED_TRACE("\"" + text + "\" at " + std::to_string(font.Size) + " pt, pass " + std::to_string(pass));
+        EXPECT_EQ(w.MeasureText(text), LabelWidthOf(w, text));
+      }
+  }
+  EXPECT_EQ(w.Label1(2).Caption(), "");
 }
 
 TEST_F(MainWindowTest, AfterShowTheCursorStandsOnTheFirstGame) {

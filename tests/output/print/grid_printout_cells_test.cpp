@@ -4,6 +4,7 @@
 
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid.h"
+#include "output/print/grid_print_cells.h"
 #include "platform/forms/constants.h"
 #include "platform/printer/printer.h"
 #include "tests/output/print/grid_printout_fixture.h"
@@ -88,6 +89,44 @@ TEST_F(PrintoutCells, PicksAndScoredWinnersArePaddedToTheirWidthInThePrintFont) 
   ExpectPadded(*scored, "Bears", "21 - 14", 1800);
   ExpectPadded(*drawn, "TIE", "17 - 17", 1800);
   EXPECT_EQ(bare->text, " Rams") << "a winner without a score: one blank and the team";
+}
+
+// The padding as the rule says it, one blank more at a time: what the printout must print, however it finds it.
+std::string PaddedBlankByBlank(const std::string& team, const std::string& value, float width,
+                               const PrintMeasure& measure) {
+  std::string text;
+  for (int blanks = 2; blanks <= 26; ++blanks) {
+    text = " " + team + std::string(blanks, ' ') + value;
+    if (measure(text) >= width) break;
+  }
+  return text;
+}
+
+TEST_F(PrintoutCells, APadHasTheFewestBlanksThatReachTheWidthInThePrintFontMeasuringAFewTexts) {
+  vb::Printer().SetFont({"Times New Roman", 9, false, false, false});
+  int measured = 0;
+  const PrintMeasure measure = [&measured](const std::string& text) {
+    ++measured;
+    return vb::Printer().TextWidth(text);
+  };
+  const float exactlySeven = measure(" Bears" + std::string(7, ' ') + "16");
+  struct Case {
+    std::string team, value;
+    float width;
+  };
+  const Case cases[] = {
+      {"Bears", "16", 1600},       {"Jets", "0", 1600},       {"Bears", "21 - 14", 1800}, {"TIE", "17 - 17", 1800},
+      {"", "1", 1600},             {"Bears", "16", exactlySeven}, {"Bears", "16", exactlySeven + 0.5f},
+      {"San Francisco", "16", 1600}, {"Buccaneers", "21 - 14", 1800}, {"A", "1", 5000}, {"Rams", "7", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.team + " " + c.value + " at " + std::to_string(c.width));
+    const std::string expected = PaddedBlankByBlank(c.team, c.value, c.width, measure);
+    measured = 0;
+    EXPECT_EQ(PadToPrintWidth(c.team, c.value, c.width, measure), expected);
+    EXPECT_LE(measured, 5) << "the widths grow with the blanks: halving finds the fewest";
+  }
+  vb::Printer().KillDoc();
 }
 
 TEST_F(PrintoutCells, ACellTooShortForTheCutsPrintsAsItStands) {

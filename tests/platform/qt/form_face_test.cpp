@@ -20,7 +20,7 @@
 #include "platform/qt/form_face.h"
 #include "platform/qt/twips.h"
 #include "platform/vb_error.h"
-#include "tests/support/forms_fixture.h"
+#include "tests/support/shown_form_fixture.h"
 
 namespace vb {
 namespace {
@@ -67,21 +67,7 @@ struct Window : Form {
   int changes = 0;
 };
 
-class FormFaceTest : public test::FormsTest {
-protected:
-  void SetUp() override {
-    w.Show();
-    face = FormFace::Find(w);
-    ASSERT_NE(face, nullptr);
-    QTest::qWait(10);
-  }
-  template <class T>
-  T* WidgetOf(const Control& c) {
-    return dynamic_cast<T*>(face->WidgetOf(c));
-  }
-  Window w;
-  FormFace* face = nullptr;
-};
+class FormFaceTest : public test::ShownFormTest<Window> {};
 
 TEST_F(FormFaceTest, RendersTheWindowAndKeepsAScreenshot) {
   QDir().mkpath(VANDRETH_SCREENSHOT_DIR);

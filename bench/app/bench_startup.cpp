@@ -1,0 +1,60 @@
+// The start-up on the largest season as the user starts the program: the splash window's checks, the season file
+// opened (its key derived), its last week (week 17: 17 games, 100 players, every pick) loaded and shown, up to the
+// idle main window on the real Qt host. The designed pauses return at once; a message box would end the run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/main_window_wiring.h"
+#include "app/settings/settings.h"
+#include "app/splash_window.h"
+#include "app/window/main_window.h"
+#include "bench/support/largest_season.h"
+#include "platform/dao/dao.h"
+#include "platform/shell/single_instance.h"
+#include "store/season_schema.h"
+
+namespace {
+
+using namespace vd;
+using vd::bench::LargestSeason;
+
+// The season file written once, closed, and named as the last season and week, as a user left it.
+void LeaveLargestSeason() {
+  static LargestSeason* season = [] {
+    auto* made = new LargestSeason(true);
+    made->W().SeasonDb.reset();
+    WriteSetting("Last", "Bench.vdr");
+    WriteSetting("Week", WeekListText(bench::SeasonWeeks));
+    setenv("VANDRETH_RESOURCE_DIR", VANDRETH_CARRIED_DIR, 1);
+    return made;
+  }();
+  season->UseHost();
+}
+
+void BM_StartUpOnTheLargestWeek(benchmark::State& state) {
+  LeaveLargestSeason();
+  int players = 0;
+  for (auto _ : state) {
+    vb::ReleaseSingleInstance();
+    {
+      FrmVandreth w;
+      WireMainWindow(w);
+      FrmStart splash{w};
+      splash.Load();
+      if (!w.Visible()) {
+        state.SkipWithError("the start-up ended before the main window showed");
+        break;
+      }
+      players = w.FlexGrid.Cols() - FirstPlayerColumn;
+      state.PauseTiming();  // the window's end is not the start-up's
+    }
+    state.ResumeTiming();
+  }
+  vb::ReleaseSingleInstance();
+  state.counters["players"] = players;
+}
+BENCHMARK(BM_StartUpOnTheLargestWeek)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The list faces follow their lists row by row: a fill touches the widget's rows once per row, not once per row for
+// every row before it, and after any edit the widget shows the list's rows.
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "platform/forms/combo_box.h"
+#include "platform/forms/list_box.h"
+#include "tests/support/shown_form_fixture.h"
+
+namespace vb {
+namespace {
+
+struct ListsWindow : Form {
+  ListsWindow() : Form("FrmLists") {
+    Move(0, 0, 7200, 3600);
+    CmbTotals.SetStyle(vbComboDropdownList);
+    CmbTotals.Move(240, 240, 3600, 315);
+    CmbTotals.SetColumnCount(3);
+    CmbTotals.SetColumnWidths("100 pt");
+    LstPlayers.Move(240, 800, 3600, 2400);
+  }
+  ComboBox CmbTotals{*this, "CmbTotals"};
+  ListBox LstPlayers{*this, "LstPlayers"};
+};
+
+// What reached the widget's rows: each insertion counted by its rows, each reset and each removal.
+struct RowTouches {
+  explicit RowTouches(QAbstractItemModel* model) {
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                     [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; });
+  }
+  int inserted = 0;
+  int removed = 0;
+  int resets = 0;
+};
+
+class ListFacesTest : public test::ShownFormTest<ListsWindow> {
+protected:
+  QComboBox* Combo() { return WidgetOf<QComboBox>(w.CmbTotals); }
+  QListWidget* List() { return WidgetOf<QListWidget>(w.LstPlayers); }
+  void ExpectMarksShown() {
+    for (int r = 0; r < w.LstPlayers.ListCount(); ++r)
+      EXPECT_EQ(List()->item(r)->isSelected(), w.LstPlayers.Selected(r)) << "row " << r;
+  }
+
+  // The rows as the widget shows them, each cell's text joined by '|'.
+  static std::vector<std::string> ShownRows(const QAbstractItemModel& m) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < m.rowCount(); ++r) {
+      std::string row;
+      for (int c = 0; c < m.columnCount(); ++c) row += (c ? "|" : "") + m.index(r, c).data().toString().toStdString();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  static std::vector<std::string> ListRows(const ListControl& l, int columns) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < l.ListCount(); ++r) {
+      std::string row;
+      for (int c = 0; c < columns; ++c) row += (c ? "|" : "") + l.List(r, c).ToText();
+      rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+constexpr int WeekByWeekRows = 1754;
+
+// The totals list's way: a row added, then its other columns set.
+void FillTotals(ComboBox& list, int rows) {
+  list.Clear();
+  for (int r = 0; r < rows; ++r) {
+    list.AddItem(std::to_string(r + 1) + ". Player " + std::to_string(r % 100));
+    list.SetList(list.NewIndex(), 1, Variant(std::to_string(r % 120)));
+    list.SetList(list.NewIndex(), 2, Variant(std::to_string(r % 17)));
+  }
+}
+
+TEST_F(ListFacesTest, AComboBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
+  ASSERT_NE(Combo(), nullptr);
+  FillTotals(w.CmbTotals, 3);
+  RowTouches touches(Combo()->model());
+  FillTotals(w.CmbTotals, WeekByWeekRows);
+  EXPECT_EQ(touches.inserted, WeekByWeekRows);
+  EXPECT_LE(touches.resets, 1);
+  EXPECT_LE(touches.removed, 3) << "only the rows of the list before the fill go";
+  EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+}
+
+TEST_F(ListFacesTest, AListBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
+  ASSERT_NE(List(), nullptr);
+  w.LstPlayers.AddItem("Before");
+  RowTouches touches(List()->model());
+  w.LstPlayers.Clear();
+  for (int r = 0; r < WeekByWeekRows; ++r) w.LstPlayers.AddItem("Player " + std::to_string(r));
+  EXPECT_EQ(touches.inserted, WeekByWeekRows);
+  EXPECT_LE(touches.resets + touches.removed, 1);
+  EXPECT_EQ(ShownRows(*List()->model()), ListRows(w.LstPlayers, 1));
+}
+
+// Each edit of a list of "a", "c", "e", "g" (with a second column "1".."4"), then what the widget must show.
+struct ListEdit {
+  const char* name;
+  void (*edit)(ListControl&);
+};
+
+const ListEdit Edits[] = {
+    {"appended", [](ListControl& l) { l.AddItem("z"); }},
+    {"inserted first", [](ListControl& l) { l.AddItem("0", 0); }},
+    {"inserted in the middle", [](ListControl& l) { l.AddItem("d", 2); }},
+    {"inserted in order", [](ListControl& l) {
+       l.SetSorted(true);
+       l.AddItem("f");
+     }},
+    {"first removed", [](ListControl& l) { l.RemoveItem(0); }},
+    {"middle removed", [](ListControl& l) { l.RemoveItem(2); }},
+    {"last removed", [](ListControl& l) { l.RemoveItem(3); }},
+    {"first column set", [](ListControl& l) { l.SetList(1, "C"); }},
+    {"second column set", [](ListControl& l) { l.SetList(2, 1, Variant("E2")); }},
+    {"cell cleared to Null", [](ListControl& l) { l.SetList(0, 1, Variant()); }},
+    {"cleared", [](ListControl& l) { l.Clear(); }},
+    {"cleared and refilled", [](ListControl& l) {
+       l.Clear();
+       l.AddItem("x");
+       l.AddItem("y");
+     }},
+};
+
+void FillLetters(ListControl& l) {
+  l.Clear();
+  int n = 0;
+  for (const char* text : {"a", "c", "e", "g"}) {
+    l.AddItem(text);
+    l.SetList(l.NewIndex(), 1, Variant(std::to_string(++n)));
+  }
+}
+
+TEST_F(ListFacesTest, AfterEachEditTheComboBoxShowsTheListsRows) {
+  for (const ListEdit& e : Edits) {
+    SCOPED_TRACE(e.name);
+    w.CmbTotals.SetSorted(false);
+    FillLetters(w.CmbTotals);
+    w.CmbTotals.SetListIndex(1);
+    e.edit(w.CmbTotals);
+    EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+    EXPECT_EQ(Combo()->currentIndex(), w.CmbTotals.ListIndex());
+  }
+}
+
+TEST_F(ListFacesTest, AfterEachEditTheListBoxShowsTheListsRowsAndItsChoice) {
+  for (const ListEdit& e : Edits) {
+    SCOPED_TRACE(e.name);
+    w.LstPlayers.SetSorted(false);
+    FillLetters(w.LstPlayers);
+    w.LstPlayers.SetListIndex(2);
+    e.edit(w.LstPlayers);
+    EXPECT_EQ(ShownRows(*List()->model()), ListRows(w.LstPlayers, 1));
+    ExpectMarksShown();
+    EXPECT_EQ(List()->currentRow(), w.LstPlayers.ListIndex());
+  }
+}
+
+TEST_F(ListFacesTest, AMultiSelectListKeepsEachRowsMarkAsRowsComeAndGo) {
+  w.LstPlayers.SetMultiSelect(vbMultiSelectExtended);
+  for (const ListEdit& e : Edits) {
+    SCOPED_TRACE(e.name);
+    w.LstPlayers.SetSorted(false);
+    FillLetters(w.LstPlayers);
+    w.LstPlayers.SetSelected(1, true);
+    w.LstPlayers.SetSelected(3, true);
+    e.edit(w.LstPlayers);
+    ExpectMarksShown();
+  }
+}
+
+}  // namespace
+}  // namespace vb
