@@ -12,16 +12,25 @@ using namespace vb::dao;
 
 namespace {
 
-void AppendField(TableDef& table, const std::string& name, FieldType type, int size, const vb::Variant& def,
-                 bool allowZeroLength = false) {
+Field MakeField(TableDef& table, const std::string& name, FieldType type, int size, const vb::Variant& def,
+                bool allowZeroLength = false) {
   Field field = table.CreateField(name, type, size);
   if (allowZeroLength) field.SetAllowZeroLength(true);
   field.SetDefaultValue(def);
-  table.Fields().Append(field);
+  return field;
+}
+
+void AppendField(TableDef& table, const std::string& name, FieldType type, int size, const vb::Variant& def,
+                 bool allowZeroLength = false) {
+  table.Fields().Append(MakeField(table, name, type, size, def, allowZeroLength));
 }
 
 void AppendText(TableDef& table, const std::string& name, const std::string& def) {
   AppendField(table, name, dbText, StoredTextLength, def, true);
+}
+
+Field MakePlayerField(TableDef& table, const std::string& player) {
+  return MakeField(table, player, dbText, StoredTextLength, std::string(), true);
 }
 
 void AppendWeekColumns(TableDef& table, int week) {
@@ -106,7 +115,14 @@ void AddWeekTotalsColumns(Database& db, int week) {
   db.Execute(update + QuoteName(TieBreakerColumn(week)) + " = ?;", {NoTieBreaker});
 }
 
-void AppendPlayerField(TableDef& table, const std::string& player) { AppendText(table, player, ""); }
+void AppendPlayerField(TableDef& table, const std::string& player) { table.Fields().Append(MakePlayerField(table, player)); }
+
+void AppendPlayerFields(TableDef& table, const std::vector<std::string>& players) {
+  std::vector<Field> fields;
+  for (const std::string& player : players)
+    if (!table.Fields().Contains(player)) fields.push_back(MakePlayerField(table, player));
+  table.Fields().Append(fields);
+}
 
 void RestoreWeekFieldRules(Database& db, const std::string& table) {
   FieldsCollection& fields = db.TableDefs()[table].Fields();

@@ -26,6 +26,8 @@ void AddWeekTotalsColumns(vb::dao::Database& db, int week);
 
 // A player's field of a week table, behind the others: Text(30), taking "" and allowing it.
 void AppendPlayerField(vb::dao::TableDef& table, const std::string& player);
+// The fields of those players the table lacks, in their order behind the others, appended in one change.
+void AppendPlayerFields(vb::dao::TableDef& table, const std::vector<std::string>& players);
 
 // A week table's fields as a copy cannot carry them: Row defaults to 0, every other field takes "" and allows it.
 void RestoreWeekFieldRules(vb::dao::Database& db, const std::string& table);

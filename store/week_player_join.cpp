@@ -93,11 +93,13 @@ std::vector<AbsentPlayer> AbsentPlayers(Database& db) {
   return players;
 }
 
-// The absent players fill the free columns from left to right; each joins the week and gets his field.
+// The absent players fill the free columns from left to right; each joins the week and gets his field, the fields
+// appended together once the columns are filled: the week table changes once, not once a player.
 void FillFreeColumns(FrmVandreth& w, const std::vector<AbsentPlayer>& players, int week, bool saved, bool strip) {
   vb::FlexGrid& g = w.FlexGrid;
   Database& db = *w.SeasonDb;
   TableDef def = db.TableDefs()[WeekTableName(week)];
+  std::vector<std::string> joined;
   std::size_t next = 0;
   for (int c = FirstPlayerColumn; c < g.Cols() && next < players.size(); ++c) {
     if (!g.TextMatrix(HeaderRow, c).empty()) continue;
@@ -107,11 +109,12 @@ void FillFreeColumns(FrmVandreth& w, const std::vector<AbsentPlayer>& players, i
     g.SetTextMatrix(WeekScoreRow, c, std::string(WeekScorePlaceholder));
     g.SetTextMatrix(YtdRow, c, p.ytdColumn);
     MarkJoined(db, p.name, week, saved);
-    try {
-      AppendPlayerField(def, p.name);
-    } catch (const vb::VbError&) {  // he has his field already
-    }
+    joined.push_back(p.name);
     if (strip) DrawStrip(w, JoiningText, JoiningTextX, static_cast<double>(c + 1) / (players.size() + 2));
+  }
+  try {
+    AppendPlayerFields(def, joined);  // those who have their field already keep it
+  } catch (const vb::VbError&) {  // a failing append is ignored, as for one player
   }
 }
 

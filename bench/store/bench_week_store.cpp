@@ -1,10 +1,14 @@
 // Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
-// once so only the work itself is measured.
+// once so only the work itself is measured; each beside its floor, straight SQLCipher on the same rows with the
+// season file's settings, measured in the same run ("x_floor" is the ratio).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "app/settings/file_passwords.h"
 #include "app/window/main_window.h"
+#include "bench/floor/floor_counters.h"
+#include "bench/floor/sqlcipher_floor.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/week/week_grid.h"
@@ -68,17 +72,32 @@ private:
   }
 };
 
+constexpr int FloorRuns = 15;
+
 FullWeekSeason& Season() {
   static FullWeekSeason season;
   return season;
 }
 
-void BM_SaveFullWeek(benchmark::State& state) {
-  vd::FrmVandreth& w = Season().W();
-  for (auto _ : state) {
+// The saved week's rows copied into a file of the floor's own.
+vd::bench::SqlcipherFloor& Floor() {
+  static vd::bench::SqlcipherFloor floor = [] {
+    vd::FrmVandreth& w = Season().W();
     w.SetWeekDirty(1);
     w.store().SaveLoadWeek(vd::SaveShownWeek);
-  }
+    const std::string season = w.SeasonDb->Name();
+    return vd::bench::SqlcipherFloor(season, season + "-floor", vd::SeasonPassword(), "Week1");
+  }();
+  return floor;
+}
+
+void BM_SaveFullWeek(benchmark::State& state) {
+  vd::FrmVandreth& w = Season().W();
+  const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
+  vd::bench::RunAgainstFloor(state, [&w] {
+    w.SetWeekDirty(1);
+    w.store().SaveLoadWeek(vd::SaveShownWeek);
+  }, floor);
 }
 BENCHMARK(BM_SaveFullWeek)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +105,25 @@ void BM_LoadFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();
   w.SetWeekDirty(1);
   w.store().SaveLoadWeek(vd::SaveShownWeek);
-  for (auto _ : state) w.store().SaveLoadWeek(vd::LoadShownWeek);
+  const double floor = vd::bench::MedianSeconds([] { Floor().ReadRows(); }, FloorRuns);
+  vd::bench::RunAgainstFloor(state, [&w] { w.store().SaveLoadWeek(vd::LoadShownWeek); }, floor);
 }
 BENCHMARK(BM_LoadFullWeek)->Unit(benchmark::kMillisecond);
+
+// The floors on their own: the week's 21 rows written in one transaction, read back, and one key derivation.
+void BM_FloorWriteWeek(benchmark::State& state) {
+  for (auto _ : state) Floor().WriteRows();
+}
+BENCHMARK(BM_FloorWriteWeek)->Unit(benchmark::kMillisecond);
+
+void BM_FloorReadWeek(benchmark::State& state) {
+  for (auto _ : state) Floor().ReadRows();
+}
+BENCHMARK(BM_FloorReadWeek)->Unit(benchmark::kMillisecond);
+
+void BM_FloorKeyDerivation(benchmark::State& state) {
+  for (auto _ : state) Floor().DeriveKey();
+}
+BENCHMARK(BM_FloorKeyDerivation)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -146,7 +146,8 @@ void WriteStatusRecords(FrmVandreth& w, vb::dao::Database& viewer, const std::st
   records.Close();
 }
 
-void WriteViewerDatabase(FrmVandreth& w, const std::string& file, const std::string& table) {
+// Left open: its connection holds the key the compaction writes the copy with.
+vb::dao::Database WriteViewerDatabase(FrmVandreth& w, const std::string& file, const std::string& table) {
   vb::dao::Database viewer = vb::dao::DBEngine::CreateDatabase(file, vb::dao::dbLangGeneral, vb::dao::dbEncrypt);
   viewer.NewPassword("", ViewerPassword());
   CopyTableInto(w, table, file);
@@ -156,13 +157,15 @@ void WriteViewerDatabase(FrmVandreth& w, const std::string& file, const std::str
                  QuoteName(PlayerField) + ");");
   SetFieldProperties(viewer.TableDefs()[table]);
   WriteStatusRecords(w, viewer, table);
-  viewer.Close();
+  return viewer;
 }
 
-void CompactViewerFile(const std::string& file) {
+// Compacted from the connection that holds the key before it closes: the copy needs no key derivation of its own.
+void CompactViewerFile(vb::dao::Database& viewer, const std::string& file) {
   const std::string scratch = ProgramFile(ViewerScratchFileName);
   DeleteIfThere(scratch);
-  vb::dao::DBEngine::CompactDatabase(file, scratch, vb::dao::dbLangGeneral, 0, ViewerPassword());
+  viewer.CompactCopy(scratch);
+  viewer.Close();
   DeleteIfThere(file);
   vb::FileCopy(scratch, file);
   vb::SetAttr(file, vb::vbNormal);
@@ -192,8 +195,8 @@ void CreateViewerFile(FrmVandreth& w) {
     if (!FieldOrderKept(w, *saved)) PutFieldsInGridOrder(w, table);
     w.fileCare().MakeSeasonFolders();
     DeleteIfThere(file);
-    WriteViewerDatabase(w, file, table);
-    CompactViewerFile(file);
+    vb::dao::Database viewer = WriteViewerDatabase(w, file, table);
+    CompactViewerFile(viewer, file);
   } catch (const vb::VbError& e) {
     busy.End();
     vb::MsgBox(FailureText(w, e.Number), vb::vbExclamation, ProductTitle);

@@ -147,6 +147,7 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
 
 Connection::~Connection() {
   ForgetPrepared();
+  sqlite3_finalize(schemaVersion_);
   sqlite3_close_v2(db_);
 }
 
@@ -228,7 +229,23 @@ int Connection::Changes() const { return sqlite3_changes(db_); }
 
 void Connection::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
-int Connection::SchemaVersion() { return static_cast<int>(Scalar("PRAGMA schema_version").ToInteger()); }
+// Asked before every read of a table's fields, so kept prepared: the cookie is read from the file each time the
+// statement runs, and a schema change makes SQLite prepare it again by itself.
+int Connection::SchemaVersion() {
+  if (!schemaVersion_) {
+    const int rc = sqlite3_prepare_v2(db_, "PRAGMA schema_version", -1, &schemaVersion_, nullptr);
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(schemaVersion_);
+      schemaVersion_ = nullptr;
+      Fail(rc);
+    }
+  }
+  const int rc = sqlite3_step(schemaVersion_);
+  const int version = rc == SQLITE_ROW ? sqlite3_column_int(schemaVersion_, 0) : 0;
+  sqlite3_reset(schemaVersion_);
+  if (rc != SQLITE_ROW) Fail(rc);
+  return version;
+}
 
 void Connection::Fail(int rc) const { ThrowSqlite(rc, db_, path_); }
 

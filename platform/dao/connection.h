@@ -56,7 +56,7 @@ public:
   std::int64_t LastInsertRowid() const;
   int Changes() const;  // rows the last statement wrote
   void SetBusyTimeout(int milliseconds);
-  int SchemaVersion();
+  int SchemaVersion();  // read when asked: a change by another statement or connection shows at once
 
   sqlite3* Handle() const { return db_; }
   const std::string& Path() const { return path_; }
@@ -78,6 +78,7 @@ private:
   sqlite3* db_ = nullptr;
   std::string path_;
   std::unordered_map<std::string, Prepared> prepared_;
+  sqlite3_stmt* schemaVersion_ = nullptr;  // prepared at its first use, kept until close
 };
 
 // All or nothing: a savepoint released by Commit, rolled back when left without it.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/dao/compact_copy.h"
 #include "platform/dao/copy_into.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/jet_sql.h"
@@ -105,6 +106,10 @@ void Database::Rollback() {
   if (transDepth_ == 0) Throw(err::NoTransaction);
   S().Conn().Exec("ROLLBACK TO vb_trans; RELEASE vb_trans");
   --transDepth_;
+}
+
+void Database::CompactCopy(const std::string& destination) {
+  ExportCompactCopy(S().Conn(), destination, false);
 }
 
 void Database::Close() {

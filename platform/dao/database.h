@@ -45,6 +45,9 @@ public:
 
   void NewPassword(const std::string& oldPassword, const std::string& newPassword);
   void SetForeignPassword(const std::string& file, const std::string& password);
+  // A compacted copy of this database in a new file, with its encryption and key, as CompactDatabase makes it of a
+  // closed file but without deriving the key again; 3204 when `destination` exists.
+  void CompactCopy(const std::string& destination);
   // Applies pending ordinal positions, then lets the file go.
   void Close();
 

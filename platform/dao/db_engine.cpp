@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
+#include "platform/dao/compact_copy.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/session.h"
 
@@ -41,25 +41,7 @@ void DBEngine::CompactDatabase(const std::string& source, const std::string& des
   if (fs::exists(destination, ec)) Throw(err::DatabaseExists);
   const std::string key = password.find('=') != std::string::npos ? PasswordFromConnect(password) : password;
   const auto session = Session::Open(source, true, false, key);
-  Connection& connection = session->Conn();
-  // The source was opened without the right to create files, so the destination must exist for ATTACH.
-  { std::ofstream touch(destination, std::ios::binary); }
-  if (!fs::exists(destination, ec)) Throw(err::PathFileAccess, destination);
-  try {
-    connection.Exec("ATTACH DATABASE ? AS dao_compact KEY ?",
-                    {vb::Variant(destination), vb::Variant((options & dbDecrypt) ? std::string() : key)});
-  } catch (const DaoError&) {
-    fs::remove(destination, ec);
-    throw;
-  }
-  try {
-    connection.Exec("SELECT sqlcipher_export('dao_compact')");
-    connection.Exec("DETACH DATABASE dao_compact");
-  } catch (const DaoError&) {
-    connection.Exec("DETACH DATABASE dao_compact");
-    fs::remove(destination, ec);
-    throw;
-  }
+  ExportCompactCopy(session->Conn(), destination, (options & dbDecrypt) != 0);
 }
 
 }  // namespace vb::dao

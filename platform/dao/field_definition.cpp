@@ -53,9 +53,15 @@ std::string RangeCondition(const std::string& column, FieldType type) {
   return "typeof(" + column + ") IN ('integer','real') AND " + column + " NOT BETWEEN " + range;
 }
 
+constexpr const char* RuleEvents[] = {"INSERT", "UPDATE"};
+
+std::string TriggerName(const std::string& table, const char* event) {
+  return QuoteIdent(std::string("dao_") + event + ":" + table);
+}
+
 std::string Trigger(const std::string& table, const char* event, const std::string& body) {
-  return "CREATE TRIGGER " + QuoteIdent(std::string("dao_") + event + ":" + table) + " BEFORE " + event + " ON " +
-         QuoteIdent(table) + " BEGIN " + body + " END";
+  return "CREATE TRIGGER " + TriggerName(table, event) + " BEFORE " + event + " ON " + QuoteIdent(table) + " BEGIN " +
+         body + " END";
 }
 
 }  // namespace
@@ -155,7 +161,13 @@ std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vec
     }
   }
   if (onInsert.empty()) return {};
-  return {Trigger(table, "INSERT", onInsert), Trigger(table, "UPDATE", onUpdate)};
+  return {Trigger(table, RuleEvents[0], onInsert), Trigger(table, RuleEvents[1], onUpdate)};
+}
+
+std::vector<std::string> DropRuleTriggersSql(const std::string& table) {
+  std::vector<std::string> sql;
+  for (const char* event : RuleEvents) sql.push_back("DROP TRIGGER IF EXISTS " + TriggerName(table, event));
+  return sql;
 }
 
 vb::Variant Coerce(const FieldDefinition& field, const vb::Variant& value) {

@@ -37,6 +37,8 @@ std::string ColumnDeclaration(const FieldDefinition& field);
 std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields);
 // The triggers that hold every write to the field rules, created once the rows of a rebuild are in.
 std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields);
+// The statements that drop those triggers where they are.
+std::vector<std::string> DropRuleTriggersSql(const std::string& table);
 
 // A value as the field stores it: Integer and Long rounded, Single narrowed, numbers of a Text field as text.
 vb::Variant Coerce(const FieldDefinition& field, const vb::Variant& value);

@@ -120,6 +120,40 @@ void CreateTable(Connection& connection, const std::string& table, const std::ve
   for (const std::string& trigger : RuleTriggerSql(table, fields)) connection.Exec(trigger);
 }
 
+namespace {
+
+// Runs each statement of a schema change, numbering them for the hook.
+class NumberedRun {
+public:
+  NumberedRun(Connection& connection, const StatementHook& before) : connection_(connection), before_(before) {}
+  void operator()(const std::string& sql) {
+    if (before_) before_(++number_);
+    connection_.Exec(sql);
+  }
+
+private:
+  Connection& connection_;
+  const StatementHook& before_;
+  int number_ = 0;
+};
+
+}  // namespace
+
+void AddColumns(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
+                const std::vector<FieldDefinition>& added, const StatementHook& before) {
+  std::vector<FieldDefinition> all = fields;
+  all.insert(all.end(), added.begin(), added.end());
+  RecordKey(all);
+  NumberedRun run(connection, before);
+  Savepoint savepoint(connection);
+  // The triggers go first: each ALTER reads the table's schema again, triggers included.
+  for (const std::string& sql : DropRuleTriggersSql(table)) run(sql);
+  for (const FieldDefinition& field : added)
+    run("ALTER TABLE " + QuoteIdent(table) + " ADD COLUMN " + ColumnDeclaration(field));
+  for (const std::string& sql : RuleTriggerSql(table, all)) run(sql);
+  savepoint.Commit();
+}
+
 void RebuildTable(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan,
                   const StatementHook& before) {
   std::vector<FieldDefinition> fields;
@@ -128,11 +162,7 @@ void RebuildTable(Connection& connection, const std::string& table, const std::v
   const std::string oldKey = RecordKey(ReadFields(connection, table));
   const std::vector<std::string> indexes = IndexSql(table, ReadIndexes(connection, table), plan);
 
-  int number = 0;
-  auto run = [&](const std::string& sql) {
-    if (before) before(++number);
-    connection.Exec(sql);
-  };
+  NumberedRun run(connection, before);
   Savepoint savepoint(connection);
   run("DROP TABLE IF EXISTS " + QuoteIdent(ScratchTable));
   run(CreateTableSql(ScratchTable, fields));

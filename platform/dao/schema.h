@@ -33,6 +33,11 @@ struct ColumnPlan {
 // Runs every statement of a rebuild; `before` is called with each statement's number first (for fault injection).
 using StatementHook = std::function<void(int)>;
 
+// Adds `added` after the table's `fields` in place, in one savepoint, its rule triggers made anew once: the records
+// that exist take each new field's default (Null without one), as a rebuild would give them, and keep their pages.
+void AddColumns(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
+                const std::vector<FieldDefinition>& added, const StatementHook& before = {});
+
 // Rebuilds the table to the plan in one savepoint, keeping rowids, record order and indexes.
 void RebuildTable(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan,
                   const StatementHook& before = {});

@@ -72,6 +72,14 @@ void TableData::Rebuild(const std::vector<ColumnPlan>& plan) {
   live.FailRebuildStatement(0);  // a planted failure is for one rebuild only
 }
 
+void TableData::AddInPlace(const std::vector<FieldDefinition>& added) {
+  Session& live = Live();
+  std::vector<FieldDefinition> definitions;
+  for (const auto& field : fields) definitions.push_back(field->definition);
+  AddColumns(live.Conn(), name, definitions, added, live.RebuildHook());
+  live.FailRebuildStatement(0);
+}
+
 void TableData::ApplyOrdinals() {
   const bool pending = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f->ordinal.has_value(); });
   if (!pending) return;
@@ -170,18 +178,24 @@ bool FieldsCollection::Contains(const std::string& name) const {
   return table_.Find(name) != nullptr;
 }
 
-void FieldsCollection::Append(const Field& field) {
+void FieldsCollection::Append(const Field& field) { Append(std::vector<Field>{field}); }
+
+void FieldsCollection::Append(const std::vector<Field>& fields) {
   table_.EnsureFresh();
-  const auto& data = field.Data();
-  if (table_.Find(data->definition.Name)) Throw(err::DuplicateField);
-  if (table_.stored) {
-    std::vector<ColumnPlan> plan = KeepAll(table_);
-    plan.push_back({data->definition, ""});  // the records that exist hold Null in the new field
-    table_.Rebuild(plan);
+  std::vector<FieldDefinition> added;
+  for (const Field& field : fields) {
+    const std::string& name = field.Name();
+    const bool twice = std::any_of(added.begin(), added.end(), [&](const auto& a) { return SameName(a.Name, name); });
+    if (twice || table_.Find(name)) Throw(err::DuplicateField);
+    added.push_back(field.Data()->definition);
   }
-  data->owner = table_.weak_from_this();
-  data->index = static_cast<int>(table_.fields.size());
-  table_.fields.push_back(data);
+  if (table_.stored && !added.empty()) table_.AddInPlace(added);  // the records that exist hold the defaults
+  for (const Field& field : fields) {
+    const auto& data = field.Data();
+    data->owner = table_.weak_from_this();
+    data->index = static_cast<int>(table_.fields.size());
+    table_.fields.push_back(data);
+  }
   if (table_.stored) table_.Load();
 }
 

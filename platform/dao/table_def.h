@@ -53,6 +53,8 @@ public:
   Field operator[](const std::string& name) const;  // ignoring case; 3265 when missing
   bool Contains(const std::string& name) const;
   void Append(const Field& field);  // 3191 when the name is taken
+  // Several fields appended in one change of the stored table, or none of them; 3191 when a name is taken.
+  void Append(const std::vector<Field>& fields);
   void Delete(const std::string& name);
   void Refresh();  // applies the ordinal positions that were set
   // The changes that `changes` makes to the rules, defaults and names of fields that exist reach the stored table
@@ -109,6 +111,7 @@ struct TableData : std::enable_shared_from_this<TableData> {
   void EnsureFresh();
   std::shared_ptr<FieldData> Find(const std::string& fieldName) const;
   void Rebuild(const std::vector<ColumnPlan>& plan);
+  void AddInPlace(const std::vector<FieldDefinition>& added);
   void ApplyOrdinals();
 };
 

@@ -1,6 +1,7 @@
 // The viewer file of the largest season's week 17 (17 games, 100 players with picks, the season's WeekTotals), made
 // as Tools > Viewer makes it from a clean week with SavePosition on: the fields put in the grid's order, the new
-// encrypted file, both tables copied, the indexes, properties and records, the compaction, and both copies.
+// encrypted file, both tables copied, the indexes, properties and records, the compaction, and both copies; beside
+// one key derivation with the same settings, measured in the same run ("x_key" is the ratio).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include "app/window/main_window.h"
 #include "app/window/options_window.h"
 #include "app/settings/file_passwords.h"
+#include "bench/floor/floor_counters.h"
+#include "bench/floor/sqlcipher_floor.h"
 #include "bench/support/largest_season.h"
 #include "output/viewer/viewer_file.h"
 #include "platform/dao/dao.h"
@@ -37,7 +40,10 @@ void BM_ViewerFileOfTheLargestWeek(benchmark::State& state) {
   w.options().ChkOpt(SavePositionBox).SetValue(vb::vbChecked);
   w.store().SaveLoadWeek(vd::LoadShownWeek);
   InstallSiblingPrograms();
-  for (auto _ : state) vd::CreateViewerFile(w);
+  const std::string seasonFile = w.SeasonDb->Name();
+  const vd::bench::SqlcipherFloor floor(seasonFile, seasonFile + "-floor", vd::ViewerPassword(), "WeekTotals");
+  const double key = vd::bench::MedianSeconds([&floor] { floor.DeriveKey(); }, 5);
+  vd::bench::RunAgainstFloor(state, [&w] { vd::CreateViewerFile(w); }, key, "key");
   const std::string file = vd::ViewerFilePath(w);
   if (!fs::exists(file)) return state.SkipWithError("no viewer file");
   if (fs::exists(fs::path(vb::ProgramFolder()) / vd::ViewerScratchFileName)) return state.SkipWithError("not compacted");

@@ -18,25 +18,56 @@ protected:
   void CompactSeason(const std::string& to) {
     DBEngine::CompactDatabase(Path("Season.vdr"), Path(to), dbLangGeneral, 0, ";pwd=" + SeasonPassword);
   }
+  // The salt SQLCipher keeps at the head of an encrypted file; the key is derived from the password and it.
+  std::string SaltOf(const std::string& name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::string salt(16, '\0');
+    in.read(salt.data(), static_cast<std::streamsize>(salt.size()));
+    return salt;
+  }
+  void ExpectCopyKeepsEverything(const std::string& name) {
+    EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabase(Path(name), true); }), err::NotValidPassword);
+    Database copy = Open(name, true);
+    Recordset rs = copy.OpenRecordset("Week1");
+    ASSERT_EQ(rs.RecordCount(), 21);
+    for (int r = 0; !rs.Eof(); ++r, rs.MoveNext()) {
+      EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(r));
+      EXPECT_EQ(rs.Fields("Visitor").Value(), vb::Variant("Team " + std::to_string(r)));
+    }
+    Field ann = copy.TableDefs()["Week1"].Fields()["Ann"];
+    EXPECT_EQ(ann.Size(), 30);
+    EXPECT_TRUE(ann.AllowZeroLength());
+    rs.MoveFirst();
+    rs.Edit();
+    rs.Fields("Ann").SetValue(std::string(31, 'x'));
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), err::FieldTooSmall);  // the rules travel with the copy
+  }
 };
 
 TEST_F(Compact, CopyOpensWithThePasswordOnlyAndKeepsEverything) {
   CompactSeason("Vdrkeep.bck");
-  EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabase(Path("Vdrkeep.bck"), true); }), err::NotValidPassword);
-  Database copy = Open("Vdrkeep.bck", true);
-  Recordset rs = copy.OpenRecordset("Week1");
-  ASSERT_EQ(rs.RecordCount(), 21);
-  for (int r = 0; !rs.Eof(); ++r, rs.MoveNext()) {
-    EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(r));
-    EXPECT_EQ(rs.Fields("Visitor").Value(), vb::Variant("Team " + std::to_string(r)));
-  }
-  Field ann = copy.TableDefs()["Week1"].Fields()["Ann"];
-  EXPECT_EQ(ann.Size(), 30);
-  EXPECT_TRUE(ann.AllowZeroLength());
-  rs.MoveFirst();
-  rs.Edit();
-  rs.Fields("Ann").SetValue(std::string(31, 'x'));
-  EXPECT_EQ(ErrorOf([&] { rs.Update(); }), err::FieldTooSmall);  // the rules travel with the copy
+  ExpectCopyKeepsEverything("Vdrkeep.bck");
+}
+
+// The copy is keyed with the key the source's opening derived, so it carries the source's salt: one derivation
+// for both files, and the password still opens the copy on its own.
+TEST_F(Compact, TheCopyTakesTheKeyTheSourceDerived) {
+  CompactSeason("Vdrkeep.bck");
+  EXPECT_EQ(SaltOf("Vdrkeep.bck"), SaltOf("Season.vdr"));
+  DBEngine::CompactDatabase(Path("Season.vdr"), Path("Plain.vdr"), dbLangGeneral, dbDecrypt, SeasonPassword);
+  EXPECT_EQ(SaltOf("Plain.vdr").substr(0, 15), "SQLite format 3");
+  EXPECT_EQ(Open("Plain.vdr", true, "").TableDefs()["Week1"].Fields().Count(), 5);
+}
+
+TEST_F(Compact, AnOpenDatabaseCompactsIntoACopyOfItsOwnKey) {
+  Database season = Open("Season.vdr", true);
+  season.CompactCopy(Path("Weeks.bck"));
+  EXPECT_EQ(SaltOf("Weeks.bck"), SaltOf("Season.vdr"));
+  ExpectCopyKeepsEverything("Weeks.bck");
+  season.Execute("UPDATE Week1 SET Ann = 'still open' WHERE Row = 1;");  // the source stays open and usable
+  EXPECT_EQ(ErrorOf([&] { season.CompactCopy(Path("Weeks.bck")); }), err::DatabaseExists);
+  EXPECT_EQ(Open("Weeks.bck", true).OpenRecordset("SELECT Ann FROM Week1 WHERE Row = 1;").Fields("Ann").Value(),
+            vb::Variant(""));
 }
 
 TEST_F(Compact, RefusesAnExistingDestinationAndLeavesItAlone) {

@@ -9,13 +9,13 @@ namespace {
 class SqlcipherShell : public DaoTest {
 protected:
   // Runs the shell on the file with the given statements on its standard input; returns what it printed.
-  std::string Shell(const std::string& input) {
+  std::string Shell(const std::string& input, const std::string& file = "Season.vdr") {
     const std::string script = Path("script.sql");
     if (FILE* f = std::fopen(script.c_str(), "w")) {
       std::fputs(input.c_str(), f);
       std::fclose(f);
     }
-    const std::string command = "/usr/bin/sqlcipher '" + Path("Season.vdr") + "' < '" + script + "' 2>&1";
+    const std::string command = "/usr/bin/sqlcipher '" + Path(file) + "' < '" + script + "' 2>&1";
     std::string out;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
       char buffer[256];
@@ -39,6 +39,26 @@ TEST_F(SqlcipherShell, OpensTheSeasonWithThePasswordOnly) {
   const std::string without = Shell("SELECT count(*) FROM Week1;\n");
   EXPECT_NE(without.find("not a database"), std::string::npos) << without;
   EXPECT_EQ(without.find("21"), std::string::npos) << without;
+}
+
+// A compacted copy, made of a closed file or of an open one, takes its source's key: the shell derives it from the
+// password alone, as it does for any file.
+TEST_F(SqlcipherShell, OpensACompactedCopyWithThePasswordOnly) {
+  {
+    Database db = NewDatabase("Season.vdr");
+    MakeWeekTable(db, "Week1", {"Ann"});
+    db.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 3;");
+    db.CompactCopy(Path("Open.bck"));
+  }
+  DBEngine::CompactDatabase(Path("Season.vdr"), Path("Closed.bck"), dbLangGeneral, 0, SeasonPassword);
+  for (const char* copy : {"Open.bck", "Closed.bck"}) {
+    SCOPED_TRACE(copy);
+    const std::string withKey =
+        Shell("PRAGMA key = '" + SeasonPassword + "';\nSELECT Winner FROM Week1 WHERE Row = 3;\n", copy);
+    EXPECT_NE(withKey.find("Lions"), std::string::npos) << withKey;
+    const std::string without = Shell("SELECT count(*) FROM Week1;\n", copy);
+    EXPECT_NE(without.find("not a database"), std::string::npos) << without;
+  }
 }
 
 // The layer's own order for text lives in its connections, not in the file: the shell reads, sorts, finds and

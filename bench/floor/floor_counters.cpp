@@ -1,0 +1,43 @@
+#include "bench/floor/floor_counters.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace vd::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+double MedianSeconds(const std::function<void()>& job, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const Clock::time_point start = Clock::now();
+    job();
+    times.push_back(SecondsSince(start));
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, double floorSeconds,
+                     const std::string& floor) {
+  double total = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    job();
+    total += SecondsSince(start);
+  }
+  state.counters[floor + "_ms"] = floorSeconds * 1e3;
+  if (state.iterations() > 0 && floorSeconds > 0)
+    state.counters["x_" + floor] = total / static_cast<double>(state.iterations()) / floorSeconds;
+}
+
+}  // namespace vd::bench

@@ -1,0 +1,19 @@
+#pragma once
+// A job's time beside its floor's in one benchmark, so that the ratio comes from the same run on the same load.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace vd::bench {
+
+// The median wall time of `runs` runs of `job`.
+double MedianSeconds(const std::function<void()>& job, int runs);
+
+// Runs the benchmark's loop over `job` and reports the floor's time as "<floor>_ms" and the job's mean wall time
+// per iteration over it as "x_<floor>".
+void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, double floorSeconds,
+                     const std::string& floor = "floor");
+
+}  // namespace vd::bench
