@@ -165,6 +165,19 @@ RowPick FindRowPick(PicksSearch& s, int row) {
   return DecideHome(s, match, look, row);
 }
 
+std::array<ColumnPick, MaxGamesPerWeek> ReadColumnPicks(PicksSearch& s) {
+  std::array<ColumnPick, MaxGamesPerWeek> column;
+  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+    const RowPick pick = FindRowPick(s, row);
+    ColumnPick& taken = column[static_cast<std::size_t>(row - FirstGameRow)];
+    taken.Result = pick.Result;
+    if (pick.Result != RowPick::Picked) continue;
+    taken.Team = pick.Team;
+    taken.Points = TakePoints(s.Text, pick);
+  }
+  return column;
+}
+
 std::string TakePoints(vb::PicksTextBuffer& text, const RowPick& pick) {
   if (!pick.ValueAccepted) return "0";
   const std::string digits = vb::Trim(text.SelText());

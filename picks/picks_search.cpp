@@ -81,6 +81,11 @@ TeamMatch FindTeam(PicksTextBuffer& text, const std::string& gridName, const std
   return {};
 }
 
+bool AnyNameIn(PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return text.Find(name, 0, wholeWord) >= 0; });
+}
+
 long FindValueAfter(PicksTextBuffer& text, const TeamMatch& match, int value) {
   return text.Find(std::to_string(value), match.End(), false);
 }

@@ -27,6 +27,9 @@ TeamMatch FindGridName(vb::PicksTextBuffer& text, const std::string& gridName);
 // later ends the search with nothing found.
 TeamMatch FindTeam(vb::PicksTextBuffer& text, const std::string& gridName, const std::vector<std::string>* aliases);
 
+// One of the names stands in the text, ignoring case: anywhere, or as a whole word. An empty name stands nowhere.
+bool AnyNameIn(vb::PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord);
+
 // The value's digits anywhere after the match: their position, selected, or -1.
 long FindValueAfter(vb::PicksTextBuffer& text, const TeamMatch& match, int value);
 
