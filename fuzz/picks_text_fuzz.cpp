@@ -1,7 +1,8 @@
 // The picks parser over any text read (a picks file, a saved e-mail's text, the clipboard's) against two weeks
 // whose teams have aliases: every game is left alone, emptied, or given one of its own two teams with 0 points or a
 // value of the week's games, each value at most once; the guess is a number of at most three digits; the text keeps
-// its length while the values taken are blanked.
+// its length while the values taken are blanked. A text of even length is read against the full week as the picks
+// files window reads, one of odd length against a week with an empty slot as the batch reads.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -54,7 +55,7 @@ void Check(const vd::fuzz::PicksWeek& week, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // As the loaders read a file's bytes: UTF-8 when valid, else Windows-1252.
   const std::string text = vb::DecodeFileText(vd::fuzz::Bytes(data, size));
-  Check(vd::fuzz::FullWeek(), text);
-  Check(vd::fuzz::WeekWithSlot(), text);
+  // Half the inputs against each week, so that each costs one parse.
+  Check(size % 2 == 0 ? vd::fuzz::FullWeek() : vd::fuzz::WeekWithSlot(), text);
   return 0;
 }

@@ -46,9 +46,12 @@ bool GapRefuses(const std::string& gap) {
   return false;
 }
 
+// A whole-word hit lies at the first hit anywhere or after it: where there is none, one search tells so.
 long FindWordElseAnywhere(PicksTextBuffer& text, const std::string& name) {
-  const long at = text.Find(name, 0, true);
-  return at >= 0 ? at : text.Find(name, 0, false);
+  const long anywhere = text.Find(name, 0, false);
+  if (anywhere < 0) return -1;
+  const long word = text.Find(name, anywhere, true);
+  return word >= 0 ? word : anywhere;
 }
 
 bool IsChiefsHit(PicksTextBuffer& text, const std::string& alias, long at) {
