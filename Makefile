@@ -1,4 +1,5 @@
-# The two commands: `make run` and `make test`. Both install what is missing first.
+# The two commands: `make run` and `make test`. Both install what is missing first. `make fuzz` runs the fuzz
+# targets longer than CI does (FUZZ_SECONDS each).
 JOBS    ?= $(shell nproc)
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -10,11 +11,12 @@ BUILD   ?= build
 CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 PROGRAM_DIR ?= $(HOME)/Vandreth
+FUZZ_SECONDS ?= 120
 
 export ASAN_OPTIONS = detect_leaks=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps configure build test run bench install clean
+.PHONY: deps configure build test run bench install fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -39,5 +41,8 @@ run: install
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
+
 clean:
-	rm -rf build build-san
+	rm -rf build build-san build-fuzz
