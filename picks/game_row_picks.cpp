@@ -1,6 +1,7 @@
 #include "picks/game_row_picks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
@@ -42,8 +43,26 @@ struct ColumnSearch : PicksSearch {
   const FoldedTeam& VisitorNames(int row) const { return Visitors[static_cast<std::size_t>(row - FirstGameRow)]; }
   const FoldedTeam& HomeNames(int row) const { return Homes[static_cast<std::size_t>(row - FirstGameRow)]; }
 
+  // Where the values stand after the match, read once for all the tests of the match.
+  const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
+    if (!Digits) Digits.emplace(Text);
+    if (placesFrom != match.End()) {
+      Places = Digits->FirstAfter(match.End());
+      placesFrom = match.End();
+    }
+    return Places;
+  }
+  // Characters of the text were blanked: the places read so far are gone with them.
+  void Blanked(long start, long length) {
+    if (Digits) Digits->Blanked(start, length);
+    placesFrom = -1;
+  }
+
   std::array<FoldedTeam, MaxGamesPerWeek> Visitors;
   std::array<FoldedTeam, MaxGamesPerWeek> Homes;
+  std::optional<ValuePlaces> Digits;  // read at the first team found
+  ValuePlaces::Places Places{};
+  long placesFrom = -1;
 };
 
 // The tests' verdict on the free values after a match: the first that passes all, else the nearest that failed only
@@ -54,20 +73,29 @@ struct ValueSearch {
   long At = -1;
 };
 
+// The first value, largest first, that stands lone with nothing refused between the name and it; else the nearest
+// lone one past such a refusal (the larger among values that stand alike), when it is near enough.
 ValueSearch SearchValues(ColumnSearch& s, const TeamMatch& match, bool bracketRule,
                          bool (*lone)(vb::PicksTextBuffer&, long, int, bool)) {
-  ValueSearch nearest;
-  long distance = NoCandidate;
+  const ValuePlaces::Places& places = s.PlacesAfter(match);
+  const long refusal = FirstGapRefusal(s.Text, match.End());
+  // Those past the refusal, nearest first and the larger first among values that stand alike.
+  std::array<ValueSearch, MaxGamesPerWeek> beyond;
+  std::size_t count = 0;
   for (auto it = s.Values.Free.rbegin(); it != s.Values.Free.rend(); ++it) {
-    const long at = FindValueAfter(s.Text, match, *it);
-    if (at < 0 || !lone(s.Text, at, *it, bracketRule)) continue;
-    if (GapTest(s.Text, match, at)) return {true, *it, at};
-    if (at - match.Position < distance) {
-      distance = at - match.Position;
-      nearest = {false, *it, at};
+    const long at = places[static_cast<std::size_t>(*it)];
+    if (at < 0) continue;
+    if (at <= refusal) {
+      if (lone(s.Text, at, *it, bracketRule)) return {true, *it, at};
+      continue;
     }
+    std::size_t slot = count++;
+    for (; slot > 0 && beyond[slot - 1].At > at; --slot) beyond[slot] = beyond[slot - 1];
+    beyond[slot] = {false, *it, at};
   }
-  return nearest;
+  for (std::size_t i = 0; i < count && beyond[i].At - match.Position < NoCandidate; ++i)
+    if (lone(s.Text, beyond[i].At, beyond[i].Value, bracketRule)) return beyond[i];
+  return {};
 }
 
 bool QuickLone(vb::PicksTextBuffer& text, long at, int value, bool) { return QuickLoneTest(text, at, value); }
@@ -164,7 +192,7 @@ VisitorLook LookAtVisitor(ColumnSearch& s, int row) {
   int value = 0;
   if (FindValue(s, match, Pass::Visitor, row, value)) return {true, Accept(s, visitor, match, value), "", {}};
   look.CellTeam = visitor;
-  if (UsedBesideCheck(s.Text, match, s.Values.Used)) {
+  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) {
     look.Note = VisitorNote::UsedBeside;
     return look;
   }
@@ -178,7 +206,7 @@ RowPick DecideHome(ColumnSearch& s, const TeamMatch& match, const VisitorLook& l
   const std::string& visitor = s.Games.VisitorOf(row);
   int value = 0;
   if (FindValue(s, match, Pass::Home, row, value)) return Accept(s, home, match, value);
-  if (UsedBesideCheck(s.Text, match, s.Values.Used)) return ZeroPick(home);
+  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) return ZeroPick(home);
   if (look.Note == VisitorNote::UsedBeside) return ZeroPick(visitor);
   if (FoundOnlyInsideAWord(s.Text, match))
     return look.Note != VisitorNote::None ? ZeroPick(visitor) : RowPick{RowPick::Emptied, "", false};
@@ -205,11 +233,14 @@ RowPick FindRowPick(ColumnSearch& s, int row) {
 
 // The pick's points: the accepted value's digits, which are blanked in the text so that no other team takes them;
 // "0" for a pick without an accepted value, the text left as it is.
-std::string TakePoints(vb::PicksTextBuffer& text, const RowPick& pick) {
+std::string TakePoints(ColumnSearch& s, const RowPick& pick) {
   if (!pick.ValueAccepted) return "0";
-  const std::string digits = vb::Trim(text.SelText());
+  const std::string digits = vb::Trim(s.Text.SelText());
   if (!AllDigits(digits, 2)) return "0";
-  text.SetSelText(vb::Space(text.SelLength()));
+  const long start = s.Text.SelStart();
+  const long length = s.Text.SelLength();
+  s.Text.SetSelText(vb::Space(length));
+  s.Blanked(start, length);
   return digits;
 }
 
@@ -237,7 +268,7 @@ std::array<ColumnPick, MaxGamesPerWeek> ReadColumnPicks(PicksSearch& search) {
     taken.Result = pick.Result;
     if (pick.Result != RowPick::Picked) continue;
     taken.Team = pick.Team;
-    taken.Points = TakePoints(s.Text, pick);
+    taken.Points = TakePoints(s, pick);
   }
   return column;
 }

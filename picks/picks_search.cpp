@@ -37,14 +37,8 @@ bool LikeAny(const std::string& text, std::initializer_list<const char*> pattern
 
 bool IsLetter(char32_t c) { return vb::letter_case::Lower(c) != c || vb::letter_case::Upper(c) != c; }
 
-// The gap holds a letter, a 0 or a 1.
-bool GapRefuses(const std::string& gap) {
-  for (std::size_t i = 0; i < gap.size(); i += vb::utf8::CharLength(gap, i)) {
-    const char32_t c = vb::utf8::DecodeAt(gap, i);
-    if (c == U'0' || c == U'1' || IsLetter(c)) return true;
-  }
-  return false;
-}
+// A letter, a 0 or a 1, which no gap between a name and its number may hold.
+bool Refuses(char32_t c) { return c == U'0' || c == U'1' || IsLetter(c); }
 
 // A whole-word hit lies at the first hit anywhere or after it: where there is none, one search tells so.
 long FindWordElseAnywhere(PicksTextBuffer& text, const std::string& name) {
@@ -114,13 +108,16 @@ bool FullLoneTest(PicksTextBuffer& text, long at, int value, bool bracketRule) {
   return digits == 1 ? !LikeAny(window, {"###", "##", "?##"}) : !LikeAny(window, {"####", "###", "?###"});
 }
 
-bool GapTest(PicksTextBuffer& text, const TeamMatch& match, long at) {
-  return !GapRefuses(TextAt(text, match.End(), at - match.End()));
+long FirstGapRefusal(PicksTextBuffer& text, long from) {
+  for (long at = std::max(from, 0L); at < text.Length(); ++at)
+    if (Refuses(text.At(at))) return at;
+  return text.Length();
 }
 
-bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues) {
+bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues,
+                     const ValuePlaces::Places& places) {
   for (int used : usedValues) {
-    const long at = FindValueAfter(text, match, used);
+    const long at = places[static_cast<std::size_t>(used)];
     if (at < 0) continue;
     std::string beside = Trim(TextAt(text, match.Position, at - match.Position));
     if (beside.find('\r') != std::string::npos) beside = vb::Left(beside, std::max(0L, Len(beside) - 2));

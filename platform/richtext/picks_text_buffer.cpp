@@ -46,8 +46,6 @@ void PicksTextBuffer::LoadFile(std::string_view path) { SetText(ReadTextFile(pat
 
 void PicksTextBuffer::SaveFile(std::string_view path) const { WriteTextFile(path, Text()); }
 
-std::string PicksTextBuffer::Text() const { return text_.Bytes(); }
-
 void PicksTextBuffer::SetText(std::string_view text) {
   text_ = IndexedText(WithCrLf(text));
   folded_ = FoldedText(text_.Bytes());

@@ -18,7 +18,9 @@ public:
   // The text as it stands, UTF-8. Errors as WriteTextFile's.
   void SaveFile(std::string_view path) const;
 
-  std::string Text() const;
+  const std::string& Text() const { return text_.Bytes(); }
+  // The character at `at`, which lies inside the text.
+  char32_t At(long at) const { return text_.At(static_cast<std::size_t>(at)); }
   // The selection goes to the start, empty.
   void SetText(std::string_view text);
   long Length() const { return static_cast<long>(text_.Length()); }
