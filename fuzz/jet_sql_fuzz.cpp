@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fuzz/support/oracle.h"
-#include "fuzz/support/scratch_folder.h"
+#include "fuzz/support/scratch_database.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/jet_sql.h"
 #include "platform/vb_error.h"
@@ -16,11 +16,6 @@ namespace {
 
 using namespace vb::dao;
 using vd::fuzz::Expect;
-
-Database& Scratch() {
-  static Database db = DBEngine::CreateDatabase(vd::fuzz::ScratchFile("Names.vdr"), dbLangGeneral);
-  return db;
-}
 
 void ReadStatement(const std::string& sql) {
   try {
@@ -41,7 +36,7 @@ bool MadeTable(Database& db, const std::string& name) {
 }
 
 void CheckQuoting(const std::string& name, const std::string& value) {
-  Database& db = Scratch();
+  Database& db = vd::fuzz::ScratchDatabase("Names.vdr");
   db.BeginTrans();
   if (MadeTable(db, name)) {
     db.Execute("INSERT INTO [Quoted] ([Row], " + QuoteName(name) + ", " + QuoteName(name + "_") + ") VALUES (1, ?, ?);",

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fuzz/support/oracle.h"
+#include "fuzz/support/scratch_database.h"
 #include "fuzz/support/scratch_folder.h"
 #include "picks/team_aliases.h"
 #include "platform/dao/dao.h"
@@ -21,11 +22,8 @@ namespace {
 using namespace vb::dao;
 using vd::fuzz::Expect;
 
-// The season the card's teams go into: a database of this process, without a password, as the card is.
-Database& Season() {
-  static Database season = DBEngine::CreateDatabase(vd::fuzz::ScratchFile("Season.vdr"), dbLangGeneral);
-  return season;
-}
+// The season the card's teams go into.
+Database& Season() { return vd::fuzz::ScratchDatabase("Season.vdr"); }
 
 int RecordsOf(Database& db, const std::string& table) {
   Recordset records = db.OpenRecordset(table, dbOpenSnapshot);
