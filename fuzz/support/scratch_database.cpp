@@ -7,13 +7,13 @@
 
 namespace vd::fuzz {
 
+// Never closed: the database layer's own bookkeeping of open files may go before a static of ours at the end, so
+// the files are left to the end of the process.
 vb::dao::Database& ScratchDatabase(const std::string& name) {
-  // The folder is made first, so that it goes after the databases in it are closed.
-  ScratchFolder();
-  static std::map<std::string, vb::dao::Database> databases;
-  auto found = databases.find(name);
-  if (found == databases.end())
-    found = databases.emplace(name, vb::dao::DBEngine::CreateDatabase(ScratchFile(name), vb::dao::dbLangGeneral))
+  static auto* const databases = new std::map<std::string, vb::dao::Database>;
+  auto found = databases->find(name);
+  if (found == databases->end())
+    found = databases->emplace(name, vb::dao::DBEngine::CreateDatabase(ScratchFile(name), vb::dao::dbLangGeneral))
                 .first;
   return found->second;
 }

@@ -8,7 +8,7 @@
 
 namespace vd::fuzz {
 
-// Made at the first call for the name, open to the end of the process.
+// Made at the first call for the name, and left open to the end of the process.
 vb::dao::Database& ScratchDatabase(const std::string& name);
 
 }  // namespace vd::fuzz
