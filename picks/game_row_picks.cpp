@@ -46,23 +46,23 @@ struct ColumnSearch : PicksSearch {
   // Where the values stand after the match, read once for all the tests of the match.
   const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
     if (!Digits) Digits.emplace(Text);
-    if (placesFrom != match.End()) {
+    if (PlacesFrom != match.End()) {
       Places = Digits->FirstAfter(match.End());
-      placesFrom = match.End();
+      PlacesFrom = match.End();
     }
     return Places;
   }
   // Characters of the text were blanked: the places read so far are gone with them.
   void Blanked(long start, long length) {
     if (Digits) Digits->Blanked(start, length);
-    placesFrom = -1;
+    PlacesFrom = -1;
   }
 
   std::array<FoldedTeam, MaxGamesPerWeek> Visitors;
   std::array<FoldedTeam, MaxGamesPerWeek> Homes;
   std::optional<ValuePlaces> Digits;  // read at the first team found
   ValuePlaces::Places Places{};
-  long placesFrom = -1;
+  long PlacesFrom = -1;
 };
 
 // The tests' verdict on the free values after a match: the first that passes all, else the nearest that failed only
