@@ -1,5 +1,6 @@
 # The two commands: `make run` and `make test`. Both install what is missing first: `make run` what building and
-# running the program needs, `make test` that and what the tests add.
+# running the program needs, `make test` that and what the tests add. `make fuzz` runs the fuzz targets longer than
+# CI does (FUZZ_SECONDS each).
 JOBS    ?= $(shell nproc)
 SANITIZE ?= 0
 ifeq ($(SANITIZE),1)
@@ -13,11 +14,12 @@ endif
 # The program's own build, without the tests: its objects are the test build's, so ccache serves either from the other.
 RUN_BUILD ?= $(BUILD)-run
 PROGRAM_DIR ?= $(HOME)/Vandreth
+FUZZ_SECONDS ?= 120
 
 export ASAN_OPTIONS = detect_leaks=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps program-deps configure build test run bench install clean
+.PHONY: deps program-deps configure build test run bench install fuzz clean
 
 deps:
 	@scripts/install-deps --tests
@@ -49,5 +51,8 @@ run: install
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done
 
+fuzz: deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzz
+
 clean:
-	rm -rf build build-san build-run build-san-run
+	rm -rf build build-san build-run build-san-run build-fuzz

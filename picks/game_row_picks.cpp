@@ -1,11 +1,12 @@
 #include "picks/game_row_picks.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "grid/week/cell_text.h"
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
 #include "platform/richtext/picks_text_buffer.h"
+#include "platform/text/folded_text.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 
@@ -20,6 +21,50 @@ constexpr long NoCandidate = 4000;  // the distance a nearer candidate must beat
 constexpr int NoStop = TieBreakerRow;
 constexpr int WeekRuleStop = 4;
 
+// A team's names as the conflict test looks for them: its key (the characters that tell teams apart) and its
+// aliases, in lower case.
+struct FoldedTeam {
+  vb::FoldedPart Key;
+  const std::vector<vb::FoldedPart>* Aliases = nullptr;
+};
+
+// The caller's search with every game row's teams folded once for the column, rather than for every test.
+struct ColumnSearch : PicksSearch {
+  explicit ColumnSearch(const PicksSearch& search) : PicksSearch(search) {
+    for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+      const auto game = static_cast<std::size_t>(row - FirstGameRow);
+      Visitors[game] = Fold(Games.VisitorOf(row));
+      Homes[game] = Fold(Games.HomeOf(row));
+    }
+  }
+  FoldedTeam Fold(const std::string& team) const {
+    return {vb::FoldedPart(vb::Left(team, TeamKeyLength)), Aliases.FoldedOf(team)};
+  }
+  const FoldedTeam& VisitorNames(int row) const { return Visitors[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const FoldedTeam& HomeNames(int row) const { return Homes[static_cast<std::size_t>(row - FirstGameRow)]; }
+
+  // Where the values stand after the match, read once for all the tests of the match.
+  const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
+    if (!Digits) Digits.emplace(Text);
+    if (PlacesFrom != match.End()) {
+      Places = Digits->FirstAfter(match.End());
+      PlacesFrom = match.End();
+    }
+    return Places;
+  }
+  // Characters of the text were blanked: the places read so far are gone with them.
+  void Blanked(long start, long length) {
+    if (Digits) Digits->Blanked(start, length);
+    PlacesFrom = -1;
+  }
+
+  std::array<FoldedTeam, MaxGamesPerWeek> Visitors;
+  std::array<FoldedTeam, MaxGamesPerWeek> Homes;
+  std::optional<ValuePlaces> Digits;  // read at the first team found
+  ValuePlaces::Places Places{};
+  long PlacesFrom = -1;
+};
+
 // The tests' verdict on the free values after a match: the first that passes all, else the nearest that failed only
 // the gap test (Value 0 when there is none).
 struct ValueSearch {
@@ -28,55 +73,91 @@ struct ValueSearch {
   long At = -1;
 };
 
-ValueSearch SearchValues(PicksSearch& s, const TeamMatch& match, bool bracketRule,
+// The first value, largest first, that stands lone with nothing refused between the name and it; else the nearest
+// lone one past such a refusal (the larger among values that stand alike), when it is near enough.
+ValueSearch SearchValues(ColumnSearch& s, const TeamMatch& match, bool bracketRule,
                          bool (*lone)(vb::PicksTextBuffer&, long, int, bool)) {
-  ValueSearch nearest;
-  long distance = NoCandidate;
+  const ValuePlaces::Places& places = s.PlacesAfter(match);
+  const long refusal = FirstGapRefusal(s.Text, match.End());
+  // Those past the refusal, nearest first and the larger first among values that stand alike.
+  std::array<ValueSearch, MaxGamesPerWeek> beyond;
+  std::size_t count = 0;
   for (auto it = s.Values.Free.rbegin(); it != s.Values.Free.rend(); ++it) {
-    const long at = FindValueAfter(s.Text, match, *it);
-    if (at < 0 || !lone(s.Text, at, *it, bracketRule)) continue;
-    if (GapTest(s.Text, match, at)) return {true, *it, at};
-    if (at - match.Position < distance) {
-      distance = at - match.Position;
-      nearest = {false, *it, at};
+    const long at = places[static_cast<std::size_t>(*it)];
+    if (at < 0) continue;
+    if (at <= refusal) {
+      if (lone(s.Text, at, *it, bracketRule)) return {true, *it, at};
+      continue;
     }
+    std::size_t slot = count++;
+    for (; slot > 0 && beyond[slot - 1].At > at; --slot) beyond[slot] = beyond[slot - 1];
+    beyond[slot] = {false, *it, at};
   }
-  return nearest;
+  for (std::size_t i = 0; i < count && beyond[i].At - match.Position < NoCandidate; ++i)
+    if (lone(s.Text, beyond[i].At, beyond[i].Value, bracketRule)) return beyond[i];
+  return {};
 }
 
 bool QuickLone(vb::PicksTextBuffer& text, long at, int value, bool) { return QuickLoneTest(text, at, value); }
 
-// The other team of a game, or one of its aliases, stands in the span between the name and the number.
-bool TeamStandsIn(const PicksSearch& s, const std::string& team, const std::string& span, const std::string& gap) {
-  if (ContainsText(span, vb::Left(team, TeamKeyLength))) return true;
-  const std::vector<std::string>* aliases = s.Aliases.Of(team);
-  return aliases && std::any_of(aliases->begin(), aliases->end(),
-                                [&](const std::string& alias) { return ContainsText(gap, alias); });
+// A run of the text's characters, searched where it stands rather than copied and folded for every name.
+struct TextRun {
+  long Start = 0;
+  long Length = 0;
+};
+
+// The run of `raw`, the text TextAt read from `start`, less the blanks Trim takes from its ends.
+TextRun TrimmedRun(const std::string& raw, long start, long length) {
+  const std::size_t first = raw.find_first_not_of(' ');
+  if (first == std::string::npos) return {start, 0};
+  const std::size_t trailing = raw.size() - 1 - raw.find_last_not_of(' ');
+  return {start + static_cast<long>(first), length - static_cast<long>(first + trailing)};
 }
 
-int ConflictStopRow(const PicksSearch& s, const std::string& span, const std::string& gap, Pass pass, int row) {
+// The run after its first `count` characters.
+TextRun After(const TextRun& run, long count) {
+  return count >= run.Length ? TextRun{run.Start + run.Length, 0} : TextRun{run.Start + count, run.Length - count};
+}
+
+// As ContainsText finds the part in the run's text.
+bool Holds(const ColumnSearch& s, const TextRun& run, const vb::FoldedPart& part) {
+  return s.Text.Holds(part, run.Start, run.Length);
+}
+
+// The other team of a game, or one of its aliases, stands in the span between the name and the number.
+bool TeamStandsIn(const ColumnSearch& s, const FoldedTeam& team, const TextRun& span, const TextRun& gap) {
+  if (Holds(s, span, team.Key)) return true;
+  return team.Aliases && std::any_of(team.Aliases->begin(), team.Aliases->end(),
+                                     [&](const vb::FoldedPart& alias) { return Holds(s, gap, alias); });
+}
+
+int ConflictStopRow(const ColumnSearch& s, const TextRun& span, const TextRun& gap, Pass pass, int row) {
   const bool visitor = pass == Pass::Visitor;
   const std::string& own = visitor ? s.Games.VisitorOf(row) : s.Games.HomeOf(row);
   for (int j = FirstGameRow; j <= LastGameRow; ++j) {
     const std::string& same = visitor ? s.Games.VisitorOf(j) : s.Games.HomeOf(j);
-    const std::string& other = visitor ? s.Games.HomeOf(j) : s.Games.VisitorOf(j);
-    if (!vb::SameText(same, own) && TeamStandsIn(s, same, span, gap)) return j;
-    if (TeamStandsIn(s, other, span, gap)) return j;
+    const FoldedTeam& sameNames = visitor ? s.VisitorNames(j) : s.HomeNames(j);
+    const FoldedTeam& otherNames = visitor ? s.HomeNames(j) : s.VisitorNames(j);
+    if (!vb::SameText(same, own) && TeamStandsIn(s, sameNames, span, gap)) return j;
+    if (TeamStandsIn(s, otherNames, span, gap)) return j;
   }
   return NoStop;
 }
 
-// The nearest number is the team's unless another game's team (or the own game's other one) lies between them.
-bool NearestNumberAccepts(PicksSearch& s, const TeamMatch& match, long at, Pass pass, int row) {
-  const std::string span = vb::Trim(TextAt(s.Text, match.Position, at - match.Position));
-  if (vb::SameText(span, match.Name)) return true;
-  const std::string gap = vb::Mid(span, vb::Len(match.Name) + 1);
-  const bool weekRule = match.Alias >= 2 && ContainsText(span, "Week");
+// The nearest number is the team's unless another game's team (or the own game's other one) lies between them. The
+// span is the trimmed text from the name to the number, the gap the span after the name.
+bool NearestNumberAccepts(ColumnSearch& s, const TeamMatch& match, long at, Pass pass, int row) {
+  const std::string raw = TextAt(s.Text, match.Position, at - match.Position);
+  if (vb::SameText(vb::Trim(raw), match.Name)) return true;
+  const TextRun span = TrimmedRun(raw, match.Position, at - match.Position);
+  const TextRun gap = After(span, vb::Len(match.Name));
+  static const vb::FoldedPart week("Week");
+  const bool weekRule = match.Alias >= 2 && Holds(s, span, week);
   const int stop = weekRule ? WeekRuleStop : ConflictStopRow(s, span, gap, pass, row);
   return stop - FirstGameRow >= s.Values.Count;
 }
 
-RowPick Accept(PicksSearch& s, const std::string& team, const TeamMatch& match, int value) {
+RowPick Accept(ColumnSearch& s, const std::string& team, const TeamMatch& match, int value) {
   s.Values.Accept(value);
   const bool selected = FindValueAfter(s.Text, match, value) >= 0;
   return {RowPick::Picked, team, selected};
@@ -85,7 +166,7 @@ RowPick Accept(PicksSearch& s, const std::string& team, const TeamMatch& match, 
 RowPick ZeroPick(const std::string& team) { return {RowPick::Picked, team, false}; }
 
 // A value for the match by all the tests, else by the nearest-number rule.
-bool FindValue(PicksSearch& s, const TeamMatch& match, Pass pass, int row, int& value) {
+bool FindValue(ColumnSearch& s, const TeamMatch& match, Pass pass, int row, int& value) {
   const bool bracketRule = pass == Pass::Visitor && s.BracketRule;
   const ValueSearch found =
       SearchValues(s, match, bracketRule, [](vb::PicksTextBuffer& t, long at, int v, bool bracket) {
@@ -102,7 +183,7 @@ struct VisitorLook {
   VisitorNote Note = VisitorNote::None;
 };
 
-VisitorLook LookAtVisitor(PicksSearch& s, int row) {
+VisitorLook LookAtVisitor(ColumnSearch& s, int row) {
   const std::string& visitor = s.Games.VisitorOf(row);
   VisitorLook look;
   if (visitor.empty()) return look;
@@ -111,7 +192,7 @@ VisitorLook LookAtVisitor(PicksSearch& s, int row) {
   int value = 0;
   if (FindValue(s, match, Pass::Visitor, row, value)) return {true, Accept(s, visitor, match, value), "", {}};
   look.CellTeam = visitor;
-  if (UsedBesideCheck(s.Text, match, s.Values.Used)) {
+  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) {
     look.Note = VisitorNote::UsedBeside;
     return look;
   }
@@ -120,21 +201,47 @@ VisitorLook LookAtVisitor(PicksSearch& s, int row) {
   return look;
 }
 
-RowPick DecideHome(PicksSearch& s, const TeamMatch& match, const VisitorLook& look, int row) {
+RowPick DecideHome(ColumnSearch& s, const TeamMatch& match, const VisitorLook& look, int row) {
   const std::string& home = s.Games.HomeOf(row);
   const std::string& visitor = s.Games.VisitorOf(row);
   int value = 0;
   if (FindValue(s, match, Pass::Home, row, value)) return Accept(s, home, match, value);
-  if (UsedBesideCheck(s.Text, match, s.Values.Used)) return ZeroPick(home);
+  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) return ZeroPick(home);
   if (look.Note == VisitorNote::UsedBeside) return ZeroPick(visitor);
   if (FoundOnlyInsideAWord(s.Text, match))
     return look.Note != VisitorNote::None ? ZeroPick(visitor) : RowPick{RowPick::Emptied, "", false};
   return ZeroPick(home);
 }
 
-int FirstQuickValue(PicksSearch& s, const TeamMatch& match) {
+int FirstQuickValue(ColumnSearch& s, const TeamMatch& match) {
   const ValueSearch found = SearchValues(s, match, false, QuickLone);
   return found.Passed ? found.Value : 0;
+}
+
+RowPick FindRowPick(ColumnSearch& s, int row) {
+  const std::string& home = s.Games.HomeOf(row);
+  const TeamMatch first = FindGridName(s.Text, home);
+  if (first.Found())
+    if (const int value = FirstQuickValue(s, first)) return Accept(s, home, first, value);
+  const VisitorLook look = LookAtVisitor(s, row);
+  if (look.Picked) return look.Pick;
+  if (home.empty()) return {};
+  const TeamMatch match = FindTeam(s.Text, home, s.Aliases.Of(home));
+  if (!match.Found()) return look.CellTeam.empty() ? RowPick{RowPick::Emptied, "", false} : ZeroPick(look.CellTeam);
+  return DecideHome(s, match, look, row);
+}
+
+// The pick's points: the accepted value's digits, which are blanked in the text so that no other team takes them;
+// "0" for a pick without an accepted value, the text left as it is.
+std::string TakePoints(ColumnSearch& s, const RowPick& pick) {
+  if (!pick.ValueAccepted) return "0";
+  const std::string digits = vb::Trim(s.Text.SelText());
+  if (!AllDigits(digits, 2)) return "0";
+  const long start = s.Text.SelStart();
+  const long length = s.Text.SelLength();
+  s.Text.SetSelText(vb::Space(length));
+  s.Blanked(start, length);
+  return digits;
 }
 
 }  // namespace
@@ -152,25 +259,18 @@ void PointValues::Accept(int value) {
   Used.push_back(value);
 }
 
-RowPick FindRowPick(PicksSearch& s, int row) {
-  const std::string& home = s.Games.HomeOf(row);
-  const TeamMatch first = FindGridName(s.Text, home);
-  if (first.Found())
-    if (const int value = FirstQuickValue(s, first)) return Accept(s, home, first, value);
-  const VisitorLook look = LookAtVisitor(s, row);
-  if (look.Picked) return look.Pick;
-  if (home.empty()) return {};
-  const TeamMatch match = FindTeam(s.Text, home, s.Aliases.Of(home));
-  if (!match.Found()) return look.CellTeam.empty() ? RowPick{RowPick::Emptied, "", false} : ZeroPick(look.CellTeam);
-  return DecideHome(s, match, look, row);
-}
-
-std::string TakePoints(vb::PicksTextBuffer& text, const RowPick& pick) {
-  if (!pick.ValueAccepted) return "0";
-  const std::string digits = vb::Trim(text.SelText());
-  if (!AllDigits(digits, 2)) return "0";
-  text.SetSelText(vb::Space(text.SelLength()));
-  return digits;
+std::array<ColumnPick, MaxGamesPerWeek> ReadColumnPicks(PicksSearch& search) {
+  ColumnSearch s(search);
+  std::array<ColumnPick, MaxGamesPerWeek> column;
+  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+    const RowPick pick = FindRowPick(s, row);
+    ColumnPick& taken = column[static_cast<std::size_t>(row - FirstGameRow)];
+    taken.Result = pick.Result;
+    if (pick.Result != RowPick::Picked) continue;
+    taken.Team = pick.Team;
+    taken.Points = TakePoints(s, pick);
+  }
+  return column;
 }
 
 }  // namespace vd

@@ -53,10 +53,14 @@ struct RowPick {
   bool ValueAccepted = false;
 };
 
-RowPick FindRowPick(PicksSearch& search, int row);
+// A game row's pick as its column takes it: what the search found, and for a picked team its points.
+struct ColumnPick {
+  RowPick::Outcome Result = RowPick::Untouched;
+  std::string Team;
+  std::string Points;
+};
 
-// The pick's points: the accepted value's digits, which are blanked in the text so that no other team takes them;
-// "0" for a pick without an accepted value, the text left as it is.
-std::string TakePoints(vb::PicksTextBuffer& text, const RowPick& pick);
+// Every game row's pick in row order; each accepted value is blanked in the text before the next row is searched.
+std::array<ColumnPick, MaxGamesPerWeek> ReadColumnPicks(PicksSearch& search);
 
 }  // namespace vd

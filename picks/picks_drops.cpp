@@ -220,13 +220,6 @@ void CopyIntoFolder(const std::string& folder, const std::vector<std::string>& i
 
 }  // namespace
 
-std::string RepairDroppedPath(const std::string& path) {
-  std::string repaired = path;
-  for (std::size_t at = repaired.find("//"); at != std::string::npos; at = repaired.find("//", at))
-    repaired.erase(at, 1);
-  return repaired;
-}
-
 void GridDragOver(FrmVandreth& w, float X) { w.GridDropX = static_cast<float>(std::lround(X)); }
 
 void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {

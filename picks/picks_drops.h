@@ -14,9 +14,6 @@ namespace vd {
 class FrmVandreth;
 class FrmFile;
 
-// A dropped path as the shell hands it over, with a doubled "/" made one.
-std::string RepairDroppedPath(const std::string& path);
-
 // FlexGrid_OLEDragOver: where the pointer is over the grid, in twips.
 void GridDragOver(FrmVandreth& w, float X);
 // FlexGrid_OLEDragDrop.

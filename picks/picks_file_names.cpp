@@ -29,6 +29,13 @@ bool FileNamedAfter(const std::string& path, const std::string& player) {
   return !player.empty() && vb::SameText(vb::Left(name, vb::Len(prefix)), prefix);
 }
 
+std::string RepairDroppedPath(const std::string& path) {
+  std::string repaired = path;
+  for (std::size_t at = repaired.find("//"); at != std::string::npos; at = repaired.find("//", at))
+    repaired.erase(at, 1);
+  return repaired;
+}
+
 std::string PathInFolder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;
   return folder + "/" + name;

@@ -7,6 +7,7 @@
 #include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_import.h"
+#include "picks/picks_search.h"
 #include "picks/team_aliases.h"
 #include "platform/dao/database.h"
 #include "platform/dao/table_def.h"
@@ -28,11 +29,7 @@ public:
   bool NamedIn(const std::string& text) {
     vb::PicksTextBuffer buffer;
     buffer.SetText(text);
-    for (const std::string& team : teams_)
-      if (buffer.Find(team) >= 0) return true;
-    for (const std::string& alias : Aliases())
-      if (buffer.Find(alias, 0, true) >= 0) return true;
-    return false;
+    return AnyNameIn(buffer, teams_, false) || AnyNameIn(buffer, Aliases(), true);
   }
 
 private:

@@ -139,17 +139,17 @@ private:
 
   void ParseGames() {
     PicksSearch search{text_, games_, aliases_, values_, !batch_};
+    const std::array<ColumnPick, MaxGamesPerWeek> picks = ReadColumnPicks(search);
     const CellFit fit = ColumnFit(w_, col_);
     for (int row = FirstGameRow; row <= LastGameRow; ++row) {
-      const RowPick pick = FindRowPick(search, row);
+      const ColumnPick& pick = picks[static_cast<std::size_t>(row - FirstGameRow)];
       if (pick.Result == RowPick::Untouched) continue;
       if (pick.Result == RowPick::Emptied) {
         if (!Cell(row).empty()) w_.SetWeekDirty(1);
         g_.SetTextMatrix(row, col_, "");
         continue;
       }
-      const std::string points = TakePoints(text_, pick);
-      g_.SetTextMatrix(row, col_, PickText(pick.Team, points, fit, PickPadding::PicksImport));
+      g_.SetTextMatrix(row, col_, PickText(pick.Team, pick.Points, fit, PickPadding::PicksImport));
       w_.SetWeekDirty(1);
     }
   }

@@ -37,18 +37,15 @@ bool LikeAny(const std::string& text, std::initializer_list<const char*> pattern
 
 bool IsLetter(char32_t c) { return vb::letter_case::Lower(c) != c || vb::letter_case::Upper(c) != c; }
 
-// The gap holds a letter, a 0 or a 1.
-bool GapRefuses(const std::string& gap) {
-  for (std::size_t i = 0; i < gap.size(); i += vb::utf8::CharLength(gap, i)) {
-    const char32_t c = vb::utf8::DecodeAt(gap, i);
-    if (c == U'0' || c == U'1' || IsLetter(c)) return true;
-  }
-  return false;
-}
+// A letter, a 0 or a 1, which no gap between a name and its number may hold.
+bool Refuses(char32_t c) { return c == U'0' || c == U'1' || IsLetter(c); }
 
+// A whole-word hit lies at the first hit anywhere or after it: where there is none, one search tells so.
 long FindWordElseAnywhere(PicksTextBuffer& text, const std::string& name) {
-  const long at = text.Find(name, 0, true);
-  return at >= 0 ? at : text.Find(name, 0, false);
+  const long anywhere = text.Find(name, 0, false);
+  if (anywhere < 0) return -1;
+  const long word = text.Find(name, anywhere, true);
+  return word >= 0 ? word : anywhere;
 }
 
 bool IsChiefsHit(PicksTextBuffer& text, const std::string& alias, long at) {
@@ -81,6 +78,11 @@ TeamMatch FindTeam(PicksTextBuffer& text, const std::string& gridName, const std
   return {};
 }
 
+bool AnyNameIn(PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return text.Find(name, 0, wholeWord) >= 0; });
+}
+
 long FindValueAfter(PicksTextBuffer& text, const TeamMatch& match, int value) {
   return text.Find(std::to_string(value), match.End(), false);
 }
@@ -106,13 +108,16 @@ bool FullLoneTest(PicksTextBuffer& text, long at, int value, bool bracketRule) {
   return digits == 1 ? !LikeAny(window, {"###", "##", "?##"}) : !LikeAny(window, {"####", "###", "?###"});
 }
 
-bool GapTest(PicksTextBuffer& text, const TeamMatch& match, long at) {
-  return !GapRefuses(TextAt(text, match.End(), at - match.End()));
+long FirstGapRefusal(PicksTextBuffer& text, long from) {
+  for (long at = std::max(from, 0L); at < text.Length(); ++at)
+    if (Refuses(text.At(at))) return at;
+  return text.Length();
 }
 
-bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues) {
+bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues,
+                     const ValuePlaces::Places& places) {
   for (int used : usedValues) {
-    const long at = FindValueAfter(text, match, used);
+    const long at = places[static_cast<std::size_t>(used)];
     if (at < 0) continue;
     std::string beside = Trim(TextAt(text, match.Position, at - match.Position));
     if (beside.find('\r') != std::string::npos) beside = vb::Left(beside, std::max(0L, Len(beside) - 2));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "picks/value_places.h"
+
 namespace vb {
 class PicksTextBuffer;
 }
@@ -27,6 +29,9 @@ TeamMatch FindGridName(vb::PicksTextBuffer& text, const std::string& gridName);
 // later ends the search with nothing found.
 TeamMatch FindTeam(vb::PicksTextBuffer& text, const std::string& gridName, const std::vector<std::string>* aliases);
 
+// One of the names stands in the text, ignoring case: anywhere, or as a whole word. An empty name stands nowhere.
+bool AnyNameIn(vb::PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord);
+
 // The value's digits anywhere after the match: their position, selected, or -1.
 long FindValueAfter(vb::PicksTextBuffer& text, const TeamMatch& match, int value);
 
@@ -38,11 +43,14 @@ bool QuickLoneTest(vb::PicksTextBuffer& text, long at, int value);
 // The visitor pass and the home team's second look: the digits with one character either side are not part of a
 // longer number; in the visitor pass (`bracketRule`) a one-digit value beside a bracket or parenthesis is refused.
 bool FullLoneTest(vb::PicksTextBuffer& text, long at, int value, bool bracketRule);
-// Between the name and the number stands no letter, no 0 and no 1.
-bool GapTest(vb::PicksTextBuffer& text, const TeamMatch& match, long at);
+// The first character at or after `from` that may not stand between a name and its number: a letter, a 0 or a 1;
+// the text's length when there is none. A number passes the gap test when it stands at or before it.
+long FirstGapRefusal(vb::PicksTextBuffer& text, long from);
 
-// One of the values given already stands right beside the name (a line break between them allowed).
-bool UsedBesideCheck(vb::PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues);
+// One of the values given already stands right beside the name (a line break between them allowed); `places` are
+// the values' first places after the name.
+bool UsedBesideCheck(vb::PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues,
+                     const ValuePlaces::Places& places);
 // Found through a later alias (Name2 to Name5) that stands nowhere in the text as a whole word.
 bool FoundOnlyInsideAWord(vb::PicksTextBuffer& text, const TeamMatch& match);
 

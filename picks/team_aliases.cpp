@@ -1,5 +1,7 @@
 #include "picks/team_aliases.h"
 
+#include <algorithm>
+
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/text/search.h"
@@ -26,13 +28,29 @@ TeamAliases TeamAliases::Read(vb::dao::Database& season, bool aliasOption) {
 }
 
 void TeamAliases::Add(std::string team, std::vector<std::string> aliases) {
-  rows_.push_back({std::move(team), std::move(aliases)});
+  std::vector<vb::FoldedPart> folded(aliases.begin(), aliases.end());
+  rows_.push_back({std::move(team), std::move(aliases), std::move(folded)});
+  found_.clear();
+}
+
+const TeamAliases::Row* TeamAliases::RowOf(const std::string& gridName) const {
+  auto known = found_.find(gridName);
+  if (known == found_.end()) {
+    const auto row =
+        std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return vb::SameText(r.Team, gridName); });
+    known = found_.emplace(gridName, row == rows_.end() ? -1L : static_cast<long>(row - rows_.begin())).first;
+  }
+  return known->second < 0 ? nullptr : &rows_[static_cast<std::size_t>(known->second)];
 }
 
 const std::vector<std::string>* TeamAliases::Of(const std::string& gridName) const {
-  for (const Row& row : rows_)
-    if (vb::SameText(row.Team, gridName)) return &row.Aliases;
-  return nullptr;
+  const Row* row = RowOf(gridName);
+  return row ? &row->Aliases : nullptr;
+}
+
+const std::vector<vb::FoldedPart>* TeamAliases::FoldedOf(const std::string& gridName) const {
+  const Row* row = RowOf(gridName);
+  return row ? &row->Folded : nullptr;
 }
 
 }  // namespace vd

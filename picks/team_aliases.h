@@ -2,7 +2,10 @@
 // The other names a team's picks may be written by: the season's Teams rows, Name1 to Name5 of each team.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/text/folded_text.h"
 
 namespace vb::dao {
 class Database;
@@ -19,13 +22,19 @@ public:
   void Add(std::string team, std::vector<std::string> aliases);
   // The aliases of the row whose team equals the grid's name, ignoring case; null for a team without a row.
   const std::vector<std::string>* Of(const std::string& gridName) const;
+  // The same aliases in lower case, to be looked for in texts; null likewise.
+  const std::vector<vb::FoldedPart>* FoldedOf(const std::string& gridName) const;
 
 private:
   struct Row {
     std::string Team;
     std::vector<std::string> Aliases;
+    std::vector<vb::FoldedPart> Folded;
   };
+  const Row* RowOf(const std::string& gridName) const;
   std::vector<Row> rows_;
+  // The row Of found for a grid name (-1: none), as a parse asks for the week's teams again and again.
+  mutable std::unordered_map<std::string, long> found_;
 };
 
 }  // namespace vd

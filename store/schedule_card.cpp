@@ -2,6 +2,7 @@
 
 #include "app/settings/file_passwords.h"
 #include "platform/dao/dao.h"
+#include "platform/text/search.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -86,6 +87,29 @@ std::optional<int> ScheduleCardWeeks(Database& card) {
   Recordset record = card.OpenRecordset(std::string(RegistrationTable), dbOpenSnapshot);
   if (record.Eof()) return std::nullopt;
   return static_cast<int>(record.Fields(WeeksField).Value().ToInteger());
+}
+
+Recordset OpenScheduleWeek(Database& card, const std::string& weekTable) {
+  return card.OpenRecordset("SELECT * FROM " + QuoteName(weekTable) + " WHERE Visitor <> '';", dbOpenSnapshot);
+}
+
+ScheduleGame GridGameOf(Recordset& games) {
+  const std::string visitor = games.Fields(VisitorField).Value().ToText();
+  if (vb::SameText(visitor, EmptySlot)) return {};
+  return {visitor, games.Fields(HomeField).Value().ToText()};
+}
+
+void CopyScheduleTeams(Database& card, Database& season) {
+  const std::string teams(TeamsTable);
+  if (season.TableDefs().Contains(teams)) season.Execute("DROP TABLE " + QuoteName(teams) + ";");
+  const std::vector<std::string> fields = TeamFields();
+  std::string list;
+  for (const std::string& field : fields) list += (list.empty() ? "" : ", ") + field;
+  card.Execute("SELECT " + list + " INTO " + QuoteName(teams) + " IN " + QuoteString(season.Name()) + " FROM " +
+               QuoteName(teams) + ";");
+  season.Execute("CREATE INDEX " + QuoteName(std::string(SeasonIndexName)) + " ON " + QuoteName(teams) + " (" +
+                 QuoteName(TeamField) + ");");
+  season.TableDefs().Refresh();
 }
 
 void CheckScheduleCard(Database& card, const std::string& weekTable) {

@@ -9,6 +9,7 @@
 
 namespace vb::dao {
 class Database;
+class Recordset;
 }
 
 namespace vd {
@@ -44,5 +45,13 @@ void CheckScheduleCard(vb::dao::Database& card, const std::string& weekTable);
 
 // The card's number of weeks; nothing when its Registration holds no record.
 std::optional<int> ScheduleCardWeeks(vb::dao::Database& card);
+
+// The records of the card's week table that hold a visitor, in order: its games, then the tie-breaker game.
+vb::dao::Recordset OpenScheduleWeek(vb::dao::Database& card, const std::string& weekTable);
+// The game of the record the week's recordset stands on, as the grid shows it: an empty slot gives no teams.
+ScheduleGame GridGameOf(vb::dao::Recordset& games);
+
+// The card's teams and aliases into the season in place of its own, indexed on the team.
+void CopyScheduleTeams(vb::dao::Database& card, vb::dao::Database& season);
 
 }  // namespace vd

@@ -4,7 +4,6 @@
 #include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
-#include "platform/text/search.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
 #include "store/season_transaction.h"
@@ -29,20 +28,6 @@ int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
   }
   return record.Eof() ? 0 : static_cast<int>(record.Fields(WeeksField).Value().ToInteger());
 }
-
-void ReplaceTeams(Database& season, Database& card) {
-  const std::string teams(TeamsTable);
-  if (season.TableDefs().Contains(teams)) season.Execute("DROP TABLE " + QuoteName(teams) + ";");
-  std::string fields = TeamField;
-  for (int i = 1; i <= TeamAliasCount; ++i) fields += ", " + TeamAliasField(i);
-  card.Execute("SELECT " + fields + " INTO " + QuoteName(teams) + " IN " + QuoteString(season.Name()) + " FROM " +
-               QuoteName(teams) + ";");
-  season.Execute("CREATE INDEX " + QuoteName(std::string(SeasonIndexName)) + " ON " + QuoteName(teams) + " (" +
-                 QuoteName(TeamField) + ");");
-  season.TableDefs().Refresh();
-}
-
-bool IsEmptySlot(const std::string& visitor) { return vb::SameText(visitor, EmptySlot); }
 
 }  // namespace
 
@@ -77,7 +62,7 @@ void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeek
     AddSeasonWeeks();
     vb::Screen.SetMousePointer(vb::vbDefault);
   }
-  ReplaceTeams(season, card);
+  CopyScheduleTeams(card, season);
   transaction.Commit();
   // A shorter card never takes away the week in the grid: the list keeps it, so it stays the selected week.
   const int listed = std::max(weeks, w_.CmbWeek.ListIndex() + 1);
@@ -88,10 +73,9 @@ void SeasonStore::FillWeekGames(Recordset& games) {
   vb::FlexGrid& grid = w_.FlexGrid;
   for (int i = 0; !games.Eof() && i <= TieBreakerRow - FirstGameRow; ++i, games.MoveNext()) {
     const int row = FirstGameRow + i;
-    const std::string visitor = games.Fields(VisitorField).Value().ToText();
-    const std::string home = games.Fields(HomeField).Value().ToText();
-    grid.SetTextMatrix(row, VisitorColumn, IsEmptySlot(visitor) ? "" : visitor);
-    grid.SetTextMatrix(row, HomeColumn, IsEmptySlot(visitor) ? "" : home);
+    const ScheduleGame game = GridGameOf(games);
+    grid.SetTextMatrix(row, VisitorColumn, game.Visitor);
+    grid.SetTextMatrix(row, HomeColumn, game.Home);
   }
 }
 
@@ -105,7 +89,7 @@ void SeasonStore::SetWeekGames() {
     card = OpenScheduleCard(SeasonScheduleCard(w_.ShownSeason()));
     CheckScheduleCard(card, weekTable);
     TakeCardIntoSeason(card, ScheduleCardWeeks(card));
-    games = card.OpenRecordset("SELECT * FROM " + QuoteName(weekTable) + " WHERE Visitor <> '';", dbOpenSnapshot);
+    games = OpenScheduleWeek(card, weekTable);
   } catch (const vb::VbError& e) {
     vb::Screen.SetMousePointer(vb::vbDefault);
     const bool inUse = e.Number == err::OpenedExclusively || e.Number == err::FileInUse;

@@ -54,7 +54,7 @@ public:
   }
 
 private:
-  bool Counting() const { return !lost_ && !inHead_ && rawElement_.empty(); }
+  bool Counting() const { return !lost_ && !inHead_ && rawElement_.empty() && (shows_.empty() || shows_.back()); }
 
   void Character() {
     const char32_t c = utf8::DecodeAt(html_, at_);
@@ -131,6 +131,15 @@ private:
     if (tag.SelfClosed || OneOf(tag.Name, {"br", "hr", "meta", "img"})) return;
     shape_.Work += open_.size();
     open_.push_back(tag.Name);
+    shows_.push_back(ShowsItsText(tag.Name));
+  }
+
+  // Text in a table's frame (in the table, a row or a row group, but in no cell) the converter drops; a cell's or a
+  // caption's text shows, and the text of any other element as its parent's does.
+  bool ShowsItsText(const std::string& name) const {
+    if (OneOf(name, {"td", "th", "caption"})) return true;
+    if (OneOf(name, {"table", "tr", "thead", "tbody", "tfoot", "colgroup"})) return false;
+    return shows_.empty() || shows_.back();
   }
 
   void Closed(const std::string& name) {
@@ -138,13 +147,16 @@ private:
     if (name == rawElement_) rawElement_.clear();
     if (!Following()) return;
     const auto match = std::find(open_.rbegin(), open_.rend(), name);
-    if (match != open_.rend()) open_.erase(std::next(match).base(), open_.end());
+    if (match == open_.rend()) return;
+    open_.erase(std::next(match).base(), open_.end());
+    shows_.resize(open_.size());
   }
 
   std::string_view html_;
   std::size_t at_ = 0;
   HtmlShape shape_;
   std::vector<std::string> open_;
+  std::vector<bool> shows_;  // for each open element, whether the text right inside it shows
   std::size_t images_ = 0;
   std::string rawElement_;
   bool inHead_ = false;  // until the body starts: text after a closed head may still be taken as the head's

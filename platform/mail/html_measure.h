@@ -9,8 +9,9 @@ namespace vb {
 
 struct HtmlShape {
   // Characters that show whatever the converter makes of the rest: neither blanks nor controls, outside markup
-  // (tags, comments, declarations, entities) and outside the elements that never show (the head, a title, a style
-  // sheet, a script). Markup inside those that a converter may take otherwise ends the count.
+  // (tags, comments, declarations, entities), outside the elements that never show (the head, a title, a style
+  // sheet, a script) and outside a table's frame (in a table or a row but in no cell). Markup inside those that a
+  // converter may take otherwise ends the count.
   long ShownAtLeast = 0;
   std::size_t Bytes = 0;
   std::size_t Tags = 0;

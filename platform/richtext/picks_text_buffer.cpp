@@ -1,5 +1,7 @@
 #include "platform/richtext/picks_text_buffer.h"
 
+#include <string.h>
+
 #include <algorithm>
 
 #include "platform/text/letter_case.h"
@@ -9,32 +11,28 @@
 namespace vb {
 namespace {
 
-// Each line break as CR LF: CR LF, a lone LF and a lone CR alike.
-std::u32string Decoded(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size(); i += utf8::CharLength(s, i)) {
-    const char32_t c = utf8::DecodeAt(s, i);
-    if (c != U'\r' && c != U'\n') {
-      out += c;
-      continue;
-    }
-    out += U"\r\n";
-    if (c == U'\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-  }
-  return out;
-}
-
-std::u32string Folded(const std::u32string& s) {
-  std::u32string out(s.size(), U'\0');
-  std::transform(s.begin(), s.end(), out.begin(), [](char32_t c) { return letter_case::Lower(c); });
-  return out;
-}
-
-std::string Encoded(std::u32string_view s) {
+// Each line break as CR LF: CR LF, a lone LF and a lone CR alike. A line end is one byte of its own in any text,
+// so the bytes between line ends are taken as they are.
+std::string WithCrLf(std::string_view s) {
   std::string out;
-  out.reserve(s.size());
-  for (char32_t c : s) utf8::Append(out, c);
+  out.reserve(s.size() + s.size() / 16);
+  const char* const end = s.data() + s.size();
+  // The next of each line-end byte, looked for again only once passed.
+  const auto next = [end](const char* from, char c) {
+    const void* at = ::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  };
+  const char* cr = next(s.data(), '\r');
+  const char* lf = next(s.data(), '\n');
+  for (const char* at = s.data(); at < end;) {
+    const char* brk = std::min(cr, lf);
+    out.append(at, static_cast<std::size_t>(brk - at));
+    if (brk == end) break;
+    out += "\r\n";
+    at = brk + (*brk == '\r' && brk + 1 < end && brk[1] == '\n' ? 2 : 1);
+    if (cr < at) cr = next(at, '\r');
+    if (lf < at) lf = next(at, '\n');
+  }
   return out;
 }
 
@@ -48,32 +46,42 @@ void PicksTextBuffer::LoadFile(std::string_view path) { SetText(ReadTextFile(pat
 
 void PicksTextBuffer::SaveFile(std::string_view path) const { WriteTextFile(path, Text()); }
 
-std::string PicksTextBuffer::Text() const { return Encoded(text_); }
-
 void PicksTextBuffer::SetText(std::string_view text) {
-  text_ = Decoded(text);
-  folded_ = Folded(text_);
+  text_ = IndexedText(WithCrLf(text));
+  folded_ = FoldedText(text_.Bytes());
   selStart_ = 0;
   selLength_ = 0;
 }
 
 bool PicksTextBuffer::IsWholeWord(std::size_t at, std::size_t length) const {
-  const bool startsWord = at == 0 || !IsWordCharacter(text_[at - 1]);
-  const bool endsWord = at + length >= text_.size() || !IsWordCharacter(text_[at + length]);
+  const bool startsWord = at == 0 || !IsWordCharacter(text_.At(at - 1));
+  const bool endsWord = at + length >= text_.Length() || !IsWordCharacter(text_.At(at + length));
   return startsWord && endsWord;
 }
 
-long PicksTextBuffer::Find(std::string_view what, long start, bool wholeWord) {
-  const std::u32string needle = Folded(Decoded(what));
-  if (needle.empty() || start < 0 || start >= Length()) return -1;
-  for (std::size_t at = folded_.find(needle, static_cast<std::size_t>(start)); at != std::u32string::npos;
-       at = folded_.find(needle, at + 1)) {
-    if (wholeWord && !IsWholeWord(at, needle.size())) continue;
-    selStart_ = static_cast<long>(at);
-    selLength_ = static_cast<long>(needle.size());
-    return selStart_;
+PicksTextBuffer::Hit PicksTextBuffer::Look(std::string_view what, long start, bool wholeWord) const {
+  const std::string needle = WithCrLf(what);
+  if (needle.empty() || start < 0 || start >= Length()) return {-1, 0};
+  const auto length = static_cast<long>(utf8::CountChars(needle));
+  const FoldedPart part(needle);
+  for (long at = folded_.Find(part, static_cast<std::size_t>(start)); at >= 0;
+       at = folded_.Find(part, static_cast<std::size_t>(at) + 1)) {
+    if (!wholeWord || IsWholeWord(static_cast<std::size_t>(at), static_cast<std::size_t>(length))) return {at, length};
   }
-  return -1;
+  return {-1, 0};
+}
+
+long PicksTextBuffer::Find(std::string_view what, long start, bool wholeWord) {
+  const Hit hit = Look(what, start, wholeWord);
+  if (hit.At < 0) return -1;
+  selStart_ = hit.At;
+  selLength_ = hit.Length;
+  return selStart_;
+}
+
+bool PicksTextBuffer::Holds(const FoldedPart& what, long start, long length) const {
+  if (start < 0 || length <= 0) return false;
+  return folded_.Find(what, static_cast<std::size_t>(start), static_cast<std::size_t>(start + length)) >= 0;
 }
 
 void PicksTextBuffer::SetSelStart(long start) {
@@ -84,16 +92,15 @@ void PicksTextBuffer::SetSelStart(long start) {
 void PicksTextBuffer::SetSelLength(long length) { selLength_ = std::clamp(length, 0L, Length() - selStart_); }
 
 std::string PicksTextBuffer::SelText() const {
-  return Encoded(std::u32string_view(text_).substr(static_cast<std::size_t>(selStart_),
-                                                    static_cast<std::size_t>(selLength_)));
+  return std::string(text_.Chars(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
 }
 
 void PicksTextBuffer::SetSelText(std::string_view text) {
-  const std::u32string added = Decoded(text);
+  const std::string added = WithCrLf(text);
   const auto at = static_cast<std::size_t>(selStart_);
-  text_.replace(at, static_cast<std::size_t>(selLength_), added);
-  folded_.replace(at, static_cast<std::size_t>(selLength_), Folded(added));
-  selStart_ += static_cast<long>(added.size());
+  text_.Replace(at, static_cast<std::size_t>(selLength_), added);
+  folded_.Replace(at, static_cast<std::size_t>(selLength_), added);
+  selStart_ += static_cast<long>(utf8::CountChars(added));
   selLength_ = 0;
 }
 

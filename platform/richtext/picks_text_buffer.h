@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/folded_text.h"
+#include "platform/text/indexed_text.h"
+
 namespace vb {
 
 class PicksTextBuffer {
@@ -15,15 +18,21 @@ public:
   // The text as it stands, UTF-8. Errors as WriteTextFile's.
   void SaveFile(std::string_view path) const;
 
-  std::string Text() const;
+  const std::string& Text() const { return text_.Bytes(); }
+  // The character at `at`, which lies inside the text.
+  char32_t At(long at) const { return text_.At(static_cast<std::size_t>(at)); }
   // The selection goes to the start, empty.
   void SetText(std::string_view text);
-  long Length() const { return static_cast<long>(text_.size()); }
+  long Length() const { return static_cast<long>(text_.Length()); }
 
   // The first hit of `what` from character `start` on, ignoring case: anywhere, or as a whole word (letters and
   // digits are word characters, anything else a boundary). The hit becomes the selection and its position is
   // returned; -1 when there is none (the selection stays). An empty `what` is never found.
   long Find(std::string_view what, long start = 0, bool wholeWord = false);
+
+  // `what`, as it is, stands wholly inside characters [start, start + length), ignoring case, as InStr finds it in
+  // their text: an empty `what` stands in any run of one character or more. The selection stays.
+  bool Holds(const FoldedPart& what, long start, long length) const;
 
   long SelStart() const { return selStart_; }
   // Clamped to the text; the selection becomes empty.
@@ -36,9 +45,16 @@ public:
   void SetSelText(std::string_view text);
 
 private:
+  struct Hit {
+    long At;  // -1: none
+    long Length;
+  };
+
   bool IsWholeWord(std::size_t at, std::size_t length) const;
-  std::u32string text_;
-  std::u32string folded_;  // text_ in lower case, character for character
+  Hit Look(std::string_view what, long start, bool wholeWord) const;
+
+  IndexedText text_;
+  FoldedText folded_;  // text_ in lower case, searched by its bytes
   long selStart_ = 0;
   long selLength_ = 0;
 };

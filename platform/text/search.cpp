@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 
 #include "platform/text/errors.h"
+#include "platform/text/folded_text.h"
 #include "platform/text/letter_case.h"
 #include "platform/text/sort_order.h"
 #include "platform/text/utf8.h"
@@ -36,12 +37,7 @@ long FindFrom(std::string_view s, std::string_view find, std::size_t from, Compa
     std::size_t at = s.find(find, byte);
     return at == std::string_view::npos ? -1 : static_cast<long>(utf8::CharIndexOfOffset(s, at));
   }
-  auto hay = Folded(s);
-  auto needle = Folded(find);
-  for (std::size_t at = from; at + needle.size() <= hay.size(); ++at) {
-    if (MatchesAt(hay, needle, at)) return static_cast<long>(at);
-  }
-  return -1;
+  return FoldedText(s).Find(find, from);
 }
 
 }  // namespace
@@ -104,6 +100,11 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
   return CompareText(a, b);
 }
 
-bool SameText(std::string_view a, std::string_view b) { return StrComp(a, b, vbTextCompare) == 0; }
+// Texts the same ignoring case hold as many characters, each of one to four bytes: texts of different lengths are
+// told apart without their keys, most by their sizes alone.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() > 4 * b.size() || b.size() > 4 * a.size()) return false;
+  return utf8::CountChars(a) == utf8::CountChars(b) && StrComp(a, b, vbTextCompare) == 0;
+}
 
 }  // namespace vb

@@ -7,10 +7,19 @@
 
 namespace vb {
 
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Decoded(std::string_view bytes) {
+  return utf8::IsValid(bytes) ? std::string(bytes) : utf8::FromWindows1252(bytes);
+}
+
+}  // namespace
+
 std::string DecodeFileText(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  if (utf8::IsValid(bytes)) return std::string(bytes);
-  return utf8::FromWindows1252(bytes);
+  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  return Decoded(bytes);
 }
 
 std::string ReadTextFile(std::string_view path) { return DecodeFileText(ReadBinaryFile(path)); }
@@ -19,10 +28,11 @@ std::string ReadTextFileByLine(std::string_view path) {
   const std::string bytes = ReadBinaryFile(path);
   std::string text;
   std::string_view rest = bytes;
-  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+  if (rest.starts_with(ByteOrderMark)) rest.remove_prefix(ByteOrderMark.size());
+  // Only the file's own mark goes: the same bytes at the start of a later line are a character of that line.
   while (!rest.empty()) {
     const std::size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
-    text += DecodeFileText(rest.substr(0, end));
+    text += Decoded(rest.substr(0, end));
     rest.remove_prefix(end);
   }
   return text;

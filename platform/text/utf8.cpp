@@ -75,7 +75,7 @@ std::string Encode(char32_t cp) {
 
 std::size_t CountChars(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) ++n;
+  for (std::size_t i = 0; i < s.size(); ++n) i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : CharLength(s, i);
   return n;
 }
 

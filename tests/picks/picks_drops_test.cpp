@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "picks/picks_drops.h"
+#include "picks/picks_file_names.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/drop_data.h"
 #include "platform/forms/services.h"

@@ -57,6 +57,12 @@ const char* const Tricky[] = {
     "<img src='data:image/png;base64,AAAA' alt='alt'>",
     "<p>a</p><head>h</head>z<p>b</p>",
     "<head/>q<style/>r<title/>s",
+    "<table>stray<tr><td>x</td></tr></table>q",
+    "<table border=1>\xE9tr><th>Team</th></tr></table>q",
+    "<table><tr>stray<td>x</td>after</tr>end</table>q",
+    "<table><tbody>stray<tr><td>x</td></tr></tbody><tfoot>f<tr><td>y</td></tr></tfoot></table>q",
+    "<table><caption>cap</caption><tr><td>x<table>inner<tr><td>y</td></tr></table>z</td></tr></table>q",
+    "<td>cell</td>no table<tr>row</tr>q",
     "<html><head><meta http-equiv=Content-Type content=\"text/html\"><style><!-- p.MsoNormal {margin:0} --></style>"
     "<!--[if gte mso 9]><xml><o:shapedefaults v:ext=\"edit\" /></xml><![endif]--></head><body lang=EN-US>"
     "<div class=WordSection1><p class=MsoNormal>Detroit 6<o:p></o:p></p><![if !supportLists]>*<![endif]></div>"

@@ -59,6 +59,14 @@ TEST_F(SettingsTest, KeysWithMarkersRoundTrip) {
   for (const char* k : keys) EXPECT_EQ(GetSetting(kApp, "File", k), std::string("value of ") + k) << k;
 }
 
+// A key that starts with a zero-width no-break space starts its line with the bytes of a byte-order mark.
+TEST_F(SettingsTest, AKeyStartingWithAByteOrderMarkRoundTrips) {
+  SaveSetting(kApp, "File", "\xEF\xBB\xBF" "Tie", "1");
+  SaveSetting(kApp, "File", "Tie", "0");
+  EXPECT_EQ(GetSetting(kApp, "File", "\xEF\xBB\xBF" "Tie"), "1");
+  EXPECT_EQ(GetSetting(kApp, "File", "Tie"), "0");
+}
+
 TEST_F(SettingsTest, EachInstallationFolderKeepsItsOwnSettings) {
   SaveSetting("Brelmox\\Vandreth\\home\\me\\Vandreth", "File", "Last", "One.vdr");
   SaveSetting("Brelmox\\Vandreth\\home\\me\\Other", "File", "Last", "Two.vdr");

@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"Année 12", "12", 0, true, 6},               // positions count characters
                     FindCase{"ÉCOLE école", "école", 1, true, 6}));
 
+TEST(PicksTextBuffer, HoldsTellsWhetherAPartStandsInARunAndKeepsTheSelection) {
+  PicksTextBuffer buffer;
+  buffer.SetText("Année: Bears 5 Lions");
+  buffer.SetSelStart(2);
+  EXPECT_TRUE(buffer.Holds(FoldedPart("BEARS"), 7, 5));
+  EXPECT_FALSE(buffer.Holds(FoldedPart("BEARS"), 7, 4));  // the part must end inside the run
+  EXPECT_FALSE(buffer.Holds(FoldedPart("lions"), 0, 14));
+  EXPECT_TRUE(buffer.Holds(FoldedPart("année"), 0, 5));
+  EXPECT_TRUE(buffer.Holds(FoldedPart(""), 19, 1));   // an empty part stands in any run of a character
+  EXPECT_FALSE(buffer.Holds(FoldedPart(""), 3, 0));
+  EXPECT_EQ(buffer.SelStart(), 2);
+}
+
 TEST(PicksTextBuffer, AMissedFindKeepsTheSelection) {
   PicksTextBuffer buffer;
   buffer.SetText("Bears 5");
@@ -94,6 +107,29 @@ TEST(PicksTextBuffer, EveryLineBreakReadsAsCarriageReturnAndLineFeed) {
   EXPECT_EQ(buffer.Text(), "Bears 5\r\nLions 3\r\nJets 2\r\nBills 1");
   EXPECT_EQ(buffer.Length(), 33);
 }
+
+struct LineBreakCase {
+  const char* text;
+  const char* read;
+};
+
+class PicksTextBufferLineBreaks : public testing::TestWithParam<LineBreakCase> {};
+
+TEST_P(PicksTextBufferLineBreaks, EachReadsAsOnePairAtTheEndsAndSideBySide) {
+  PicksTextBuffer buffer;
+  buffer.SetText(GetParam().text);
+  EXPECT_EQ(buffer.Text(), GetParam().read);
+  EXPECT_EQ(buffer.Length(), Len(GetParam().read));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PicksTextBufferLineBreaks,
+                         testing::Values(LineBreakCase{"Jets 2\r", "Jets 2\r\n"},
+                                         LineBreakCase{"\rJets 2", "\r\nJets 2"},
+                                         LineBreakCase{"\n", "\r\n"},
+                                         LineBreakCase{"Jets\r\r\n2", "Jets\r\n\r\n2"},
+                                         LineBreakCase{"Jets\n\r2", "Jets\r\n\r\n2"},
+                                         LineBreakCase{"Jets\n\n\r\n", "Jets\r\n\r\n\r\n"},
+                                         LineBreakCase{"Bears", "Bears"}));
 
 TEST(PicksTextBuffer, LoadsAFileAsPlainTextAndSavesItBack) {
   test::TempFolders folders;

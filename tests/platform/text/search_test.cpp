@@ -129,3 +129,19 @@ TEST(SearchTest, TextCompareFollowsTheGeneralSortOrder) {
 
 }  // namespace
 }  // namespace vb
+
+namespace vb {
+namespace {
+
+// Told by their sizes first: a text may take up to four bytes a character, and a stray byte is the letter it codes.
+TEST(SearchTest, SameTextComparesTextsOfAnySizeIgnoringCase) {
+  EXPECT_TRUE(SameText("\xC9", "é"));
+  EXPECT_TRUE(SameText("€", "€"));
+  EXPECT_TRUE(SameText("", ""));
+  EXPECT_FALSE(SameText("", "a"));
+  EXPECT_FALSE(SameText("Jets", "Jets Jets Jets Jets Jets"));
+  EXPECT_FALSE(SameText("€€", "ab"));
+}
+
+}  // namespace
+}  // namespace vb

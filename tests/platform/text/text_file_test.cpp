@@ -25,6 +25,25 @@ protected:
   }
 };
 
+// Line by line, as the settings file is read: each line decided alone, and the file's own byte-order mark dropped
+// but no character of a later line, so a valid file reads as it does whole.
+TEST_F(TextFileTest, ReadsEachLineInItsOwnEncoding) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  } cases[] = {
+      {"Caf\xC3\xA9\nCaf\xE9\n", "Café\nCafé\n"},                       // a stray byte spoils no other line
+      {"\xEF\xBB\xBF" "Bears\r\nLions", "Bears\r\nLions"},               // the file's mark
+      {"Bears\n\xEF\xBB\xBF" "Lions\n", "Bears\n\xEF\xBB\xBF" "Lions\n"},  // a mark that starts a later line
+      {"Bears\n\xEF\xBB\xBF" "Caf\xE9\n", "Bears\n\xC3\xAF\xC2\xBB\xC2\xBF" "Café\n"},  // in a Windows-1252 line
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    WriteRaw("lines.txt", c.bytes);
+    EXPECT_EQ(ReadTextFileByLine(dir / "lines.txt"), c.text) << c.bytes;
+  }
+}
+
 TEST_F(TextFileTest, ReadsEachEncodingAsUtf8) {
   struct Case {
     const char* bytes;

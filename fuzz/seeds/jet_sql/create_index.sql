@@ -1,0 +1,2 @@
+Row
+CREATE INDEX NewIndex ON [Week1] ([Row]);

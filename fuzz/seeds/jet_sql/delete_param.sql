@@ -1,0 +1,2 @@
+rowid
+DELETE FROM [Week4] WHERE Row = ? OR Visitor = "Saved";

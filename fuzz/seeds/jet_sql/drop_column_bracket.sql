@@ -1,0 +1,2 @@
+Da]Bears
+ALTER TABLE [Week2] DROP COLUMN [Da]]Bears];

@@ -1,0 +1,2 @@
+Ann
+SELECT Row, Visitor, Home, Winner, [Ann] INTO [Copy] FROM [Week3];

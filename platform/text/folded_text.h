@@ -1,0 +1,46 @@
+#pragma once
+// A text in lower case, character for character, kept to be searched many times ignoring case: a part is found by
+// its bytes at the C library's speed, and told by its character index.
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/text/indexed_text.h"
+
+namespace vb {
+
+// A part to be looked for in many texts, in lower case once for all of them.
+class FoldedPart {
+public:
+  FoldedPart() = default;
+  explicit FoldedPart(std::string_view part);
+  const std::string& Bytes() const { return bytes_; }
+
+private:
+  std::string bytes_;  // valid UTF-8, as a FoldedText keeps its characters
+};
+
+class FoldedText {
+public:
+  FoldedText() = default;
+  // Each character as UTF-8 decodes it; a byte that starts no valid sequence is a character of its own value.
+  explicit FoldedText(std::string_view text) : folded_(text, IndexedText::Kept::LowerCase) {}
+
+  std::size_t Length() const { return folded_.Length(); }
+
+  // The 0-based index of the first character at or after `from` where `part` stands wholly before character `to`,
+  // ignoring case; -1 when it stands nowhere there. An empty part stands at `from` when `from` lies before `to` and
+  // inside the text, as InStr finds it.
+  long Find(const FoldedPart& part, std::size_t from = 0, std::size_t to = std::string_view::npos) const;
+  long Find(std::string_view part, std::size_t from = 0, std::size_t to = std::string_view::npos) const {
+    return Find(FoldedPart(part), from, to);
+  }
+
+  // Characters [at, at + length) give way to `text`.
+  void Replace(std::size_t at, std::size_t length, std::string_view text) { folded_.Replace(at, length, text); }
+
+private:
+  IndexedText folded_;
+};
+
+}  // namespace vb

@@ -1,0 +1,99 @@
+// Texts kept by character index and searched ignoring case: the hits as character positions whatever the bytes, the
+// bounds of a search, and edits that move what follows them.
+#include <gtest/gtest.h>
+
+#include "platform/text/folded_text.h"
+#include "platform/text/indexed_text.h"
+#include "platform/text/search.h"
+
+namespace vb {
+namespace {
+
+struct FoldedFindCase {
+  const char* text;
+  const char* part;
+  std::size_t from;
+  std::size_t to;
+  long expected;
+};
+void PrintTo(const FoldedFindCase& c, std::ostream* os) { *os << c.text << " / " << c.part; }
+
+class FoldedTextFind : public testing::TestWithParam<FoldedFindCase> {};
+
+TEST_P(FoldedTextFind, GivesTheFirstHitAsACharacterPosition) {
+  const FoldedFindCase& c = GetParam();
+  EXPECT_EQ(FoldedText(c.text).Find(c.part, c.from, c.to), c.expected);
+}
+
+constexpr std::size_t End = std::string_view::npos;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FoldedTextFind,
+    testing::Values(FoldedFindCase{"Bears 5 LIONS 3", "lions", 0, End, 8},
+                    FoldedFindCase{"ÉCOLE école", "école", 0, End, 0},          // Latin-1 letters fold
+                    FoldedFindCase{"ÉCOLE école", "ÉCOLE", 1, End, 6},
+                    FoldedFindCase{"Ann\xE9" "e 12", "12", 0, End, 6},           // a stray byte is one character
+                    FoldedFindCase{"Ann\xC9" "e", "anné", 0, End, 0},             // and folds as its code point
+                    FoldedFindCase{"€€ Jets", "JETS", 0, End, 3},
+                    FoldedFindCase{"ΑΘΗΝΑ 7", "αθηνα", 0, End, 0},              // so do Greek capitals
+                    FoldedFindCase{"Jets 5", "Jets", 1, End, -1},
+                    FoldedFindCase{"Jets 5", "5", 0, 5, -1},                    // the hit must end before `to`
+                    FoldedFindCase{"Jets 5", "5", 0, 6, 5},
+                    FoldedFindCase{"Jets 5", "ts 5", 0, 5, -1},
+                    FoldedFindCase{"Jets", "", 2, End, 2},                      // an empty part stands inside the text
+                    FoldedFindCase{"Jets", "", 4, End, -1},
+                    FoldedFindCase{"", "", 0, End, -1},
+                    FoldedFindCase{"Jets", "x", 9, End, -1}));
+
+// InStr ignoring case finds what the folded text finds, one position on.
+TEST(FoldedText, IsHowInStrFindsIgnoringCase) {
+  EXPECT_EQ(InStr(1, "Année [12] ANNÉE", "année", vbTextCompare), 1);
+  EXPECT_EQ(InStr(2, "Année [12] ANNÉE", "année", vbTextCompare), 12);
+  EXPECT_EQ(InStr(1, "Ann\xE9" "e", "ANNÉE", vbTextCompare), 1);
+  EXPECT_EQ(InStr(1, "Bears", "lions", vbTextCompare), 0);
+}
+
+TEST(FoldedText, AnEditMovesTheHitsAfterIt) {
+  FoldedText text("Bears 12 Lions 3");
+  text.Replace(6, 2, "  ");  // as many bytes: nothing moves
+  EXPECT_EQ(text.Find("lions"), 9);
+  EXPECT_EQ(text.Find("12"), -1);
+  text.Replace(0, 5, "Ours ÉTÉ");  // more characters, some of two bytes
+  EXPECT_EQ(text.Find("été"), 5);
+  EXPECT_EQ(text.Find("lions"), 12);
+  text.Replace(5, 3, "x");
+  EXPECT_EQ(text.Find("lions"), 10);
+  EXPECT_EQ(text.Length(), 17u);
+}
+
+TEST(IndexedText, ReachesEachCharacterByItsIndex) {
+  IndexedText ascii("Jets 12");
+  EXPECT_EQ(ascii.Chars(5, 2), "12");
+  EXPECT_EQ(ascii.CharAt(5), 5u);
+  IndexedText mixed("Ann\xE9" "e 12");  // the stray byte kept as the character é, in two bytes
+  EXPECT_EQ(mixed.Bytes(), "Année 12");
+  EXPECT_EQ(mixed.Length(), 8u);
+  EXPECT_EQ(mixed.Chars(6, 2), "12");
+  EXPECT_EQ(mixed.StartOf(6), 7u);
+  EXPECT_EQ(mixed.CharAt(7), 6u);
+  EXPECT_EQ(mixed.At(3), U'é');
+  EXPECT_EQ(mixed.Chars(6, 99), "12");  // clamped to the text
+}
+
+TEST(IndexedText, AnEditOfAnAsciiTextMayBringCharactersOfMoreBytes) {
+  IndexedText text("Jets 12 Bills 3");
+  text.Replace(0, 4, "Ôtés");
+  EXPECT_EQ(text.Bytes(), "Ôtés 12 Bills 3");
+  EXPECT_EQ(text.Length(), 15u);
+  EXPECT_EQ(text.Chars(5, 2), "12");
+  EXPECT_EQ(text.CharAt(text.StartOf(8)), 8u);
+  text.Replace(5, 2, "\xE9");  // a stray byte, kept as é
+  EXPECT_EQ(text.Bytes(), "Ôtés é Bills 3");
+  EXPECT_EQ(text.Chars(7, 5), "Bills");
+  IndexedText lower("BEARS", IndexedText::Kept::LowerCase);
+  lower.Replace(0, 1, "Ö");
+  EXPECT_EQ(lower.Bytes(), "öears");
+}
+
+}  // namespace
+}  // namespace vb
