@@ -95,7 +95,9 @@ installed() { # name: the packages its apt-get install was given
 }
 list_case() { # name uid args wanted unwanted
   local name="$1" uid="$2" args="$3" wanted="$4" unwanted="$5" p bad=""
-  install_deps "$name" "$uid" "$args" "*" || { echo "FAIL $name: install-deps failed"; failures=$((failures + 1)); return; }
+  if ! install_deps "$name" "$uid" "$args" "*"; then
+    echo "FAIL $name: install-deps failed"; failures=$((failures + 1)); return
+  fi
   for p in $wanted; do installed "$name" | grep -qx -- "$p" || bad+=" missing:$p"; done
   for p in $unwanted; do installed "$name" | grep -qx -- "$p" && bad+=" extra:$p"; done
   if [ -n "$bad" ]; then echo "FAIL $name:$bad"; failures=$((failures + 1)); else echo "ok   $name"; fi

@@ -32,7 +32,9 @@ run_case() { # flavour: 0 plain, 1 sanitized
   local name="sanitize_$1" plan="$work/$1.plan" steps="$work/$1.steps"
   if ! plan_run "$1" > "$plan" 2>&1; then fail "$name: make -n run failed:"; cat "$plan"; return; fi
   grep -q "^cmake --install " "$plan" || { fail "$name: make run installs nothing:"; cat "$plan"; return; }
-  if ! dry_run_builds "$plan" > "$steps" 2>&1; then fail "$name: the builds could not be planned:"; cat "$steps"; return; fi
+  if ! dry_run_builds "$plan" > "$steps" 2>&1; then
+    fail "$name: the builds could not be planned:"; cat "$steps"; return
+  fi
   local made
   for made in "Linking CXX executable app/vandreth" "Linking CXX executable resources/PicksBrowser" \
               "Drawing the splash picture" "Drawing the toolbar's pictures"; do
