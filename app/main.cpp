@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <clocale>
+#include <memory>
 
 #include "app/window/display_font.h"
 #include "app/window/main_window.h"
@@ -12,14 +12,13 @@
 #include "app/splash_window.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
-#include "platform/qt/focus_style.h"
+#include "platform/qt/application_start.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/html_plain_text.h"
 #include "platform/qt/printing.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/quit_requests.h"
-#include "platform/qt/twips.h"
 
 namespace {
 
@@ -37,11 +36,7 @@ void ScreenshotOnRequest(vd::FrmVandreth& main) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vb::EnsureRuntimeFolder();
-  vb::qt::FollowScreenDpi();
-  QApplication app(argc, argv);
-  vb::qt::ShowKeyboardFocusAlways();
-  std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
+  const std::unique_ptr<QApplication> app = vb::qt::StartApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   vb::qt::QtHost host;
   vb::SetHost(&host);
@@ -63,7 +58,7 @@ int main(int argc, char** argv) {
     start.Load();
     if (!main.ProgramEnded) {
       ScreenshotOnRequest(main);
-      code = app.exec();
+      code = app->exec();
     }
   }
   vb::SetHtmlText(nullptr);

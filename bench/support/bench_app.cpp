@@ -1,13 +1,10 @@
 #include "bench/support/bench_app.h"
 
-#include <QApplication>
-#include <clocale>
 #include <string>
 
 #include "app/window/display_font.h"
-#include "platform/files/known_folders.h"
+#include "platform/qt/application_start.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/twips.h"
 
 namespace vd::bench {
 
@@ -16,11 +13,8 @@ void EnsureQtApplication() {
     static int argc = 1;
     static char name[] = "vandreth_bench";
     static char* argv[] = {name, nullptr};
-    vb::EnsureRuntimeFolder();
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    vb::qt::FollowScreenDpi();
-    new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the user's locale; numbers keep their decimal point
+    vb::qt::StartApplication(argc, argv).release();  // lives as long as the benchmarks
     vb::qt::LoadProgramFont(std::string(VANDRETH_CARRIED_DIR) + "/" + DisplayFontFile, DisplayFontFamily);
     return true;
   }();
