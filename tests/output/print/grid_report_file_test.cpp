@@ -12,6 +12,7 @@
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
 #include "tests/output/print/grid_printout_fixture.h"
+#include "tests/support/eventually.h"
 #include "tests/support/report_reading.h"
 #include "totals/report_file.h"
 
@@ -261,7 +262,7 @@ TEST_F(GridReportTest, OpeningAMissingReportHidesItsItems) {
   w.MnuFileTitle.RaiseClick();
   ASSERT_TRUE(w.MnuPrtFile(4).Visible());
   w.MnuPrtFile_Click(4);
-  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i) vb::Pause(0.01);
+  EXPECT_TRUE(vb::test::Eventually([&] { return std::filesystem::exists(opened); }));
   std::ifstream in(opened);
   std::string line;
   std::getline(in, line);

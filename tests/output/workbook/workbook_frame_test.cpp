@@ -3,10 +3,8 @@
 // the Tools menu's Spreadsheet items, Open Spreadsheet and a 17-game week.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/window/footer_text.h"
 #include "app/window/long_operation.h"
@@ -17,6 +15,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/text/file_bytes.h"
 #include "tests/output/workbook/workbook_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace vd::testing {
 namespace {
@@ -162,8 +161,7 @@ TEST_F(WorkbookFrame, OpenSpreadsheetHandsTheWeeksWorkbookToItsProgram) {
   Create(GridStyleItem, vb::vbNo);
   w.MnuTools_Click();
   ASSERT_TRUE(vb::UserChoose(w.MnuSpread(2)));
-  for (int i = 0; i < 500 && !std::filesystem::exists(opened); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(vb::test::Eventually([&] { return std::filesystem::exists(opened); }));
   ::unsetenv("VANDRETH_OPENER");
   EXPECT_EQ(Content(opened), Workbook(".xlsx"));
   EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);

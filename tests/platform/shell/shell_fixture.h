@@ -1,15 +1,14 @@
 #pragma once
 // A temporary folder for shell tests, small sh scripts standing in for other programs, and waiting for them.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 
+#include "tests/support/eventually.h"
 #include "tests/support/folder_test.h"
 
 namespace vb::test {
@@ -29,13 +28,7 @@ protected:
   }
   bool Exists(const std::string& name) { return std::filesystem::exists(dir / name); }
   // Waits for a condition that a child process brings about; false if it never comes.
-  static bool Eventually(const std::function<bool()>& condition) {
-    for (int i = 0; i < 1000; ++i) {
-      if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-  }
+  static bool Eventually(const std::function<bool()>& condition) { return vb::test::Eventually(condition); }
 };
 
 }  // namespace vb::test
