@@ -13,6 +13,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
@@ -101,11 +102,12 @@ private:
       const bool strip = columns > StripColumnLimit;
       if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+      PlayerRows players(totals);
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
         const std::string& header = g_.TextMatrix(HeaderRow, c);
         if (!header.empty()) {
-          if (c >= FirstPlayerColumn) UpdatePlayerTotals(totals, header, c);
+          if (c >= FirstPlayerColumn && players.Find(header)) UpdatePlayerTotals(totals, header, c);
           written.push_back({c < FirstPlayerColumn ? FixedFields[c] : header, c});
         }
         if (strip)
@@ -118,9 +120,8 @@ private:
     return true;
   }
 
+  // On the player's row of `totals`.
   void UpdatePlayerTotals(Recordset& totals, const std::string& player, int c) {
-    totals.FindFirst(std::string(PlayerField) + " = ?", {player});
-    if (totals.NoMatch()) return;
     const std::string& result = g_.TextMatrix(WeekScoreRow, c);
     const int teams = WeekScoreTeams(result);
     const int points = WeekScorePoints(result);
