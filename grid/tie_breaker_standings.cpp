@@ -16,6 +16,7 @@
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
+#include "store/changed_record.h"
 #include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
@@ -96,12 +97,9 @@ public:
   void Store(const std::string& player, float distance) {
     if (!open_ || player.empty()) return;
     if (!players_->Find(player)) return;
-    const std::string column = TieBreakerColumn(week_);
-    const vb::Variant stored = rows_.Fields(column).Value();
-    if (stored.IsNumber() && stored.ToDouble() == distance) return;  // a reload re-rates the same guesses
-    rows_.Edit();
-    rows_.Fields(column).SetValue(distance);
-    rows_.Update();
+    ChangedRecord row(rows_);  // a reload re-rates the same guesses
+    row.Set(TieBreakerColumn(week_), distance);
+    row.Update();
   }
 
   void Commit() {
