@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,9 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
+#include "platform/text/sort_order.h"
 #include "platform/text/strings.h"
+#include "store/changed_record.h"
 #include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
@@ -103,7 +106,6 @@ private:
       TableDef def = db.TableDefs()[table];
       const bool carry = ChooseCarrying(db, def, shown);
       if (carry) CarryGridPlayers(def);
-      db.Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
       PlayerRows players(totals);
       w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
@@ -116,6 +118,7 @@ private:
       const bool strip = g_.Cols() > StripColumnLimit && shown;
       if (strip) ShowProgressStrip(w_);
       FillColumns(db, def, totals, players, strip);
+      SetOthersOff(totals);
       if (shown && hadGames) EmptyFreeColumns();
       if (mode_ != ReloadShownWeek) {
         g_.SetRow(FirstGameRow);
@@ -189,11 +192,28 @@ private:
     player.points = static_cast<int>(totals.Fields(WeekPointsColumn(week_)).Value().ToInteger());
     player.ytdColumn = totals.Fields(YtdColumnField).Value().ToText();
     if (makeCurrent) {
-      totals.Edit();
-      totals.Fields(CurrentField).SetValue(CurrentOn);
-      totals.Update();
+      current_.insert(totals.AbsolutePosition());
+      ChangedRecord row(totals);
+      row.Set(CurrentField, CurrentOn);
+      row.Update();
     }
     return player;
+  }
+
+  // What "UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On'" before the week's players were set 'On' would
+  // leave, writing only the rows that change: a week loaded again has the same players. Inside the transaction the
+  // order cannot be seen.
+  void SetOthersOff(Recordset& totals) {
+    if (totals.Eof() && totals.Bof()) return;
+    int position = 0;
+    for (totals.MoveFirst(); !totals.Eof(); totals.MoveNext(), ++position) {
+      if (current_.count(position)) continue;
+      const vb::Variant current = totals.Fields(CurrentField).Value();
+      if (!current.IsText() || vb::CompareText(current.ToText(), CurrentOn) != 0) continue;
+      totals.Edit();
+      totals.Fields(CurrentField).SetValue(CurrentOff);
+      totals.Update();
+    }
   }
 
   void FillColumns(Database& db, TableDef& def, Recordset& totals, PlayerRows& players, bool strip) {
@@ -298,6 +318,7 @@ private:
   int week_ = 0;
   std::map<std::pair<std::string, int>, ShownPick> shownPicks_;  // by the stored text and the column's width
   std::optional<WeekWinners> winners_;
+  std::set<int> current_;  // the absolute positions in WeekTotals of the week's players
 };
 
 }  // namespace
