@@ -44,10 +44,18 @@ TeamsAndPoints StoredYtdTable::Live(const std::string& player, TeamsAndPoints we
   return {ytd.Teams + week.Teams, ytd.Points + week.Points};
 }
 
-TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column) {
+CellText GridCells(const FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const CellText cell = [&g](int row, int col) { return g.TextMatrix(row, col); };
-  return {WeekTeams(cell, column), WeekPoints(cell, column)};
+  return [&g](int row, int col) { return g.TextMatrix(row, col); };
+}
+
+TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column) {
+  return GridWeekTotals(w, column, WeekWinners(GridCells(w)));
+}
+
+TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column, const WeekWinners& winners) {
+  const ColumnScore score = ScoreColumn(GridCells(w), column, winners);
+  return {score.teams, score.points};
 }
 
 TeamsAndPoints LiveYtd(FrmVandreth& w, int column) {

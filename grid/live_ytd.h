@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "grid/week/week_scoring.h"
+
 namespace vb::dao {
 class Database;
 }
@@ -36,8 +38,12 @@ private:
   std::map<std::string, Stored> rows_;  // by the lower-case name
 };
 
-// The grid's week values of a player column.
+// The grid's cells, as the week's scoring reads them.
+CellText GridCells(const FrmVandreth& w);
+
+// The grid's week values of a player column, against the grid's winners or those read before.
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column);
+TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column, const WeekWinners& winners);
 
 // The live year to date of the player heading the column.
 TeamsAndPoints LiveYtd(FrmVandreth& w, int column);

@@ -16,6 +16,8 @@
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
+#include "store/changed_record.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
@@ -87,17 +89,17 @@ public:
     if (!w.Visible() || !w.SeasonDb || week_ < 1) return;
     batch_.emplace(*w.SeasonDb);
     rows_ = w.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+    players_.emplace(rows_);
     open_ = true;
   }
 
   // A column without a name, or a name without a row (not saved yet), is not stored.
   void Store(const std::string& player, float distance) {
     if (!open_ || player.empty()) return;
-    rows_.FindFirst(std::string(PlayerField) + " = ?", {player});
-    if (rows_.NoMatch()) return;
-    rows_.Edit();
-    rows_.Fields(TieBreakerColumn(week_)).SetValue(distance);
-    rows_.Update();
+    if (!players_->Find(player)) return;
+    ChangedRecord row(rows_);  // a reload re-rates the same guesses
+    row.Set(TieBreakerColumn(week_), distance);
+    row.Update();
   }
 
   void Commit() {
@@ -109,6 +111,7 @@ private:
   int week_;
   std::optional<SeasonTransaction> batch_;
   Recordset rows_;
+  std::optional<PlayerRows> players_;
   bool open_ = false;
 };
 

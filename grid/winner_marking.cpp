@@ -26,9 +26,9 @@ void NoteCellChange(FrmVandreth& w, bool changed) {
 
 namespace {
 
-void WriteColumnTotals(FrmVandreth& w, int col, const StoredYtdTable& stored) {
+void WriteColumnTotals(FrmVandreth& w, int col, const StoredYtdTable& stored, const WeekWinners& winners) {
   vb::FlexGrid& g = w.FlexGrid;
-  const TeamsAndPoints week = GridWeekTotals(w, col);
+  const TeamsAndPoints week = GridWeekTotals(w, col, winners);
   g.SetTextMatrix(WeekScoreRow, col,
                   WeekScoreText(week.Teams, week.Points, static_cast<int>(w.WeekScoreTemplate.size())));
   const TeamsAndPoints ytd = stored.Live(g.TextMatrix(HeaderRow, col), week);
@@ -65,14 +65,15 @@ void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
     const StoredYtdTable stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
-    WriteColumnTotals(w, col, stored);
+    WriteColumnTotals(w, col, stored, WeekWinners(GridCells(w)));
     return;
   }
   if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
   try {
     const StoredYtdTable stored(w.SeasonDb.get(), week);
+    const WeekWinners winners(GridCells(w));
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
-      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored);
+      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored, winners);
   } catch (...) {
     vb::Screen.SetMousePointer(vb::vbDefault);
     throw;

@@ -1,18 +1,26 @@
 #include "store/week_load.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "grid/week/week_grid.h"
+#include "grid/week/week_scoring.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
+#include "platform/text/sort_order.h"
 #include "platform/text/strings.h"
+#include "store/changed_record.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 #include "store/season_transaction.h"
@@ -30,6 +38,12 @@ using namespace vb::dao;
 constexpr int StripColumnLimit = 12;
 constexpr float LoadingTextX = 1730;
 constexpr float UndoTextX = 1830;
+
+// A stored pick as the grid shows it, and the team it names.
+struct ShownPick {
+  std::string team;
+  std::string text;
+};
 
 // What a load needs of a player's WeekTotals row.
 struct PlayerWeek {
@@ -92,10 +106,10 @@ private:
       TableDef def = db.TableDefs()[table];
       const bool carry = ChooseCarrying(db, def, shown);
       if (carry) CarryGridPlayers(def);
-      db.Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+      PlayerRows players(totals);
       w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
-      ClearHeaderRows(totals, carry);
+      ClearHeaderRows(totals, players, carry);
       if (!carry) {
         PutFixedFieldsFirst(def);
         FitColumnCount(w_, def.Fields().Count() - 1);
@@ -103,7 +117,8 @@ private:
       w_.WeekPlayerList().Clear();
       const bool strip = g_.Cols() > StripColumnLimit && shown;
       if (strip) ShowProgressStrip(w_);
-      FillColumns(db, def, totals, strip);
+      FillColumns(db, def, totals, players, strip);
+      SetOthersOff(totals);
       if (shown && hadGames) EmptyFreeColumns();
       if (mode_ != ReloadShownWeek) {
         g_.SetRow(FirstGameRow);
@@ -155,7 +170,7 @@ private:
     def.Fields().Refresh();
   }
 
-  void ClearHeaderRows(Recordset& totals, bool carry) {
+  void ClearHeaderRows(Recordset& totals, PlayerRows& players, bool carry) {
     for (int c = FirstPlayerColumn; c < g_.Cols(); ++c) {
       const std::string name = g_.TextMatrix(HeaderRow, c);
       if (!carry) {
@@ -163,29 +178,45 @@ private:
         continue;
       }
       g_.SetTextMatrix(WeekScoreRow, c, name.empty() ? "" : std::string(WeekScorePlaceholder));
-      g_.SetTextMatrix(YtdRow, c, name.empty() ? "" : FindPlayer(totals, name, false).ytdColumn);
+      g_.SetTextMatrix(YtdRow, c, name.empty() ? "" : FindPlayer(totals, players, name, false).ytdColumn);
     }
     g_.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
     g_.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
   }
 
-  PlayerWeek FindPlayer(Recordset& totals, const std::string& name, bool makeCurrent) {
+  PlayerWeek FindPlayer(Recordset& totals, PlayerRows& players, const std::string& name, bool makeCurrent) {
     PlayerWeek player;
-    totals.FindFirst(std::string(PlayerField) + " = ?", {name});
-    if (totals.NoMatch()) return player;
+    if (!players.Find(name)) return player;
     player.found = true;
     player.teams = static_cast<int>(totals.Fields(WeekTeamsColumn(week_)).Value().ToInteger());
     player.points = static_cast<int>(totals.Fields(WeekPointsColumn(week_)).Value().ToInteger());
     player.ytdColumn = totals.Fields(YtdColumnField).Value().ToText();
     if (makeCurrent) {
-      totals.Edit();
-      totals.Fields(CurrentField).SetValue(CurrentOn);
-      totals.Update();
+      current_.insert(totals.AbsolutePosition());
+      ChangedRecord row(totals);
+      row.Set(CurrentField, CurrentOn);
+      row.Update();
     }
     return player;
   }
 
-  void FillColumns(Database& db, TableDef& def, Recordset& totals, bool strip) {
+  // What "UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On'" before the week's players were set 'On' would
+  // leave, writing only the rows that change: a week loaded again has the same players. Inside the transaction the
+  // order cannot be seen.
+  void SetOthersOff(Recordset& totals) {
+    if (totals.Eof() && totals.Bof()) return;
+    int position = 0;
+    for (totals.MoveFirst(); !totals.Eof(); totals.MoveNext(), ++position) {
+      if (current_.count(position)) continue;
+      const vb::Variant current = totals.Fields(CurrentField).Value();
+      if (!current.IsText() || vb::CompareText(current.ToText(), CurrentOn) != 0) continue;
+      totals.Edit();
+      totals.Fields(CurrentField).SetValue(CurrentOff);
+      totals.Update();
+    }
+  }
+
+  void FillColumns(Database& db, TableDef& def, Recordset& totals, PlayerRows& players, bool strip) {
     Recordset records = db.OpenRecordset(def.Name(), dbOpenDynaset);
     const int fields = def.Fields().Count();
     int c = 0;
@@ -198,7 +229,7 @@ private:
       PlayerWeek totalsRow;
       if (player) {
         w_.WeekPlayerList().AddItem(name);
-        totalsRow = FindPlayer(totals, name, true);
+        totalsRow = FindPlayer(totals, players, name, true);
       }
       records.MoveFirst();
       if (!records.Eof()) records.MoveNext();
@@ -238,15 +269,29 @@ private:
 
   // A stored pick shown again as a pick text; a text without the bar is shown as it is.
   std::string LoadedPick(const std::string& stored, int r, int c, vb::Color& color) {
-    const std::string& winner = g_.TextMatrix(r, WinnerColumn);
+    const ShownPick& pick = ShownPickOf(stored, g_.ColWidth(c));
+    color = Winners().Correct(r, pick.team) ? CorrectPickColor : DefaultForeColor;
+    return pick.text;
+  }
+
+  // A week's picks repeat, a few dozen texts among 1,700 cells: each is padded once for each column width.
+  const ShownPick& ShownPickOf(const std::string& stored, int width) {
+    auto [at, added] = shownPicks_.try_emplace({stored, width});
+    if (!added) return at->second;
     if (vb::InStr(stored, "|") == 0) {
-      color = CorrectPick(stored, winner) ? CorrectPickColor : DefaultForeColor;
-      return stored;
+      at->second = {stored, stored};
+      return at->second;
     }
     const StoredPickParts parts = ReadStoredPick(stored);
-    color = CorrectPick(parts.team, winner) ? CorrectPickColor : DefaultForeColor;
-    const CellFit cell{[this](const std::string& s) { return w_.MeasureText(s); }, g_.ColWidth(c)};
-    return PickText(parts.team, parts.points, cell, PickPadding::WeekLoad);
+    const CellFit cell{[this](const std::string& s) { return w_.MeasureText(s); }, width};
+    at->second = {parts.team, PickText(parts.team, parts.points, cell, PickPadding::WeekLoad)};
+    return at->second;
+  }
+
+  // Read when the first pick is filled: the fixed fields come first, so the winners are in the grid by then.
+  const WeekWinners& Winners() {
+    if (!winners_) winners_.emplace([this](int r, int c) { return g_.TextMatrix(r, c); });
+    return *winners_;
   }
 
   void EmptyFreeColumns() {
@@ -271,6 +316,9 @@ private:
   vb::FlexGrid& g_;
   int mode_;
   int week_ = 0;
+  std::map<std::pair<std::string, int>, ShownPick> shownPicks_;  // by the stored text and the column's width
+  std::optional<WeekWinners> winners_;
+  std::set<int> current_;  // the absolute positions in WeekTotals of the week's players
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
+#include "store/changed_record.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
@@ -101,11 +103,12 @@ private:
       const bool strip = columns > StripColumnLimit;
       if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+      PlayerRows players(totals);
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
         const std::string& header = g_.TextMatrix(HeaderRow, c);
         if (!header.empty()) {
-          if (c >= FirstPlayerColumn) UpdatePlayerTotals(totals, header, c);
+          if (c >= FirstPlayerColumn && players.Find(header)) UpdatePlayerTotals(totals, header, c);
           written.push_back({c < FirstPlayerColumn ? FixedFields[c] : header, c});
         }
         if (strip)
@@ -118,31 +121,30 @@ private:
     return true;
   }
 
+  // On the player's row of `totals`.
   void UpdatePlayerTotals(Recordset& totals, const std::string& player, int c) {
-    totals.FindFirst(std::string(PlayerField) + " = ?", {player});
-    if (totals.NoMatch()) return;
     const std::string& result = g_.TextMatrix(WeekScoreRow, c);
     const int teams = WeekScoreTeams(result);
     const int points = WeekScorePoints(result);
-    totals.Edit();
-    totals.Fields(WeekTeamsColumn(week_)).SetValue(teams);
-    totals.Fields(WeekPointsColumn(week_)).SetValue(points);
-    totals.Update();
+    ChangedRecord week(totals);
+    week.Set(WeekTeamsColumn(week_), teams);
+    week.Set(WeekPointsColumn(week_), points);
+    week.Update();
 
     const int ytdTeams = YearToDate(totals, player, WeekTeamsColumn);
     const int ytdPoints = YearToDate(totals, player, WeekPointsColumn);
-    totals.Edit();
-    totals.Fields(YtdTeamsField).SetValue(ytdTeams);
-    totals.Fields(YtdPointsField).SetValue(ytdPoints);
-    totals.Fields(YtdColumnField)
-        .SetValue(YtdText(ytdTeams, ytdPoints, {[this](const std::string& s) { return w_.MeasureText(s); },
-                                                g_.ColWidth(c)}));
+    ChangedRecord ytd(totals);
+    ytd.Set(YtdTeamsField, ytdTeams);
+    ytd.Set(YtdPointsField, ytdPoints);
+    ytd.Set(YtdColumnField, YtdText(ytdTeams, ytdPoints,
+                                    {[this](const std::string& s) { return w_.MeasureText(s); }, g_.ColWidth(c)}));
     const int weeks = static_cast<int>(totals.Fields(WeeksPlayedField).Value().ToInteger());
-    if (state_ == WeekState::UnSaved) totals.Fields(WeeksPlayedField).SetValue(weeks - 1);
-    if (state_ == WeekState::NeverSaved && marker_) totals.Fields(WeeksPlayedField).SetValue(weeks + 1);
+    if (state_ == WeekState::UnSaved) ytd.Set(WeeksPlayedField, weeks - 1);
+    if (state_ == WeekState::NeverSaved && marker_) ytd.Set(WeeksPlayedField, weeks + 1);
+    // As the Single field holds it, so that a distance already reset is not written again.
     if (g_.TextMatrix(TieBreakerRow, WinnerColumn) == TieBreakerPlaceholder)
-      totals.Fields(TieBreakerColumn(week_)).SetValue(NoTieBreaker);
-    totals.Update();
+      ytd.Set(TieBreakerColumn(week_), static_cast<double>(NoTieBreaker));
+    ytd.Update();
   }
 
   // The database adds up the weeks he plays in: those whose value is 0 or more.
@@ -160,14 +162,14 @@ private:
     return result.Eof() ? 0 : static_cast<int>(result.Fields("YearToDate").Value().ToInteger());
   }
 
-  // Record by record, every column at once: one write per record rather than one per cell. Inside the
-  // transaction the order cannot be seen.
+  // Record by record, every column at once: one write per record rather than one per cell, and none for a record
+  // that holds the grid already. Inside the transaction the order cannot be seen.
   void WriteRecords(Recordset& records, const std::vector<WrittenColumn>& columns) {
     records.MoveFirst();
     for (int r = 0; r < WeekRecordCount && !records.Eof(); ++r) {
-      records.Edit();
-      for (const WrittenColumn& column : columns) records.Fields(column.field).SetValue(StoredCell(r, column.c));
-      records.Update();
+      ChangedRecord record(records);
+      for (const WrittenColumn& column : columns) record.Set(column.field, StoredCell(r, column.c));
+      record.Update();
       ++written_;
       if (store_.RecordWritten) store_.RecordWritten(written_);
       records.MoveNext();

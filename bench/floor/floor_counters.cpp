@@ -29,8 +29,16 @@ double MedianSeconds(const std::function<void()>& job, int runs) {
 
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, double floorSeconds,
                      const std::string& floor) {
+  RunAgainstFloor(state, [] {}, job, floorSeconds, floor);
+}
+
+void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
+                     double floorSeconds, const std::string& floor) {
   double total = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
     const Clock::time_point start = Clock::now();
     job();
     total += SecondsSince(start);

@@ -15,5 +15,8 @@ double MedianSeconds(const std::function<void()>& job, int runs);
 // per iteration over it as "x_<floor>".
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, double floorSeconds,
                      const std::string& floor = "floor");
+// The same with `prepare` run untimed before each job.
+void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
+                     double floorSeconds, const std::string& floor = "floor");
 
 }  // namespace vd::bench

@@ -1,5 +1,5 @@
 // Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
-// once so only the work itself is measured; each beside its floor, straight SQLCipher on the same rows with the
+// once so only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight SQLCipher on the same rows with the
 // season file's settings, measured in the same run ("x_floor" is the ratio).
 #include <benchmark/benchmark.h>
 
@@ -53,16 +53,25 @@ private:
     vd::FrmVandreth& w = W();
     vd::bench::LayLargestWeek(w, Players);
     vb::FlexGrid& g = w.FlexGrid;
+    g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 10));
+    for (int p = 0; p < Players; ++p)
+      g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p));
+    SetWinners(vd::HomeColumn);
+  }
+
+public:
+  // Every game won by the team of `side`, and every player's week and year-to-date cells scored again.
+  void SetWinners(int side) {
+    vd::FrmVandreth& w = W();
+    vb::FlexGrid& g = w.FlexGrid;
     const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
     for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
       const int r = vd::GameRowOf(game);
-      g.SetTextMatrix(r, vd::WinnerColumn, vd::WinnerText(g.TextMatrix(r, vd::HomeColumn), vd::ScorePart(24, 10), fit));
+      g.SetTextMatrix(r, vd::WinnerColumn, vd::WinnerText(g.TextMatrix(r, side), vd::ScorePart(24, 10), fit));
     }
-    g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 10));
     const vd::CellText cell = [&g](int r, int c) { return g.TextMatrix(r, c); };
     for (int p = 0; p < Players; ++p) {
       const int c = vd::FirstPlayerColumn + p;
-      g.SetTextMatrix(vd::TieBreakerRow, c, std::to_string(20 + p));
       const int teams = vd::WeekTeams(cell, c);
       const int points = vd::WeekPoints(cell, c);
       g.SetTextMatrix(vd::WeekScoreRow, c,
@@ -100,6 +109,25 @@ void BM_SaveFullWeek(benchmark::State& state) {
   }, floor);
 }
 BENCHMARK(BM_SaveFullWeek)->Unit(benchmark::kMillisecond);
+
+// A save after every game's winner changed: every player's totals and the week's winner cells are written again.
+void BM_SaveChangedWeek(benchmark::State& state) {
+  FullWeekSeason& season = Season();
+  vd::FrmVandreth& w = season.W();
+  const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
+  int side = vd::HomeColumn;
+  vd::bench::RunAgainstFloor(
+      state,
+      [&] {
+        side = side == vd::HomeColumn ? vd::VisitorColumn : vd::HomeColumn;
+        season.SetWinners(side);
+        w.SetWeekDirty(1);
+      },
+      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, floor);
+  season.SetWinners(vd::HomeColumn);
+  w.store().SaveLoadWeek(vd::SaveShownWeek);
+}
+BENCHMARK(BM_SaveChangedWeek)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();

@@ -15,6 +15,19 @@ std::string PadToCellWidth(const std::vector<int>& counts, const PaddedText& tex
   return text;
 }
 
+std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                                 int margin) {
+  if (counts.empty()) return {};
+  const int target = cell.cellWidth - margin;
+  std::size_t low = 0, high = counts.size();  // the first that reaches lies in [low, high); high: none does
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (cell.measure(textFor(counts[middle])) >= target) high = middle;
+    else low = middle + 1;
+  }
+  return textFor(counts[std::min(low, counts.size() - 1)]);
+}
+
 std::vector<int> CountRange(int first, int last) {
   std::vector<int> counts;
   for (int n = first; n <= last; ++n) counts.push_back(n);

@@ -25,6 +25,11 @@ using PaddedText = std::function<std::string(int count)>;
 std::string PadToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
                            int margin);
 
+// The same for counts that rise, each text wider than the one before: the first that reaches is found by halving,
+// about five measures where a cell's padding tries up to 26.
+std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                                 int margin);
+
 // first, first + 1, ..., last.
 std::vector<int> CountRange(int first, int last);
 

@@ -121,7 +121,7 @@ const std::vector<int>& KnownPickBlankCounts(int nameLength, PickPadding order) 
 
 std::string PickText(const std::string& team, const std::string& points, const CellFit& cell, PickPadding order) {
   const std::vector<int>& counts = KnownPickBlankCounts(static_cast<int>(Len(team)), order);
-  return PadToCellWidth(
+  return PadRisingToCellWidth(
       counts, [&](int blanks) { return team + Space(blanks) + points; }, cell, PickTextMargin);
 }
 
@@ -300,7 +300,7 @@ std::string YtdText(int teams, int points, const CellFit& cell) {
   const std::string t = std::to_string(teams);
   const std::string p = std::to_string(points);
   const int start = YtdDashStart(teams, points);
-  return PadToCellWidth(CountsWithin(CountRange(start, 27), start, MostYtdDashes(teams, points)),
+  return PadRisingToCellWidth(CountsWithin(CountRange(start, 27), start, MostYtdDashes(teams, points)),
                         [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
 }
 
@@ -310,7 +310,7 @@ std::string LeftWeekYtdText(int teams, int points, const CellFit& cell) {
   const std::string p = std::to_string(points);
   const std::string first = t + " --- YTD --- " + p;
   if (cell.measure(first) >= cell.cellWidth - YtdTextMargin) return first;
-  return PadToCellWidth(CountsWithin(CountRange(2, 27), 2, MostYtdDashes(teams, points)),
+  return PadRisingToCellWidth(CountsWithin(CountRange(2, 27), 2, MostYtdDashes(teams, points)),
                         [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid/week/cell_text.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/text/search.h"
 
 namespace vd {
 
@@ -9,30 +10,34 @@ bool CorrectPick(const std::string& pick, const std::string& winner) {
   return !IsDrawnGame(winner) && SameTeam(pick, winner);
 }
 
-namespace {
-
-// Calls `counted` with each right pick of the column.
-template <typename F>
-void ForEachCorrectPick(const CellText& cell, int column, F counted) {
+WeekWinners::WeekWinners(const CellText& cell) {
   for (int row = FirstGameRow; row <= LastGameRow; ++row) {
-    const std::string pick = cell(row, column);
-    if (CorrectPick(pick, cell(row, WinnerColumn))) counted(pick);
+    const std::string winner = cell(row, WinnerColumn);
+    if (!IsDrawnGame(winner)) keys_[static_cast<std::size_t>(GameNumber(row) - 1)] = TeamKey(winner);
   }
 }
 
-}  // namespace
-
-int WeekTeams(const CellText& cell, int column) {
-  int teams = 0;
-  ForEachCorrectPick(cell, column, [&](const std::string&) { ++teams; });
-  return teams;
+bool WeekWinners::Correct(int row, const std::string& pick) const {
+  const std::string& winner = keys_[static_cast<std::size_t>(GameNumber(row) - 1)];
+  if (winner.empty()) return false;
+  const std::string key = TeamKey(pick);
+  return !key.empty() && vb::SameText(key, winner);
 }
 
-int WeekPoints(const CellText& cell, int column) {
-  int points = 0;
-  ForEachCorrectPick(cell, column, [&](const std::string& pick) { points += PickValue(pick); });
-  return points;
+ColumnScore ScoreColumn(const CellText& cell, int column, const WeekWinners& winners) {
+  ColumnScore score;
+  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+    const std::string pick = cell(row, column);
+    if (!winners.Correct(row, pick)) continue;
+    ++score.teams;
+    score.points += PickValue(pick);
+  }
+  return score;
 }
+
+int WeekTeams(const CellText& cell, int column) { return ScoreColumn(cell, column, WeekWinners(cell)).teams; }
+
+int WeekPoints(const CellText& cell, int column) { return ScoreColumn(cell, column, WeekWinners(cell)).points; }
 
 bool WeekHasGames(const CellText& cell) {
   return !cell(FirstGameRow, VisitorColumn).empty() && !cell(FirstGameRow, HomeColumn).empty();

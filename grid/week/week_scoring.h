@@ -1,8 +1,11 @@
 #pragma once
 // Scoring a week from the grid's cell texts: right picks, a player's teams and points, whether it has games.
 
+#include <array>
 #include <functional>
 #include <string>
+
+#include "grid/week/week_grid_layout.h"
 
 namespace vd {
 
@@ -12,7 +15,23 @@ using CellText = std::function<std::string(int row, int col)>;
 // Both texts name the same team in their first 13 characters; a drawn game or no winner matches nothing.
 bool CorrectPick(const std::string& pick, const std::string& winner);
 
+// The winners of the game rows read once, so that every player column is scored against the same team keys.
+class WeekWinners {
+public:
+  explicit WeekWinners(const CellText& cell);
+  // As CorrectPick with the winner of game row `row`.
+  bool Correct(int row, const std::string& pick) const;
+
+private:
+  std::array<std::string, MaxGamesPerWeek> keys_;  // "" where no pick can be right: a drawn game or no winner
+};
+
 // Right picks of a player column over the game rows, and the sum of their point values.
+struct ColumnScore {
+  int teams = 0;
+  int points = 0;
+};
+ColumnScore ScoreColumn(const CellText& cell, int column, const WeekWinners& winners);
 int WeekTeams(const CellText& cell, int column);
 int WeekPoints(const CellText& cell, int column);
 

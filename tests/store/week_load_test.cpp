@@ -125,6 +125,22 @@ TEST_F(WeekLoad, OnlyTheWeeksPlayersAreCurrent) {
     EXPECT_EQ(Totals(player, "Current"), Variant(current)) << player;
 }
 
+// The week's 'Off' and 'On' are written only where they change, with "Current = 'On'" matched ignoring case.
+TEST_F(WeekLoad, CurrentFollowsTheWeekWhateverItHeldBefore) {
+  FillWeek();
+  Store().SaveLoadWeek(SaveShownWeek);
+  Season().Execute("UPDATE WeekTotals SET Current = 'on' WHERE Player = 'Ann';");
+  Season().Execute("UPDATE WeekTotals SET Current = NULL WHERE Player = 'Bob';");
+  for (const auto& [player, current] : {std::pair{"Dan", "ON"}, {"Eve", "Off"}, {"Fay", "Maybe"}, {"Gus", "On"}})
+    AddPlayerRow(player, current);
+  Season().Execute("UPDATE WeekTotals SET Current = NULL WHERE Player = 'Gus';");
+  Store().SaveLoadWeek(LoadShownWeek);
+  for (const auto& [player, current] : {std::pair{"Ann", Variant("On")}, {"Bob", Variant("On")}, {"Cid", Variant("On")},
+                                        {"Dan", Variant("Off")}, {"Eve", Variant("Off")}, {"Fay", Variant("Maybe")},
+                                        {"Gus", Variant()}})
+    EXPECT_EQ(Totals(player, "Current"), current) << player;
+}
+
 TEST_F(WeekLoad, ColumnsFollowTheFieldsOrderAndGrowForManyPlayers) {
   std::vector<std::string> names;
   for (int i = 20; i >= 1; --i) {

@@ -67,6 +67,35 @@ TEST(PadToCellWidth, MeasuresOnlyUntilATextReaches) {
   EXPECT_EQ(measured, 10);
 }
 
+// Halving must pick what trying each count in turn picks, for every cell width, margin and run of counts, with at
+// most ceil(log2(n + 1)) measures.
+TEST(PadRisingToCellWidth, PicksWhatTryingEachCountPicksWithFewerMeasures) {
+  const auto textFor = [](int n) { return std::string("Team") + vb::Space(n) + "17"; };
+  const std::vector<std::vector<int>> runs = {CountRange(1, 26), {1, 9, 10, 11, 12}, {7}, CountRange(5, 6)};
+  for (const auto& counts : runs) {
+    for (int width = 0; width <= 4000; width += 23) {
+      for (int margin : {0, PickTextMargin, YtdTextMargin}) {
+        int measured = 0;
+        const CellFit counted{[&](const std::string& text) {
+                                ++measured;
+                                return testing::Proportional()(text);
+                              },
+                              width};
+        const CellFit plain{testing::Proportional(), width};
+        EXPECT_EQ(PadRisingToCellWidth(counts, textFor, counted, margin), PadToCellWidth(counts, textFor, plain, margin))
+            << counts.size() << " counts, width " << width << ", margin " << margin;
+        int bound = 0;
+        while ((std::size_t{1} << bound) < counts.size() + 1) ++bound;
+        EXPECT_LE(measured, bound) << counts.size() << " counts, width " << width;
+      }
+    }
+  }
+}
+
+TEST(PadRisingToCellWidth, NoCountsGiveNoText) {
+  EXPECT_EQ(PadRisingToCellWidth({}, [](int n) { return vb::Space(n); }, Cell(FixedPitch(100), 1000), 0), "");
+}
+
 struct WithinCase {
   const char* name;
   std::vector<int> counts;

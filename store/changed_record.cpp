@@ -1,0 +1,22 @@
+#include "store/changed_record.h"
+
+#include "platform/dao/dao.h"
+
+namespace vd {
+
+void ChangedRecord::Set(const std::string& field, const vb::Variant& value) {
+  vb::dao::RecordsetField column = records_.Fields(field);
+  if (column.Value() == value) return;
+  if (!editing_) records_.Edit();
+  editing_ = true;
+  column.SetValue(value);
+}
+
+bool ChangedRecord::Update() {
+  if (!editing_) return false;
+  editing_ = false;
+  records_.Update();
+  return true;
+}
+
+}  // namespace vd

@@ -1,0 +1,31 @@
+#pragma once
+// The WeekTotals rows of an open recordset by player name, found as the criterion "Player = name" finds them (the
+// first in the recordset's order, names compared in the general sort order), without a query for each player.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vb::dao {
+class Recordset;
+}
+
+namespace vd {
+
+class PlayerRows {
+public:
+  // Reads the players of every record; the recordset is then on no record in particular.
+  explicit PlayerRows(vb::dao::Recordset& totals);
+
+  // Makes the player's row the current record; false, with the current record as it was, when he has none.
+  bool Find(const std::string& player);
+
+private:
+  struct SortOrderLess {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  vb::dao::Recordset& totals_;
+  std::map<std::string, int, SortOrderLess> positions_;  // name -> the absolute position of his first record
+};
+
+}  // namespace vd
