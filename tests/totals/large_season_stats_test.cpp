@@ -98,7 +98,8 @@ protected:
       points += r.points;
       teams += r.teams;
     }
-    Season().Execute("UPDATE WeekTotals SET Wks = ?, YTDP = ?, YTDT = ? WHERE Player = ?", {weeks, points, teams, name});
+    Season().Execute("UPDATE WeekTotals SET Wks = ?, YTDP = ?, YTDT = ? WHERE Player = ?",
+                     {weeks, points, teams, name});
   }
 
   // The week's players as its fields, its games, every pick (some left empty) and the saved marker.
