@@ -2,8 +2,11 @@
 // opened (its key derived), its last week (week 17: 17 games, 100 players, every pick) loaded and shown, up to the
 // idle main window on the real Qt host. The designed pauses return at once; a message box would end the run.
 // Beside it, from the same run, in CPU time: one key derivation with the season file's settings alone ("key_ms")
-// and what the start-up spends beyond one ("work_ms"), so a second derivation would count as work.
+// and what the start-up spends beyond one ("work_ms"), so a second derivation would count as work; and the memory
+// pages it touched afresh ("page_faults"), which a loaded virtual machine charges dearly.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -28,6 +31,12 @@ using vd::bench::MedianCpuSeconds;
 using vd::bench::SqlcipherFloor;
 using vd::bench::ThreadCpuSeconds;
 
+long MinorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
 // One key derivation with the season file's settings and password, on a small file of its own.
 SqlcipherFloor* keyFloor = nullptr;
 
@@ -51,15 +60,18 @@ void BM_StartUpOnTheLargestWeek(benchmark::State& state) {
   const double key = MedianCpuSeconds([] { keyFloor->DeriveKey(); }, 5);
   int players = 0;
   double cpu = 0;
+  long faults = 0;
   for (auto _ : state) {
     vb::ReleaseSingleInstance();
     {
+      const long faultsBefore = MinorPageFaults();
       const double start = ThreadCpuSeconds();
       FrmVandreth w;
       WireMainWindow(w);
       FrmStart splash{w};
       splash.Load();
       cpu += ThreadCpuSeconds() - start;
+      faults += MinorPageFaults() - faultsBefore;
       if (!w.Visible()) {
         state.SkipWithError("the start-up ended before the main window showed");
         break;
@@ -72,8 +84,10 @@ void BM_StartUpOnTheLargestWeek(benchmark::State& state) {
   vb::ReleaseSingleInstance();
   state.counters["players"] = players;
   state.counters["key_ms"] = key * 1e3;
-  if (state.iterations() > 0)
+  if (state.iterations() > 0) {
     state.counters["work_ms"] = (cpu / static_cast<double>(state.iterations()) - key) * 1e3;
+    state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
+  }
 }
 BENCHMARK(BM_StartUpOnTheLargestWeek)->Unit(benchmark::kMillisecond);
 
