@@ -12,7 +12,7 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/text/search.h"
+#include "totals/name_index.h"
 #include "totals/stats_save.h"
 #include "totals/stats_tally.h"
 #include "totals/totals_list.h"
@@ -36,7 +36,8 @@ constexpr int CaptionMargin = 140;
 class SeasonYtd {
 public:
   explicit SeasonYtd(vb::dao::Database& db)
-      : rows_(ReadYtdRows(db)), ranked_(YtdRanking(rows_)), places_(YtdPlaces(ranked_)) {}
+      : rows_(ReadYtdRows(db)), ranked_(YtdRanking(rows_)), places_(YtdPlaces(ranked_)),
+        rowOf_(NameIndex::OfPlayers(rows_)), rankOf_(NameIndex::OfPlayers(ranked_)) {}
 
   // The named players in name order.
   std::vector<std::string> Players() const {
@@ -47,16 +48,15 @@ public:
     return names;
   }
 
-  // His WeekTotals values and year-to-date place; a name without a row has no weeks.
+  // His WeekTotals values (the first row of his name) and year-to-date place (the last); a name without a row has
+  // no weeks.
   SeasonLine LineOf(const std::string& player) const {
     SeasonLine line{player};
-    for (const YtdEntry& r : rows_)
-      if (vb::SameText(r.Player, player)) {
-        line = {player, r.Weeks, r.YtdPoints, r.YtdTeams, 0};
-        break;
-      }
-    for (std::size_t i = 0; i < ranked_.size(); ++i)
-      if (vb::SameText(ranked_[i].Player, player)) line.YtdPlace = places_[i];
+    if (const auto i = rowOf_.First(player)) {
+      const YtdEntry& r = rows_[*i];
+      line = {player, r.Weeks, r.YtdPoints, r.YtdTeams, 0};
+    }
+    if (const auto i = rankOf_.Last(player)) line.YtdPlace = places_[*i];
     return line;
   }
 
@@ -64,6 +64,8 @@ private:
   std::vector<YtdEntry> rows_;
   std::vector<YtdEntry> ranked_;
   std::vector<int> places_;
+  NameIndex rowOf_;
+  NameIndex rankOf_;
 };
 
 // Every saved week ranked once per fill.

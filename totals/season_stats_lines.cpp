@@ -78,17 +78,46 @@ std::string TallyOverWeeks(const SeasonStatsSource& s, const WeekVisited& visite
   return TallyText(std::move(credited));
 }
 
-int PicksOf(const StatsWeek& week, const std::string& team) {
+// SameTeam over team keys already taken.
+bool SameKey(const std::string& a, const std::string& b) { return !a.empty() && !b.empty() && vb::SameText(a, b); }
+
+// A game's team keys and its picks' team keys, each distinct key with its count: a week's hundred picks of a
+// game are read once, not once for every team.
+struct KeyedGame {
+  std::string Visitor;
+  std::string Home;
+  std::vector<std::pair<std::string, int>> Picks;
+};
+
+std::vector<KeyedGame> KeyedGames(const StatsWeek& week) {
+  std::vector<KeyedGame> games;
+  for (const StatsGame& g : week.Games) {
+    KeyedGame keyed{TeamKey(g.Visitor), TeamKey(g.Home), {}};
+    for (const std::string& pick : g.Picks) {
+      std::string key = TeamKey(ReadStoredPick(pick).team);
+      const auto same =
+          std::find_if(keyed.Picks.begin(), keyed.Picks.end(), [&](const auto& k) { return k.first == key; });
+      if (same == keyed.Picks.end()) keyed.Picks.emplace_back(std::move(key), 1);
+      else ++same->second;
+    }
+    games.push_back(std::move(keyed));
+  }
+  return games;
+}
+
+// The team's picks in the first game it is home in, else the first it visits in.
+int PicksOf(const std::vector<KeyedGame>& games, const std::string& teamKey) {
   const auto game = [&](bool home) {
-    return std::find_if(week.Games.begin(), week.Games.end(),
-                        [&](const StatsGame& g) { return SameTeam(home ? g.Home : g.Visitor, team); });
+    return std::find_if(games.begin(), games.end(),
+                        [&](const KeyedGame& g) { return SameKey(home ? g.Home : g.Visitor, teamKey); });
   };
   auto g = game(true);
-  if (g == week.Games.end()) g = game(false);
-  if (g == week.Games.end()) return 0;
-  return static_cast<int>(std::count_if(g->Picks.begin(), g->Picks.end(), [&](const std::string& pick) {
-    return SameTeam(ReadStoredPick(pick).team, team);
-  }));
+  if (g == games.end()) g = game(false);
+  if (g == games.end()) return 0;
+  int picks = 0;
+  for (const auto& [key, count] : g->Picks)
+    if (SameKey(key, teamKey)) picks += count;
+  return picks;
 }
 
 std::string TeamsAtEnd(const std::vector<std::string>& teams, const std::vector<int>& totals, StatsEnd end) {
@@ -239,10 +268,14 @@ std::string AverageStatText(const SeasonStatsSource& s, StatsMeasure measure, St
 
 PickedTeamTexts PickedTeams(const SeasonStatsSource& s, const WeekVisited& visited) {
   std::vector<int> totals(s.Teams.size(), 0);
+  std::vector<std::string> teamKeys;
+  for (const std::string& team : s.Teams) teamKeys.push_back(TeamKey(team));
   for (int week = 1; week <= s.WeekCount; ++week) {
     const StatsWeek& w = s.Week(week);
-    if (w.Saved && !w.Games.empty())
-      for (std::size_t t = 0; t < s.Teams.size(); ++t) totals[t] += PicksOf(w, s.Teams[t]);
+    if (w.Saved && !w.Games.empty()) {
+      const std::vector<KeyedGame> games = KeyedGames(w);
+      for (std::size_t t = 0; t < s.Teams.size(); ++t) totals[t] += PicksOf(games, teamKeys[t]);
+    }
     visited(week);
   }
   return {TeamsAtEnd(s.Teams, totals, StatsEnd::Most), TeamsAtEnd(s.Teams, totals, StatsEnd::Least)};

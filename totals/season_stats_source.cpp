@@ -1,34 +1,55 @@
 #include "totals/season_stats_source.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
+#include "totals/season_totals.h"
 
 namespace vd {
 namespace {
 
 using namespace vb::dao;
 
-int IntOf(const Recordset& rs, const std::string& field) {
-  return static_cast<int>(rs.Fields(field).Value().ToInteger());
-}
+int IntOf(const RecordsetField& field) { return static_cast<int>(field.Value().ToInteger()); }
+
+// The WeekTotals columns a named row is read from, found once for all rows.
+struct PlayerColumns {
+  struct Week {
+    RecordsetField Points, Teams, Distance;
+  };
+  RecordsetField YtdPoints, YtdTeams, WeeksPlayed;
+  std::vector<Week> Weeks;
+
+  PlayerColumns(const Recordset& rs, int weeks)
+      : YtdPoints(rs.Fields(YtdPointsField)), YtdTeams(rs.Fields(YtdTeamsField)),
+        WeeksPlayed(rs.Fields(WeeksPlayedField)) {
+    for (int week = 1; week <= weeks; ++week)
+      Weeks.push_back({rs.Fields(WeekPointsColumn(week)), rs.Fields(WeekTeamsColumn(week)),
+                       rs.Fields(TieBreakerColumn(week))});
+  }
+};
 
 std::vector<StatsPlayer> ReadPlayers(Database& db, int weeks) {
   Recordset rs = db.OpenRecordset("SELECT * FROM " + QuoteName(std::string(WeekTotalsTable)), dbOpenSnapshot);
   std::vector<StatsPlayer> players;
+  if (rs.Eof()) return players;
+  const RecordsetField player = rs.Fields(PlayerField);
+  std::optional<PlayerColumns> columns;  // at the first named row: a missing column fails where it always did
   for (; !rs.Eof(); rs.MoveNext()) {
     StatsPlayer p;
-    p.Player = rs.Fields(PlayerField).Value().ToText();
+    p.Player = player.Value().ToText();
     if (p.Player.empty()) continue;
-    p.YtdPoints = IntOf(rs, YtdPointsField);
-    p.YtdTeams = IntOf(rs, YtdTeamsField);
-    p.Weeks = IntOf(rs, WeeksPlayedField);
-    for (int week = 1; week <= weeks; ++week) {
-      p.Points.push_back(IntOf(rs, WeekPointsColumn(week)));
-      p.Teams.push_back(IntOf(rs, WeekTeamsColumn(week)));
-      p.Distance.push_back(static_cast<float>(rs.Fields(TieBreakerColumn(week)).Value().ToDouble()));
+    if (!columns) columns.emplace(rs, weeks);
+    p.YtdPoints = IntOf(columns->YtdPoints);
+    p.YtdTeams = IntOf(columns->YtdTeams);
+    p.Weeks = IntOf(columns->WeeksPlayed);
+    for (const PlayerColumns::Week& c : columns->Weeks) {
+      p.Points.push_back(IntOf(c.Points));
+      p.Teams.push_back(IntOf(c.Teams));
+      p.Distance.push_back(static_cast<float>(c.Distance.Value().ToDouble()));
     }
     players.push_back(std::move(p));
   }
@@ -60,11 +81,7 @@ std::vector<StatsGame> ReadGames(Database& db, const std::string& table) {
 StatsWeek ReadWeek(Database& db, int week, bool withTeams) {
   const std::string table = WeekTableName(week);
   StatsWeek w;
-  {
-    Recordset rs = db.OpenRecordset(table, dbOpenDynaset);
-    rs.FindFirst(SavedWeekCriterion);
-    w.Saved = !rs.NoMatch();
-  }
+  w.Saved = HoldsSavedMarker(db, table);
   if (withTeams && w.Saved) w.Games = ReadGames(db, table);
   return w;
 }

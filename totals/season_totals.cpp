@@ -63,13 +63,18 @@ std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db) {
 std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, int week) {
   const std::string table = WeekTableName(week);
   vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
-  if (fields.Count() <= WeekFixedFieldCount) return std::nullopt;
-  vb::dao::Recordset rs = db.OpenRecordset(table, vb::dao::dbOpenDynaset);
-  rs.FindFirst(SavedWeekCriterion);
-  if (rs.NoMatch()) return std::nullopt;
+  const int count = fields.Count();
+  if (count <= WeekFixedFieldCount || !HoldsSavedMarker(db, table)) return std::nullopt;
   std::vector<std::string> players;
-  for (int i = WeekFixedFieldCount; i < fields.Count(); ++i) players.push_back(fields[i].Name());
+  for (int i = WeekFixedFieldCount; i < count; ++i) players.push_back(fields[i].Name());
   return players;
+}
+
+// Counted by the criterion a FindFirst would look for, without reading the table's records.
+bool HoldsSavedMarker(vb::dao::Database& db, const std::string& table) {
+  vb::dao::Recordset rs = db.OpenRecordset(
+      "SELECT Count(*) FROM " + QuoteName(table) + " WHERE (" + SavedWeekCriterion + ")", vb::dao::dbOpenSnapshot);
+  return rs.Fields(0).Value().ToInteger() > 0;
 }
 
 std::vector<WeekEntry> RankWeek(vb::dao::Database& db, int week, FirstTieBreaker tie) {
@@ -84,8 +89,9 @@ std::vector<RankedSavedWeek> RankSavedWeeks(vb::dao::Database& db, int weeks, Fi
   for (int week = 1; week <= weeks; ++week) {
     const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(db, week);
     if (!fields) continue;
-    RankedSavedWeek w{week, static_cast<int>(fields->size()), RankWeek(db, week, tie), {}};
+    RankedSavedWeek w{week, static_cast<int>(fields->size()), RankWeek(db, week, tie), {}, {}};
     w.Places = CompetitionRank(w.Ranked);
+    w.Rows = NameIndex::OfPlayers(w.Ranked);
     saved.push_back(std::move(w));
   }
   return saved;
@@ -93,12 +99,10 @@ std::vector<RankedSavedWeek> RankSavedWeeks(vb::dao::Database& db, int weeks, Fi
 
 std::vector<ListedWeek> PlayedWeeks(const std::vector<RankedSavedWeek>& weeks, const std::string& player) {
   std::vector<ListedWeek> played;
-  for (const RankedSavedWeek& w : weeks)
-    for (std::size_t i = 0; i < w.Ranked.size(); ++i) {
-      if (!vb::SameText(w.Ranked[i].Player, player)) continue;
-      if (w.Ranked[i].Points != NotInWeek) played.push_back({w.Week, w.Players, w.Places[i], w.Ranked[i]});
-      break;
-    }
+  for (const RankedSavedWeek& w : weeks) {
+    const std::optional<std::size_t> i = w.Rows.First(player);
+    if (i && w.Ranked[*i].Points != NotInWeek) played.push_back({w.Week, w.Players, w.Places[*i], w.Ranked[*i]});
+  }
   return played;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "totals/name_index.h"
 #include "totals/rankings.h"
 
 namespace vb::dao {
@@ -35,6 +36,8 @@ std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db);
 
 // The player fields of Week<n> when it is a saved week with players; nothing otherwise.
 std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, int week);
+// Whether a week table has a record with the SavedMarker.
+bool HoldsSavedMarker(vb::dao::Database& db, const std::string& table);
 
 // Week n's WeekTotals rows with a name, in its WeekRanking.
 std::vector<WeekEntry> RankWeek(vb::dao::Database& db, int week, FirstTieBreaker tie);
@@ -45,6 +48,7 @@ struct RankedSavedWeek {
   int Players = 0;  // the week table's player fields
   std::vector<WeekEntry> Ranked;
   std::vector<int> Places;
+  NameIndex Rows;  // the players of Ranked
 };
 // The saved weeks with players among weeks 1 to `weeks`, in week order.
 std::vector<RankedSavedWeek> RankSavedWeeks(vb::dao::Database& db, int weeks, FirstTieBreaker tie);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace vd::bench {
@@ -14,6 +15,11 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
 }  // namespace
 
 double MedianSeconds(const std::function<void()>& job, int runs) {
@@ -23,8 +29,23 @@ double MedianSeconds(const std::function<void()>& job, int runs) {
     job();
     times.push_back(SecondsSince(start));
   }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return Median(times);
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double MedianCpuSeconds(const std::function<void()>& job, int runs) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double start = ThreadCpuSeconds();
+    job();
+    times.push_back(ThreadCpuSeconds() - start);
+  }
+  return Median(times);
 }
 
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, double floorSeconds,

@@ -10,6 +10,9 @@ namespace vd::bench {
 
 // The median wall time of `runs` runs of `job`.
 double MedianSeconds(const std::function<void()>& job, int runs);
+// The CPU time this thread has used, and the median of it over `runs` runs of `job`: Google Benchmark's CPU column.
+double ThreadCpuSeconds();
+double MedianCpuSeconds(const std::function<void()>& job, int runs);
 
 // Runs the benchmark's loop over `job` and reports the floor's time as "<floor>_ms" and the job's mean wall time
 // per iteration over it as "x_<floor>".

@@ -149,12 +149,15 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     sql = "SELECT " + s.key + ", * FROM " + QuoteIdent(source) + " ORDER BY " + s.key;
   }
   s.rows = s.Read(sql, params, !s.table.empty());
+  // Each name folded once: a week table has a hundred fields, and every column looks for its own among them.
+  std::map<std::string, std::size_t> fieldAt;
+  for (std::size_t f = 0; f < fields.size(); ++f) fieldAt.emplace(Lower(fields[f].Name), f);
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
-    const auto it = std::find_if(fields.begin(), fields.end(),
-                                 [&](const FieldDefinition& f) { return Lower(f.Name) == Lower(s.columns[i].Name); });
-    s.stored.push_back(it != fields.end());
-    if (it != fields.end()) s.columns[i] = *it;
-    s.byName.emplace(Lower(s.columns[i].Name), static_cast<int>(i));
+    std::string name = Lower(s.columns[i].Name);
+    const auto it = fieldAt.find(name);
+    s.stored.push_back(it != fieldAt.end());
+    if (it != fieldAt.end()) s.columns[i] = fields[it->second];
+    s.byName.emplace(std::move(name), static_cast<int>(i));
   }
   if (type == dbOpenSnapshot) s.table.clear();
   s.pos = s.Live(0, 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/schema.h"
@@ -16,6 +17,13 @@ bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
+}
+
+// What SameName compares: equal keys, same names.
+std::string NameKey(const std::string& name) {
+  std::string key = name;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
 }
 
 bool SameSpec(const FieldDefinition& a, const FieldDefinition& b) {
@@ -41,10 +49,13 @@ Session& TableData::Live() const {
 
 void TableData::Load() {
   const std::vector<FieldDefinition> definitions = ReadFields(Live().Conn(), name);
+  // The fields held so far by name, the first of a name as Find gives it: a hundred fields reload in one pass.
+  std::unordered_map<std::string, std::shared_ptr<FieldData>> held;
+  for (const auto& field : fields) held.emplace(NameKey(field->definition.Name), field);
   std::vector<std::shared_ptr<FieldData>> loaded;
   for (std::size_t i = 0; i < definitions.size(); ++i) {
-    auto field = Find(definitions[i].Name);
-    if (!field) field = std::make_shared<FieldData>();
+    const auto it = held.find(NameKey(definitions[i].Name));
+    auto field = it != held.end() ? it->second : std::make_shared<FieldData>();
     field->definition = definitions[i];
     field->owner = weak_from_this();
     field->index = static_cast<int>(i);

@@ -19,10 +19,13 @@ std::string ReadBinaryFile(std::string_view path) {
     ::close(fd);
     Raise(ErrPathFileAccess);
   }
-  std::string bytes;
-  char buf[65536];
+  // Read straight into room for the whole file: a season file is megabytes, and every buffer it grew through
+  // would be fresh memory, touched page by page.
+  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t size = 0;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (size == bytes.size()) bytes.resize(2 * bytes.size());  // the file grew meanwhile
+    ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int err = errno;
@@ -30,9 +33,10 @@ std::string ReadBinaryFile(std::string_view path) {
       RaiseFromErrno(err, p);
     }
     if (n == 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(size);
   return bytes;
 }
 

@@ -41,11 +41,13 @@ void TotalsTest::SaveWeek(int week, const std::vector<std::string>& players) {
   Season().Execute("UPDATE " + QuoteName(table) + " SET Visitor = 'Saved' WHERE Row = 1");
 }
 
-void TotalsTest::SetPlayerItems(const std::vector<std::string>& players) {
+void SetWeekByWeekItems(FrmVandreth& w, const std::vector<std::string>& players) {
   for (int i = w.MnuListP.UBound(); i >= 2; --i) w.MnuListP.Unload(i);
   for (std::size_t i = 0; i < players.size(); ++i)
     w.MnuListP.Load(static_cast<int>(i) + 2).SetCaption(players[i]);
 }
+
+void TotalsTest::SetPlayerItems(const std::vector<std::string>& players) { SetWeekByWeekItems(w, players); }
 
 int TotalsTest::Fill(const std::string& caption) {
   w.LblPlayer(1).SetCaption(caption);

@@ -19,6 +19,8 @@ inline const std::optional<std::string> Unset;
 using ListRow = std::vector<std::optional<std::string>>;
 // Every row of the totals list so.
 std::vector<ListRow> ListRows(const vb::ComboBox& list);
+// The player items of the Week By Week submenu, from index 2 on.
+void SetWeekByWeekItems(FrmVandreth& w, const std::vector<std::string>& players);
 
 class TotalsTest : public SeasonTest {
 protected:
@@ -30,7 +32,6 @@ protected:
   void SetYtd(const std::string& player, int points, int teams, int weeks);
   // Marks the week saved with these players as its fields.
   void SaveWeek(int week, const std::vector<std::string>& players);
-  // The player items of the Week By Week submenu, from index 2 on.
   void SetPlayerItems(const std::vector<std::string>& players);
   int Fill(const std::string& caption);
   std::vector<ListRow> Rows() const;
