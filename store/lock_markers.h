@@ -23,6 +23,13 @@ inline constexpr std::array<LockRun, 3> LockRuns = {{
     {60578, "\xA6\xA7\xA8\xA7\xA6"},
 }};
 
+// How far into a locked file its markers reach, so that its first bytes tell whether it is locked.
+inline constexpr std::size_t LockedHeadLength = [] {
+  std::size_t length = LockRuns.back().Position;
+  for (const LockRun& run : LockRuns) length += run.Value.size();
+  return length;
+}();
+
 // The bytes without their markers, or nothing when not every run is there whole: a file is only rewritten
 // when it is certainly locked, never on a chance match of its own bytes.
 std::optional<std::string> WithoutLockMarkers(std::string_view bytes);

@@ -109,6 +109,8 @@ std::string SeasonFileCare::KeepDamagedSeasonFile(const std::string& seasonFile,
 
 bool RemoveLockMarkers(const std::string& path) noexcept {
   try {
+    // Most files carry no markers, and their first bytes say so without reading megabytes.
+    if (!WithoutLockMarkers(vb::ReadBinaryFile(path, LockedHeadLength))) return false;
     const std::optional<std::string> unlocked = WithoutLockMarkers(vb::ReadBinaryFile(path));
     if (!unlocked) return false;
     ReplaceFileBytes(path, *unlocked);

@@ -1,5 +1,6 @@
 #include "platform/text/file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +11,7 @@
 
 namespace vb {
 
-std::string ReadBinaryFile(std::string_view path) {
+std::string ReadBinaryFile(std::string_view path, std::size_t limit) {
   std::string p = NativePath(path);
   int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) RaiseFromErrno(errno, p);
@@ -21,10 +22,10 @@ std::string ReadBinaryFile(std::string_view path) {
   }
   // Read straight into room for the whole file: a season file is megabytes, and every buffer it grew through
   // would be fresh memory, touched page by page.
-  std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::string bytes(std::min(static_cast<std::size_t>(st.st_size) + 1, limit), '\0');
   std::size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(2 * bytes.size());  // the file grew meanwhile
+  while (size < limit) {
+    if (size == bytes.size()) bytes.resize(std::min(2 * bytes.size(), limit));  // the file grew meanwhile
     ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

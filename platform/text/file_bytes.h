@@ -6,8 +6,9 @@
 
 namespace vb {
 
-// Errors: 53 file not found, 76 path not found, 70 permission denied, 75 path/file access error.
-std::string ReadBinaryFile(std::string_view path);
+// At most `limit` bytes from the file's start. Errors: 53 file not found, 76 path not found, 70 permission denied,
+// 75 path/file access error.
+std::string ReadBinaryFile(std::string_view path, std::size_t limit = std::string::npos);
 // Replaces (or extends) the file's bytes; a read-only file raises 75. Errors as ReadBinaryFile's.
 void WriteBinaryFile(std::string_view path, std::string_view bytes);
 void AppendBinaryFile(std::string_view path, std::string_view bytes);

@@ -85,6 +85,12 @@ TEST(LockMarkerBytes, AFileWithoutEveryRunWholeIsNotTakenForLocked) {
   for (const auto& c : cases) EXPECT_EQ(WithoutLockMarkers(c.bytes), std::nullopt) << c.name;
 }
 
+TEST(LockMarkerBytes, ALockedFilesFirstBytesTellThatItIsLocked) {
+  const std::string locked = Locked(RandomBytes(80000));
+  EXPECT_NE(WithoutLockMarkers(locked.substr(0, LockedHeadLength)), std::nullopt);
+  EXPECT_EQ(WithoutLockMarkers(locked.substr(0, LockedHeadLength - 1)), std::nullopt) << "the head reaches no further";
+}
+
 TEST(LockMarkerBytes, CannotBeInsertedIntoAFileTooShortForTheThirdRun) {
   EXPECT_EQ(WithLockMarkers(RandomBytes(60577)), std::nullopt);
 }

@@ -101,6 +101,16 @@ TEST_F(TextFileTest, BinaryFilesKeepEveryByte) {
   EXPECT_EQ(ReadBinaryFile(dir / "Season.vdr"), bytes + std::string(1, '\0'));
 }
 
+TEST_F(TextFileTest, ABinaryReadStopsAtItsLimit) {
+  const std::string bytes(std::string("\0\xFF", 2) + std::string(70000, 'x') + "end");
+  WriteBinaryFile(dir / "Season.vdr", bytes);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{60586}, bytes.size() - 1, bytes.size(),
+                                  bytes.size() + 1}) {
+    SCOPED_TRACE(limit);
+    EXPECT_EQ(ReadBinaryFile(dir / "Season.vdr", limit), bytes.substr(0, limit));
+  }
+}
+
 TEST_F(TextFileTest, FailuresRaiseTheFileErrors) {
   WriteRaw("locked.txt", "keep");
   ::chmod((dir / "locked.txt").c_str(), 0444);
