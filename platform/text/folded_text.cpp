@@ -4,9 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/text/utf8.h"
+
 namespace vb {
 
-FoldedPart::FoldedPart(std::string_view part) : bytes_(IndexedText::KeptBytes(part, IndexedText::Kept::LowerCase)) {}
+FoldedPart::FoldedPart(std::string_view part)
+    : bytes_(IndexedText::KeptBytes(part, IndexedText::Kept::LowerCase)),
+      chars_(static_cast<long>(utf8::CountChars(part))) {}
 
 // Both sides are valid UTF-8, so a byte match starts and ends on characters: it is a match of the characters.
 long FoldedText::Find(const FoldedPart& part, std::size_t from, std::size_t to) const {

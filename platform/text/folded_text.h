@@ -15,9 +15,12 @@ public:
   FoldedPart() = default;
   explicit FoldedPart(std::string_view part);
   const std::string& Bytes() const { return bytes_; }
+  // The part's length in characters, as given.
+  long Chars() const { return chars_; }
 
 private:
   std::string bytes_;  // valid UTF-8, as a FoldedText keeps its characters
+  long chars_ = 0;
 };
 
 class FoldedText {
