@@ -5,6 +5,7 @@
 
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
+#include "picks/searched_teams.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/folded_text.h"
 #include "platform/text/search.h"
@@ -21,37 +22,15 @@ constexpr long NoCandidate = 4000;  // the distance a nearer candidate must beat
 constexpr int NoStop = TieBreakerRow;
 constexpr int WeekRuleStop = 4;
 
-// A team's names as the conflict test looks for them: its key (the characters that tell teams apart) and its
-// aliases, in lower case; and as the text is searched for the team.
-struct FoldedTeam {
-  vb::FoldedPart Key;
-  const std::vector<vb::FoldedPart>* Aliases = nullptr;
-  vb::FoldedPart GridNeedle;
-  TeamNames Names;
-};
-
-// The caller's search with every game row's teams folded once for the column, rather than for every test.
+// The caller's search with the week's teams made ready: by the caller for every text of the week, else here.
 struct ColumnSearch : PicksSearch {
-  explicit ColumnSearch(const PicksSearch& search) : PicksSearch(search) {
-    for (int row = FirstGameRow; row <= LastGameRow; ++row) {
-      const auto game = static_cast<std::size_t>(row - FirstGameRow);
-      Fold(Games.VisitorOf(row), Visitors[game]);
-      Fold(Games.HomeOf(row), Homes[game]);
-    }
-  }
-  // In place: the team's names point into it.
-  void Fold(const std::string& team, FoldedTeam& folded) const {
-    const TeamAliases::Row* row = Aliases.RowOf(team);
-    folded.Key = vb::FoldedPart(vb::Left(team, TeamKeyLength));
-    folded.Aliases = row ? &row->Folded : nullptr;
-    folded.GridNeedle = vb::PicksTextBuffer::Needle(team);
-    folded.Names = {&team, &folded.GridNeedle, vb::Len(team), row ? &row->Aliases : nullptr,
-                    row ? &row->Needles : nullptr};
-  }
-  const TeamNames& VisitorSearch(int row) const { return VisitorNames(row).Names; }
-  const TeamNames& HomeSearch(int row) const { return HomeNames(row).Names; }
-  const FoldedTeam& VisitorNames(int row) const { return Visitors[static_cast<std::size_t>(row - FirstGameRow)]; }
-  const FoldedTeam& HomeNames(int row) const { return Homes[static_cast<std::size_t>(row - FirstGameRow)]; }
+  explicit ColumnSearch(const PicksSearch& search)
+      : PicksSearch(search), Own(search.Teams ? std::nullopt : std::make_optional<SearchedTeams>(Games, Aliases)),
+        Teams(search.Teams ? *search.Teams : *Own) {}
+  const TeamNames& VisitorSearch(int row) const { return Teams.Visitor(row).Names; }
+  const TeamNames& HomeSearch(int row) const { return Teams.Home(row).Names; }
+  const FoldedTeam& VisitorNames(int row) const { return Teams.Visitor(row); }
+  const FoldedTeam& HomeNames(int row) const { return Teams.Home(row); }
 
   // Where the values stand after the match, read once for all the tests of the match.
   const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
@@ -68,8 +47,8 @@ struct ColumnSearch : PicksSearch {
     PlacesFrom = -1;
   }
 
-  std::array<FoldedTeam, MaxGamesPerWeek> Visitors;
-  std::array<FoldedTeam, MaxGamesPerWeek> Homes;
+  std::optional<SearchedTeams> Own;
+  const SearchedTeams& Teams;
   std::optional<ValuePlaces> Digits;  // read at the first team found
   ValuePlaces::Places Places{};
   long PlacesFrom = -1;

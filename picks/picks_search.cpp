@@ -69,8 +69,8 @@ const vb::FoldedPart& ValueNeedle(int value) {
 
 TeamMatch FindGridName(PicksTextBuffer& text, const TeamNames& team) {
   if (team.Grid->empty()) return {};
-  const long at = text.FindWordElseAnywhere(*team.GridNeedle);
-  return at >= 0 ? TeamMatch{at, team.Grid, team.GridNeedle, team.GridLength, 0} : TeamMatch{};
+  const long at = text.FindWordElseAnywhere(team.GridNeedle);
+  return at >= 0 ? TeamMatch{at, team.Grid, &team.GridNeedle, team.GridLength, 0} : TeamMatch{};
 }
 
 TeamMatch FindTeam(PicksTextBuffer& text, const TeamNames& team) {

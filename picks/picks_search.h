@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "picks/value_places.h"
+#include "platform/text/folded_text.h"
 
 namespace vb {
-class FoldedPart;
 class PicksTextBuffer;
-}  // namespace vb
+}
 
 namespace vd {
 
@@ -19,7 +19,7 @@ namespace vd {
 // row of aliases), each with its needle (PicksTextBuffer::Needle).
 struct TeamNames {
   const std::string* Grid = nullptr;
-  const vb::FoldedPart* GridNeedle = nullptr;
+  vb::FoldedPart GridNeedle;
   long GridLength = 0;  // in characters
   const std::vector<std::string>* Aliases = nullptr;
   const std::vector<vb::FoldedPart>* AliasNeedles = nullptr;

@@ -49,6 +49,7 @@ void PicksTextBuffer::SaveFile(std::string_view path) const { WriteTextFile(path
 void PicksTextBuffer::SetText(std::string_view text) {
   text_ = IndexedText(WithCrLf(text));
   folded_ = FoldedText(text_.Bytes());
+  folded_.KeepBytePairs();
   selStart_ = 0;
   selLength_ = 0;
 }

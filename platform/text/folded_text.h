@@ -3,7 +3,9 @@
 // its bytes at the C library's speed, and told by its character index.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/indexed_text.h"
 
@@ -40,10 +42,20 @@ public:
   }
 
   // Characters [at, at + length) give way to `text`.
-  void Replace(std::size_t at, std::size_t length, std::string_view text) { folded_.Replace(at, length, text); }
+  void Replace(std::size_t at, std::size_t length, std::string_view text);
+
+  // From here on, which bytes and pairs of bytes the text holds is kept, so that a part holding one the text lacks
+  // is told absent without a search: for a text searched for many parts, most of them absent.
+  void KeepBytePairs();
 
 private:
+  bool MayHold(const std::string& part) const;
+  void AddBytePairs(std::size_t from, std::size_t to);
+
   IndexedText folded_;
+  // Bit b: byte b stands in the text; bit 256 + (a << 8 | b): a stands before b. Only added to as the text changes,
+  // so a pair may be kept that no longer stands: a part is then searched, which is never wrong. Empty: not kept.
+  std::vector<std::uint64_t> pairs_;
 };
 
 }  // namespace vb
