@@ -48,13 +48,8 @@ void FoldedText::Replace(std::size_t at, std::size_t length, std::string_view te
   if (!pairs_.empty()) AddBytePairs(begin > 0 ? begin - 1 : 0, folded_.Bytes().size() - after + 1);
 }
 
-void FoldedText::KeepBytePairs() {
-  pairs_.assign(PairBits / 64, 0);
-  AddBytePairs(0, folded_.Bytes().size());
-}
-
 // The bytes [from, to) and the pairs that start among them.
-void FoldedText::AddBytePairs(std::size_t from, std::size_t to) {
+void FoldedText::AddBytePairs(std::size_t from, std::size_t to) const {
   const std::string& bytes = folded_.Bytes();
   to = std::min(to, bytes.size());
   for (std::size_t i = from; i < to; ++i) {
@@ -64,7 +59,11 @@ void FoldedText::AddBytePairs(std::size_t from, std::size_t to) {
 }
 
 bool FoldedText::MayHold(const std::string& part) const {
-  if (pairs_.empty()) return true;
+  if (!keepPairs_) return true;
+  if (pairs_.empty()) {
+    pairs_.assign(PairBits / 64, 0);
+    AddBytePairs(0, folded_.Bytes().size());
+  }
   if (!Has(pairs_, static_cast<unsigned char>(part[0]))) return false;
   for (std::size_t i = 0; i + 1 < part.size(); ++i)
     if (!Has(pairs_, PairBit(part[i], part[i + 1]))) return false;

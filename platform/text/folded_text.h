@@ -44,18 +44,19 @@ public:
   // Characters [at, at + length) give way to `text`.
   void Replace(std::size_t at, std::size_t length, std::string_view text);
 
-  // From here on, which bytes and pairs of bytes the text holds is kept, so that a part holding one the text lacks
-  // is told absent without a search: for a text searched for many parts, most of them absent.
-  void KeepBytePairs();
+  // From the first search on, which bytes and pairs of bytes the text holds is kept, so that a part holding one the
+  // text lacks is told absent without a search: for a text searched for many parts, most of them absent.
+  void KeepBytePairs() { keepPairs_ = true; }
 
 private:
   bool MayHold(const std::string& part) const;
-  void AddBytePairs(std::size_t from, std::size_t to);
+  void AddBytePairs(std::size_t from, std::size_t to) const;
 
   IndexedText folded_;
+  bool keepPairs_ = false;
   // Bit b: byte b stands in the text; bit 256 + (a << 8 | b): a stands before b. Only added to as the text changes,
-  // so a pair may be kept that no longer stands: a part is then searched, which is never wrong. Empty: not kept.
-  std::vector<std::uint64_t> pairs_;
+  // so a pair may be kept that no longer stands: a part is then searched, which is never wrong. Empty: not read yet.
+  mutable std::vector<std::uint64_t> pairs_;
 };
 
 }  // namespace vb
