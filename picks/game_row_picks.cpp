@@ -5,6 +5,7 @@
 
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
+#include "picks/searched_teams.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/folded_text.h"
 #include "platform/text/search.h"
@@ -21,27 +22,15 @@ constexpr long NoCandidate = 4000;  // the distance a nearer candidate must beat
 constexpr int NoStop = TieBreakerRow;
 constexpr int WeekRuleStop = 4;
 
-// A team's names as the conflict test looks for them: its key (the characters that tell teams apart) and its
-// aliases, in lower case.
-struct FoldedTeam {
-  vb::FoldedPart Key;
-  const std::vector<vb::FoldedPart>* Aliases = nullptr;
-};
-
-// The caller's search with every game row's teams folded once for the column, rather than for every test.
+// The caller's search with the week's teams made ready: by the caller for every text of the week, else here.
 struct ColumnSearch : PicksSearch {
-  explicit ColumnSearch(const PicksSearch& search) : PicksSearch(search) {
-    for (int row = FirstGameRow; row <= LastGameRow; ++row) {
-      const auto game = static_cast<std::size_t>(row - FirstGameRow);
-      Visitors[game] = Fold(Games.VisitorOf(row));
-      Homes[game] = Fold(Games.HomeOf(row));
-    }
-  }
-  FoldedTeam Fold(const std::string& team) const {
-    return {vb::FoldedPart(vb::Left(team, TeamKeyLength)), Aliases.FoldedOf(team)};
-  }
-  const FoldedTeam& VisitorNames(int row) const { return Visitors[static_cast<std::size_t>(row - FirstGameRow)]; }
-  const FoldedTeam& HomeNames(int row) const { return Homes[static_cast<std::size_t>(row - FirstGameRow)]; }
+  explicit ColumnSearch(const PicksSearch& search)
+      : PicksSearch(search), Own(search.Teams ? std::nullopt : std::make_optional<SearchedTeams>(Games, Aliases)),
+        Teams(search.Teams ? *search.Teams : *Own) {}
+  const TeamNames& VisitorSearch(int row) const { return Teams.Visitor(row).Names; }
+  const TeamNames& HomeSearch(int row) const { return Teams.Home(row).Names; }
+  const FoldedTeam& VisitorNames(int row) const { return Teams.Visitor(row); }
+  const FoldedTeam& HomeNames(int row) const { return Teams.Home(row); }
 
   // Where the values stand after the match, read once for all the tests of the match.
   const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
@@ -58,8 +47,8 @@ struct ColumnSearch : PicksSearch {
     PlacesFrom = -1;
   }
 
-  std::array<FoldedTeam, MaxGamesPerWeek> Visitors;
-  std::array<FoldedTeam, MaxGamesPerWeek> Homes;
+  std::optional<SearchedTeams> Own;
+  const SearchedTeams& Teams;
   std::optional<ValuePlaces> Digits;  // read at the first team found
   ValuePlaces::Places Places{};
   long PlacesFrom = -1;
@@ -107,7 +96,7 @@ struct TextRun {
 };
 
 // The run of `raw`, the text TextAt read from `start`, less the blanks Trim takes from its ends.
-TextRun TrimmedRun(const std::string& raw, long start, long length) {
+TextRun TrimmedRun(std::string_view raw, long start, long length) {
   const std::size_t first = raw.find_first_not_of(' ');
   if (first == std::string::npos) return {start, 0};
   const std::size_t trailing = raw.size() - 1 - raw.find_last_not_of(' ');
@@ -147,10 +136,10 @@ int ConflictStopRow(const ColumnSearch& s, const TextRun& span, const TextRun& g
 // The nearest number is the team's unless another game's team (or the own game's other one) lies between them. The
 // span is the trimmed text from the name to the number, the gap the span after the name.
 bool NearestNumberAccepts(ColumnSearch& s, const TeamMatch& match, long at, Pass pass, int row) {
-  const std::string raw = TextAt(s.Text, match.Position, at - match.Position);
-  if (vb::SameText(vb::Trim(raw), match.Name)) return true;
+  const std::string_view raw = TextAt(s.Text, match.Position, at - match.Position);
+  if (vb::SameText(Trimmed(raw), *match.Name)) return true;
   const TextRun span = TrimmedRun(raw, match.Position, at - match.Position);
-  const TextRun gap = After(span, vb::Len(match.Name));
+  const TextRun gap = After(span, match.NameLength);
   static const vb::FoldedPart week("Week");
   const bool weekRule = match.Alias >= 2 && Holds(s, span, week);
   const int stop = weekRule ? WeekRuleStop : ConflictStopRow(s, span, gap, pass, row);
@@ -187,7 +176,7 @@ VisitorLook LookAtVisitor(ColumnSearch& s, int row) {
   const std::string& visitor = s.Games.VisitorOf(row);
   VisitorLook look;
   if (visitor.empty()) return look;
-  const TeamMatch match = FindTeam(s.Text, visitor, s.Aliases.Of(visitor));
+  const TeamMatch match = FindTeam(s.Text, s.VisitorSearch(row));
   if (!match.Found()) return look;
   int value = 0;
   if (FindValue(s, match, Pass::Visitor, row, value)) return {true, Accept(s, visitor, match, value), "", {}};
@@ -220,13 +209,13 @@ int FirstQuickValue(ColumnSearch& s, const TeamMatch& match) {
 
 RowPick FindRowPick(ColumnSearch& s, int row) {
   const std::string& home = s.Games.HomeOf(row);
-  const TeamMatch first = FindGridName(s.Text, home);
+  const TeamMatch first = FindGridName(s.Text, s.HomeSearch(row));
   if (first.Found())
     if (const int value = FirstQuickValue(s, first)) return Accept(s, home, first, value);
   const VisitorLook look = LookAtVisitor(s, row);
   if (look.Picked) return look.Pick;
   if (home.empty()) return {};
-  const TeamMatch match = FindTeam(s.Text, home, s.Aliases.Of(home));
+  const TeamMatch match = FindTeam(s.Text, s.HomeSearch(row));
   if (!match.Found()) return look.CellTeam.empty() ? RowPick{RowPick::Emptied, "", false} : ZeroPick(look.CellTeam);
   return DecideHome(s, match, look, row);
 }

@@ -15,6 +15,7 @@ class PicksTextBuffer;
 namespace vd {
 
 class TeamAliases;
+class SearchedTeams;
 
 // The values of one column: those still free, tried from the end (the largest first), and those given, in order.
 struct PointValues {
@@ -42,6 +43,8 @@ struct PicksSearch {
   PointValues& Values;
   // The visitor pass refuses a one-digit value beside a bracket; a batch reads without that rule.
   bool BracketRule = true;
+  // The week's teams made ready once for many texts (null: made for this text).
+  const SearchedTeams* Teams = nullptr;
 };
 
 // What a row's search found: its pick cell left as it is, emptied, or given a team.

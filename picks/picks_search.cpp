@@ -1,6 +1,7 @@
 #include "picks/picks_search.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/letter_case.h"
@@ -12,7 +13,6 @@ namespace vd {
 
 using vb::Len;
 using vb::PicksTextBuffer;
-using vb::Trim;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int FirstLaterAlias = 2;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The platform's Like over the patterns used here: "#" a digit, "?" any one character.
-bool Like(const std::string& text, const std::string& pattern) {
+bool Like(std::string_view text, std::string_view pattern) {
   if (Len(text) != Len(pattern)) return false;
   std::size_t t = 0;
   for (char p : pattern) {
@@ -31,7 +31,7 @@ bool Like(const std::string& text, const std::string& pattern) {
   return true;
 }
 
-bool LikeAny(const std::string& text, std::initializer_list<const char*> patterns) {
+bool LikeAny(std::string_view text, std::initializer_list<const char*> patterns) {
   return std::any_of(patterns.begin(), patterns.end(), [&](const char* p) { return Like(text, p); });
 }
 
@@ -40,40 +40,50 @@ bool IsLetter(char32_t c) { return vb::letter_case::Lower(c) != c || vb::letter_
 // A letter, a 0 or a 1, which no gap between a name and its number may hold.
 bool Refuses(char32_t c) { return c == U'0' || c == U'1' || IsLetter(c); }
 
-// A whole-word hit lies at the first hit anywhere or after it: where there is none, one search tells so.
-long FindWordElseAnywhere(PicksTextBuffer& text, const std::string& name) {
-  const long anywhere = text.Find(name, 0, false);
-  if (anywhere < 0) return -1;
-  const long word = text.Find(name, anywhere, true);
-  return word >= 0 ? word : anywhere;
-}
-
 bool IsChiefsHit(PicksTextBuffer& text, const std::string& alias, long at) {
   return vb::SameText(alias, "Chi") && vb::SameText(TextAt(text, at, 6), "Chiefs");
 }
 
 int Digits(int value) { return static_cast<int>(std::to_string(value).size()); }
 
-}  // namespace
-
-long TeamMatch::End() const { return Position + Len(Name); }
-
-TeamMatch FindGridName(PicksTextBuffer& text, const std::string& gridName) {
-  if (gridName.empty()) return {};
-  const long at = FindWordElseAnywhere(text, gridName);
-  return at >= 0 ? TeamMatch{at, gridName, 0} : TeamMatch{};
+// Left(s, Len(s) - count): the buffer's text is valid UTF-8, so a character starts at every byte that continues none.
+std::string_view WithoutLastChars(std::string_view s, int count) {
+  std::size_t end = s.size();
+  for (int dropped = 0; dropped < count && end > 0; ++dropped)
+    do --end;
+    while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80);
+  return s.substr(0, end);
 }
 
-TeamMatch FindTeam(PicksTextBuffer& text, const std::string& gridName, const std::vector<std::string>* aliases) {
-  TeamMatch match = FindGridName(text, gridName);
-  if (match.Found() || gridName.empty() || !aliases) return match;
-  for (std::size_t i = 0; i < aliases->size(); ++i) {
-    const std::string& alias = (*aliases)[i];
+// The digits of a point value as Find looks for them, made ready once.
+const vb::FoldedPart& ValueNeedle(int value) {
+  static const auto needles = [] {
+    std::array<vb::FoldedPart, MaxGamesPerWeek + 1> made;
+    for (int v = 0; v <= MaxGamesPerWeek; ++v) made[static_cast<std::size_t>(v)] = vb::FoldedPart(std::to_string(v));
+    return made;
+  }();
+  return needles[static_cast<std::size_t>(value)];
+}
+
+}  // namespace
+
+TeamMatch FindGridName(PicksTextBuffer& text, const TeamNames& team) {
+  if (team.Grid->empty()) return {};
+  const long at = text.FindWordElseAnywhere(team.GridNeedle);
+  return at >= 0 ? TeamMatch{at, team.Grid, &team.GridNeedle, team.GridLength, 0} : TeamMatch{};
+}
+
+TeamMatch FindTeam(PicksTextBuffer& text, const TeamNames& team) {
+  TeamMatch match = FindGridName(text, team);
+  if (match.Found() || team.Grid->empty() || !team.Aliases) return match;
+  for (std::size_t i = 0; i < team.Aliases->size(); ++i) {
+    const std::string& alias = (*team.Aliases)[i];
+    const vb::FoldedPart& needle = (*team.AliasNeedles)[i];
     const int k = static_cast<int>(i) + 1;
-    const long at = FindWordElseAnywhere(text, alias);
+    const long at = text.FindWordElseAnywhere(needle);
     if (at < 0) continue;
     if (k >= FirstLaterAlias && IsChiefsHit(text, alias, at)) return {};
-    return {at, alias, k};
+    return {at, &alias, &needle, Len(alias), k};
   }
   return {};
 }
@@ -83,28 +93,33 @@ bool AnyNameIn(PicksTextBuffer& text, const std::vector<std::string>& names, boo
                      [&](const std::string& name) { return text.Find(name, 0, wholeWord) >= 0; });
 }
 
-long FindValueAfter(PicksTextBuffer& text, const TeamMatch& match, int value) {
-  return text.Find(std::to_string(value), match.End(), false);
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string TextAt(PicksTextBuffer& text, long start, long length) {
+long FindValueAfter(PicksTextBuffer& text, const TeamMatch& match, int value) {
+  if (value < 0 || value > MaxGamesPerWeek) return text.Find(std::to_string(value), match.End(), false);
+  return text.Find(ValueNeedle(value), match.End(), false);
+}
+
+std::string_view TextAt(const PicksTextBuffer& text, long start, long length) {
   const long from = std::clamp(start, 0L, text.Length());
-  text.SetSelStart(from);
-  text.SetSelLength(std::max(0L, length - (from - start)));
-  return text.SelText();
+  return text.Chars(from, std::max(0L, length - (from - start)));
 }
 
 bool QuickLoneTest(PicksTextBuffer& text, long at, int value) {
   const int digits = Digits(value);
-  const std::string window = Trim(TextAt(text, at, digits + 1));
+  const std::string_view window = Trimmed(TextAt(text, at, digits + 1));
   return !(digits == 1 ? Like(window, "##") : Like(window, "###"));
 }
 
 bool FullLoneTest(PicksTextBuffer& text, long at, int value, bool bracketRule) {
   const int digits = Digits(value);
-  const std::string raw = TextAt(text, at - 1, digits + 2);
-  if (bracketRule && digits == 1 && raw.find_first_of("[]()") != std::string::npos) return false;
-  const std::string window = Trim(raw);
+  const std::string_view raw = TextAt(text, at - 1, digits + 2);
+  if (bracketRule && digits == 1 && raw.find_first_of("[]()") != std::string_view::npos) return false;
+  const std::string_view window = Trimmed(raw);
   return digits == 1 ? !LikeAny(window, {"###", "##", "?##"}) : !LikeAny(window, {"####", "###", "?###"});
 }
 
@@ -119,15 +134,15 @@ bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::v
   for (int used : usedValues) {
     const long at = places[static_cast<std::size_t>(used)];
     if (at < 0) continue;
-    std::string beside = Trim(TextAt(text, match.Position, at - match.Position));
-    if (beside.find('\r') != std::string::npos) beside = vb::Left(beside, std::max(0L, Len(beside) - 2));
-    if (vb::SameText(beside, match.Name)) return true;
+    std::string_view beside = Trimmed(TextAt(text, match.Position, at - match.Position));
+    if (beside.find('\r') != std::string_view::npos) beside = WithoutLastChars(beside, 2);
+    if (vb::SameText(beside, *match.Name)) return true;
   }
   return false;
 }
 
 bool FoundOnlyInsideAWord(PicksTextBuffer& text, const TeamMatch& match) {
-  return match.Alias >= FirstLaterAlias && text.Find(match.Name, 0, true) < 0;
+  return match.Alias >= FirstLaterAlias && text.Find(*match.Needle, 0, true) < 0;
 }
 
 bool AllDigits(const std::string& text, std::size_t most) {

@@ -3,9 +3,11 @@
 // number found there must pass to count as that team's value.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "picks/value_places.h"
+#include "platform/text/folded_text.h"
 
 namespace vb {
 class PicksTextBuffer;
@@ -13,21 +15,33 @@ class PicksTextBuffer;
 
 namespace vd {
 
+// A team's names made ready once for the many searches of a parse: its grid name and its aliases (null without a
+// row of aliases), each with its needle (PicksTextBuffer::Needle).
+struct TeamNames {
+  const std::string* Grid = nullptr;
+  vb::FoldedPart GridNeedle;
+  long GridLength = 0;  // in characters
+  const std::vector<std::string>* Aliases = nullptr;
+  const std::vector<vb::FoldedPart>* AliasNeedles = nullptr;
+};
+
 // Where a team was found, and by which of its names: its grid name (alias 0) or its alias 1 to 5.
 struct TeamMatch {
   long Position = -1;
-  std::string Name;
+  const std::string* Name = nullptr;
+  const vb::FoldedPart* Needle = nullptr;
+  long NameLength = 0;  // in characters
   int Alias = 0;
   bool Found() const { return Position >= 0; }
   // The text after the name, where its value is looked for.
-  long End() const;
+  long End() const { return Position + NameLength; }
 };
 
 // The grid name alone: as a whole word from the start of the text, else anywhere. An empty name is never found.
-TeamMatch FindGridName(vb::PicksTextBuffer& text, const std::string& gridName);
+TeamMatch FindGridName(vb::PicksTextBuffer& text, const TeamNames& team);
 // The grid name, else each alias in turn (whole word, else anywhere); "Chi" found at "Chiefs" as the second alias or
 // later ends the search with nothing found.
-TeamMatch FindTeam(vb::PicksTextBuffer& text, const std::string& gridName, const std::vector<std::string>* aliases);
+TeamMatch FindTeam(vb::PicksTextBuffer& text, const TeamNames& team);
 
 // One of the names stands in the text, ignoring case: anywhere, or as a whole word. An empty name stands nowhere.
 bool AnyNameIn(vb::PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord);
@@ -35,8 +49,11 @@ bool AnyNameIn(vb::PicksTextBuffer& text, const std::vector<std::string>& names,
 // The value's digits anywhere after the match: their position, selected, or -1.
 long FindValueAfter(vb::PicksTextBuffer& text, const TeamMatch& match, int value);
 
-// The characters from `start` (clamped to the text), as many as there are up to `length`.
-std::string TextAt(vb::PicksTextBuffer& text, long start, long length);
+// The text without the blanks Trim takes from its ends, and without a copy.
+std::string_view Trimmed(std::string_view s);
+
+// The characters from `start` (clamped to the text), as many as there are up to `length`; the selection stays.
+std::string_view TextAt(const vb::PicksTextBuffer& text, long start, long length);
 
 // The home team's first look: the value's digits are not followed by another digit.
 bool QuickLoneTest(vb::PicksTextBuffer& text, long at, int value);

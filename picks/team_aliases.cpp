@@ -4,6 +4,7 @@
 
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
 
@@ -29,7 +30,10 @@ TeamAliases TeamAliases::Read(vb::dao::Database& season, bool aliasOption) {
 
 void TeamAliases::Add(std::string team, std::vector<std::string> aliases) {
   std::vector<vb::FoldedPart> folded(aliases.begin(), aliases.end());
-  rows_.push_back({std::move(team), std::move(aliases), std::move(folded)});
+  std::vector<vb::FoldedPart> needles;
+  needles.reserve(aliases.size());
+  for (const std::string& alias : aliases) needles.push_back(vb::PicksTextBuffer::Needle(alias));
+  rows_.push_back({std::move(team), std::move(aliases), std::move(folded), std::move(needles)});
   found_.clear();
 }
 
@@ -46,11 +50,6 @@ const TeamAliases::Row* TeamAliases::RowOf(const std::string& gridName) const {
 const std::vector<std::string>* TeamAliases::Of(const std::string& gridName) const {
   const Row* row = RowOf(gridName);
   return row ? &row->Aliases : nullptr;
-}
-
-const std::vector<vb::FoldedPart>* TeamAliases::FoldedOf(const std::string& gridName) const {
-  const Row* row = RowOf(gridName);
-  return row ? &row->Folded : nullptr;
 }
 
 }  // namespace vd

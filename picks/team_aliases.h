@@ -22,18 +22,20 @@ public:
   void Add(std::string team, std::vector<std::string> aliases);
   // The aliases of the row whose team equals the grid's name, ignoring case; null for a team without a row.
   const std::vector<std::string>* Of(const std::string& gridName) const;
-  // The same aliases in lower case, to be looked for in texts; null likewise.
-  const std::vector<vb::FoldedPart>* FoldedOf(const std::string& gridName) const;
-
-private:
+  // A row's aliases as they are looked for: in lower case for a search in any text (Folded), and as a picks text
+  // buffer finds them (Needles, PicksTextBuffer::Needle).
   struct Row {
     std::string Team;
     std::vector<std::string> Aliases;
     std::vector<vb::FoldedPart> Folded;
+    std::vector<vb::FoldedPart> Needles;
   };
+  // The row whose team equals the grid's name, ignoring case; null for a team without a row.
   const Row* RowOf(const std::string& gridName) const;
+
+private:
   std::vector<Row> rows_;
-  // The row Of found for a grid name (-1: none), as a parse asks for the week's teams again and again.
+  // The row RowOf found for a grid name (-1: none), as a parse asks for the week's teams again and again.
   mutable std::unordered_map<std::string, long> found_;
 };
 

@@ -38,31 +38,33 @@ const std::vector<Team>& Teams() {
   return teams;
 }
 
-// `games` game rows from the first on, two teams a game in the list's order, the row `gap` an empty slot.
-PicksWeek MakeWeek(std::size_t games, std::size_t gap, bool bracketRule) {
-  PicksWeek week;
-  week.BracketRule = bracketRule;
+// `games` game rows from the first on, two teams a game in the list's order, the row `gap` an empty slot. Made in
+// place to the end of the process (reachable, no leak), as its teams point into it.
+const PicksWeek* NewWeek(std::size_t games, std::size_t gap, bool bracketRule) {
+  auto* week = new PicksWeek;
+  week->BracketRule = bracketRule;
   const std::vector<Team>& teams = Teams();
   for (std::size_t game = 0, team = 0; game < games; ++game) {
     if (game == gap) continue;
-    week.Games.Visitor[game] = teams[team].Name;
-    week.Games.Home[game] = teams[team + 1].Name;
+    week->Games.Visitor[game] = teams[team].Name;
+    week->Games.Home[game] = teams[team + 1].Name;
     team += 2;
   }
-  for (const Team& team : teams) week.Aliases.Add(team.Name, team.Aliases);
+  for (const Team& team : teams) week->Aliases.Add(team.Name, team.Aliases);
+  week->Teams = std::make_unique<const SearchedTeams>(week->Games, week->Aliases);
   return week;
 }
 
 }  // namespace
 
 const PicksWeek& FullWeek() {
-  static const PicksWeek week = MakeWeek(MaxGamesPerWeek, MaxGamesPerWeek, true);
-  return week;
+  static const PicksWeek* const week = NewWeek(MaxGamesPerWeek, MaxGamesPerWeek, true);
+  return *week;
 }
 
 const PicksWeek& WeekWithSlot() {
-  static const PicksWeek week = MakeWeek(14, 6, false);
-  return week;
+  static const PicksWeek* const week = NewWeek(14, 6, false);
+  return *week;
 }
 
 PicksRead ReadPicksText(const PicksWeek& week, const std::string& text) {
@@ -72,7 +74,7 @@ PicksRead ReadPicksText(const PicksWeek& week, const std::string& text) {
   read.LengthBefore = buffer.Length();
   PointValues values = PointValues::ForVisitors(week.Games.Visitor);
   read.WeekValues = {values.Free.begin(), values.Free.end()};
-  PicksSearch search{buffer, week.Games, week.Aliases, values, week.BracketRule};
+  PicksSearch search{buffer, week.Games, week.Aliases, values, week.BracketRule, week.Teams.get()};
   read.Picks = ReadColumnPicks(search);
   read.LengthAfter = buffer.Length();
   read.Guess = FindGuess(buffer);

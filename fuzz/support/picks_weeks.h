@@ -3,6 +3,7 @@
 // a full week and one with an empty slot, their teams with the aliases schedule files carry.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "grid/week/week_grid_layout.h"
 #include "picks/game_row_picks.h"
 #include "picks/team_aliases.h"
+#include "picks/searched_teams.h"
 
 namespace vd::fuzz {
 
@@ -18,6 +20,8 @@ struct PicksWeek {
   TeamAliases Aliases;
   // As the picks files window reads (on), or as the batch does (off).
   bool BracketRule = true;
+  // The teams made ready once for every text read against the week, as they point into it.
+  std::unique_ptr<const SearchedTeams> Teams;
 };
 
 // All 17 games, read as the picks files window reads.

@@ -49,6 +49,7 @@ void PicksTextBuffer::SaveFile(std::string_view path) const { WriteTextFile(path
 void PicksTextBuffer::SetText(std::string_view text) {
   text_ = IndexedText(WithCrLf(text));
   folded_ = FoldedText(text_.Bytes());
+  folded_.KeepBytePairs();
   selStart_ = 0;
   selLength_ = 0;
 }
@@ -59,24 +60,40 @@ bool PicksTextBuffer::IsWholeWord(std::size_t at, std::size_t length) const {
   return startsWord && endsWord;
 }
 
-PicksTextBuffer::Hit PicksTextBuffer::Look(std::string_view what, long start, bool wholeWord) const {
-  const std::string needle = WithCrLf(what);
-  if (needle.empty() || start < 0 || start >= Length()) return {-1, 0};
-  const auto length = static_cast<long>(utf8::CountChars(needle));
-  const FoldedPart part(needle);
-  for (long at = folded_.Find(part, static_cast<std::size_t>(start)); at >= 0;
-       at = folded_.Find(part, static_cast<std::size_t>(at) + 1)) {
+FoldedPart PicksTextBuffer::Needle(std::string_view what) { return FoldedPart(WithCrLf(what)); }
+
+PicksTextBuffer::Hit PicksTextBuffer::Look(const FoldedPart& needle, long start, bool wholeWord) const {
+  if (needle.Bytes().empty() || start < 0 || start >= Length()) return {-1, 0};
+  const long length = needle.Chars();
+  for (long at = folded_.Find(needle, static_cast<std::size_t>(start)); at >= 0;
+       at = folded_.Find(needle, static_cast<std::size_t>(at) + 1)) {
     if (!wholeWord || IsWholeWord(static_cast<std::size_t>(at), static_cast<std::size_t>(length))) return {at, length};
   }
   return {-1, 0};
 }
 
-long PicksTextBuffer::Find(std::string_view what, long start, bool wholeWord) {
-  const Hit hit = Look(what, start, wholeWord);
+long PicksTextBuffer::Select(const Hit& hit) {
   if (hit.At < 0) return -1;
   selStart_ = hit.At;
   selLength_ = hit.Length;
   return selStart_;
+}
+
+long PicksTextBuffer::Find(std::string_view what, long start, bool wholeWord) {
+  return Find(Needle(what), start, wholeWord);
+}
+
+long PicksTextBuffer::Find(const FoldedPart& needle, long start, bool wholeWord) {
+  return Select(Look(needle, start, wholeWord));
+}
+
+long PicksTextBuffer::FindWordElseAnywhere(const FoldedPart& needle) {
+  const Hit anywhere = Look(needle, 0, false);
+  if (anywhere.At < 0) return -1;
+  for (long at = anywhere.At; at >= 0; at = folded_.Find(needle, static_cast<std::size_t>(at) + 1))
+    if (IsWholeWord(static_cast<std::size_t>(at), static_cast<std::size_t>(anywhere.Length)))
+      return Select({at, anywhere.Length});
+  return Select(anywhere);
 }
 
 bool PicksTextBuffer::Holds(const FoldedPart& what, long start, long length) const {
@@ -93,6 +110,11 @@ void PicksTextBuffer::SetSelLength(long length) { selLength_ = std::clamp(length
 
 std::string PicksTextBuffer::SelText() const {
   return std::string(text_.Chars(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
+}
+
+std::string_view PicksTextBuffer::Chars(long start, long length) const {
+  const long from = std::clamp(start, 0L, Length());
+  return text_.Chars(static_cast<std::size_t>(from), static_cast<std::size_t>(std::clamp(length, 0L, Length() - from)));
 }
 
 void PicksTextBuffer::SetSelText(std::string_view text) {

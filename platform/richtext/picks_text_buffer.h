@@ -29,6 +29,12 @@ public:
   // digits are word characters, anything else a boundary). The hit becomes the selection and its position is
   // returned; -1 when there is none (the selection stays). An empty `what` is never found.
   long Find(std::string_view what, long start = 0, bool wholeWord = false);
+  // The same with `what` made ready once (Needle) for a text searched many times.
+  long Find(const FoldedPart& needle, long start = 0, bool wholeWord = false);
+  // The first hit that is a whole word, else the first hit anywhere; -1 when there is none. As Find, in one walk.
+  long FindWordElseAnywhere(const FoldedPart& needle);
+  // `what` as Find looks for it: its line breaks as CR LF, in lower case.
+  static FoldedPart Needle(std::string_view what);
 
   // `what`, as it is, stands wholly inside characters [start, start + length), ignoring case, as InStr finds it in
   // their text: an empty `what` stands in any run of one character or more. The selection stays.
@@ -41,6 +47,8 @@ public:
   // Clamped to the end of the text.
   void SetSelLength(long length);
   std::string SelText() const;
+  // Characters [start, start + length), clamped to the text, read without touching the selection.
+  std::string_view Chars(long start, long length) const;
   // Replaces the selection; afterwards the caret stands after the new text.
   void SetSelText(std::string_view text);
 
@@ -51,7 +59,8 @@ private:
   };
 
   bool IsWholeWord(std::size_t at, std::size_t length) const;
-  Hit Look(std::string_view what, long start, bool wholeWord) const;
+  Hit Look(const FoldedPart& needle, long start, bool wholeWord) const;
+  long Select(const Hit& hit);
 
   IndexedText text_;
   FoldedText folded_;  // text_ in lower case, searched by its bytes

@@ -3,7 +3,9 @@
 // its bytes at the C library's speed, and told by its character index.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/indexed_text.h"
 
@@ -15,9 +17,12 @@ public:
   FoldedPart() = default;
   explicit FoldedPart(std::string_view part);
   const std::string& Bytes() const { return bytes_; }
+  // The part's length in characters, as given.
+  long Chars() const { return chars_; }
 
 private:
   std::string bytes_;  // valid UTF-8, as a FoldedText keeps its characters
+  long chars_ = 0;
 };
 
 class FoldedText {
@@ -37,10 +42,21 @@ public:
   }
 
   // Characters [at, at + length) give way to `text`.
-  void Replace(std::size_t at, std::size_t length, std::string_view text) { folded_.Replace(at, length, text); }
+  void Replace(std::size_t at, std::size_t length, std::string_view text);
+
+  // From the first search on, which bytes and pairs of bytes the text holds is kept, so that a part holding one the
+  // text lacks is told absent without a search: for a text searched for many parts, most of them absent.
+  void KeepBytePairs() { keepPairs_ = true; }
 
 private:
+  bool MayHold(const std::string& part) const;
+  void AddBytePairs(std::size_t from, std::size_t to) const;
+
   IndexedText folded_;
+  bool keepPairs_ = false;
+  // Bit b: byte b stands in the text; bit 256 + (a << 8 | b): a stands before b. Only added to as the text changes,
+  // so a pair may be kept that no longer stands: a part is then searched, which is never wrong. Empty: not read yet.
+  mutable std::vector<std::uint64_t> pairs_;
 };
 
 }  // namespace vb

@@ -63,7 +63,15 @@ IndexedText::IndexedText(std::string_view text, Kept kept) : kept_(kept) {
     return;
   }
   starts_.reserve(text.size() + 1);
-  Append(text, kept_, bytes_, &starts_);
+  if (kept_ == Kept::AsItIs && utf8::IsValid(text)) {
+    // Kept as they are, the bytes of a valid text need no decoding: a character starts at every byte that continues
+    // none.
+    bytes_.assign(text);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts_.push_back(i);
+  } else {
+    Append(text, kept_, bytes_, &starts_);
+  }
   starts_.push_back(bytes_.size());
 }
 

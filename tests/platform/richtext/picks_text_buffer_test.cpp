@@ -47,6 +47,34 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"Année 12", "12", 0, true, 6},               // positions count characters
                     FindCase{"ÉCOLE école", "école", 1, true, 6}));
 
+// The search a parse makes for every name: the first whole word, else the first hit anywhere, selected either way.
+TEST(PicksTextBuffer, FindWordElseAnywhereTakesTheFirstWholeWordElseTheFirstHit) {
+  PicksTextBuffer buffer;
+  buffer.SetText("Chiefs 4 Chi 2 chi 5");
+  EXPECT_EQ(buffer.FindWordElseAnywhere(PicksTextBuffer::Needle("CHI")), 9);
+  EXPECT_EQ(buffer.SelStart(), 9);
+  EXPECT_EQ(buffer.SelLength(), 3);
+  buffer.SetText("Chiefs 4 Chicago 2");
+  EXPECT_EQ(buffer.FindWordElseAnywhere(PicksTextBuffer::Needle("chi")), 0);
+  EXPECT_EQ(buffer.SelLength(), 3);
+  EXPECT_EQ(buffer.FindWordElseAnywhere(PicksTextBuffer::Needle("Lions")), -1);
+  EXPECT_EQ(buffer.SelStart(), 0);
+  buffer.SetText("Bay\nArea 3");  // a needle's line break is CR LF, as the text's
+  EXPECT_EQ(buffer.FindWordElseAnywhere(PicksTextBuffer::Needle("bay\narea")), 0);
+  EXPECT_EQ(buffer.SelLength(), 9);
+}
+
+TEST(PicksTextBuffer, CharsReadsARunClampedToTheTextAndKeepsTheSelection) {
+  PicksTextBuffer buffer;
+  buffer.SetText("Année 12\nBears");
+  buffer.SetSelStart(3);
+  EXPECT_EQ(buffer.Chars(6, 2), "12");
+  EXPECT_EQ(buffer.Chars(8, 3), "\r\nB");
+  EXPECT_EQ(buffer.Chars(11, 99), "ears");
+  EXPECT_EQ(buffer.Chars(20, 2), "");
+  EXPECT_EQ(buffer.SelStart(), 3);
+}
+
 TEST(PicksTextBuffer, HoldsTellsWhetherAPartStandsInARunAndKeepsTheSelection) {
   PicksTextBuffer buffer;
   buffer.SetText("Année: Bears 5 Lions");

@@ -66,6 +66,27 @@ TEST(FoldedText, AnEditMovesTheHitsAfterIt) {
   EXPECT_EQ(text.Length(), 17u);
 }
 
+// With the byte pairs kept, a part the text lacks is told absent without a search: an edit that makes a pair, inside
+// what it brings or against either neighbour, lets the part be found where it now stands.
+TEST(FoldedText, KeptBytePairsFollowTheEditsThatMakeAPart) {
+  FoldedText text("San1Diego Green2Bay ÉTÉ9x");
+  text.KeepBytePairs();
+  EXPECT_EQ(text.Find("san diego"), -1);
+  EXPECT_EQ(text.Find("greenbay"), -1);
+  EXPECT_EQ(text.Find("été x"), -1);
+  text.Replace(3, 1, " ");  // the blank's pairs with both its neighbours are new
+  EXPECT_EQ(text.Find("san diego"), 0);
+  text.Replace(15, 1, "");  // a pair of the two neighbours of what is taken out
+  EXPECT_EQ(text.Find("greenbay"), 10);
+  text.Replace(22, 1, " ");  // after characters of two bytes
+  EXPECT_EQ(text.Find("été x"), 19);
+  text.Replace(0, 0, "Øst ");  // at the start, bringing a character of two bytes
+  EXPECT_EQ(text.Find("øst san"), 0);
+  EXPECT_EQ(text.Find("q"), -1);
+  text.Replace(28, 0, "q");  // at the end
+  EXPECT_EQ(text.Find("xq"), 27);
+}
+
 TEST(IndexedText, ReachesEachCharacterByItsIndex) {
   IndexedText ascii("Jets 12");
   EXPECT_EQ(ascii.Chars(5, 2), "12");
