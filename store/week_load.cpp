@@ -231,10 +231,11 @@ private:
         w_.WeekPlayerList().AddItem(name);
         totalsRow = FindPlayer(totals, players, name, true);
       }
+      const RecordsetField field = records.Fields(name);  // found once, read on each record
       records.MoveFirst();
       if (!records.Eof()) records.MoveNext();
       for (int r = WeekScoreRow; r < GridRows && !records.Eof(); ++r) {
-        FillCell(r, c, records.Fields(name).Value(), player ? &totalsRow : nullptr);
+        FillCell(r, c, field.Value(), player ? &totalsRow : nullptr);
         records.MoveNext();
       }
       if (strip) {
