@@ -1,6 +1,7 @@
 #include "store/week_load.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -39,10 +40,13 @@ constexpr int StripColumnLimit = 12;
 constexpr float LoadingTextX = 1730;
 constexpr float UndoTextX = 1830;
 
-// A stored pick as the grid shows it, and the team it names.
+// A stored pick as the grid shows it, the team it names, and whether it is right in each game row (-1 not asked
+// yet): a week's picks repeat, so each is judged once a row.
 struct ShownPick {
   std::string team;
   std::string text;
+  std::array<signed char, MaxGamesPerWeek> right;
+  ShownPick(std::string t = {}, std::string shown = {}) : team(std::move(t)), text(std::move(shown)) { right.fill(-1); }
 };
 
 // What a load needs of a player's WeekTotals row.
@@ -231,10 +235,11 @@ private:
         w_.WeekPlayerList().AddItem(name);
         totalsRow = FindPlayer(totals, players, name, true);
       }
+      const RecordsetField field = records.Fields(name);  // found once, read on each record
       records.MoveFirst();
       if (!records.Eof()) records.MoveNext();
       for (int r = WeekScoreRow; r < GridRows && !records.Eof(); ++r) {
-        FillCell(r, c, records.Fields(name).Value(), player ? &totalsRow : nullptr);
+        FillCell(r, c, field.Value(), player ? &totalsRow : nullptr);
         records.MoveNext();
       }
       if (strip) {
@@ -269,13 +274,15 @@ private:
 
   // A stored pick shown again as a pick text; a text without the bar is shown as it is.
   std::string LoadedPick(const std::string& stored, int r, int c, vb::Color& color) {
-    const ShownPick& pick = ShownPickOf(stored, g_.ColWidth(c));
-    color = Winners().Correct(r, pick.team) ? CorrectPickColor : DefaultForeColor;
+    ShownPick& pick = ShownPickOf(stored, g_.ColWidth(c));
+    signed char& right = pick.right[static_cast<std::size_t>(GameNumber(r) - 1)];
+    if (right < 0) right = Winners().Correct(r, pick.team) ? 1 : 0;
+    color = right ? CorrectPickColor : DefaultForeColor;
     return pick.text;
   }
 
   // A week's picks repeat, a few dozen texts among 1,700 cells: each is padded once for each column width.
-  const ShownPick& ShownPickOf(const std::string& stored, int width) {
+  ShownPick& ShownPickOf(const std::string& stored, int width) {
     auto [at, added] = shownPicks_.try_emplace({stored, width});
     if (!added) return at->second;
     if (vb::InStr(stored, "|") == 0) {

@@ -69,4 +69,13 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepa
     state.counters["x_" + floor] = total / static_cast<double>(state.iterations()) / floorSeconds;
 }
 
+void AddSecondFloor(benchmark::State& state, const std::string& measured, double floorSeconds,
+                    const std::string& floor) {
+  state.counters[floor + "_ms"] = floorSeconds * 1e3;
+  const auto ratio = state.counters.find("x_" + measured);
+  if (ratio == state.counters.end() || floorSeconds <= 0) return;
+  const double jobSeconds = ratio->second.value * state.counters[measured + "_ms"].value / 1e3;
+  state.counters["x_" + floor] = jobSeconds / floorSeconds;
+}
+
 }  // namespace vd::bench

@@ -22,4 +22,9 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, 
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
                      double floorSeconds, const std::string& floor = "floor");
 
+// Beside the floor a RunAgainstFloor call reported as `measured`, a second floor of the same run: its time as
+// "<floor>_ms" and the job's mean wall time over it as "x_<floor>".
+void AddSecondFloor(benchmark::State& state, const std::string& measured, double floorSeconds,
+                    const std::string& floor);
+
 }  // namespace vd::bench

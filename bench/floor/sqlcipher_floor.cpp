@@ -100,30 +100,45 @@ void SqlcipherFloor::Exec(const std::string& sql) const {
 }
 
 void SqlcipherFloor::CopyTable(sqlite3* source, const std::string& table) {
+  columns_ = CopyRows(source, table, *rows_);
+}
+
+// The table made in the floor's file as the program's file declares it, and its rows written there in one
+// transaction; returns its column names.
+std::vector<std::string> SqlcipherFloor::CopyRows(sqlite3* source, const std::string& table, Rows& rows) const {
   Exec(TextOf(source, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table));
   sqlite3_stmt* read = Prepare(source, "SELECT rowid, * FROM " + Quoted(table) + " ORDER BY rowid");
   const int count = sqlite3_column_count(read);
-  for (int i = 1; i < count; ++i) columns_.push_back(sqlite3_column_name(read, i));
+  std::vector<std::string> columns;
+  for (int i = 1; i < count; ++i) columns.push_back(sqlite3_column_name(read, i));
   while (sqlite3_step(read) == SQLITE_ROW) {
     std::vector<sqlite3_value*> row;
     for (int i = 0; i < count; ++i) row.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
-    rows_->values.push_back(std::move(row));
+    rows.values.push_back(std::move(row));
   }
   sqlite3_finalize(read);
   std::string names = "rowid", marks = "?";
-  for (const std::string& column : columns_) {
+  for (const std::string& column : columns) {
     names += ", " + Quoted(column);
     marks += ", ?";
   }
   Exec("BEGIN");
   sqlite3_stmt* insert = Prepare(db_, "INSERT INTO " + Quoted(table) + " (" + names + ") VALUES (" + marks + ")");
-  for (const auto& row : rows_->values) {
+  for (const auto& row : rows.values) {
     for (std::size_t i = 0; i < row.size(); ++i) sqlite3_bind_value(insert, static_cast<int>(i) + 1, row[i]);
     Check(db_, sqlite3_step(insert), "insert");
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);
   Exec("COMMIT");
+  return columns;
+}
+
+void SqlcipherFloor::AddTable(const std::string& source, const std::string& table) {
+  const auto session = vb::dao::Session::FindOpen(source);
+  if (!session) throw std::runtime_error("the program's file is not open: " + source);
+  Rows rows;
+  CopyRows(session->Conn().Handle(), table, rows);
 }
 
 void SqlcipherFloor::WriteRows() {
@@ -141,17 +156,19 @@ void SqlcipherFloor::WriteRows() {
   Exec("COMMIT");
 }
 
-void SqlcipherFloor::ReadRows() {
-  sqlite3_stmt* read = Prepare(db_, "SELECT * FROM " + Quoted(table_) + " ORDER BY rowid");
+void SqlcipherFloor::ReadRows() { ReadTable(table_); }
+
+void SqlcipherFloor::ReadTable(const std::string& table) {
+  sqlite3_stmt* read = Prepare(db_, "SELECT * FROM " + Quoted(table) + " ORDER BY rowid");
   const int count = sqlite3_column_count(read);
-  std::size_t bytes = 0;
-  while (sqlite3_step(read) == SQLITE_ROW)
+  std::size_t bytes = 0, rows = 0;
+  for (; sqlite3_step(read) == SQLITE_ROW; ++rows)
     for (int i = 0; i < count; ++i) {
       const auto* text = sqlite3_column_text(read, i);
       if (text) bytes += static_cast<std::size_t>(sqlite3_column_bytes(read, i));
     }
   sqlite3_finalize(read);
-  if (bytes == 0 && !rows_->values.empty()) throw std::runtime_error("the floor read nothing");
+  if (bytes == 0 && rows > 0) throw std::runtime_error("the floor read nothing of " + table);
 }
 
 void SqlcipherFloor::DeriveKey() const {

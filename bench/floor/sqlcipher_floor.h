@@ -34,6 +34,10 @@ public:
   void WriteRows();
   // Every value of every row read back as text.
   void ReadRows();
+  // A further table of the program's file `source` copied in, rows included, for a job that reads it too.
+  void AddTable(const std::string& source, const std::string& table);
+  // Every value of every row of one of the floor's tables read back as text.
+  void ReadTable(const std::string& table);
   // Opens a small file of the same settings afresh with the password and reads its first page: one key derivation.
   void DeriveKey() const;
 
@@ -41,13 +45,14 @@ private:
   void Exec(const std::string& sql) const;
   std::string KeyFile() const;
   void CopyTable(sqlite3* source, const std::string& table);
+  struct Rows;
+  std::vector<std::string> CopyRows(sqlite3* source, const std::string& table, Rows& rows) const;
 
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string password_;
   CipherSettings settings_;
   std::string table_;
-  struct Rows;
   std::unique_ptr<Rows> rows_;  // the table's rows as read from the program's file
   std::vector<std::string> columns_;
 };

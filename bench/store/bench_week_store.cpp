@@ -1,6 +1,7 @@
 // Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
 // once so only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight SQLCipher on the same rows with the
-// season file's settings, measured in the same run ("x_floor" is the ratio).
+// season file's settings, measured in the same run ("x_floor" is the ratio). The load has a second floor, "same_rows":
+// the week's rows and the WeekTotals rows it reads as well ("x_same_rows").
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -100,6 +101,17 @@ vd::bench::SqlcipherFloor& Floor() {
   return floor;
 }
 
+// The rows a load reads: the week's 21 records and the WeekTotals rows of its players.
+void ReadLoadedRows() {
+  static const bool copied = [] {
+    Floor().AddTable(Season().W().SeasonDb->Name(), std::string(vd::WeekTotalsTable));
+    return true;
+  }();
+  (void)copied;
+  Floor().ReadRows();
+  Floor().ReadTable(std::string(vd::WeekTotalsTable));
+}
+
 void BM_SaveFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();
   const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
@@ -133,8 +145,12 @@ void BM_LoadFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();
   w.SetWeekDirty(1);
   w.store().SaveLoadWeek(vd::SaveShownWeek);
+  // The first load after the players were added stores their tie-breaker distances; a week loaded again has them.
+  w.store().SaveLoadWeek(vd::LoadShownWeek);
   const double floor = vd::bench::MedianSeconds([] { Floor().ReadRows(); }, FloorRuns);
+  const double sameRows = vd::bench::MedianSeconds(ReadLoadedRows, FloorRuns);
   vd::bench::RunAgainstFloor(state, [&w] { w.store().SaveLoadWeek(vd::LoadShownWeek); }, floor);
+  vd::bench::AddSecondFloor(state, "floor", sameRows, "same_rows");
 }
 BENCHMARK(BM_LoadFullWeek)->Unit(benchmark::kMillisecond);
 
@@ -148,6 +164,11 @@ void BM_FloorReadWeek(benchmark::State& state) {
   for (auto _ : state) Floor().ReadRows();
 }
 BENCHMARK(BM_FloorReadWeek)->Unit(benchmark::kMillisecond);
+
+void BM_FloorReadLoadedRows(benchmark::State& state) {
+  for (auto _ : state) ReadLoadedRows();
+}
+BENCHMARK(BM_FloorReadLoadedRows)->Unit(benchmark::kMillisecond);
 
 void BM_FloorKeyDerivation(benchmark::State& state) {
   for (auto _ : state) Floor().DeriveKey();

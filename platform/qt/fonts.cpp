@@ -13,6 +13,8 @@ std::map<QString, QString>& ProgramFaces() {
   return faces;
 }
 
+int loads = 0;
+
 }  // namespace
 
 QString LoadProgramFont(const std::string& path, const std::string& modelFamily) {
@@ -21,8 +23,11 @@ QString LoadProgramFont(const std::string& path, const std::string& modelFamily)
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   if (families.isEmpty()) return {};
   ProgramFaces()[QString::fromStdString(modelFamily).toLower()] = families.front();
+  ++loads;
   return families.front();
 }
+
+int ProgramFontsLoaded() { return loads; }
 
 QString MappedFamily(const std::string& family) {
   // Arial and Times New Roman take the faces made to their metrics, so a printout measures as it was laid out.

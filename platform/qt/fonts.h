@@ -16,6 +16,8 @@ QString MappedFamily(const std::string& family);
 // Loads a font file for this program alone, never for the rest of the desktop, and lets the model's family name
 // stand for its face. Returns the face's family; "" when the file cannot be loaded, and the name then maps as before.
 QString LoadProgramFont(const std::string& path, const std::string& modelFamily);
+// How many program fonts were loaded so far: a family may name another face after each.
+int ProgramFontsLoaded();
 QFont ToQFont(const FontSpec& font);
 FontSpec FromQFont(const QFont& font);
 // &HBBGGRR as a QColor; invalid for NoColor and the system colours (high bit set).

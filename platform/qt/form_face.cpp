@@ -347,6 +347,10 @@ bool FormFace::event(QEvent* e) {
 bool FormFace::eventFilter(QObject* watched, QEvent* e) {
   if (!form_) return false;
   if (watched == canvas_) return e->type() == QEvent::MouseMove && PointerOverSurface(static_cast<QMouseEvent*>(e));
+  // Only the user's keys, clicks and focus are told to the model; the rest (a window greying its children, a bar
+  // moved) pass without a search for their control.
+  const bool mouse = e->isPointerEvent() && dynamic_cast<QMouseEvent*>(e);
+  if (!mouse && e->type() != QEvent::KeyPress && e->type() != QEvent::FocusIn) return false;
   ControlFace* face = FaceOfWidget(watched);
   if (!face) return false;
   // An event whose handler failed is taken: the widget does not act on it either.

@@ -94,19 +94,32 @@ protected:
     auto* w = Combo();
     bool all = p == Property::All || p == Property::Design;
     if (all || p == Property::Style) SyncStyle();
+    // A hidden list's rows are seen by no one: they are taken over in one fill when the list shows or drops down.
+    const bool rows = p == Property::List || p == Property::ColumnCount || p == Property::ListIndex || p == Property::Text;
+    if (!all && rows && !m_.Visible()) {
+      stale_ = true;
+      return;
+    }
+    if (stale_ && (p == Property::Visible || p == Property::Dropped)) {
+      FillRows();
+      ShowChoice();
+    }
     if (all || p == Property::ColumnCount) FillRows();
     else if (p == Property::List) FollowRowChange();
     else if ((p == Property::ColumnWidths || p == Property::Geometry) && m_.ColumnCount() > 1) ShowColumns();
-    if (all || p == Property::List || p == Property::ListIndex || p == Property::Text) {
-      w->setCurrentIndex(m_.ListIndex());
-      if (w->isEditable() && w->currentText().toStdString() != m_.Text()) w->setEditText(Q(m_.Text()));
-    }
+    if (all || p == Property::List || p == Property::ListIndex || p == Property::Text) ShowChoice();
     if (all || p == Property::ListRows) w->setMaxVisibleItems(std::max(1, m_.ListRows()));
     if (p == Property::Dropped) m_.Dropped() ? w->showPopup() : w->hidePopup();
   }
 
 private:
   VbComboBox* Combo() const { return static_cast<VbComboBox*>(Widget()); }
+
+  void ShowChoice() {
+    auto* w = Combo();
+    w->setCurrentIndex(m_.ListIndex());
+    if (w->isEditable() && w->currentText().toStdString() != m_.Text()) w->setEditText(Q(m_.Text()));
+  }
 
   void SyncStyle() {
     auto* w = Combo();
@@ -127,6 +140,7 @@ private:
 
   // One reset and one row appended per row of the list.
   void FillRows() {
+    stale_ = false;
     rows_->clear();
     rows_->setColumnCount(m_.ColumnCount());
     for (int r = 0; r < m_.ListCount(); ++r) rows_->appendRow(RowCells(r));
@@ -180,6 +194,7 @@ private:
   ComboBox& m_;
   QStandardItemModel* rows_;
   QLineEdit* edit_ = nullptr;
+  bool stale_ = false;  // the list changed while hidden
 };
 
 // The file list's drag and drop: files dropped on it reach the model's OLEDragDrop, and with its drag mode on the

@@ -17,6 +17,8 @@ void ApplyState(QAction* a, const vb::Menu& m) {
   a->setCheckable(m.Checked());
   a->setChecked(m.Checked());
   a->setEnabled(m.Enabled());
+  // A menu's title follows its menu's own state, which its window's greying and ungreying leave as they found it.
+  if (QMenu* menu = a->menu()) menu->setEnabled(m.Enabled());
   a->setVisible(m.Visible());
 }
 

@@ -171,14 +171,22 @@ void QtHost::OverrideCursor() {
 std::string QtHost::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 void QtHost::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(text)); }
 
+const QFontMetrics& QtHost::MetricsOf(const FontSpec& font) {
+  if (!metrics_ || font != metricsFont_ || ProgramFontsLoaded() != metricsLoads_) {
+    metrics_.emplace(ToQFont(font));
+    metricsFont_ = font;
+    metricsLoads_ = ProgramFontsLoaded();
+  }
+  return *metrics_;
+}
+
 int QtHost::TextWidth(const std::string& text, const FontSpec& font) {
-  return PixelsToTwipsX(QFontMetrics(ToQFont(font)).horizontalAdvance(Q(text)));
+  return PixelsToTwipsX(MetricsOf(font).horizontalAdvance(Q(text)));
 }
 
 int QtHost::TextHeight(const std::string& text, const FontSpec& font) {
-  QFontMetrics fm(ToQFont(font));
   int lines = static_cast<int>(Q(text).count('\n')) + 1;
-  return PixelsToTwipsY(fm.height() * lines);
+  return PixelsToTwipsY(MetricsOf(font).height() * lines);
 }
 
 void QtHost::FormShown(Form& form, bool activate) { FormFace::Of(form).ShowWindow(activate); }

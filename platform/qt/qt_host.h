@@ -2,9 +2,11 @@
 // The host for real: Qt's message boxes and dialogs, its event loop for waiting and modal windows, the screen,
 // the clipboard and font metrics; each window gets its FormFace when first shown.
 
+#include <QFontMetrics>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "platform/forms/host.h"
 
@@ -63,9 +65,15 @@ public:
 
 private:
   void OverrideCursor();
+  const QFontMetrics& MetricsOf(const FontSpec& font);
   int pointer_ = 0;
   std::string mouseIcon_;
   QPointer<QWidget> help_;  // a HelpWindow
+  // The font last measured: making a font and its metrics costs more than most measuring, and texts are measured
+  // in one font after another.
+  FontSpec metricsFont_;
+  int metricsLoads_ = 0;
+  std::optional<QFontMetrics> metrics_;
 };
 
 // The platform's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".

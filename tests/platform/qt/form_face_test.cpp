@@ -204,6 +204,30 @@ TEST_F(FormFaceTest, MenuBarShowsTheMenusAndRaisesTheItemsClick) {
   EXPECT_FALSE(file->actions()[0]->isEnabled());
 }
 
+// A long command greys and ungreys the whole window; a menu title disabled meanwhile stays disabled, and a click on
+// it in the bar opens nothing and raises nothing.
+TEST_F(FormFaceTest, ADisabledMenuTitleStaysDisabledWhenItsWindowIsEnabledAgain) {
+  QMenuBar* bar = face->MenuBarWidget();
+  QAction* title = bar->actions()[0];
+  int titleClicks = 0;
+  w.MnuFileTitle.Click = [&] { ++titleClicks; };
+  w.MnuFileTitle.SetEnabled(false);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(title->isEnabled());
+  w.SetEnabled(false);
+  w.SetEnabled(true);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(title->isEnabled());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(titleClicks, 0);
+  EXPECT_FALSE(title->menu()->isVisible());
+
+  w.MnuFileTitle.SetEnabled(true);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(title->isEnabled());
+}
+
 TEST_F(FormFaceTest, LoadedMenuItemsAppearAfterTheNextEvent) {
   w.MnuFile.Load(3).SetCaption("Vandreth 2023");
   QTest::qWait(10);

@@ -93,6 +93,25 @@ TEST_F(ListFacesTest, AComboBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
   EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
 }
 
+// A hidden list is filled without its widget; shown, it shows the list's rows and choice at once, and follows each
+// row again.
+TEST_F(ListFacesTest, AHiddenComboBoxTakesItsRowsOverWhenItShows) {
+  ASSERT_NE(Combo(), nullptr);
+  FillTotals(w.CmbTotals, 3);
+  w.CmbTotals.SetVisible(false);
+  RowTouches touches(Combo()->model());
+  FillTotals(w.CmbTotals, 100);
+  w.CmbTotals.SetListIndex(41);
+  EXPECT_EQ(touches.inserted + touches.removed + touches.resets, 0) << "the hidden widget's rows were left alone";
+  w.CmbTotals.SetVisible(true);
+  EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+  EXPECT_EQ(Combo()->currentIndex(), 41);
+  w.CmbTotals.AddItem("shown at once");
+  w.CmbTotals.SetListIndex(w.CmbTotals.NewIndex());
+  EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+  EXPECT_EQ(Combo()->currentIndex(), w.CmbTotals.ListIndex());
+}
+
 TEST_F(ListFacesTest, AListBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
   ASSERT_NE(List(), nullptr);
   w.LstPlayers.AddItem("Before");
