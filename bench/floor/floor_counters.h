@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vd::bench {
 
@@ -21,5 +23,9 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, 
 // The same with `prepare` run untimed before each job.
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
                      double floorSeconds, const std::string& floor = "floor");
+
+// The same against several floors from the same run, each as "<name>_ms" and "x_<name>".
+void RunAgainstFloors(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
+                      const std::vector<std::pair<std::string, double>>& floors);
 
 }  // namespace vd::bench

@@ -1,6 +1,7 @@
 // Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
 // once so only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight SQLCipher on the same rows with the
-// season file's settings, measured in the same run ("x_floor" is the ratio).
+// season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
+// "x_same_rows" to the values the changed save writes and its year-to-date sums).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -100,6 +101,40 @@ vd::bench::SqlcipherFloor& Floor() {
   return floor;
 }
 
+void SaveWithWinners(FullWeekSeason& season, int side) {
+  season.SetWinners(side);
+  season.W().SetWeekDirty(1);
+  season.W().store().SaveLoadWeek(vd::SaveShownWeek);
+}
+
+// What a save of changed winners must write at least, straight SQLCipher: the week's changed cells and each player's
+// changed totals, his year-to-date sums taken by one statement each between his week's values and the rest.
+vd::bench::SqlcipherFloor& SameRowsFloor() {
+  static vd::bench::SqlcipherFloor floor = [] {
+    Floor();  // the week saved once
+    const std::string season = Season().W().SeasonDb->Name();
+    return vd::bench::SqlcipherFloor(season, season + "-same-rows", vd::SeasonPassword(), "Week1");
+  }();
+  static const bool taken = [] {
+    floor.CopyAlso(std::string(vd::WeekTotalsTable));
+    SaveWithWinners(Season(), vd::VisitorColumn);
+    floor.TakeChangedValues();
+    SaveWithWinners(Season(), vd::HomeColumn);
+    return true;
+  }();
+  (void)taken;
+  return floor;
+}
+
+void WriteSameRows() {
+  const std::string teams = vd::WeekTeamsColumn(1), points = vd::WeekPointsColumn(1);
+  const auto sum = [](const std::string& column) {
+    return "SELECT SUM ([" + column + "]) AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;";
+  };
+  SameRowsFloor().WriteChangedValues(
+      {std::string(vd::WeekTotalsTable), {teams, points}, {sum(teams), sum(points)}, std::string(vd::PlayerField)});
+}
+
 void BM_SaveFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();
   const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
@@ -111,21 +146,23 @@ void BM_SaveFullWeek(benchmark::State& state) {
 BENCHMARK(BM_SaveFullWeek)->Unit(benchmark::kMillisecond);
 
 // A save after every game's winner changed: every player's totals and the week's winner cells are written again.
+// Beside the week's floor ("x_floor"), the floor of the same rows the save writes ("x_same_rows").
 void BM_SaveChangedWeek(benchmark::State& state) {
   FullWeekSeason& season = Season();
   vd::FrmVandreth& w = season.W();
   const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
+  SameRowsFloor();
+  const double sameRows = vd::bench::MedianSeconds(WriteSameRows, FloorRuns);
   int side = vd::HomeColumn;
-  vd::bench::RunAgainstFloor(
+  vd::bench::RunAgainstFloors(
       state,
       [&] {
         side = side == vd::HomeColumn ? vd::VisitorColumn : vd::HomeColumn;
         season.SetWinners(side);
         w.SetWeekDirty(1);
       },
-      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, floor);
-  season.SetWinners(vd::HomeColumn);
-  w.store().SaveLoadWeek(vd::SaveShownWeek);
+      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, {{"floor", floor}, {"same_rows", sameRows}});
+  SaveWithWinners(season, vd::HomeColumn);
 }
 BENCHMARK(BM_SaveChangedWeek)->Unit(benchmark::kMillisecond);
 
@@ -143,6 +180,12 @@ void BM_FloorWriteWeek(benchmark::State& state) {
   for (auto _ : state) Floor().WriteRows();
 }
 BENCHMARK(BM_FloorWriteWeek)->Unit(benchmark::kMillisecond);
+
+// Each run turns the rows between the two weeks' values.
+void BM_FloorWriteSameRows(benchmark::State& state) {
+  for (auto _ : state) WriteSameRows();
+}
+BENCHMARK(BM_FloorWriteSameRows)->Unit(benchmark::kMillisecond);
 
 void BM_FloorReadWeek(benchmark::State& state) {
   for (auto _ : state) Floor().ReadRows();
