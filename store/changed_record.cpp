@@ -4,8 +4,9 @@
 
 namespace vd {
 
-void ChangedRecord::Set(const std::string& field, const vb::Variant& value) {
-  vb::dao::RecordsetField column = records_.Fields(field);
+void ChangedRecord::Set(const std::string& field, const vb::Variant& value) { Set(records_.Fields(field), value); }
+
+void ChangedRecord::Set(vb::dao::RecordsetField column, const vb::Variant& value) {
   if (column.Value() == value) return;
   if (!editing_) records_.Edit();
   editing_ = true;

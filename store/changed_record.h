@@ -8,6 +8,7 @@
 
 namespace vb::dao {
 class Recordset;
+class RecordsetField;
 }
 
 namespace vd {
@@ -18,6 +19,8 @@ public:
 
   // The edit begins with the first value that differs.
   void Set(const std::string& field, const vb::Variant& value);
+  // The same for a field of this recordset found once for many records.
+  void Set(vb::dao::RecordsetField column, const vb::Variant& value);
   // Writes the record when a value was set; true when it did.
   bool Update();
 

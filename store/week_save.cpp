@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/window/long_operation.h"
@@ -165,10 +166,12 @@ private:
   // Record by record, every column at once: one write per record rather than one per cell, and none for a record
   // that holds the grid already. Inside the transaction the order cannot be seen.
   void WriteRecords(Recordset& records, const std::vector<WrittenColumn>& columns) {
+    std::vector<RecordsetField> fields;
+    for (const WrittenColumn& column : columns) fields.push_back(records.Fields(column.field));
     records.MoveFirst();
     for (int r = 0; r < WeekRecordCount && !records.Eof(); ++r) {
       ChangedRecord record(records);
-      for (const WrittenColumn& column : columns) record.Set(column.field, StoredCell(r, column.c));
+      for (std::size_t i = 0; i < columns.size(); ++i) record.Set(fields[i], StoredCell(r, columns[i].c));
       record.Update();
       ++written_;
       if (store_.RecordWritten) store_.RecordWritten(written_);
@@ -176,15 +179,22 @@ private:
     }
   }
 
-  std::string StoredCell(int r, int c) const {
+  std::string StoredCell(int r, int c) {
     if (c == VisitorColumn && r == StatusRecord) return marker_ ? std::string(SavedMarker) : "";
     const std::string& text = g_.TextMatrix(r, c);
     if (text == WeekScorePlaceholder) return "";
     if (c < FirstPlayerColumn) return text;
     if (IsGameRow(r) && !text.empty() && std::isdigit(static_cast<unsigned char>(text.back())))
-      return StoredPick(text);
+      return StoredPickOf(text);
     if (r == WeekScoreRow || r == YtdRow) return "";
     return text;
+  }
+
+  // A week's picks are a few texts repeated over its cells.
+  const std::string& StoredPickOf(const std::string& text) {
+    const auto [it, added] = storedPicks_.try_emplace(text);
+    if (added) it->second = StoredPick(text);
+    return it->second;
   }
 
   void PositionAfterSave() {
@@ -250,6 +260,7 @@ private:
   WeekState state_ = WeekState::NeverSaved;
   bool marker_ = false;
   int written_ = 0;
+  std::unordered_map<std::string, std::string> storedPicks_;
 };
 
 }  // namespace

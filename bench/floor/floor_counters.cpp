@@ -55,6 +55,11 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, 
 
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
                      double floorSeconds, const std::string& floor) {
+  RunAgainstFloors(state, prepare, job, {{floor, floorSeconds}});
+}
+
+void RunAgainstFloors(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
+                      const std::vector<std::pair<std::string, double>>& floors) {
   double total = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -64,18 +69,11 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepa
     job();
     total += SecondsSince(start);
   }
-  state.counters[floor + "_ms"] = floorSeconds * 1e3;
-  if (state.iterations() > 0 && floorSeconds > 0)
-    state.counters["x_" + floor] = total / static_cast<double>(state.iterations()) / floorSeconds;
-}
-
-void AddSecondFloor(benchmark::State& state, const std::string& measured, double floorSeconds,
-                    const std::string& floor) {
-  state.counters[floor + "_ms"] = floorSeconds * 1e3;
-  const auto ratio = state.counters.find("x_" + measured);
-  if (ratio == state.counters.end() || floorSeconds <= 0) return;
-  const double jobSeconds = ratio->second.value * state.counters[measured + "_ms"].value / 1e3;
-  state.counters["x_" + floor] = jobSeconds / floorSeconds;
+  for (const auto& [floor, floorSeconds] : floors) {
+    state.counters[floor + "_ms"] = floorSeconds * 1e3;
+    if (state.iterations() > 0 && floorSeconds > 0)
+      state.counters["x_" + floor] = total / static_cast<double>(state.iterations()) / floorSeconds;
+  }
 }
 
 }  // namespace vd::bench

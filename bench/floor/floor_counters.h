@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vd::bench {
 
@@ -22,9 +24,8 @@ void RunAgainstFloor(benchmark::State& state, const std::function<void()>& job, 
 void RunAgainstFloor(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
                      double floorSeconds, const std::string& floor = "floor");
 
-// Beside the floor a RunAgainstFloor call reported as `measured`, a second floor of the same run: its time as
-// "<floor>_ms" and the job's mean wall time over it as "x_<floor>".
-void AddSecondFloor(benchmark::State& state, const std::string& measured, double floorSeconds,
-                    const std::string& floor);
+// The same against several floors from the same run, each as "<name>_ms" and "x_<name>".
+void RunAgainstFloors(benchmark::State& state, const std::function<void()>& prepare, const std::function<void()>& job,
+                      const std::vector<std::pair<std::string, double>>& floors);
 
 }  // namespace vd::bench

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "platform/dao/session.h"
@@ -76,7 +79,7 @@ CipherSettings SettingsOf(sqlite3* db) {
 
 SqlcipherFloor::SqlcipherFloor(const std::string& source, const std::string& path, const std::string& password,
                                const std::string& table)
-    : path_(path), password_(password), table_(table), rows_(std::make_unique<Rows>()) {
+    : path_(path), password_(password), table_(table), rows_(std::make_unique<Rows>()), source_(source) {
   const auto session = vb::dao::Session::FindOpen(source);
   if (!session) throw std::runtime_error("the program's file is not open: " + source);
   sqlite3* program = session->Conn().Handle();
@@ -93,23 +96,21 @@ SqlcipherFloor::SqlcipherFloor(const std::string& source, const std::string& pat
 
 std::string SqlcipherFloor::KeyFile() const { return path_ + "-key"; }
 
-SqlcipherFloor::~SqlcipherFloor() { sqlite3_close(db_); }
+SqlcipherFloor::~SqlcipherFloor() {
+  changes_.reset();  // its statements go before the file can be closed
+  sqlite3_close(db_);
+}
 
 void SqlcipherFloor::Exec(const std::string& sql) const {
   Check(db_, sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), sql);
 }
 
-void SqlcipherFloor::CopyTable(sqlite3* source, const std::string& table) {
-  columns_ = CopyRows(source, table, *rows_);
-}
+void SqlcipherFloor::CopyTable(sqlite3* source, const std::string& table) { CopyRows(source, table, *rows_, columns_); }
 
-// The table made in the floor's file as the program's file declares it, and its rows written there in one
-// transaction; returns its column names.
-std::vector<std::string> SqlcipherFloor::CopyRows(sqlite3* source, const std::string& table, Rows& rows) const {
+void SqlcipherFloor::CopyRows(sqlite3* source, const std::string& table, Rows& rows, std::vector<std::string>& columns) {
   Exec(TextOf(source, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", table));
   sqlite3_stmt* read = Prepare(source, "SELECT rowid, * FROM " + Quoted(table) + " ORDER BY rowid");
   const int count = sqlite3_column_count(read);
-  std::vector<std::string> columns;
   for (int i = 1; i < count; ++i) columns.push_back(sqlite3_column_name(read, i));
   while (sqlite3_step(read) == SQLITE_ROW) {
     std::vector<sqlite3_value*> row;
@@ -131,14 +132,6 @@ std::vector<std::string> SqlcipherFloor::CopyRows(sqlite3* source, const std::st
   }
   sqlite3_finalize(insert);
   Exec("COMMIT");
-  return columns;
-}
-
-void SqlcipherFloor::AddTable(const std::string& source, const std::string& table) {
-  const auto session = vb::dao::Session::FindOpen(source);
-  if (!session) throw std::runtime_error("the program's file is not open: " + source);
-  Rows rows;
-  CopyRows(session->Conn().Handle(), table, rows);
 }
 
 void SqlcipherFloor::WriteRows() {
@@ -176,6 +169,141 @@ void SqlcipherFloor::DeriveKey() const {
   const std::string tables = TextOf(db, "SELECT count(*) FROM sqlite_master");
   sqlite3_close(db);
   if (tables == "0") throw std::runtime_error("the floor's file is empty");
+}
+
+// The copied tables (the first one's rows are `rows_`), the rows whose values the program's file holds otherwise, and
+// the statements that write them, kept prepared from run to run as the program keeps its own.
+struct SqlcipherFloor::Changes {
+  struct Copied {
+    std::string table;
+    Rows* rows;
+    std::vector<std::string> columns;
+    std::unique_ptr<Rows> owned;
+  };
+  struct Row {
+    std::string table;
+    const std::vector<sqlite3_value*>* copiedRow;  // its rowid first, as copied
+    std::vector<std::size_t> columns;  // of the table's columns, those that change
+    std::vector<sqlite3_value*> taken, copied;
+  };
+  std::vector<Copied> tables;
+  std::vector<Row> rows;
+  Rows taken;  // owns the values taken
+  bool turned = false;
+  std::map<std::string, sqlite3_stmt*> prepared;
+  ~Changes() {
+    for (auto& [sql, stmt] : prepared) sqlite3_finalize(stmt);
+  }
+};
+
+namespace {
+
+bool SameValue(sqlite3_value* a, sqlite3_value* b) {
+  const int type = sqlite3_value_type(a);
+  if (type != sqlite3_value_type(b)) return false;
+  switch (type) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return sqlite3_value_int64(a) == sqlite3_value_int64(b);
+    case SQLITE_FLOAT: return sqlite3_value_double(a) == sqlite3_value_double(b);
+    default: {
+      const int bytes = sqlite3_value_bytes(a);
+      return bytes == sqlite3_value_bytes(b) &&
+             std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), static_cast<std::size_t>(bytes)) == 0;
+    }
+  }
+}
+
+}  // namespace
+
+SqlcipherFloor::Changes& SqlcipherFloor::ChangesOf() {
+  if (!changes_) {
+    changes_ = std::make_unique<Changes>();
+    changes_->tables.push_back({table_, rows_.get(), columns_, nullptr});
+  }
+  return *changes_;
+}
+
+void SqlcipherFloor::CopyAlso(const std::string& table) {
+  ChangesOf();
+  sqlite3* program = vb::dao::Session::FindOpen(source_)->Conn().Handle();
+  Changes::Copied copied{table, nullptr, {}, std::make_unique<Rows>()};
+  copied.rows = copied.owned.get();
+  CopyRows(program, table, *copied.rows, copied.columns);
+  sqlite3_stmt* indexes =
+      Prepare(program, "SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
+  sqlite3_bind_text(indexes, 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+  while (sqlite3_step(indexes) == SQLITE_ROW) Exec(reinterpret_cast<const char*>(sqlite3_column_text(indexes, 0)));
+  sqlite3_finalize(indexes);
+  changes_->tables.push_back(std::move(copied));
+}
+
+void SqlcipherFloor::TakeChangedValues() {
+  ChangesOf();
+  sqlite3* program = vb::dao::Session::FindOpen(source_)->Conn().Handle();
+  changes_->rows.clear();
+  for (const Changes::Copied& table : changes_->tables) {
+    sqlite3_stmt* read = Prepare(program, "SELECT rowid, * FROM " + Quoted(table.table) + " ORDER BY rowid");
+    for (std::size_t r = 0; sqlite3_step(read) == SQLITE_ROW && r < table.rows->values.size(); ++r) {
+      const std::vector<sqlite3_value*>& copied = table.rows->values[r];
+      Changes::Row row{table.table, &copied, {}, {}, {}};
+      for (std::size_t i = 1; i < copied.size(); ++i) {
+        sqlite3_value* now = sqlite3_value_dup(sqlite3_column_value(read, static_cast<int>(i)));
+        changes_->taken.values.push_back({now});
+        if (SameValue(now, copied[i])) continue;
+        row.columns.push_back(i - 1);
+        row.taken.push_back(now);
+        row.copied.push_back(copied[i]);
+      }
+      if (!row.columns.empty()) changes_->rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(read);
+  }
+}
+
+void SqlcipherFloor::WriteChangedValues(const SplitRows& split) {
+  Changes& changes = *changes_;
+  const auto run = [&](const std::string& sql, const std::vector<sqlite3_value*>& values) {
+    sqlite3_stmt*& stmt = changes.prepared[sql];
+    if (!stmt) stmt = Prepare(db_, sql);
+    for (std::size_t i = 0; i < values.size(); ++i) sqlite3_bind_value(stmt, static_cast<int>(i) + 1, values[i]);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    }
+    Check(db_, sqlite3_reset(stmt), sql);
+  };
+  const auto columnsOf = [&](const std::string& table) -> const std::vector<std::string>& {
+    for (const Changes::Copied& copied : changes.tables)
+      if (copied.table == table) return copied.columns;
+    throw std::runtime_error("no such table in the floor: " + table);
+  };
+  const auto update = [&](const Changes::Row& row, bool firstStep, bool splitRow) {
+    const std::vector<std::string>& columns = columnsOf(row.table);
+    std::string sets;
+    std::vector<sqlite3_value*> values;
+    for (std::size_t i = 0; i < row.columns.size(); ++i) {
+      const std::string& name = columns[row.columns[i]];
+      const bool first = std::find(split.first.begin(), split.first.end(), name) != split.first.end();
+      if (splitRow && first != firstStep) continue;
+      sets += (sets.empty() ? "" : ", ") + Quoted(name) + " = ?";
+      values.push_back(changes.turned ? row.copied[i] : row.taken[i]);
+    }
+    if (sets.empty()) return;
+    values.push_back((*row.copiedRow)[0]);
+    run("UPDATE " + Quoted(row.table) + " SET " + sets + " WHERE rowid = ?", values);
+  };
+  Exec("BEGIN");
+  for (const Changes::Row& row : changes.rows) {
+    const bool splitRow = row.table == split.table;
+    update(row, true, splitRow);
+    if (!splitRow) continue;
+    const std::vector<std::string>& columns = columnsOf(row.table);
+    const auto key = std::find(columns.begin(), columns.end(), split.key);
+    if (key == columns.end()) throw std::runtime_error("no such column in the floor: " + split.key);
+    sqlite3_value* keyValue = (*row.copiedRow)[static_cast<std::size_t>(key - columns.begin()) + 1];
+    for (const std::string& query : split.queries) run(query, {keyValue});
+    update(row, false, true);
+  }
+  Exec("COMMIT");
+  changes.turned = !changes.turned;
 }
 
 }  // namespace vd::bench

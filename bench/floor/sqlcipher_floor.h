@@ -34,19 +34,34 @@ public:
   void WriteRows();
   // Every value of every row read back as text.
   void ReadRows();
-  // A further table of the program's file `source` copied in, rows included, for a job that reads it too.
-  void AddTable(const std::string& source, const std::string& table);
-  // Every value of every row of one of the floor's tables read back as text.
+  // The same for another of the floor's tables (one of CopyAlso).
   void ReadTable(const std::string& table);
   // Opens a small file of the same settings afresh with the password and reads its first page: one key derivation.
   void DeriveKey() const;
+
+  // A row of `table` written in two steps, as a save writes a player's totals: its changed columns among `first`, then
+  // each of `queries` bound to the row's `key` value, then its other changed columns.
+  struct SplitRows {
+    std::string table;
+    std::vector<std::string> first;
+    std::vector<std::string> queries;
+    std::string key;
+  };
+  // Another table of the program's file copied in beside the first, with its rows and indexes.
+  void CopyAlso(const std::string& table);
+  // Takes the values of the copied tables that the program's file now holds otherwise: what a save of that state
+  // changes.
+  void TakeChangedValues();
+  // Writes the values taken, each row one UPDATE of only its changed columns (those of `split` in two), in one
+  // transaction; every run turns the rows between the values taken and those copied, so each write changes them.
+  void WriteChangedValues(const SplitRows& split);
 
 private:
   void Exec(const std::string& sql) const;
   std::string KeyFile() const;
   void CopyTable(sqlite3* source, const std::string& table);
   struct Rows;
-  std::vector<std::string> CopyRows(sqlite3* source, const std::string& table, Rows& rows) const;
+  void CopyRows(sqlite3* source, const std::string& table, Rows& rows, std::vector<std::string>& columns);
 
   sqlite3* db_ = nullptr;
   std::string path_;
@@ -55,6 +70,10 @@ private:
   std::string table_;
   std::unique_ptr<Rows> rows_;  // the table's rows as read from the program's file
   std::vector<std::string> columns_;
+  std::string source_;
+  struct Changes;
+  Changes& ChangesOf();
+  std::unique_ptr<Changes> changes_;  // the tables of CopyAlso and the values taken
 };
 
 }  // namespace vd::bench

@@ -1,7 +1,8 @@
 // Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
 // once so only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight SQLCipher on the same rows with the
-// season file's settings, measured in the same run ("x_floor" is the ratio). The load has a second floor, "same_rows":
-// the week's rows and the WeekTotals rows it reads as well ("x_same_rows").
+// season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
+// "x_same_rows" to the values the changed save writes and its year-to-date sums; for the load, to the week's rows and
+// the WeekTotals rows it reads).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -101,15 +102,44 @@ vd::bench::SqlcipherFloor& Floor() {
   return floor;
 }
 
-// The rows a load reads: the week's 21 records and the WeekTotals rows of its players.
-void ReadLoadedRows() {
-  static const bool copied = [] {
-    Floor().AddTable(Season().W().SeasonDb->Name(), std::string(vd::WeekTotalsTable));
+void SaveWithWinners(FullWeekSeason& season, int side) {
+  season.SetWinners(side);
+  season.W().SetWeekDirty(1);
+  season.W().store().SaveLoadWeek(vd::SaveShownWeek);
+}
+
+// What a save of changed winners must write at least, straight SQLCipher: the week's changed cells and each player's
+// changed totals, his year-to-date sums taken by one statement each between his week's values and the rest.
+vd::bench::SqlcipherFloor& SameRowsFloor() {
+  static vd::bench::SqlcipherFloor floor = [] {
+    Floor();  // the week saved once
+    const std::string season = Season().W().SeasonDb->Name();
+    return vd::bench::SqlcipherFloor(season, season + "-same-rows", vd::SeasonPassword(), "Week1");
+  }();
+  static const bool taken = [] {
+    floor.CopyAlso(std::string(vd::WeekTotalsTable));
+    SaveWithWinners(Season(), vd::VisitorColumn);
+    floor.TakeChangedValues();
+    SaveWithWinners(Season(), vd::HomeColumn);
     return true;
   }();
-  (void)copied;
-  Floor().ReadRows();
-  Floor().ReadTable(std::string(vd::WeekTotalsTable));
+  (void)taken;
+  return floor;
+}
+
+void WriteSameRows() {
+  const std::string teams = vd::WeekTeamsColumn(1), points = vd::WeekPointsColumn(1);
+  const auto sum = [](const std::string& column) {
+    return "SELECT SUM ([" + column + "]) AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;";
+  };
+  SameRowsFloor().WriteChangedValues(
+      {std::string(vd::WeekTotalsTable), {teams, points}, {sum(teams), sum(points)}, std::string(vd::PlayerField)});
+}
+
+// The rows a load reads: the week's 21 records and the WeekTotals rows of its players.
+void ReadLoadedRows() {
+  SameRowsFloor().ReadRows();
+  SameRowsFloor().ReadTable(std::string(vd::WeekTotalsTable));
 }
 
 void BM_SaveFullWeek(benchmark::State& state) {
@@ -123,21 +153,23 @@ void BM_SaveFullWeek(benchmark::State& state) {
 BENCHMARK(BM_SaveFullWeek)->Unit(benchmark::kMillisecond);
 
 // A save after every game's winner changed: every player's totals and the week's winner cells are written again.
+// Beside the week's floor ("x_floor"), the floor of the same rows the save writes ("x_same_rows").
 void BM_SaveChangedWeek(benchmark::State& state) {
   FullWeekSeason& season = Season();
   vd::FrmVandreth& w = season.W();
   const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
+  SameRowsFloor();
+  const double sameRows = vd::bench::MedianSeconds(WriteSameRows, FloorRuns);
   int side = vd::HomeColumn;
-  vd::bench::RunAgainstFloor(
+  vd::bench::RunAgainstFloors(
       state,
       [&] {
         side = side == vd::HomeColumn ? vd::VisitorColumn : vd::HomeColumn;
         season.SetWinners(side);
         w.SetWeekDirty(1);
       },
-      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, floor);
-  season.SetWinners(vd::HomeColumn);
-  w.store().SaveLoadWeek(vd::SaveShownWeek);
+      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, {{"floor", floor}, {"same_rows", sameRows}});
+  SaveWithWinners(season, vd::HomeColumn);
 }
 BENCHMARK(BM_SaveChangedWeek)->Unit(benchmark::kMillisecond);
 
@@ -149,8 +181,8 @@ void BM_LoadFullWeek(benchmark::State& state) {
   w.store().SaveLoadWeek(vd::LoadShownWeek);
   const double floor = vd::bench::MedianSeconds([] { Floor().ReadRows(); }, FloorRuns);
   const double sameRows = vd::bench::MedianSeconds(ReadLoadedRows, FloorRuns);
-  vd::bench::RunAgainstFloor(state, [&w] { w.store().SaveLoadWeek(vd::LoadShownWeek); }, floor);
-  vd::bench::AddSecondFloor(state, "floor", sameRows, "same_rows");
+  vd::bench::RunAgainstFloors(state, [] {}, [&w] { w.store().SaveLoadWeek(vd::LoadShownWeek); },
+                              {{"floor", floor}, {"same_rows", sameRows}});
 }
 BENCHMARK(BM_LoadFullWeek)->Unit(benchmark::kMillisecond);
 
@@ -159,6 +191,12 @@ void BM_FloorWriteWeek(benchmark::State& state) {
   for (auto _ : state) Floor().WriteRows();
 }
 BENCHMARK(BM_FloorWriteWeek)->Unit(benchmark::kMillisecond);
+
+// Each run turns the rows between the two weeks' values.
+void BM_FloorWriteSameRows(benchmark::State& state) {
+  for (auto _ : state) WriteSameRows();
+}
+BENCHMARK(BM_FloorWriteSameRows)->Unit(benchmark::kMillisecond);
 
 void BM_FloorReadWeek(benchmark::State& state) {
   for (auto _ : state) Floor().ReadRows();

@@ -227,6 +227,8 @@ std::int64_t Connection::LastInsertRowid() const { return sqlite3_last_insert_ro
 
 int Connection::Changes() const { return sqlite3_changes(db_); }
 
+std::int64_t Connection::TotalChanges() const { return sqlite3_total_changes(db_); }
+
 void Connection::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
 // Asked before every read of a table's fields, so kept prepared: the cookie is read from the file each time the

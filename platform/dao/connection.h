@@ -55,6 +55,7 @@ public:
   vb::Variant Scalar(const std::string& sql, const std::vector<vb::Variant>& params = {});
   std::int64_t LastInsertRowid() const;
   int Changes() const;  // rows the last statement wrote
+  std::int64_t TotalChanges() const;  // rows written since the connection opened, by every statement and trigger
   void SetBusyTimeout(int milliseconds);
   int SchemaVersion();  // read when asked: a change by another statement or connection shows at once
 

@@ -59,9 +59,29 @@ std::string TriggerName(const std::string& table, const char* event) {
   return QuoteIdent(std::string("dao_") + event + ":" + table);
 }
 
-std::string Trigger(const std::string& table, const char* event, const std::string& body) {
-  return "CREATE TRIGGER " + TriggerName(table, event) + " BEFORE " + event + " ON " + QuoteIdent(table) + " BEGIN " +
-         body + " END";
+// Measured on a week save: groups of 8 cost the save little over one trigger a field, and the start-up's reading
+// of the schema and an append of a hundred fields little over one trigger a table.
+constexpr std::size_t FieldsInRuleGroup = 8;
+
+// The number goes first, so that no table's name and number can spell another's.
+std::string GroupTriggerName(const std::string& table, std::size_t group) {
+  return QuoteIdent("dao_UPDATE_OF:" + std::to_string(group) + ":" + table);
+}
+
+std::string Trigger(const std::string& name, const std::string& when, const std::string& table,
+                    const std::string& body) {
+  return "CREATE TRIGGER " + name + " BEFORE " + when + " ON " + QuoteIdent(table) + " BEGIN " + body + " END";
+}
+
+std::vector<std::pair<std::string, int>> Rules(const FieldDefinition& field, const std::string& column) {
+  std::vector<std::pair<std::string, int>> rules;
+  if (field.Type == dbText) {
+    rules.push_back({"length(" + column + ") > " + std::to_string(field.Size), err::FieldTooSmall});
+    if (!field.AllowZeroLength) rules.push_back({column + " = ''", err::ZeroLengthString});
+  } else if (field.Type == dbInteger || field.Type == dbLong) {
+    rules.push_back({RangeCondition(column, field.Type), err::Overflow});
+  }
+  return rules;
 }
 
 }  // namespace
@@ -144,29 +164,43 @@ std::string CreateTableSql(const std::string& table, const std::vector<FieldDefi
 }
 
 std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields) {
-  // An update is held only to the fields it changes: values stored before a rule was set may stay.
-  std::string onInsert, onUpdate;
+  // An update is held only to the fields it changes: values stored before a rule was set may stay. The update rules
+  // go by groups of fields, each group's trigger firing only for an update that names one of them: an update of a
+  // few fields of a wide row runs a few rules, and a wide table still has few triggers for the schema to hold.
+  std::string onInsert;
+  std::vector<std::string> onUpdate;
+  std::string named, body;
+  std::size_t inGroup = 0;
+  const auto endGroup = [&] {
+    if (inGroup == 0) return;
+    onUpdate.push_back(Trigger(GroupTriggerName(table, onUpdate.size()), "UPDATE OF " + named, table, body));
+    named.clear();
+    body.clear();
+    inGroup = 0;
+  };
   for (const FieldDefinition& field : fields) {
-    const std::string column = "NEW." + QuoteIdent(field.Name);
-    std::vector<std::pair<std::string, int>> rules;
-    if (field.Type == dbText) {
-      rules.push_back({"length(" + column + ") > " + std::to_string(field.Size), err::FieldTooSmall});
-      if (!field.AllowZeroLength) rules.push_back({column + " = ''", err::ZeroLengthString});
-    } else if (field.Type == dbInteger || field.Type == dbLong) {
-      rules.push_back({RangeCondition(column, field.Type), err::Overflow});
-    }
+    const std::string name = QuoteIdent(field.Name), column = "NEW." + name;
+    const auto rules = Rules(field, column);
+    if (rules.empty()) continue;
     for (const auto& [condition, number] : rules) {
       onInsert += RaiseWhen(condition, number, field.Name);
-      onUpdate += RaiseWhen(column + " IS NOT OLD." + QuoteIdent(field.Name) + " AND " + condition, number, field.Name);
+      body += RaiseWhen(column + " IS NOT OLD." + name + " AND " + condition, number, field.Name);
     }
+    named += (named.empty() ? "" : ", ") + name;
+    if (++inGroup == FieldsInRuleGroup) endGroup();
   }
+  endGroup();
   if (onInsert.empty()) return {};
-  return {Trigger(table, RuleEvents[0], onInsert), Trigger(table, RuleEvents[1], onUpdate)};
+  onUpdate.insert(onUpdate.begin(), Trigger(TriggerName(table, RuleEvents[0]), RuleEvents[0], table, onInsert));
+  return onUpdate;
 }
 
-std::vector<std::string> DropRuleTriggersSql(const std::string& table) {
+// Those of files written before the update rules went by groups too: one update trigger over every field.
+std::vector<std::string> DropRuleTriggersSql(const std::string& table, std::size_t fields) {
   std::vector<std::string> sql;
   for (const char* event : RuleEvents) sql.push_back("DROP TRIGGER IF EXISTS " + TriggerName(table, event));
+  for (std::size_t group = 0; group * FieldsInRuleGroup < fields; ++group)
+    sql.push_back("DROP TRIGGER IF EXISTS " + GroupTriggerName(table, group));
   return sql;
 }
 

@@ -35,10 +35,11 @@ vb::Variant ParseSqlLiteral(const std::string& literal);  // as PRAGMA table_inf
 
 std::string ColumnDeclaration(const FieldDefinition& field);
 std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields);
-// The triggers that hold every write to the field rules, created once the rows of a rebuild are in.
+// The triggers that hold every write to the field rules, created once the rows of a rebuild are in: one for inserts,
+// and one for updates of each group of the fields that have rules.
 std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields);
-// The statements that drop those triggers where they are.
-std::vector<std::string> DropRuleTriggersSql(const std::string& table);
+// The statements that drop those triggers where they are, for a table of `fields` fields.
+std::vector<std::string> DropRuleTriggersSql(const std::string& table, std::size_t fields);
 
 // A value as the field stores it: Integer and Long rounded, Single narrowed, numbers of a Text field as text.
 vb::Variant Coerce(const FieldDefinition& field, const vb::Variant& value);

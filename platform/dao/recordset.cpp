@@ -31,6 +31,10 @@ struct RecordsetState {
   std::vector<vb::Variant> buffer;
   std::vector<bool> dirty;
   bool noMatch = false;
+  std::vector<std::string> declared;  // each column's declared type
+  bool ownTypes = false;  // every stored column is of a type this layer declares, which stores a value as set
+  std::int64_t knownAt = -1;  // the connection's rows written when `rows` last held what the table holds; -1: unknown
+  std::string reread;  // the statement that reads a row back, made at its first use
 
   Connection& Conn() const { return session->Conn(); }
   bool OnRecord() const { return pos >= 0 && pos < static_cast<int>(rows.size()); }
@@ -54,6 +58,9 @@ struct RecordsetState {
   }
   std::vector<Row> Read(const std::string& sql, const std::vector<vb::Variant>& params, bool withRowid);
   bool RereadRow(Row& row);  // false when the record is gone
+  // After this recordset's own write, begun when the connection had written `before` rows: true when no other
+  // statement has written since the rows were read and the write changed the one row, so they still hold the table.
+  bool KeepsRows(std::int64_t before, bool wrote);
   // 3167 for the current record when a statement deleted it meanwhile.
   [[noreturn]] void Deleted() {
     rows[static_cast<std::size_t>(pos)].deleted = true;
@@ -93,7 +100,8 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
   if (columns.empty()) {
     for (int i = first; i < statement.ColumnCount(); ++i) {
       FieldDefinition definition = FieldDefinition::Make(statement.ColumnName(i), dbText, 0);
-      ParseDeclaredType(statement.ColumnDeclType(i), definition);
+      declared.push_back(statement.ColumnDeclType(i));
+      ParseDeclaredType(declared.back(), definition);
       columns.push_back(definition);
     }
   }
@@ -109,14 +117,21 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
 
 // Reads back what the table now holds (defaults, conversions) into the row's stored columns.
 bool RecordsetState::RereadRow(Row& row) {
-  Statement statement(Conn(),
-                      "SELECT " + StoredColumns(*this) + " FROM " + QuoteIdent(table) + " WHERE " + key + " = ?");
+  if (reread.empty()) reread = "SELECT " + StoredColumns(*this) + " FROM " + QuoteIdent(table) + " WHERE " + key + " = ?";
+  Statement statement(Conn(), reread);
   statement.Bind(1, vb::Variant(row.rowid));
   if (!statement.Step()) return false;
   int column = 0;
   for (std::size_t i = 0; i < columns.size(); ++i)
     row.values[i] = stored[i] ? statement.Column(column++) : buffer[i];
   return true;
+}
+
+bool RecordsetState::KeepsRows(std::int64_t before, bool wrote) {
+  const std::int64_t now = Conn().TotalChanges();
+  const bool kept = knownAt == before && now == before + (wrote ? 1 : 0);
+  knownAt = kept ? now : -1;
+  return kept;
 }
 
 Recordset::Recordset() = default;
@@ -160,6 +175,10 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     s.byName.emplace(std::move(name), static_cast<int>(i));
   }
   if (type == dbOpenSnapshot) s.table.clear();
+  s.ownTypes = true;
+  for (std::size_t i = 0; i < s.columns.size(); ++i)
+    if (s.stored[i] && DeclaredType(s.columns[i]) != s.declared[i]) s.ownTypes = false;
+  if (!s.table.empty()) s.knownAt = s.Conn().TotalChanges();
   s.pos = s.Live(0, 1);
 }
 
@@ -245,12 +264,14 @@ void Recordset::Update() {
     sets += (sets.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name) + " = ?";
     values.push_back(s.buffer[i]);
   }
+  const std::int64_t before = s.Conn().TotalChanges();
   if (s.editMode == dbEditAdd) {
     s.Conn().Exec(names.empty() ? "INSERT INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
                                 : "INSERT INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
                   values);
     RecordsetState::Row row{s.Conn().LastInsertRowid(), s.buffer, false};
-    s.RereadRow(row);
+    s.RereadRow(row);  // the defaults the table gave
+    s.KeepsRows(before, true);
     const bool atEnd = s.pos >= static_cast<int>(s.rows.size());
     s.rows.push_back(std::move(row));
     if (atEnd) s.pos = static_cast<int>(s.rows.size());  // the current record stays the one before AddNew
@@ -260,7 +281,12 @@ void Recordset::Update() {
       values.emplace_back(row.rowid);
       s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
     }
-    if (!s.RereadRow(row)) s.Deleted();
+    // Read back only what may differ from what was set: what others wrote meanwhile, or a type's own conversion.
+    if (s.KeepsRows(before, !sets.empty()) && s.ownTypes) {
+      row.values = s.buffer;
+    } else if (!s.RereadRow(row)) {
+      s.Deleted();
+    }
   }
   s.editMode = dbEditNone;
 }
@@ -275,7 +301,9 @@ void Recordset::Delete() {
   RecordsetState& s = S();
   s.RequireUpdatable();
   const auto& row = s.Current();
+  const std::int64_t before = s.Conn().TotalChanges();
   s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE " + s.key + " = ?", {vb::Variant(row.rowid)});
+  s.KeepsRows(before, true);
   if (s.Conn().Changes() == 0) s.Deleted();
   s.rows[static_cast<std::size_t>(s.pos)].deleted = true;
   s.editMode = dbEditNone;

@@ -147,7 +147,7 @@ void AddColumns(Connection& connection, const std::string& table, const std::vec
   NumberedRun run(connection, before);
   Savepoint savepoint(connection);
   // The triggers go first: each ALTER reads the table's schema again, triggers included.
-  for (const std::string& sql : DropRuleTriggersSql(table)) run(sql);
+  for (const std::string& sql : DropRuleTriggersSql(table, fields.size())) run(sql);
   for (const FieldDefinition& field : added)
     run("ALTER TABLE " + QuoteIdent(table) + " ADD COLUMN " + ColumnDeclaration(field));
   for (const std::string& sql : RuleTriggerSql(table, all)) run(sql);

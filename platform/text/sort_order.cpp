@@ -99,21 +99,22 @@ bool IsAscii(std::string_view s) {
 
 int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
-// Plain ASCII on both sides (nearly every team and player name): no accents to weigh, only case to ignore.
-int CompareAscii(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int ca = AsciiLower(static_cast<unsigned char>(a[i]));
-    const int cb = AsciiLower(static_cast<unsigned char>(b[i]));
-    if (ca != cb) return ca < cb ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
+int Length(std::size_t a, std::size_t b) { return a == b ? 0 : (a < b ? -1 : 1); }
 
 }  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
-  if (IsAscii(a) && IsAscii(b)) return CompareAscii(a, b);
+  // Plain ASCII up to the first difference (nearly every team and player name): the letters ignoring case decide
+  // there, as their base letters would, and no accent further on can change that.
+  const std::size_t n = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    if ((ca | cb) >= 0x80) break;
+    const int la = AsciiLower(ca), lb = AsciiLower(cb);
+    if (la != lb) return la < lb ? -1 : 1;
+  }
+  if (i == n && IsAscii(a.substr(n)) && IsAscii(b.substr(n))) return Length(a.size(), b.size());
   const Key ka = KeyOf(a), kb = KeyOf(b);
   if (int c = ka.base.compare(kb.base)) return Sign(c);
   return Sign(ka.accents.compare(kb.accents));

@@ -1,6 +1,8 @@
 // Saving the shown week: what the week table and WeekTotals hold afterwards, and what the window shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/window/options_window.h"
 #include "app/window/mailbox_words.h"
 #include "platform/dao/dao.h"
@@ -39,29 +41,49 @@ TEST_F(WeekSave, TheWeekTableHoldsEveryCellInItsStoredForm) {
   }
 }
 
-// A save writes only what differs from what is stored: a second save after a few changes must leave the tables as
-// a save of the same grid over values that all differ from it.
+// A save writes only what differs from what is stored, field by field, and reads back only what it must: each save
+// after a round of changes must leave the tables as a save of the same grid over values that all differ from it.
 TEST_F(WeekSave, ASaveAfterChangesLeavesTheTablesAsASaveThatWritesEveryValue) {
   FillWeek();
   Store().SaveLoadWeek(SaveShownWeek);
-  SetPick("Ann", 2, "Packers", 3);           // a right pick turns wrong: her week and year to date change
-  SetWinner(3, "Giants", 17, 10);            // a winner changes: Bob's right pick turns wrong, Cid's turns right
-  w.FlexGrid.SetTextMatrix(GameRowOf(4), HomeColumn, "");  // a team cell emptied
-  w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
-  ScorePlayers();
-  w.SetWeekDirty(1);
-  Store().SaveLoadWeek(SaveShownWeek);
-  const auto week = Dump("Week1");
-  const auto totals = Dump("WeekTotals");
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } rounds[] = {
+      {"a pick, a winner, a team, the tie breaker undecided",
+       [&] {
+         SetPick("Ann", 2, "Packers", 3);  // a right pick turns wrong: her week and year to date change
+         SetWinner(3, "Giants", 17, 10);   // a winner changes: Bob's right pick turns wrong, Cid's turns right
+         w.FlexGrid.SetTextMatrix(GameRowOf(4), HomeColumn, "");  // a team cell emptied
+         w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
+       }},
+      {"one pick on many games, a guess, a winner decided",
+       [&] {
+         for (int game = 1; game <= 5; ++game) SetPick("Bob", game, "Bears", 3);
+         w.FlexGrid.SetTextMatrix(TieBreakerRow, ColumnOf("Cid"), "41");
+         SetWinner(4, "Eagles", 21, 20);
+       }},
+      {"the first game emptied: the week no longer saved", [&] { SetGame(1, "", ""); }},
+  };
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.name);
+    round.change();
+    ScorePlayers();
+    w.SetWeekDirty(1);
+    Store().SaveLoadWeek(SaveShownWeek);
+    const auto week = Dump("Week1");
+    const auto totals = Dump("WeekTotals");
 
-  // The same grid saved over values that all differ from it, so that every value is written.
-  Season().Execute("UPDATE WeekTotals SET Wks = 0, YTDT = -5, YTDP = -5, YTDCol = NULL, [Week 1T] = -5, "
-                   "[Week 1P] = -5, [1] = 0;");
-  Season().Execute("UPDATE Week1 SET Visitor = NULL, Home = NULL, Winner = NULL, Ann = NULL, Bob = NULL, Cid = NULL;");
-  w.SetWeekDirty(1);
-  Store().SaveLoadWeek(SaveShownWeek);
-  EXPECT_EQ(Dump("Week1"), week);
-  EXPECT_EQ(Dump("WeekTotals"), totals);
+    // The same grid saved over values that all differ from it, so that every value is written.
+    Season().Execute("UPDATE WeekTotals SET Wks = 0, YTDT = -5, YTDP = -5, YTDCol = NULL, [Week 1T] = -5, "
+                     "[Week 1P] = -5, [1] = 0;");
+    Season().Execute(
+        "UPDATE Week1 SET Visitor = NULL, Home = NULL, Winner = NULL, Ann = NULL, Bob = NULL, Cid = NULL;");
+    w.SetWeekDirty(1);
+    Store().SaveLoadWeek(SaveShownWeek);
+    EXPECT_EQ(Dump("Week1"), week);
+    EXPECT_EQ(Dump("WeekTotals"), totals);
+  }
 }
 
 TEST_F(WeekSave, EachPlayerGetsHisWeekHisYearToDateAndAPlayedWeek) {

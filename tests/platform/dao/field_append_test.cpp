@@ -163,6 +163,18 @@ TEST_F(FieldAppend, TheAppendedFieldKeepsItsRules) {
   EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Ann = '' WHERE Row = 1;"); }), 0);
 }
 
+// A file written when one update trigger held every field: an append gives it the rules of a rebuild.
+TEST_F(FieldAppend, ATableWithOneUpdateRuleForEveryFieldGetsTheRulesOfARebuild) {
+  for (const std::string& sql : DropRuleTriggersSql("Week1", 6)) ConnOf(inPlace_).Exec(sql);
+  ConnOf(inPlace_).Exec("CREATE TRIGGER \"dao_UPDATE:Week1\" BEFORE UPDATE ON Week1 BEGIN "
+                        "SELECT RAISE(ABORT, 'dao:3163:Ann') WHERE length(NEW.Ann) > 30; END");
+  Append(inPlace_, AppendedFields[0]);
+  AppendByRebuild(rebuilt_, AppendedFields[0]);
+  EXPECT_EQ(ShapeOf(inPlace_), ShapeOf(rebuilt_));
+  EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Bob = ? WHERE Row = 1;", {std::string(31, 'x')}); }),
+            err::FieldTooSmall);
+}
+
 TEST_F(FieldAppend, LeavesTheRecordsWhereTheyAre) {
   const int root = RootPageOfWeek(inPlace_);
   for (const Appended& field : AppendedFields) Append(inPlace_, field);

@@ -130,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"Count", std::int64_t{2147483648}, err::Overflow, {}},
                       WriteCase{"1", 0.1, 0, static_cast<double>(0.1f)}));
 
+// Each field's rules hold for an update that names it, whatever else it names, and for no other: a value stored
+// before its rule was set stays while other fields change.
+TEST_F(FieldRules, AnUpdateIsHeldToTheRulesOfTheFieldsItNamesAndNoOthers) {
+  db_.Execute("INSERT INTO Totals (Player, Strict) VALUES ('Ann', 'x');");
+  Field strict = db_.TableDefs()["Totals"].Fields()["Strict"];
+  strict.SetAllowZeroLength(true);
+  db_.Execute("UPDATE Totals SET Strict = '';");
+  strict.SetAllowZeroLength(false);
+  const std::string tooLong(31, 'a');
+  const struct {
+    std::vector<std::pair<const char*, vb::Variant>> sets;
+    int number;
+  } cases[] = {
+      {{{"YTDT", 5}, {"Player", tooLong}}, err::FieldTooSmall},
+      {{{"Player", "Bob"}, {"YTDCol", tooLong}, {"Count", 3}}, err::FieldTooSmall},
+      {{{"Count", 3}, {"YTDT", 40000}}, err::Overflow},
+      {{{"Player", "Bob"}, {"Count", std::int64_t{2147483648}}}, err::Overflow},
+      {{{"Player", "Bob"}, {"YTDT", 7}, {"1", 2.5}}, 0},  // Strict keeps its '' from before its rule
+      {{{"Strict", ""}, {"Count", 4}}, 0},                // named, but not changed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets.back().first);
+    Recordset rs = db_.OpenRecordset("Totals");
+    rs.Edit();
+    std::string sets;
+    std::vector<vb::Variant> values;
+    for (const auto& [field, value] : c.sets) {
+      rs.Fields(field).SetValue(value);
+      sets += (sets.empty() ? "" : ", ") + QuoteName(field) + " = ?";
+      values.push_back(value);
+    }
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), c.number) << "through a recordset";
+    if (c.number != 0) rs.CancelUpdate();
+    EXPECT_EQ(ErrorOf([&] { db_.Execute("UPDATE Totals SET " + sets + ";", values); }), c.number) << "through SQL";
+  }
+  Recordset rs = db_.OpenRecordset("Totals");
+  EXPECT_EQ(rs.Fields("Strict").Value(), vb::Variant(""));
+  EXPECT_EQ(rs.Fields("Count").Value(), vb::Variant(4));
+}
+
 TEST_F(FieldRules, ZeroLengthMessageNamesTheField) {
   try {
     db_.Execute("INSERT INTO Totals (Strict) VALUES ('');");

@@ -1,5 +1,7 @@
 // Recordsets: moving, reading fields by name and position, editing, finding.
 #include "dao_test_support.h"
+#include "platform/dao/connection.h"
+#include "platform/dao/session.h"
 
 namespace vb::dao::testing {
 namespace {
@@ -117,6 +119,54 @@ TEST_F(Recordsets, ARecordDeletedByAnotherStatementCannotBeWritten) {
     EXPECT_EQ(db_.OpenRecordset("Week1").RecordCount(), 21 - row);
   }
   EXPECT_EQ(db_.OpenRecordset("SELECT * FROM Week1 WHERE Home = 'Cats'").RecordCount(), 0);
+}
+
+// An updated record shows what the table holds, also where that is not what was set: a field written meanwhile by
+// another statement or recordset, a file's own trigger, a type the table converts to.
+TEST_F(Recordsets, AnUpdatedRecordHoldsWhatTheTableHolds) {
+  Connection& conn = Session::FindOpen(db_.Name())->Conn();
+  conn.Exec("CREATE TABLE Odd (Name TEXT(30), Points LONG)");
+  conn.Exec("INSERT INTO Odd (Name) VALUES ('Ann')");
+  struct Case {
+    const char* name;
+    const char* table;
+    std::function<void()> meanwhile;
+    const char* set;  // the field set to "5"
+    const char* field;
+    vb::Variant holds;
+  } cases[] = {
+      {"nothing else", "Week1", [] {}, "Home", "Visitor", vb::Variant("")},
+      {"a statement", "Week1", [&] { db_.Execute("UPDATE Week1 SET Visitor = 'Lions' WHERE [Row] = 0;"); }, "Home",
+       "Visitor", vb::Variant("Lions")},
+      {"another recordset", "Week1",
+       [&] {
+         Recordset other = db_.OpenRecordset("Week1");
+         other.Edit();
+         other.Fields("Winner").SetValue("Bears");
+         other.Update();
+       },
+       "Home", "Winner", vb::Variant("Bears")},
+      {"a trigger", "Week1",
+       [&] {
+         conn.Exec("CREATE TRIGGER Stamp AFTER UPDATE OF Home ON Week1 BEGIN "
+                   "UPDATE Week1 SET Ann = 'stamped' WHERE rowid = NEW.rowid; END");
+       },
+       "Home", "Ann", vb::Variant("stamped")},
+      {"a converting type", "Odd", [] {}, "Points", "Points", vb::Variant(std::int64_t{5})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recordset rs = db_.OpenRecordset(c.table);
+    rs.Edit();
+    rs.Fields(c.set).SetValue("x");
+    rs.Update();  // the recordset's own write alone keeps what it read
+    c.meanwhile();
+    rs.Edit();
+    rs.Fields(c.set).SetValue("5");
+    rs.Update();
+    EXPECT_EQ(rs.Fields(c.field).Value(), c.holds);
+    EXPECT_EQ(rs.Fields(c.set).Value(), db_.OpenRecordset(c.table).Fields(c.set).Value());
+  }
 }
 
 // A name is a query only when its first word is SELECT.
