@@ -1,6 +1,7 @@
 #pragma once
 // Where the digits of a picks text stand, kept while the parse blanks the values it takes: for every point value,
-// the first place after a team's name where its digits stand, as a search for them finds it, all in one walk.
+// the first place after a team's name where its digits stand, as a search for them finds it, all in one walk that
+// ends where the last of them stands.
 
 #include <array>
 #include <vector>
@@ -29,7 +30,12 @@ private:
     long At;
     int Value;
   };
+  void FindLastPlace(int value);
+
   std::vector<Digit> digits_;  // in the text's order
+  // By value: where its digits last stand (-1: nowhere), so that a walk for the first places ends at the last of
+  // those that stand after it, not at the end of the text.
+  Places last_{};
 };
 
 }  // namespace vd

@@ -75,6 +75,56 @@ IndexedText::IndexedText(std::string_view text, Kept kept) : kept_(kept) {
   starts_.push_back(bytes_.size());
 }
 
+// A valid text is indexed in the walk that finds it valid; an invalid one is decoded as the constructor decodes it.
+IndexedText IndexedText::Adopting(std::string text) {
+  IndexedText indexed;
+  if (!IsAscii(text)) {
+    std::vector<std::size_t>& starts = indexed.starts_;
+    starts.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size();) {
+      starts.push_back(i);
+      if (static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
+        continue;
+      }
+      const std::size_t length = utf8::CharLength(text, i);
+      if (length == 1) return IndexedText(text);  // a byte that starts no valid sequence
+      i += length;
+    }
+    starts.push_back(text.size());
+  }
+  indexed.bytes_ = std::move(text);
+  return indexed;
+}
+
+IndexedText IndexedText::LowerCased() const {
+  if (kept_ == Kept::LowerCase) return *this;
+  IndexedText lower;
+  lower.kept_ = Kept::LowerCase;
+  lower.bytes_ = bytes_;
+  std::string& out = lower.bytes_;
+  if (starts_.empty()) {
+    std::transform(out.begin(), out.end(), out.begin(), LowerAscii);
+    return lower;
+  }
+  for (std::size_t at = 0; at + 1 < starts_.size(); ++at) {
+    const std::size_t begin = starts_[at];
+    const std::size_t length = starts_[at + 1] - begin;
+    if (length == 1) {
+      out[begin] = LowerAscii(out[begin]);
+      continue;
+    }
+    const char32_t c = utf8::DecodeAt(bytes_, begin);
+    const char32_t folded = letter_case::Lower(c);
+    if (folded == c) continue;
+    const std::string encoded = utf8::Encode(folded);
+    if (encoded.size() != length) return IndexedText(bytes_, Kept::LowerCase);
+    out.replace(begin, length, encoded);
+  }
+  lower.starts_ = starts_;
+  return lower;
+}
+
 std::string IndexedText::KeptBytes(std::string_view text, Kept kept) {
   std::string bytes;
   bytes.reserve(text.size());

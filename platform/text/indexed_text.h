@@ -20,6 +20,12 @@ public:
   // the bytes are always valid UTF-8.
   explicit IndexedText(std::string_view text, Kept kept = Kept::AsItIs);
 
+  // The text kept as it is, its bytes taken over rather than copied.
+  static IndexedText Adopting(std::string text);
+  // This text in lower case. A character whose lower case takes as many bytes is lowered where it stands, so for a
+  // text whose characters all do (nearly every one) the index is copied, not walked again.
+  IndexedText LowerCased() const;
+
   // The bytes the text would keep, without the index: for a text that is only looked for.
   static std::string KeptBytes(std::string_view text, Kept kept);
 
