@@ -171,8 +171,8 @@ TEST(IndexedText, AnEditOfAnAsciiTextMayBringCharactersOfMoreBytes) {
 }
 
 // Made from a text indexed already, as SetText makes them, each is the text the constructor keeps: the same bytes
-// and the same index, also where a lower case takes fewer bytes (İ, the Kelvin sign, the Ohm sign) or a byte starts
-// no valid sequence.
+// and the same index, for letters of two bytes, signs of three that keep their case (Kelvin, Ohm) and a byte that
+// starts no valid sequence.
 TEST(IndexedText, AdoptedAndLowerCasedTextsAreThoseTheConstructorKeeps) {
   const std::string texts[] = {"",          "Jets 12 BEARS",           "ÉCOLE Année 7 €",  "İSTANBUL 3",
                                "\u212A 5 k", "\u2126MEGA \u03A9", "Ann\xC9" "e 12 \xFF", "Ωx\nЖ"};
