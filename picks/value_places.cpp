@@ -28,7 +28,8 @@ bool IsValue(int value) { return value >= 1 && value <= MaxGamesPerWeek; }
 // The buffer's text is valid UTF-8: a character starts at every byte that continues none, and a digit is a byte.
 ValuePlaces::ValuePlaces(const vb::PicksTextBuffer& text) {
   const std::string& bytes = text.Text();
-  long character = -1;
+  digits_.reserve(static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), IsDigit)));
+  std::int32_t character = -1;
   for (const char c : bytes) {
     if (!IsContinuation(c)) ++character;
     if (IsDigit(c)) digits_.push_back({character, c - '0'});

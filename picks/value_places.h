@@ -4,6 +4,7 @@
 // ends where the last of them stands.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "grid/week/week_grid_layout.h"
@@ -27,8 +28,8 @@ public:
 
 private:
   struct Digit {
-    long At;
-    int Value;
+    std::int32_t At;  // a picks text is far shorter than 2^31 characters
+    std::int32_t Value;
   };
   void FindLastPlace(int value);
 

@@ -4,6 +4,7 @@
 // follows it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,8 @@ private:
   Kept kept_ = Kept::AsItIs;
   std::string bytes_;
   // Each character's first byte, then bytes_.size(); empty while each character is one byte (ASCII), as in nearly
-  // every picks text.
-  std::vector<std::size_t> starts_;
+  // every picks text. Four bytes a character: a text is far below 4 GB.
+  std::vector<std::uint32_t> starts_;
 };
 
 }  // namespace vb
