@@ -34,7 +34,8 @@ namespace {
 template <std::size_t Slots>
 std::size_t PairBit(char a, char b) {
   static_assert((Slots & (Slots - 1)) == 0 && Slots <= 65536);
-  const std::uint32_t pair = static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
+  const std::uint32_t pair =
+      static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 8 | static_cast<unsigned char>(b);
   return 256 + ((pair * 2654435761u) >> (32 - std::countr_zero(Slots)));
 }
 

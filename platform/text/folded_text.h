@@ -30,7 +30,7 @@ public:
   FoldedText() = default;
   // Each character as UTF-8 decodes it; a byte that starts no valid sequence is a character of its own value.
   explicit FoldedText(std::string_view text) : folded_(text, IndexedText::Kept::LowerCase) {}
-  // The same from a text already indexed, whose index it shares where the lower case takes as many bytes.
+  // The same from a text already indexed, whose index it copies where the lower case takes as many bytes.
   explicit FoldedText(const IndexedText& text) : folded_(text.LowerCased()) {}
 
   std::size_t Length() const { return folded_.Length(); }
@@ -56,7 +56,7 @@ private:
 
   IndexedText folded_;
   bool keepPairs_ = false;
-  // Bit b: byte b stands in the text; bit 256 + PairSlot(a, b): a pair of that slot stands, a before b. Pairs share
+  // Bit b: byte b stands in the text; bit PairBit(a, b): a pair of that slot stands, a before b. Pairs share
   // slots and are only added to as the text changes, so a part may be searched that is not there, which is never
   // wrong. Small enough to clear for every text, as most texts are short.
   static constexpr std::size_t PairSlots = 2048;
