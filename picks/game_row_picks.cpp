@@ -127,7 +127,7 @@ int ConflictStopRow(const ColumnSearch& s, const TextRun& span, const TextRun& g
     const std::string& same = visitor ? s.Games.VisitorOf(j) : s.Games.HomeOf(j);
     const FoldedTeam& sameNames = visitor ? s.VisitorNames(j) : s.HomeNames(j);
     const FoldedTeam& otherNames = visitor ? s.HomeNames(j) : s.VisitorNames(j);
-    if (!vb::SameText(same, own) && TeamStandsIn(s, sameNames, span, gap)) return j;
+    if (TeamStandsIn(s, sameNames, span, gap) && !vb::SameText(same, own)) return j;
     if (TeamStandsIn(s, otherNames, span, gap)) return j;
   }
   return NoStop;
@@ -215,7 +215,8 @@ RowPick FindRowPick(ColumnSearch& s, int row) {
   const VisitorLook look = LookAtVisitor(s, row);
   if (look.Picked) return look.Pick;
   if (home.empty()) return {};
-  const TeamMatch match = FindTeam(s.Text, s.HomeSearch(row));
+  // Nothing was taken from the text since the first look, so its grid name stands where that look found it.
+  const TeamMatch match = first.Found() ? first : FindByAlias(s.Text, s.HomeSearch(row));
   if (!match.Found()) return look.CellTeam.empty() ? RowPick{RowPick::Emptied, "", false} : ZeroPick(look.CellTeam);
   return DecideHome(s, match, look, row);
 }
@@ -237,6 +238,8 @@ std::string TakePoints(ColumnSearch& s, const RowPick& pick) {
 
 PointValues PointValues::ForVisitors(const std::array<std::string, MaxGamesPerWeek>& visitors) {
   PointValues values;
+  values.Free.reserve(MaxGamesPerWeek);
+  values.Used.reserve(MaxGamesPerWeek);
   for (int row = FirstGameRow; row <= LastGameRow; ++row)
     if (!visitors[static_cast<std::size_t>(row - FirstGameRow)].empty()) values.Free.push_back(GameNumber(row));
   values.Count = static_cast<int>(values.Free.size());

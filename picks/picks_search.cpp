@@ -74,8 +74,12 @@ TeamMatch FindGridName(PicksTextBuffer& text, const TeamNames& team) {
 }
 
 TeamMatch FindTeam(PicksTextBuffer& text, const TeamNames& team) {
-  TeamMatch match = FindGridName(text, team);
-  if (match.Found() || team.Grid->empty() || !team.Aliases) return match;
+  const TeamMatch match = FindGridName(text, team);
+  return match.Found() ? match : FindByAlias(text, team);
+}
+
+TeamMatch FindByAlias(PicksTextBuffer& text, const TeamNames& team) {
+  if (team.Grid->empty() || !team.Aliases) return {};
   for (std::size_t i = 0; i < team.Aliases->size(); ++i) {
     const std::string& alias = (*team.Aliases)[i];
     const vb::FoldedPart& needle = (*team.AliasNeedles)[i];
@@ -141,8 +145,8 @@ bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::v
   return false;
 }
 
-bool FoundOnlyInsideAWord(PicksTextBuffer& text, const TeamMatch& match) {
-  return match.Alias >= FirstLaterAlias && text.Find(*match.Needle, 0, true) < 0;
+bool FoundOnlyInsideAWord(const PicksTextBuffer& text, const TeamMatch& match) {
+  return match.Alias >= FirstLaterAlias && !text.IsWordAt(match.Position, match.Needle->Chars());
 }
 
 bool AllDigits(const std::string& text, std::size_t most) {

@@ -42,6 +42,8 @@ TeamMatch FindGridName(vb::PicksTextBuffer& text, const TeamNames& team);
 // The grid name, else each alias in turn (whole word, else anywhere); "Chi" found at "Chiefs" as the second alias or
 // later ends the search with nothing found.
 TeamMatch FindTeam(vb::PicksTextBuffer& text, const TeamNames& team);
+// FindTeam's search of the aliases, for a team whose grid name was not found.
+TeamMatch FindByAlias(vb::PicksTextBuffer& text, const TeamNames& team);
 
 // One of the names stands in the text, ignoring case: anywhere, or as a whole word. An empty name stands nowhere.
 bool AnyNameIn(vb::PicksTextBuffer& text, const std::vector<std::string>& names, bool wholeWord);
@@ -68,8 +70,9 @@ long FirstGapRefusal(vb::PicksTextBuffer& text, long from);
 // the values' first places after the name.
 bool UsedBesideCheck(vb::PicksTextBuffer& text, const TeamMatch& match, const std::vector<int>& usedValues,
                      const ValuePlaces::Places& places);
-// Found through a later alias (Name2 to Name5) that stands nowhere in the text as a whole word.
-bool FoundOnlyInsideAWord(vb::PicksTextBuffer& text, const TeamMatch& match);
+// Found through a later alias (Name2 to Name5) that stands nowhere in the text as a whole word. The match is FindTeam's
+// in the text as it still stands: it took the first whole word, so only a hit inside a word says there is none.
+bool FoundOnlyInsideAWord(const vb::PicksTextBuffer& text, const TeamMatch& match);
 
 // The text matches "#", "##", ... up to `most` digits and nothing else.
 bool AllDigits(const std::string& text, std::size_t most);

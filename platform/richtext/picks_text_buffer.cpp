@@ -47,8 +47,8 @@ void PicksTextBuffer::LoadFile(std::string_view path) { SetText(ReadTextFile(pat
 void PicksTextBuffer::SaveFile(std::string_view path) const { WriteTextFile(path, Text()); }
 
 void PicksTextBuffer::SetText(std::string_view text) {
-  text_ = IndexedText(WithCrLf(text));
-  folded_ = FoldedText(text_.Bytes());
+  text_ = IndexedText::Adopting(WithCrLf(text));
+  folded_ = FoldedText(text_);
   folded_.KeepBytePairs();
   selStart_ = 0;
   selLength_ = 0;

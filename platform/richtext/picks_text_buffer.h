@@ -33,6 +33,10 @@ public:
   long Find(const FoldedPart& needle, long start = 0, bool wholeWord = false);
   // The first hit that is a whole word, else the first hit anywhere; -1 when there is none. As Find, in one walk.
   long FindWordElseAnywhere(const FoldedPart& needle);
+  // Characters [at, at + length) make a whole word: no word character stands on either side.
+  bool IsWordAt(long at, long length) const {
+    return IsWholeWord(static_cast<std::size_t>(at), static_cast<std::size_t>(length));
+  }
   // `what` as Find looks for it: its line breaks as CR LF, in lower case.
   static FoldedPart Needle(std::string_view what);
 

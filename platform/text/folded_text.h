@@ -2,10 +2,10 @@
 // A text in lower case, character for character, kept to be searched many times ignoring case: a part is found by
 // its bytes at the C library's speed, and told by its character index.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "platform/text/indexed_text.h"
 
@@ -30,6 +30,8 @@ public:
   FoldedText() = default;
   // Each character as UTF-8 decodes it; a byte that starts no valid sequence is a character of its own value.
   explicit FoldedText(std::string_view text) : folded_(text, IndexedText::Kept::LowerCase) {}
+  // The same from a text already indexed, whose index it copies where the lower case takes as many bytes.
+  explicit FoldedText(const IndexedText& text) : folded_(text.LowerCased()) {}
 
   std::size_t Length() const { return folded_.Length(); }
 
@@ -54,9 +56,12 @@ private:
 
   IndexedText folded_;
   bool keepPairs_ = false;
-  // Bit b: byte b stands in the text; bit 256 + (a << 8 | b): a stands before b. Only added to as the text changes,
-  // so a pair may be kept that no longer stands: a part is then searched, which is never wrong. Empty: not read yet.
-  mutable std::vector<std::uint64_t> pairs_;
+  // Bit b: byte b stands in the text; bit PairBit(a, b): a pair of that slot stands, a before b. Pairs share
+  // slots and are only added to as the text changes, so a part may be searched that is not there, which is never
+  // wrong. Small enough to clear for every text, as most texts are short.
+  static constexpr std::size_t PairSlots = 2048;
+  mutable std::array<std::uint64_t, (256 + PairSlots) / 64> pairs_{};
+  mutable bool pairsRead_ = false;
 };
 
 }  // namespace vb

@@ -4,6 +4,7 @@
 // follows it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ public:
   // Each character as utf8 walks it; a byte that starts no valid sequence is kept as the character of its value, so
   // the bytes are always valid UTF-8.
   explicit IndexedText(std::string_view text, Kept kept = Kept::AsItIs);
+
+  // The text kept as it is, its bytes taken over rather than copied.
+  static IndexedText Adopting(std::string text);
+  // This text in lower case. A character whose lower case takes as many bytes is lowered where it stands, so for a
+  // text whose characters all do (nearly every one) the index is copied, not walked again.
+  IndexedText LowerCased() const;
 
   // The bytes the text would keep, without the index: for a text that is only looked for.
   static std::string KeptBytes(std::string_view text, Kept kept);
@@ -42,8 +49,8 @@ private:
   Kept kept_ = Kept::AsItIs;
   std::string bytes_;
   // Each character's first byte, then bytes_.size(); empty while each character is one byte (ASCII), as in nearly
-  // every picks text.
-  std::vector<std::size_t> starts_;
+  // every picks text. Four bytes a character: a text is far below 4 GB.
+  std::vector<std::uint32_t> starts_;
 };
 
 }  // namespace vb

@@ -2,6 +2,10 @@
 // bounds of a search, and edits that move what follows them.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/text/folded_text.h"
 #include "platform/text/indexed_text.h"
 #include "platform/text/search.h"
@@ -87,6 +91,56 @@ TEST(FoldedText, KeptBytePairsFollowTheEditsThatMakeAPart) {
   EXPECT_EQ(text.Find("xq"), 27);
 }
 
+// The first character from `from` where the part's characters, folded, stand wholly before `to`: one character at a
+// time, as the byte search must find it.
+long FindByCharacters(const IndexedText& text, const IndexedText& part, std::size_t from, std::size_t to) {
+  to = std::min(to, text.Length());
+  if (part.Length() == 0) return from < to ? static_cast<long>(from) : -1;
+  for (std::size_t at = from; at + part.Length() <= to; ++at) {
+    std::size_t k = 0;
+    while (k < part.Length() && text.At(at + k) == part.At(k)) ++k;
+    if (k == part.Length()) return static_cast<long>(at);
+  }
+  return -1;
+}
+
+// Texts of a few letters, in both cases and of one or two bytes, searched for their own runs and for runs they lack,
+// over every range, with the byte pairs kept and through edits: a part that the pairs or the length tell absent
+// while it stands there shows here.
+TEST(FoldedText, FindsWhatACharacterByCharacterSearchFinds) {
+  const std::vector<std::string> letters = {"a", "B", "b", "É", "é", " ", "1", "ab", "\xC9"};
+  std::mt19937 random(43);
+  const auto some = [&](std::size_t most) {
+    std::string made;
+    for (std::size_t n = random() % (most + 1); n > 0; --n) made += letters[random() % letters.size()];
+    return made;
+  };
+  for (int round = 0; round < 300; ++round) {
+    const std::string start = some(12);
+    FoldedText text(start);
+    text.KeepBytePairs();
+    IndexedText plain(start);  // the same text, edited alike
+    for (int edit = 0; edit < 3; ++edit) {
+      const IndexedText folded(plain.Bytes(), IndexedText::Kept::LowerCase);
+      for (int search = 0; search < 20; ++search) {
+        const std::size_t at = random() % (folded.Length() + 1);
+        const std::string part =
+            search % 2 ? std::string(plain.Chars(at, random() % 5)) : some(3);  // a run it holds, or maybe lacks
+        const IndexedText foldedPart(part, IndexedText::Kept::LowerCase);
+        const std::size_t from = random() % (folded.Length() + 2);
+        const std::size_t to = search % 3 ? random() % (folded.Length() + 2) : std::string_view::npos;
+        EXPECT_EQ(text.Find(part, from, to), FindByCharacters(folded, foldedPart, from, to))
+            << "\"" << plain.Bytes() << "\" / \"" << part << "\" from " << from << " to " << to;
+      }
+      const std::size_t at = random() % (plain.Length() + 1);
+      const std::size_t length = random() % 3;
+      const std::string added = some(3);
+      text.Replace(at, length, added);
+      plain.Replace(at, length, added);
+    }
+  }
+}
+
 TEST(IndexedText, ReachesEachCharacterByItsIndex) {
   IndexedText ascii("Jets 12");
   EXPECT_EQ(ascii.Chars(5, 2), "12");
@@ -114,6 +168,33 @@ TEST(IndexedText, AnEditOfAnAsciiTextMayBringCharactersOfMoreBytes) {
   IndexedText lower("BEARS", IndexedText::Kept::LowerCase);
   lower.Replace(0, 1, "Ö");
   EXPECT_EQ(lower.Bytes(), "öears");
+}
+
+// Made from a text indexed already, as SetText makes them, each is the text the constructor keeps: the same bytes
+// and the same index, for letters of two bytes, signs of three that keep their case (Kelvin, Ohm) and a byte that
+// starts no valid sequence.
+TEST(IndexedText, AdoptedAndLowerCasedTextsAreThoseTheConstructorKeeps) {
+  const std::string texts[] = {"",          "Jets 12 BEARS",           "ÉCOLE Année 7 €",  "İSTANBUL 3",
+                               "\u212A 5 k", "\u2126MEGA \u03A9", "Ann\xC9" "e 12 \xFF", "Ωx\nЖ"};
+  for (const std::string& text : texts) {
+    const IndexedText adopted = IndexedText::Adopting(text);
+    const IndexedText kept(text);
+    EXPECT_EQ(adopted.Bytes(), kept.Bytes()) << text;
+    const IndexedText lowered = adopted.LowerCased();
+    const IndexedText lower(text, IndexedText::Kept::LowerCase);
+    EXPECT_EQ(lowered.Bytes(), lower.Bytes()) << text;
+    ASSERT_EQ(adopted.Length(), kept.Length()) << text;
+    ASSERT_EQ(lowered.Length(), lower.Length()) << text;
+    for (std::size_t at = 0; at <= kept.Length(); ++at) {
+      EXPECT_EQ(adopted.StartOf(at), kept.StartOf(at)) << text << " at " << at;
+      EXPECT_EQ(lowered.StartOf(at), lower.StartOf(at)) << text << " at " << at;
+    }
+  }
+  // The lowered text is edited as the constructor's would be.
+  IndexedText lowered = IndexedText::Adopting("ÉCOLE 12").LowerCased();
+  lowered.Replace(0, 1, "Ö");
+  EXPECT_EQ(lowered.Bytes(), "öcole 12");
+  EXPECT_EQ(lowered.Chars(6, 2), "12");
 }
 
 }  // namespace
