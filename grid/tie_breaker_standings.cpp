@@ -21,6 +21,7 @@
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
+#include "store/week_store.h"
 
 namespace vd {
 
@@ -88,16 +89,15 @@ public:
   explicit DistanceStore(FrmVandreth& w) : week_(WeekOfListText(w.CmbWeek.Text())) {
     if (!w.Visible() || !w.SeasonDb || week_ < 1) return;
     batch_.emplace(*w.SeasonDb);
-    rows_ = w.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-    players_.emplace(rows_);
-    open_ = true;
+    totals_ = w.store().LoadedTotals();
+    if (!totals_) totals_ = &own_.emplace(*w.SeasonDb);
   }
 
   // A column without a name, or a name without a row (not saved yet), is not stored.
   void Store(const std::string& player, float distance) {
-    if (!open_ || player.empty()) return;
-    if (!players_->Find(player)) return;
-    ChangedRecord row(rows_);  // a reload re-rates the same guesses
+    if (!totals_ || player.empty()) return;
+    if (!totals_->players.Find(player)) return;
+    ChangedRecord row(totals_->rows);  // a reload re-rates the same guesses
     row.Set(TieBreakerColumn(week_), distance);
     row.Update();
   }
@@ -110,9 +110,8 @@ public:
 private:
   int week_;
   std::optional<SeasonTransaction> batch_;
-  Recordset rows_;
-  std::optional<PlayerRows> players_;
-  bool open_ = false;
+  std::optional<WeekTotalsRows> own_;  // when no load lends its rows
+  WeekTotalsRows* totals_ = nullptr;
 };
 
 // Colours are set on the current cell only.

@@ -1,5 +1,7 @@
 #include "store/player_rows.h"
 
+#include <string>
+
 #include "platform/dao/dao.h"
 #include "platform/text/sort_order.h"
 #include "store/season_schema.h"
@@ -25,5 +27,8 @@ bool PlayerRows::Find(const std::string& player) {
   totals_.SetAbsolutePosition(at->second);
   return true;
 }
+
+WeekTotalsRows::WeekTotalsRows(vb::dao::Database& db)
+    : rows(db.OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenDynaset)), players(rows) {}
 
 }  // namespace vd

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dao/recordset.h"
+
 namespace vb::dao {
-class Recordset;
+class Database;
 }
 
 namespace vd {
@@ -26,6 +28,16 @@ private:
   };
   vb::dao::Recordset& totals_;
   std::map<std::string, int, SortOrderLess> positions_;  // name -> the absolute position of his first record
+};
+
+// The WeekTotals table open as a dynaset with its players' rows found: a load reads and writes through it and lends
+// it to the tie-breaker standings that follow, so a load reads the table once.
+struct WeekTotalsRows {
+  explicit WeekTotalsRows(vb::dao::Database& db);
+  WeekTotalsRows(const WeekTotalsRows&) = delete;
+  WeekTotalsRows& operator=(const WeekTotalsRows&) = delete;
+  vb::dao::Recordset rows;
+  PlayerRows players;
 };
 
 }  // namespace vd

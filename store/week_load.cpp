@@ -73,7 +73,7 @@ public:
     }
     w_.RunState = runState;
     w_.SetHoldRedraw(true);
-    if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
+    RateTieBreakers();
     w_.SetHoldRedraw(false);
     ShowWeekTotalsUnlessYtd(w_);
     if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
@@ -110,8 +110,9 @@ private:
       TableDef def = db.TableDefs()[table];
       const bool carry = ChooseCarrying(db, def, shown);
       if (carry) CarryGridPlayers(def);
-      Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-      PlayerRows players(totals);
+      WeekTotalsRows& read = totals_.emplace(db);
+      Recordset& totals = read.rows;
+      PlayerRows& players = read.players;
       w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
       ClearHeaderRows(totals, players, carry);
       if (!carry) {
@@ -130,6 +131,21 @@ private:
       }
     }
     transaction.Commit();
+  }
+
+  // The standings write through the rows the load read; the table is closed after them.
+  void RateTieBreakers() {
+    if (store_.UpdateTieBreakerStandings) {
+      store_.SetLoadedTotals(totals_ ? &*totals_ : nullptr);
+      try {
+        store_.UpdateTieBreakerStandings();
+      } catch (...) {
+        store_.SetLoadedTotals(nullptr);
+        throw;
+      }
+      store_.SetLoadedTotals(nullptr);
+    }
+    totals_.reset();
   }
 
   // The week list follows the season's number of weeks.
@@ -326,6 +342,7 @@ private:
   std::map<std::pair<std::string, int>, ShownPick> shownPicks_;  // by the stored text and the column's width
   std::optional<WeekWinners> winners_;
   std::set<int> current_;  // the absolute positions in WeekTotals of the week's players
+  std::optional<WeekTotalsRows> totals_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekTotalsRows;
 
 // SaveLoadWeek modes.
 enum SaveLoadMode {
@@ -38,11 +39,15 @@ public:
   std::function<void(int order)> AutoPosition;
   // Re-rates the guesses after a load, under HoldRedraw.
   std::function<void()> UpdateTieBreakerStandings;
+  // While a load's standings run, the WeekTotals rows the load read, for them to write through; else null.
+  WeekTotalsRows* LoadedTotals() const { return loadedTotals_; }
+  void SetLoadedTotals(WeekTotalsRows* rows) { loadedTotals_ = rows; }
   // Told the running count after every week-table record a save writes; a throw fails the save at that record.
   std::function<void(int written)> RecordWritten;
 
 private:
   FrmVandreth& w_;
+  WeekTotalsRows* loadedTotals_ = nullptr;
 };
 
 }  // namespace vd

@@ -92,8 +92,10 @@ FirstTieBreaker LiveTieOrder(const FrmVandreth& w) {
   return w.options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
 }
 
+// These kinds fill at once, with no pause between rows: the list's face takes the rows over when the fill ends.
 void TotalsList::FillCurrentWeek() {
   vb::ComboBox& list = w_.CmbTotals;
+  const vb::ListControl::RowsHold hold(list);
   list.Clear();
   const std::string weekText = w_.CmbWeek.Text();
   const int week = WeekOfListText(weekText);
@@ -120,6 +122,7 @@ void TotalsList::FillCurrentWeek() {
 
 void TotalsList::FillYearToDate() {
   vb::ComboBox& list = w_.CmbTotals;
+  const vb::ListControl::RowsHold hold(list);
   list.Clear();
   const std::vector<YtdEntry> ranked = YtdRanking(ReadYtdRows(*w_.SeasonDb));
   const int count = static_cast<int>(ranked.size());

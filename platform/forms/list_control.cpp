@@ -36,8 +36,21 @@ void ListControl::SetList(int row, int col, const Variant& value) {
 }
 
 void ListControl::RowsChanged(RowChange::Kind kind, int row) {
+  if (rowsHeld_ > 0) {
+    lastRowChange_ = {RowChange::AllRows, -1};
+    changedWhileHeld_ = true;
+    return;
+  }
   lastRowChange_ = {kind, row};
   Changed(Property::List);
+}
+
+ListControl::RowsHold::RowsHold(ListControl& list) : list_(list) { ++list_.rowsHeld_; }
+
+ListControl::RowsHold::~RowsHold() {
+  if (--list_.rowsHeld_ > 0 || !list_.changedWhileHeld_) return;
+  list_.changedWhileHeld_ = false;
+  list_.Changed(Property::List);
 }
 
 int ListControl::SortedPosition(const std::string& text) const {

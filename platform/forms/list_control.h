@@ -59,6 +59,19 @@ public:
   };
   const RowChange& LastRowChange() const { return lastRowChange_; }
 
+  // While a fill holds the rows, the face hears of none of their changes; when the last hold ends it hears of every
+  // row at once, so a view takes the whole fill over in one pass.
+  class RowsHold {
+  public:
+    explicit RowsHold(ListControl& list);
+    ~RowsHold();
+    RowsHold(const RowsHold&) = delete;
+    RowsHold& operator=(const RowsHold&) = delete;
+
+  private:
+    ListControl& list_;
+  };
+
   bool CanFocus() const override { return true; }
   void CopyDesign(const Control& from) override;
 
@@ -80,6 +93,8 @@ private:
   int SortedPosition(const std::string& text) const;
   void RowsChanged(RowChange::Kind kind, int row);
   RowChange lastRowChange_;
+  int rowsHeld_ = 0;
+  bool changedWhileHeld_ = false;
   int newIndex_ = -1;
   bool sorted_ = false;
   int topIndex_ = 0;

@@ -173,7 +173,10 @@ void FormFace::SyncWindow(Property p) {
   bool all = p == Property::All;
   vb::Form& f = *form_;
   if (all || p == Property::Caption) setWindowTitle(QString::fromStdString(f.Caption()));
-  if (all || p == Property::Enabled) setEnabled(f.Enabled());
+  if (all || p == Property::Enabled) {
+    const BarLayoutHold hold(menus_->Bar());
+    setEnabled(f.Enabled());
+  }
   // The window's height holds its menu bar, as the platform's does; the title bar is the window manager's.
   if (all || p == Property::Geometry || p == Property::BorderStyle) {
     const QRect r(TwipsToPixelsX(f.Left()), TwipsToPixelsY(f.Top()), TwipsToPixelsX(f.Width()),

@@ -1,5 +1,7 @@
 #include "platform/qt/menu_face.h"
 
+#include <QActionEvent>
+#include <QCoreApplication>
 #include <QTimer>
 #include <vector>
 
@@ -58,6 +60,33 @@ void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::fun
       Guarded(&model.Parent(), [&] { model.RaiseClick(); });
   });
   for (vb::Menu* item : model.Items()) AddItem(menu, *item, actions, triggered);
+}
+
+class BarLayoutHold::Filter : public QObject {
+public:
+  QPointer<QAction> changed;  // the last title whose change the bar did not hear of
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::ActionChanged) return false;
+    changed = static_cast<QActionEvent*>(e)->action();
+    return true;
+  }
+};
+
+BarLayoutHold::BarLayoutHold(QMenuBar* bar) : bar_(bar) {
+  if (!bar || bar->isNativeMenuBar()) return;
+  filter_ = std::make_unique<Filter>();
+  bar->installEventFilter(filter_.get());
+}
+
+// One change heard is one layout of every title, each in the state it has now.
+BarLayoutHold::~BarLayoutHold() {
+  if (!filter_ || !bar_) return;
+  bar_->removeEventFilter(filter_.get());
+  if (!filter_->changed) return;
+  QActionEvent change(QEvent::ActionChanged, filter_->changed);
+  QCoreApplication::sendEvent(bar_, &change);
 }
 
 class MenuBarFace::ItemView : public vb::ControlView {

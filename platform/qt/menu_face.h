@@ -18,6 +18,21 @@ using MenuActions = std::map<QAction*, vb::Menu*>;
 // opens raises its title's Click. triggered (if given) runs for a chosen item.
 void FillMenu(QMenu* menu, vb::Menu& model, MenuActions& actions, const std::function<void(vb::Menu&)>& triggered);
 
+// Greying or ungreying a window hands each menu title's new state to its bar, which lays all its titles out again
+// each time; held, the bar lays them out once, when the hold ends. A native bar follows every change.
+class BarLayoutHold {
+public:
+  explicit BarLayoutHold(QMenuBar* bar);
+  ~BarLayoutHold();
+  BarLayoutHold(const BarLayoutHold&) = delete;
+  BarLayoutHold& operator=(const BarLayoutHold&) = delete;
+
+private:
+  class Filter;
+  QPointer<QMenuBar> bar_;
+  std::unique_ptr<Filter> filter_;
+};
+
 class MenuBarFace {
 public:
   MenuBarFace(vb::Form& form, QMenuBar* bar);

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
 #include <QTableView>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "platform/text/strings.h"
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
+#include "tests/support/shown_list_rows.h"
 
 namespace vd::testing {
 namespace {
@@ -132,6 +134,34 @@ TEST_F(RealWeekLoadTest, TheTableShowsEveryCellAndColourOfTheWeekSwitchedTo) {
       ++seen;
     }
   EXPECT_GT(seen, 0) << "game cells were painted";
+}
+
+// The load refills the totals list: its real list holds the list's rows, each appended whole without a cell set after
+// it, and dropped down by a click it shows them with the list's choice.
+TEST_F(RealWeekLoadTest, TheTotalsListShowsTheRowsOfTheWeekSwitchedTo) {
+  auto* list = qobject_cast<QComboBox*>(WidgetOf(w.CmbTotals));
+  ASSERT_NE(list, nullptr);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+    int inserted = 0, cellChanges = 0;
+    QAbstractItemModel* model = list->model();
+    std::vector<QMetaObject::Connection> watching = {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                         [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; }),
+        QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++cellChanges; })};
+    const std::vector<std::string> before = vb::test::ListRows(w.CmbTotals, 3);
+    SwitchWeek(key);
+    for (const auto& c : watching) QObject::disconnect(c);
+    SCOPED_TRACE(vb::Trim(w.ShownWeek));
+    ASSERT_NE(vb::test::ListRows(w.CmbTotals, 3), before) << "the week's totals differ";
+    EXPECT_EQ(vb::test::ShownRows(*model), vb::test::ListRows(w.CmbTotals, 3));
+    EXPECT_EQ(inserted, w.CmbTotals.ListCount());
+    EXPECT_EQ(cellChanges, 0);
+  }
+  ClickWidget(w.CmbTotals);
+  ASSERT_TRUE(list->view()->isVisible()) << "the list dropped down";
+  EXPECT_EQ(vb::test::ShownRows(*list->view()->model()), vb::test::ListRows(w.CmbTotals, 3));
+  EXPECT_EQ(list->currentIndex(), w.CmbTotals.ListIndex());
+  list->hidePopup();
 }
 
 // The load disables the main window; a click on Click Winners while the load pauses does nothing, and once the load

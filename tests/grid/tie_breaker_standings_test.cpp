@@ -7,6 +7,7 @@
 
 #include "grid/editor_commits.h"
 #include "platform/dao/sql_quote.h"
+#include "store/season_tables.h"
 #include "store/week_store.h"
 #include "tests/grid/grid_week_fixture.h"
 
@@ -161,6 +162,27 @@ TEST_F(StandingsTest, TheLoadHookAndTheCommitsRerateTheGuesses) {
   ClickCell(4, VisitorColumn);
   EXPECT_EQ(Cell(TieBreakerRow, WinnerColumn), TieBreakerPlaceholder);
   EXPECT_EQ(Distances(), (std::vector<double>{1000, 1000, 1000}));
+}
+
+// The load's standings write through the WeekTotals rows the load read and set current: each player of the week gets
+// his distance and stays current; a player of another week is neither rated nor current.
+TEST_F(StandingsTest, AWeekLoadRatesItsPlayersThroughTheRowsItRead) {
+  vb::dao::TableDef week = Season().TableDefs()[WeekTableName(3)];
+  AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
+  SetGuesses(TieBreakerScoreText(21, 14), {"35", "30", ""});
+  w.SetWeekDirty(1);
+  w.store().SaveLoadWeek(SaveShownWeek);
+  StorePlayer({"Zed", 0, 0, -1, -1, "On"});
+  Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?, Current = 'Off';",
+                   {Unrated});
+  w.store().SaveLoadWeek(LoadShownWeek);
+  EXPECT_EQ(Distances(), (std::vector<double>{0, 5, 1000}));
+  EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false}));
+  for (const char* player : {"Amy", "Bob", "Cal"})
+    EXPECT_EQ(Value(std::string(WeekTotalsTable), "Current", "Player = ?", {player}).ToText(), "On") << player;
+  EXPECT_EQ(Value(std::string(WeekTotalsTable), "Current", "Player = 'Zed'").ToText(), "Off");
+  EXPECT_DOUBLE_EQ(StoredDistance("Zed"), Unrated);
+  EXPECT_EQ(w.store().LoadedTotals(), nullptr) << "the rows are lent only while the standings run";
 }
 
 }  // namespace

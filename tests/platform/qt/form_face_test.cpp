@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTreeView>
 #include <array>
+#include <memory>
+#include <string>
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
@@ -226,6 +228,63 @@ TEST_F(FormFaceTest, ADisabledMenuTitleStaysDisabledWhenItsWindowIsEnabledAgain)
   w.MnuFileTitle.SetEnabled(true);
   QCoreApplication::processEvents();
   EXPECT_TRUE(title->isEnabled());
+}
+
+// A window of five menu titles, the second disabled by the program.
+struct MenusWindow : Form {
+  MenusWindow() : Form("FrmMenus") {
+    Move(0, 0, 7200, 3600);
+    const char* captions[] = {"&File", "&Edit", "&View", "&Tools", "&Help"};
+    for (int t = 0; t < 5; ++t) {
+      Menu& title = Titles.Add(t);
+      title.SetCaption(captions[t]);
+      Items[t] = std::make_unique<ControlArray<Menu>>(*this, "MnuItem" + std::to_string(t), &title);
+      Items[t]->Add(0).SetCaption("&Item");
+    }
+    Titles(1).SetEnabled(false);
+  }
+  ControlArray<Menu> Titles{*this, "MnuTitle", static_cast<Menu*>(nullptr)};
+  std::array<std::unique_ptr<ControlArray<Menu>>, 5> Items;
+};
+
+// The ActionChanged events that reach a menu bar: each one lays every title out again.
+struct BarChanges : QObject {
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ActionChanged) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+class MenuBarGreyingTest : public test::ShownFormTest<MenusWindow> {};
+
+// Greying the window greys every title with one layout of the bar, not one a title; enabled again, each title has
+// its own state and its place, and an enabled title opens its menu.
+TEST_F(MenuBarGreyingTest, TheBarLaysItselfOutOnceWhenItsWindowIsGreyedOrEnabled) {
+  QMenuBar* bar = face->MenuBarWidget();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(bar->actions().size(), 5);
+  std::vector<QRect> places;
+  for (QAction* title : bar->actions()) places.push_back(bar->actionGeometry(title));
+  BarChanges changes;
+  bar->installEventFilter(&changes);
+  w.SetEnabled(false);
+  EXPECT_LE(changes.count, 1);
+  for (QAction* title : bar->actions()) EXPECT_FALSE(title->isEnabled()) << title->text().toStdString();
+  changes.count = 0;
+  w.SetEnabled(true);
+  EXPECT_LE(changes.count, 1);
+  bar->removeEventFilter(&changes);
+  for (int t = 0; t < 5; ++t) {
+    QAction* title = bar->actions()[t];
+    SCOPED_TRACE(title->text().toStdString());
+    EXPECT_EQ(title->isEnabled(), t != 1);
+    EXPECT_EQ(bar->actionGeometry(title), places[t]);
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, {}, places[2].center());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(bar->actions()[2]->menu()->isVisible());
+  bar->actions()[2]->menu()->hide();
 }
 
 TEST_F(FormFaceTest, LoadedMenuItemsAppearAfterTheNextEvent) {

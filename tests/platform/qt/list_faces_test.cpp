@@ -9,9 +9,13 @@
 #include "platform/forms/combo_box.h"
 #include "platform/forms/list_box.h"
 #include "tests/support/shown_form_fixture.h"
+#include "tests/support/shown_list_rows.h"
 
 namespace vb {
 namespace {
+
+using test::ListRows;
+using test::ShownRows;
 
 struct ListsWindow : Form {
   ListsWindow() : Form("FrmLists") {
@@ -34,8 +38,10 @@ struct RowTouches {
     QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
                      [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
     QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model, [this] { ++cellChanges; });
   }
   int inserted = 0;
+  int cellChanges = 0;
   int removed = 0;
   int resets = 0;
 };
@@ -47,26 +53,6 @@ protected:
   void ExpectMarksShown() {
     for (int r = 0; r < w.LstPlayers.ListCount(); ++r)
       EXPECT_EQ(List()->item(r)->isSelected(), w.LstPlayers.Selected(r)) << "row " << r;
-  }
-
-  // The rows as the widget shows them, each cell's text joined by '|'.
-  static std::vector<std::string> ShownRows(const QAbstractItemModel& m) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < m.rowCount(); ++r) {
-      std::string row;
-      for (int c = 0; c < m.columnCount(); ++c) row += (c ? "|" : "") + m.index(r, c).data().toString().toStdString();
-      rows.push_back(row);
-    }
-    return rows;
-  }
-  static std::vector<std::string> ListRows(const ListControl& l, int columns) {
-    std::vector<std::string> rows;
-    for (int r = 0; r < l.ListCount(); ++r) {
-      std::string row;
-      for (int c = 0; c < columns; ++c) row += (c ? "|" : "") + l.List(r, c).ToText();
-      rows.push_back(row);
-    }
-    return rows;
   }
 };
 
@@ -90,6 +76,30 @@ TEST_F(ListFacesTest, AComboBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
   EXPECT_EQ(touches.inserted, WeekByWeekRows);
   EXPECT_LE(touches.resets, 1);
   EXPECT_LE(touches.removed, 3) << "only the rows of the list before the fill go";
+  EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+}
+
+// A fill that holds the rows reaches the widget as it ends, each row appended whole: no cell set after its row, and the
+// widget shows the list's rows and choice; the next edit is followed row by row again.
+TEST_F(ListFacesTest, AHeldComboBoxFillReachesTheWidgetWhenItEndsOneWholeRowARow) {
+  ASSERT_NE(Combo(), nullptr);
+  FillTotals(w.CmbTotals, 3);
+  w.CmbTotals.SetListIndex(1);
+  RowTouches touches(Combo()->model());
+  {
+    const ListControl::RowsHold hold(w.CmbTotals);
+    FillTotals(w.CmbTotals, WeekByWeekRows);
+    EXPECT_EQ(touches.inserted + touches.removed + touches.resets + touches.cellChanges, 0) << "held";
+  }
+  EXPECT_EQ(touches.inserted, WeekByWeekRows);
+  EXPECT_LE(touches.resets, 1);
+  EXPECT_EQ(touches.cellChanges, 0);
+  EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
+  EXPECT_EQ(Combo()->currentIndex(), -1) << "the fill's Clear took the choice away";
+  w.CmbTotals.SetListIndex(41);
+  EXPECT_EQ(Combo()->currentText().toStdString(), w.CmbTotals.List(41));
+  w.CmbTotals.AddItem("after the fill");
+  EXPECT_EQ(touches.inserted, WeekByWeekRows + 1);
   EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
 }
 
