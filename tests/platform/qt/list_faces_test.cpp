@@ -30,20 +30,26 @@ struct ListsWindow : Form {
   ListBox LstPlayers{*this, "LstPlayers"};
 };
 
-// What reached the widget's rows: each insertion counted by its rows, each reset and each removal.
+// What reached the widget's rows: each insertion counted by its rows, each reset and each removal. It stops
+// listening when it goes: the widget outlives the test and is torn down in the next one's events.
 struct RowTouches {
-  explicit RowTouches(QAbstractItemModel* model) {
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
-                     [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
-    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
-                     [this](const QModelIndex&, int first, int last) { removed += last - first + 1; });
-    QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; });
-    QObject::connect(model, &QAbstractItemModel::dataChanged, model, [this] { ++cellChanges; });
+  explicit RowTouches(QAbstractItemModel* model)
+      : watching{QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                                  [this](const QModelIndex&, int first, int last) { inserted += last - first + 1; }),
+                 QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                                  [this](const QModelIndex&, int first, int last) { removed += last - first + 1; }),
+                 QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { ++resets; }),
+                 QObject::connect(model, &QAbstractItemModel::dataChanged, model, [this] { ++cellChanges; })} {}
+  ~RowTouches() {
+    for (const auto& c : watching) QObject::disconnect(c);
   }
+  RowTouches(const RowTouches&) = delete;
+  RowTouches& operator=(const RowTouches&) = delete;
   int inserted = 0;
   int cellChanges = 0;
   int removed = 0;
   int resets = 0;
+  std::vector<QMetaObject::Connection> watching;
 };
 
 class ListFacesTest : public test::ShownFormTest<ListsWindow> {
