@@ -184,8 +184,12 @@ private:
     PutFixedFieldsFirst(def);
   }
 
+  // A table that has them in place already keeps its fields as read: a refresh would read its schema again.
   void PutFixedFieldsFirst(TableDef& def) {
     const char* fixed[] = {RowField, VisitorField, HomeField, WinnerField};
+    bool inPlace = true;
+    for (int i = 0; i < WeekFixedFieldCount && inPlace; ++i) inPlace = def.Fields()[fixed[i]].OrdinalPosition() == i;
+    if (inPlace) return;
     for (int i = 0; i < WeekFixedFieldCount; ++i) def.Fields()[fixed[i]].SetOrdinalPosition(i);
     def.Fields().Refresh();
   }
