@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/dao/dao.h"
 #include "platform/text/sort_order.h"
@@ -39,7 +40,25 @@ std::optional<int> PlayerRows::PositionOf(const std::string& player) const {
   return std::nullopt;
 }
 
-WeekTotalsRows::WeekTotalsRows(vb::dao::Database& db)
-    : rows(db.OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenDynaset)), players(rows) {}
+namespace {
+
+// A table that lacks one of the week's columns is opened whole, so that the column fails where it is read.
+vb::dao::Recordset OpenWeekColumns(vb::dao::Database& db, int week) {
+  const std::vector<std::string> columns = {PlayerField,         CurrentField,         YtdColumnField,
+                                            YtdTeamsField,       YtdPointsField,       WeeksPlayedField,
+                                            WeekTeamsColumn(week), WeekPointsColumn(week), TieBreakerColumn(week)};
+  const std::string table(WeekTotalsTable);
+  vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
+  std::string select;
+  for (const std::string& c : columns) {
+    if (!fields.Contains(c)) return db.OpenRecordset(table, vb::dao::dbOpenDynaset);
+    select += (select.empty() ? "SELECT " : ", ") + vb::dao::QuoteName(c);
+  }
+  return db.OpenRecordset(select + " FROM " + table, vb::dao::dbOpenDynaset);
+}
+
+}  // namespace
+
+WeekTotalsRows::WeekTotalsRows(vb::dao::Database& db, int week) : rows(OpenWeekColumns(db, week)), players(rows) {}
 
 }  // namespace vd

@@ -35,10 +35,11 @@ private:
   std::unordered_map<std::string, int> stored_;
 };
 
-// The WeekTotals table open as a dynaset with its players' rows found: a load reads and writes through it and lends
-// it to the tie-breaker standings that follow, so a load reads the table once.
+// The WeekTotals rows open as a dynaset of the columns week n's load, standings and totals list read and write, with
+// their players' rows found: a load reads and writes through it and lends it to the tie-breaker standings and the
+// totals list that follow, so a load reads the table once, and of a season's weeks only its own.
 struct WeekTotalsRows {
-  explicit WeekTotalsRows(vb::dao::Database& db);
+  WeekTotalsRows(vb::dao::Database& db, int week);
   WeekTotalsRows(const WeekTotalsRows&) = delete;
   WeekTotalsRows& operator=(const WeekTotalsRows&) = delete;
   vb::dao::Recordset rows;

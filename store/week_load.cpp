@@ -152,7 +152,7 @@ private:
       TableDef def = db.TableDefs()[table];
       const bool carry = ChooseCarrying(db, def, shown);
       if (carry) CarryGridPlayers(def);
-      WeekTotalsRows& read = totals_.emplace(db);
+      WeekTotalsRows& read = totals_.emplace(db, week_);
       Recordset& totals = read.rows;
       PlayerRows& players = read.players;
       w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
