@@ -90,7 +90,7 @@ public:
     if (!w.Visible() || !w.SeasonDb || week_ < 1) return;
     batch_.emplace(*w.SeasonDb);
     totals_ = w.store().LoadedTotals();
-    if (!totals_) totals_ = &own_.emplace(*w.SeasonDb);
+    if (!totals_) totals_ = &own_.emplace(*w.SeasonDb, week_);
   }
 
   // A column without a name, or a name without a row (not saved yet), is not stored.

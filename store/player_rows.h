@@ -3,8 +3,10 @@
 // first in the recordset's order, names compared in the general sort order), without a query for each player.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/dao/recordset.h"
 
@@ -23,17 +25,21 @@ public:
   bool Find(const std::string& player);
 
 private:
+  std::optional<int> PositionOf(const std::string& player) const;
   struct SortOrderLess {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   vb::dao::Recordset& totals_;
   std::map<std::string, int, SortOrderLess> positions_;  // name -> the absolute position of his first record
+  // Each name as stored -> the position Find gives it: a name asked for as it is stored is found without comparing.
+  std::unordered_map<std::string, int> stored_;
 };
 
-// The WeekTotals table open as a dynaset with its players' rows found: a load reads and writes through it and lends
-// it to the tie-breaker standings that follow, so a load reads the table once.
+// The WeekTotals rows open as a dynaset of the columns week n's load, standings and totals list read and write, with
+// their players' rows found: a load reads and writes through it and lends it to the tie-breaker standings and the
+// totals list that follow, so a load reads the table once, and of a season's weeks only its own.
 struct WeekTotalsRows {
-  explicit WeekTotalsRows(vb::dao::Database& db);
+  WeekTotalsRows(vb::dao::Database& db, int week);
   WeekTotalsRows(const WeekTotalsRows&) = delete;
   WeekTotalsRows& operator=(const WeekTotalsRows&) = delete;
   vb::dao::Recordset rows;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "app/window/long_operation.h"
@@ -49,12 +49,51 @@ struct ShownPick {
   ShownPick(std::string t = {}, std::string shown = {}) : team(std::move(t)), text(std::move(shown)) { right.fill(-1); }
 };
 
+// The WeekTotals fields a load reads of each player's row, found once.
+struct PlayerFields {
+  RecordsetField teams;
+  RecordsetField points;
+  RecordsetField ytdColumn;
+};
+
+// A stored pick text and the width of its column.
+struct PickKey {
+  std::string stored;
+  int width;
+  bool operator==(const PickKey&) const = default;
+};
+
+struct PickKeyHash {
+  std::size_t operator()(const PickKey& k) const {
+    return std::hash<std::string>()(k.stored) ^ (static_cast<std::size_t>(k.width) * 0x9E3779B97F4A7C15ULL);
+  }
+};
+
 // What a load needs of a player's WeekTotals row.
 struct PlayerWeek {
   bool found = false;
   int teams = NotInWeek;
   int points = NotInWeek;
   std::string ytdColumn = std::string(YtdPlaceholder);
+};
+
+// The WeekTotals rows the load read, lent to the tie-breaker standings and the totals list that follow, which write
+// and read through them; the table is closed after them.
+class LentTotals {
+public:
+  LentTotals(WeekStore& store, std::optional<WeekTotalsRows>& rows) : store_(store), rows_(rows) {
+    store_.SetLoadedTotals(rows_ ? &*rows_ : nullptr);
+  }
+  ~LentTotals() {
+    store_.SetLoadedTotals(nullptr);
+    rows_.reset();
+  }
+  LentTotals(const LentTotals&) = delete;
+  LentTotals& operator=(const LentTotals&) = delete;
+
+private:
+  WeekStore& store_;
+  std::optional<WeekTotalsRows>& rows_;
 };
 
 class WeekLoad {
@@ -72,11 +111,14 @@ public:
       throw;
     }
     w_.RunState = runState;
-    w_.SetHoldRedraw(true);
-    RateTieBreakers();
-    w_.SetHoldRedraw(false);
-    ShowWeekTotalsUnlessYtd(w_);
-    if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
+    {
+      const LentTotals lent(store_, totals_);
+      w_.SetHoldRedraw(true);
+      if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
+      w_.SetHoldRedraw(false);
+      ShowWeekTotalsUnlessYtd(w_);
+      if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
+    }
     w_.ShownWeek = w_.CmbWeek.Text();
     HideProgressStrip(w_);
     vb::Pause(0.1);
@@ -110,7 +152,7 @@ private:
       TableDef def = db.TableDefs()[table];
       const bool carry = ChooseCarrying(db, def, shown);
       if (carry) CarryGridPlayers(def);
-      WeekTotalsRows& read = totals_.emplace(db);
+      WeekTotalsRows& read = totals_.emplace(db, week_);
       Recordset& totals = read.rows;
       PlayerRows& players = read.players;
       w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
@@ -131,21 +173,6 @@ private:
       }
     }
     transaction.Commit();
-  }
-
-  // The standings write through the rows the load read; the table is closed after them.
-  void RateTieBreakers() {
-    if (store_.UpdateTieBreakerStandings) {
-      store_.SetLoadedTotals(totals_ ? &*totals_ : nullptr);
-      try {
-        store_.UpdateTieBreakerStandings();
-      } catch (...) {
-        store_.SetLoadedTotals(nullptr);
-        throw;
-      }
-      store_.SetLoadedTotals(nullptr);
-    }
-    totals_.reset();
   }
 
   // The week list follows the season's number of weeks.
@@ -184,8 +211,12 @@ private:
     PutFixedFieldsFirst(def);
   }
 
+  // A table that has them in place already keeps its fields as read: a refresh would read its schema again.
   void PutFixedFieldsFirst(TableDef& def) {
     const char* fixed[] = {RowField, VisitorField, HomeField, WinnerField};
+    bool inPlace = true;
+    for (int i = 0; i < WeekFixedFieldCount && inPlace; ++i) inPlace = def.Fields()[fixed[i]].OrdinalPosition() == i;
+    if (inPlace) return;
     for (int i = 0; i < WeekFixedFieldCount; ++i) def.Fields()[fixed[i]].SetOrdinalPosition(i);
     def.Fields().Refresh();
   }
@@ -208,9 +239,10 @@ private:
     PlayerWeek player;
     if (!players.Find(name)) return player;
     player.found = true;
-    player.teams = static_cast<int>(totals.Fields(WeekTeamsColumn(week_)).Value().ToInteger());
-    player.points = static_cast<int>(totals.Fields(WeekPointsColumn(week_)).Value().ToInteger());
-    player.ytdColumn = totals.Fields(YtdColumnField).Value().ToText();
+    const PlayerFields& fields = FieldsOf(totals);
+    player.teams = static_cast<int>(fields.teams.Value().ToInteger());
+    player.points = static_cast<int>(fields.points.Value().ToInteger());
+    player.ytdColumn = fields.ytdColumn.Value().ToText();
     if (makeCurrent) {
       current_.insert(totals.AbsolutePosition());
       ChangedRecord row(totals);
@@ -218,6 +250,14 @@ private:
       row.Update();
     }
     return player;
+  }
+
+  // Found when the first player is: a week the file has no columns for fails there.
+  const PlayerFields& FieldsOf(Recordset& totals) {
+    if (!fields_)
+      fields_.emplace(PlayerFields{totals.Fields(WeekTeamsColumn(week_)), totals.Fields(WeekPointsColumn(week_)),
+                                   totals.Fields(YtdColumnField)});
+    return *fields_;
   }
 
   // What "UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On'" before the week's players were set 'On' would
@@ -276,8 +316,9 @@ private:
     if (player && r == WeekScoreRow) text = WeekResultText(*player, value.IsNull());
     if (player && r == YtdRow) text = player->ytdColumn;
     if (player && IsGameRow(r) && !text.empty()) text = LoadedPick(text, r, c, color);
-    g_.SetTextMatrix(r, c, text);
-    if (!player || r < FirstGameRow || text.empty()) return;
+    const bool empty = text.empty();
+    g_.SetTextMatrix(r, c, std::move(text));
+    if (!player || r < FirstGameRow || empty) return;
     g_.SetRow(r);
     g_.SetCol(c);
     if (IsGameRow(r)) g_.SetCellForeColor(color);
@@ -339,10 +380,11 @@ private:
   vb::FlexGrid& g_;
   int mode_;
   int week_ = 0;
-  std::map<std::pair<std::string, int>, ShownPick> shownPicks_;  // by the stored text and the column's width
+  std::unordered_map<PickKey, ShownPick, PickKeyHash> shownPicks_;
   std::optional<WeekWinners> winners_;
   std::set<int> current_;  // the absolute positions in WeekTotals of the week's players
   std::optional<WeekTotalsRows> totals_;
+  std::optional<PlayerFields> fields_;  // of totals_
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ public:
   std::function<void(int order)> AutoPosition;
   // Re-rates the guesses after a load, under HoldRedraw.
   std::function<void()> UpdateTieBreakerStandings;
-  // While a load's standings run, the WeekTotals rows the load read, for them to write through; else null.
+  // While a load's standings and totals refill run, the WeekTotals rows the load read, to write and read through;
+  // else null.
   WeekTotalsRows* LoadedTotals() const { return loadedTotals_; }
   void SetLoadedTotals(WeekTotalsRows* rows) { loadedTotals_ = rows; }
   // Told the running count after every week-table record a save writes; a throw fails the save at that record.

@@ -27,17 +27,30 @@ std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Database& db, int week) {
       "SELECT Player, YTDT, YTDP, Current, Wks, " + QuoteName(teams) + ", " + QuoteName(points) + ", " +
           QuoteName(distance) + " FROM WeekTotals",
       vb::dao::dbOpenSnapshot);
+  return ReadWeekRows(rs, week);
+}
+
+// Each field is found once and read on every record.
+std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Recordset& rs, int week) {
+  const auto field = [&rs](const std::string& name) { return rs.Fields(name); };
+  const vb::dao::RecordsetField player = field(std::string(PlayerField)), teams = field(WeekTeamsColumn(week)),
+                                points = field(WeekPointsColumn(week)), distance = field(TieBreakerColumn(week)),
+                                ytdPoints = field(std::string(YtdPointsField)),
+                                ytdTeams = field(std::string(YtdTeamsField)), current = field(std::string(CurrentField)),
+                                weeks = field(std::string(WeeksPlayedField));
+  const auto number = [](const vb::dao::RecordsetField& f) { return static_cast<int>(f.Value().ToInteger()); };
   std::vector<WeekTotalsRow> rows;
-  for (; !rs.Eof(); rs.MoveNext()) {
+  if (rs.Eof() && rs.Bof()) return rows;
+  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
     WeekTotalsRow r;
-    r.Entry.Player = rs.Fields(PlayerField).Value().ToText();
-    r.Entry.Points = IntOf(rs, points);
-    r.Entry.Teams = IntOf(rs, teams);
-    r.Entry.Distance = static_cast<float>(rs.Fields(distance).Value().ToDouble());
-    r.Entry.YtdPoints = IntOf(rs, YtdPointsField);
-    r.Entry.YtdTeams = IntOf(rs, YtdTeamsField);
-    r.CurrentOn = vb::SameText(rs.Fields(CurrentField).Value().ToText(), CurrentOn);
-    r.Weeks = IntOf(rs, WeeksPlayedField);
+    r.Entry.Player = player.Value().ToText();
+    r.Entry.Points = number(points);
+    r.Entry.Teams = number(teams);
+    r.Entry.Distance = static_cast<float>(distance.Value().ToDouble());
+    r.Entry.YtdPoints = number(ytdPoints);
+    r.Entry.YtdTeams = number(ytdTeams);
+    r.CurrentOn = vb::SameText(current.Value().ToText(), CurrentOn);
+    r.Weeks = number(weeks);
     rows.push_back(std::move(r));
   }
   return rows;

@@ -11,6 +11,7 @@
 
 namespace vb::dao {
 class Database;
+class Recordset;
 }
 
 namespace vd {
@@ -32,6 +33,8 @@ struct ListedWeek {
 
 // Every WeekTotals row with week n's teams, points and distance; one query.
 std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Database& db, int week);
+// The same rows from a WeekTotals recordset open on the whole table, read from its first record on.
+std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Recordset& weekTotals, int week);
 std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db);
 
 // The player fields of Week<n> when it is a saved week with players; nothing otherwise.

@@ -14,7 +14,9 @@
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
+#include "store/week_store.h"
 #include "totals/season_totals.h"
 #include "totals/totals_kind.h"
 #include "totals/totals_rows.h"
@@ -40,6 +42,12 @@ std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
   for (int i = 2; i <= w.MnuListP.UBound(); ++i)
     if (w.MnuListP.Exists(i)) captions.push_back(w.MnuListP(i).Caption());
   return captions;
+}
+
+// The rows a week load lends while it runs, else the file's.
+std::vector<WeekTotalsRow> ShownWeekRows(FrmVandreth& w, int week) {
+  if (WeekTotalsRows* lent = w.hasStore() ? w.store().LoadedTotals() : nullptr) return ReadWeekRows(lent->rows, week);
+  return ReadWeekRows(*w.SeasonDb, week);
 }
 
 }  // namespace
@@ -100,7 +108,7 @@ void TotalsList::FillCurrentWeek() {
   const std::string weekText = w_.CmbWeek.Text();
   const int week = WeekOfListText(weekText);
   std::vector<WeekEntry> rows;
-  for (const WeekTotalsRow& r : ReadWeekRows(*w_.SeasonDb, week))
+  for (const WeekTotalsRow& r : ShownWeekRows(w_, week))
     if (r.CurrentOn) rows.push_back(r.Entry);
   const std::vector<WeekEntry> ranked = WeekRanking(std::move(rows), LiveTieOrder(w_));
   const int count = static_cast<int>(ranked.size());

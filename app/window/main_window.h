@@ -128,6 +128,7 @@ public:
   SeasonStore& season() const { return *parts_.Season; }
   SeasonFileCare& fileCare() const { return *parts_.FileCare; }
   WeekStore& store() const { return *parts_.Store; }
+  bool hasStore() const { return parts_.Store != nullptr; }  // a window the wiring did not make may have none
   TotalsListFill& totals() const { return *parts_.Totals; }
   PicksImport& picks() const { return *parts_.Picks; }
 

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTimer>
@@ -25,6 +24,7 @@
 #include "platform/qt/faces.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
+#include "platform/qt/list_rows_model.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
@@ -74,7 +74,7 @@ class ComboBoxFace : public ControlFace {
 public:
   ComboBoxFace(ComboBox& c, QWidget* parent) : ControlFace(c, new VbComboBox(parent)), m_(c) {
     auto* w = Combo();
-    rows_ = new QStandardItemModel(w);
+    rows_ = new ListRowsModel(w);
     w->setModel(rows_);
     w->beforePopup = [this] {
       if (Syncing()) return;
@@ -132,18 +132,20 @@ private:
     }
   }
 
-  QList<QStandardItem*> RowCells(int r) const {
-    QList<QStandardItem*> cells;
-    for (int c = 0; c < m_.ColumnCount(); ++c) cells << new QStandardItem(Q(m_.List(r, c).ToText()));
+  QStringList RowTexts(int r) const {
+    QStringList cells;
+    cells.reserve(m_.ColumnCount());
+    for (int c = 0; c < m_.ColumnCount(); ++c) cells << Q(m_.List(r, c).ToText());
     return cells;
   }
 
-  // One reset and one row appended per row of the list.
+  // One reset for the whole list.
   void FillRows() {
     stale_ = false;
-    rows_->clear();
-    rows_->setColumnCount(m_.ColumnCount());
-    for (int r = 0; r < m_.ListCount(); ++r) rows_->appendRow(RowCells(r));
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<std::size_t>(m_.ListCount()));
+    for (int r = 0; r < m_.ListCount(); ++r) rows.push_back(RowTexts(r));
+    rows_->Replace(std::move(rows), m_.ColumnCount());
     if (m_.ColumnCount() > 1) ShowColumns();
   }
 
@@ -154,22 +156,13 @@ private:
     const int before = rows_->rowCount();
     const int now = m_.ListCount();
     if (change.kind == ListControl::RowChange::Inserted && before + 1 == now) {
-      rows_->insertRow(change.row, RowCells(change.row));
+      rows_->InsertRow(change.row, RowTexts(change.row));
     } else if (change.kind == ListControl::RowChange::Removed && before == now + 1) {
-      rows_->removeRow(change.row);
+      rows_->RemoveRow(change.row);
     } else if (change.kind == ListControl::RowChange::CellSet && before == now) {
-      SetRowTexts(change.row);
+      rows_->SetRow(change.row, RowTexts(change.row));
     } else {
       FillRows();
-    }
-  }
-
-  void SetRowTexts(int r) {
-    for (int c = 0; c < m_.ColumnCount(); ++c) {
-      const QString text = Q(m_.List(r, c).ToText());
-      QStandardItem* item = rows_->item(r, c);
-      if (!item) rows_->setItem(r, c, new QStandardItem(text));
-      else if (item->text() != text) item->setText(text);
     }
   }
 
@@ -192,7 +185,7 @@ private:
   }
 
   ComboBox& m_;
-  QStandardItemModel* rows_;
+  ListRowsModel* rows_;
   QLineEdit* edit_ = nullptr;
   bool stale_ = false;  // the list changed while hidden
 };

@@ -136,26 +136,28 @@ TEST_F(RealWeekLoadTest, TheTableShowsEveryCellAndColourOfTheWeekSwitchedTo) {
   EXPECT_GT(seen, 0) << "game cells were painted";
 }
 
-// The load refills the totals list: its real list holds the list's rows, each appended whole without a cell set after
-// it, and dropped down by a click it shows them with the list's choice.
+// The load refills the totals list: its real list takes the list's rows over in one reset, with no row inserted or cell
+// set one by one, and dropped down by a click it shows them with the list's choice.
 TEST_F(RealWeekLoadTest, TheTotalsListShowsTheRowsOfTheWeekSwitchedTo) {
   auto* list = qobject_cast<QComboBox*>(WidgetOf(w.CmbTotals));
   ASSERT_NE(list, nullptr);
   for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
-    int inserted = 0, cellChanges = 0;
+    int inserted = 0, cellChanges = 0, resets = 0;
     QAbstractItemModel* model = list->model();
     std::vector<QMetaObject::Connection> watching = {
         QObject::connect(model, &QAbstractItemModel::rowsInserted,
                          [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; }),
-        QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++cellChanges; })};
+        QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++cellChanges; }),
+        QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++resets; })};
     const std::vector<std::string> before = vb::test::ListRows(w.CmbTotals, 3);
     SwitchWeek(key);
     for (const auto& c : watching) QObject::disconnect(c);
     SCOPED_TRACE(vb::Trim(w.ShownWeek));
     ASSERT_NE(vb::test::ListRows(w.CmbTotals, 3), before) << "the week's totals differ";
     EXPECT_EQ(vb::test::ShownRows(*model), vb::test::ListRows(w.CmbTotals, 3));
-    EXPECT_EQ(inserted, w.CmbTotals.ListCount());
+    EXPECT_EQ(inserted, 0);
     EXPECT_EQ(cellChanges, 0);
+    EXPECT_EQ(resets, 1);
   }
   ClickWidget(w.CmbTotals);
   ASSERT_TRUE(list->view()->isVisible()) << "the list dropped down";

@@ -7,6 +7,7 @@
 
 #include "grid/editor_commits.h"
 #include "platform/dao/sql_quote.h"
+#include "platform/text/strings.h"
 #include "store/season_tables.h"
 #include "store/week_store.h"
 #include "tests/grid/grid_week_fixture.h"
@@ -183,6 +184,25 @@ TEST_F(StandingsTest, AWeekLoadRatesItsPlayersThroughTheRowsItRead) {
   EXPECT_EQ(Value(std::string(WeekTotalsTable), "Current", "Player = 'Zed'").ToText(), "Off");
   EXPECT_DOUBLE_EQ(StoredDistance("Zed"), Unrated);
   EXPECT_EQ(w.store().LoadedTotals(), nullptr) << "the rows are lent only while the standings run";
+}
+
+// The totals list the load fills ranks equal scores by the distances the load's standings have just written, not by
+// the ones the file held when the load read its rows.
+TEST_F(StandingsTest, TheListAfterALoadRanksEqualScoresByTheDistancesTheLoadWrote) {
+  vb::dao::TableDef week = Season().TableDefs()[WeekTableName(3)];
+  AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
+  SetGuesses(TieBreakerScoreText(21, 14), {"", "30", "35"});
+  w.SetWeekDirty(1);
+  w.store().SaveLoadWeek(SaveShownWeek);
+  Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?;", {Unrated});
+  w.store().SaveLoadWeek(LoadShownWeek);
+  std::vector<std::string> ranked;
+  for (int r = 0; r < w.CmbTotals.ListCount(); ++r) {
+    const std::string cell = w.CmbTotals.List(r, 0).ToText();
+    const std::size_t dash = cell.find(" - ");
+    if (dash != std::string::npos) ranked.push_back(vb::Trim(cell.substr(dash + 3)));
+  }
+  EXPECT_EQ(ranked, (std::vector<std::string>{"Cal", "Bob", "Amy"}));
 }
 
 }  // namespace

@@ -172,6 +172,35 @@ TEST_F(WeekLoad, ColumnsFollowTheFieldsOrderAndGrowForManyPlayers) {
   }
 }
 
+// The fixed fields are given positions 0 to 3 at each load, as Jet's ordinal positions go: a field given a position
+// goes before one that only has it, so fixed fields behind a player move up a place a load until they lead, and a
+// table they lead is shown as it is.
+TEST_F(WeekLoad, EachLoadPutsTheFixedFieldsFirstUntilTheyLead) {
+  for (const std::string name : {"Ann", "Bob"}) {
+    AddPlayerRow(name);
+    AddWeekField(1, name);
+  }
+  {
+    FieldsCollection& fields = Season().TableDefs()["Week1"].Fields();
+    fields["Bob"].SetOrdinalPosition(0);
+    fields.Refresh();
+    ASSERT_EQ(fields[0].Name(), "Bob");
+  }
+  const std::vector<std::vector<std::string>> shown = {{"Bob", "Visitor", "Home", "Winner", "Ann"},
+                                                       {"Visitor", "Bob", "Home", "Winner", "Ann"},
+                                                       {"Visitor", "Home", "Bob", "Winner", "Ann"},
+                                                       {"Visitor", "Home", "Winner", "Bob", "Ann"},
+                                                       {"Visitor", "Home", "Winner", "Bob", "Ann"}};
+  for (std::size_t load = 0; load < shown.size(); ++load) {
+    SCOPED_TRACE(load);
+    Store().SaveLoadWeek(LoadShownWeek);
+    std::vector<std::string> headers = Headers();
+    headers.resize(shown[load].size());
+    EXPECT_EQ(headers, shown[load]);
+    EXPECT_EQ(Season().TableDefs()["Week1"].Fields()[0].Name(), "Row");
+  }
+}
+
 TEST_F(WeekLoad, AnOpenedSeasonRebuildsTheWeekListFromItsWeeks) {
   SelectWeek(1);
   Season().Execute("UPDATE Registration SET Weeks = 1;");

@@ -1,4 +1,5 @@
-// A save that fails half-way: the week table and WeekTotals as they were, the week still to be saved.
+// A save that fails half-way: the week table and WeekTotals as they were, the week still to be saved. A load whose
+// WeekTotals lacks the week's columns: the message names the missing item, and the window is given back.
 #include <gtest/gtest.h>
 
 #include "app/window/mailbox_words.h"
@@ -48,6 +49,25 @@ TEST_P(WeekSaveFailure, LeavesTheDatabaseAsItWasAndTheWeekDirty) {
 
 // The header record, the first game, the last record.
 INSTANTIATE_TEST_SUITE_P(Records, WeekSaveFailure, ::testing::Values(1, 4, 21));
+
+class WeekLoadFailure : public WeekStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WeekLoadFailure, AMissingWeekColumnFailsAsAnItemNotFoundAndGivesTheWindowBack) {
+  w.FlexGrid.SetCols(13);
+  FillWeek();
+  Store().SaveLoadWeek(SaveShownWeek);
+  Season().TableDefs()["WeekTotals"].Fields().Delete(GetParam());
+  host.ExpectMsgBox("The week could not be loaded. (3265)", vb::vbOK, "Vandreth");
+  EXPECT_EQ(ErrorOf([&] { Store().SaveLoadWeek(LoadShownWeek); }), 3265);
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_TRUE(w.FlexGrid.Redraw());
+  EXPECT_FALSE(w.PicBar.Visible());
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+  EXPECT_EQ(Season().TransactionDepth(), 0);
+  EXPECT_EQ(Store().LoadedTotals(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, WeekLoadFailure, ::testing::Values("Week 1T", "Week 1P"));
 
 }  // namespace
 }  // namespace vd::testing

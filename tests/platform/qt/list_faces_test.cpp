@@ -85,9 +85,9 @@ TEST_F(ListFacesTest, AComboBoxFillTouchesTheWidgetOncePerRowAndResetsItOnce) {
   EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
 }
 
-// A fill that holds the rows reaches the widget as it ends, each row appended whole: no cell set after its row, and the
-// widget shows the list's rows and choice; the next edit is followed row by row again.
-TEST_F(ListFacesTest, AHeldComboBoxFillReachesTheWidgetWhenItEndsOneWholeRowARow) {
+// A fill that holds the rows reaches the widget as it ends, in one reset: no row inserted and no cell set one by one,
+// and the widget shows the list's rows and choice; the next edit is followed row by row again.
+TEST_F(ListFacesTest, AHeldComboBoxFillReachesTheWidgetWhenItEndsAsOneReset) {
   ASSERT_NE(Combo(), nullptr);
   FillTotals(w.CmbTotals, 3);
   w.CmbTotals.SetListIndex(1);
@@ -97,15 +97,15 @@ TEST_F(ListFacesTest, AHeldComboBoxFillReachesTheWidgetWhenItEndsOneWholeRowARow
     FillTotals(w.CmbTotals, WeekByWeekRows);
     EXPECT_EQ(touches.inserted + touches.removed + touches.resets + touches.cellChanges, 0) << "held";
   }
-  EXPECT_EQ(touches.inserted, WeekByWeekRows);
-  EXPECT_LE(touches.resets, 1);
+  EXPECT_EQ(touches.inserted, 0);
+  EXPECT_EQ(touches.resets, 1);
   EXPECT_EQ(touches.cellChanges, 0);
   EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
   EXPECT_EQ(Combo()->currentIndex(), -1) << "the fill's Clear took the choice away";
   w.CmbTotals.SetListIndex(41);
   EXPECT_EQ(Combo()->currentText().toStdString(), w.CmbTotals.List(41));
   w.CmbTotals.AddItem("after the fill");
-  EXPECT_EQ(touches.inserted, WeekByWeekRows + 1);
+  EXPECT_EQ(touches.inserted, 1);
   EXPECT_EQ(ShownRows(*Combo()->model()), ListRows(w.CmbTotals, 3));
 }
 
