@@ -265,9 +265,11 @@ void Recordset::Update() {
     values.push_back(s.buffer[i]);
   }
   const std::int64_t before = s.Conn().TotalChanges();
+  // One record a statement, so a broken rule has written nothing yet: FAIL undoes as much as ABORT would, and spares
+  // the statement journal that ABORT opens on every write.
   if (s.editMode == dbEditAdd) {
-    s.Conn().Exec(names.empty() ? "INSERT INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
-                                : "INSERT INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
+    s.Conn().Exec(names.empty() ? "INSERT OR FAIL INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
+                                : "INSERT OR FAIL INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
                   values);
     RecordsetState::Row row{s.Conn().LastInsertRowid(), s.buffer, false};
     s.RereadRow(row);  // the defaults the table gave
@@ -279,7 +281,7 @@ void Recordset::Update() {
     RecordsetState::Row& row = s.rows[static_cast<std::size_t>(s.pos)];
     if (!sets.empty()) {
       values.emplace_back(row.rowid);
-      s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
+      s.Conn().Exec("UPDATE OR FAIL " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
     }
     // Read back only what may differ from what was set: what others wrote meanwhile, or a type's own conversion.
     if (s.KeepsRows(before, !sets.empty()) && s.ownTypes) {
