@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/dao/dao_error.h"
@@ -9,6 +10,7 @@
 #include "platform/dao/schema.h"
 #include "platform/dao/session.h"
 #include "platform/dao/sql_quote.h"
+#include "platform/dao/table_writes.h"
 
 namespace vb::dao {
 
@@ -33,7 +35,8 @@ struct RecordsetState {
   bool noMatch = false;
   std::vector<std::string> declared;  // each column's declared type
   bool ownTypes = false;  // every stored column is of a type this layer declares, which stores a value as set
-  std::int64_t knownAt = -1;  // the connection's rows written when `rows` last held what the table holds; -1: unknown
+  std::string writesKey;  // `table` as the connection counts its writes
+  std::optional<WriteMark> knownAt;  // the table's mark when `rows` last held what it holds
   std::string reread;  // the statement that reads a row back, made at its first use
 
   Connection& Conn() const { return session->Conn(); }
@@ -58,9 +61,10 @@ struct RecordsetState {
   }
   std::vector<Row> Read(const std::string& sql, const std::vector<vb::Variant>& params, bool withRowid);
   bool RereadRow(Row& row);  // false when the record is gone
-  // After this recordset's own write, begun when the connection had written `before` rows: true when no other
-  // statement has written since the rows were read and the write changed the one row, so they still hold the table.
-  bool KeepsRows(std::int64_t before, bool wrote);
+  WriteMark Mark() const { return Conn().Writes().Mark(writesKey); }
+  // After this recordset's own write, begun at the table's mark `before`: true when nothing else has written to the
+  // table since the rows were read and the write changed the one row, so they still hold the table.
+  bool KeepsRows(const WriteMark& before, bool wrote);
   // 3167 for the current record when a statement deleted it meanwhile.
   [[noreturn]] void Deleted() {
     rows[static_cast<std::size_t>(pos)].deleted = true;
@@ -127,10 +131,16 @@ bool RecordsetState::RereadRow(Row& row) {
   return true;
 }
 
-bool RecordsetState::KeepsRows(std::int64_t before, bool wrote) {
-  const std::int64_t now = Conn().TotalChanges();
-  const bool kept = knownAt == before && now == before + (wrote ? 1 : 0);
-  knownAt = kept ? now : -1;
+bool RecordsetState::KeepsRows(const WriteMark& before, bool wrote) {
+  const WriteMark now = Mark();
+  WriteMark expected = before;
+  expected.rows += wrote ? 1 : 0;
+  const bool kept = knownAt == before && now == expected;
+  if (kept) {
+    knownAt = now;
+  } else {
+    knownAt.reset();
+  }
   return kept;
 }
 
@@ -178,7 +188,10 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
   s.ownTypes = true;
   for (std::size_t i = 0; i < s.columns.size(); ++i)
     if (s.stored[i] && DeclaredType(s.columns[i]) != s.declared[i]) s.ownTypes = false;
-  if (!s.table.empty()) s.knownAt = s.Conn().TotalChanges();
+  if (!s.table.empty()) {
+    s.writesKey = TableWrites::Key(s.table);
+    s.knownAt = s.Mark();
+  }
   s.pos = s.Live(0, 1);
 }
 
@@ -264,7 +277,7 @@ void Recordset::Update() {
     sets += (sets.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name) + " = ?";
     values.push_back(s.buffer[i]);
   }
-  const std::int64_t before = s.Conn().TotalChanges();
+  const WriteMark before = s.Mark();
   // One record a statement, so a broken rule has written nothing yet: FAIL undoes as much as ABORT would, and spares
   // the statement journal that ABORT opens on every write.
   if (s.editMode == dbEditAdd) {
@@ -303,7 +316,7 @@ void Recordset::Delete() {
   RecordsetState& s = S();
   s.RequireUpdatable();
   const auto& row = s.Current();
-  const std::int64_t before = s.Conn().TotalChanges();
+  const WriteMark before = s.Mark();
   s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE " + s.key + " = ?", {vb::Variant(row.rowid)});
   s.KeepsRows(before, true);
   if (s.Conn().Changes() == 0) s.Deleted();
