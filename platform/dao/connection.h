@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dao/field_cache.h"
 #include "platform/dao/table_writes.h"
 #include "platform/variant.h"
 
@@ -60,8 +61,13 @@ public:
   void SetBusyTimeout(int milliseconds);
   int SchemaVersion();  // read when asked: a change by another statement or connection shows at once
   TableWrites& Writes() { return *writes_; }
-  // Rows may have gone back or changed by ways no count sees (a rollback, a failed statement, a schema change).
-  void Unsure() { writes_->Unsure(); }
+  FieldCache& Fields() { return fields_; }
+  // Rows and fields may have gone back or changed by ways no count or version shows (a rollback, a failed
+  // statement, a schema change).
+  void Unsure() {
+    writes_->Unsure();
+    fields_.Forget();
+  }
 
   sqlite3* Handle() const { return db_; }
   const std::string& Path() const { return path_; }
@@ -86,6 +92,7 @@ private:
   std::unordered_map<std::string, Prepared> prepared_;
   sqlite3_stmt* schemaVersion_ = nullptr;  // prepared at its first use, kept until close
   std::unique_ptr<TableWrites> writes_;  // made once the connection is open
+  FieldCache fields_;
 };
 
 // All or nothing: a savepoint released by Commit, rolled back when left without it.

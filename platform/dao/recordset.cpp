@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/field_cache.h"
 #include "platform/dao/jet_sql.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/session.h"
@@ -154,7 +155,7 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     : s_(std::make_unique<RecordsetState>()) {
   RecordsetState& s = *s_;
   std::string sql;
-  std::vector<FieldDefinition> fields;
+  std::shared_ptr<const TableFields> shape;
   if (IsQuery(source)) {
     const JetStatement statement = ParseJet(source);
     if (statement.kind != JetStatement::Plain) Throw(err::InvalidArgument);
@@ -162,26 +163,25 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     s.table = statement.baseTable;
     sql = statement.sql;
     if (!s.table.empty()) {
-      fields = ReadFields(s.Conn(), s.table);
-      s.key = RecordKey(fields);
+      shape = s.Conn().Fields().Of(s.Conn(), s.table);
+      s.key = shape->key;
       sql.insert(7, QuoteIdent(s.table) + "." + s.key + ", ");  // after "SELECT "
     }
   } else {
     s.session = std::move(session);
     s.table = source;
-    fields = ReadFields(s.Conn(), s.table);
-    s.key = RecordKey(fields);
+    shape = s.Conn().Fields().Of(s.Conn(), s.table);
+    s.key = shape->key;
     sql = "SELECT " + s.key + ", * FROM " + QuoteIdent(source) + " ORDER BY " + s.key;
   }
   s.rows = s.Read(sql, params, !s.table.empty());
-  // Each name folded once: a week table has a hundred fields, and every column looks for its own among them.
-  std::map<std::string, std::size_t> fieldAt;
-  for (std::size_t f = 0; f < fields.size(); ++f) fieldAt.emplace(Lower(fields[f].Name), f);
+  const TableFields none;
+  const TableFields& fields = shape ? *shape : none;
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
     std::string name = Lower(s.columns[i].Name);
-    const auto it = fieldAt.find(name);
-    s.stored.push_back(it != fieldAt.end());
-    if (it != fieldAt.end()) s.columns[i] = fields[it->second];
+    const auto it = fields.byName.find(name);
+    s.stored.push_back(it != fields.byName.end());
+    if (it != fields.byName.end()) s.columns[i] = fields.fields[it->second];
     s.byName.emplace(std::move(name), static_cast<int>(i));
   }
   if (type == dbOpenSnapshot) s.table.clear();
