@@ -102,6 +102,8 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
   Statement statement(Conn(), sql);
   statement.BindAll(params);
   const int first = withRowid ? 1 : 0;
+  // The columns after the first step: a statement kept prepared is prepared again there when the table changed.
+  bool more = statement.Step();
   if (columns.empty()) {
     for (int i = first; i < statement.ColumnCount(); ++i) {
       FieldDefinition definition = FieldDefinition::Make(statement.ColumnName(i), dbText, 0);
@@ -111,7 +113,7 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
     }
   }
   std::vector<Row> read;
-  while (statement.Step()) {
+  for (; more; more = statement.Step()) {
     Row row;
     if (withRowid) row.rowid = statement.Column(0).ToInteger();
     for (int i = first; i < statement.ColumnCount(); ++i) row.values.push_back(statement.Column(i));
