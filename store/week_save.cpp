@@ -1,6 +1,7 @@
 #include "store/week_save.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,12 @@ constexpr float StatsTextX = 1260;
 constexpr float SpreadsheetTextX = 1500;
 constexpr int CaptionMargin = 140;
 const char* const FixedFields[] = {VisitorField, HomeField, WinnerField};
+
+// A week's year-to-date field of the totals row and its name as the sum statement quotes it.
+struct WeekField {
+  RecordsetField field;
+  std::string quoted;
+};
 
 // A grid column and the week-table field it is written into.
 struct WrittenColumn {
@@ -153,14 +160,26 @@ private:
     std::string sum;
     const int weeks = w_.CmbWeek.ListCount();
     for (int week = 1; week <= weeks; ++week) {
-      const std::string name = column(week);
-      if (row.Fields(name).Value().ToInteger() < 0) continue;
-      sum += (sum.empty() ? "" : "+") + QuoteName(name);
+      const WeekField& field = WeekFieldOf(row, column, week);
+      if (field.field.Value().ToInteger() < 0) continue;
+      if (!sum.empty()) sum += '+';
+      sum += field.quoted;
     }
     if (sum.empty()) return 0;
     Recordset result = w_.SeasonDb->OpenRecordset(
         "SELECT SUM (" + sum + ") AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;", dbOpenSnapshot, {player});
     return result.Eof() ? 0 : static_cast<int>(result.Fields("YearToDate").Value().ToInteger());
+  }
+
+  // A week's field on the totals row, found at the first player's sum for all that follow; the sums ask for the
+  // weeks in order, so a missing field fails where it did when each sum looked it up.
+  const WeekField& WeekFieldOf(Recordset& row, std::string (*column)(int), int week) {
+    std::vector<WeekField>& fields = weekFields_[column];
+    if (static_cast<int>(fields.size()) < week) {
+      const std::string name = column(week);
+      fields.push_back({row.Fields(name), QuoteName(name)});
+    }
+    return fields[static_cast<std::size_t>(week - 1)];
   }
 
   // Record by record, every column at once: one write per record rather than one per cell, and none for a record
@@ -261,6 +280,7 @@ private:
   bool marker_ = false;
   int written_ = 0;
   std::unordered_map<std::string, std::string> storedPicks_;
+  std::map<std::string (*)(int), std::vector<WeekField>> weekFields_;  // of WriteWeek's totals recordset
 };
 
 }  // namespace

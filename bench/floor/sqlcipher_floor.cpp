@@ -60,7 +60,9 @@ sqlite3* OpenKeyed(const std::string& path, const std::string& password, const C
   const std::string pragmas = "PRAGMA kdf_iter = " + std::to_string(settings.kdfIterations) +
                               "; PRAGMA cipher_page_size = " + std::to_string(settings.pageSize) +
                               "; PRAGMA cipher_use_hmac = " + (settings.hmac ? "ON" : "OFF") +
-                              "; PRAGMA locking_mode = EXCLUSIVE;";
+                              "; PRAGMA locking_mode = EXCLUSIVE;"
+                              // the program's tables are copied without their field rules, as checks or triggers
+                              " PRAGMA ignore_check_constraints = ON;";
   Check(db, sqlite3_exec(db, pragmas.c_str(), nullptr, nullptr, nullptr), pragmas);
   if (TextOf(db, "PRAGMA cipher") != settings.cipher) throw std::runtime_error("the floor's cipher differs");
   return db;

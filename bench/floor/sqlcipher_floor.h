@@ -23,7 +23,7 @@ CipherSettings SettingsOf(sqlite3* db);
 class SqlcipherFloor {
 public:
   // A new file `path` keyed with `password` and the settings of the program's file `source` (open in this process),
-  // holding a copy of its table `table`, rows included, without the program's rule triggers.
+  // holding a copy of its table `table`, rows included, without the program's field rules.
   SqlcipherFloor(const std::string& source, const std::string& path, const std::string& password,
                  const std::string& table);
   ~SqlcipherFloor();

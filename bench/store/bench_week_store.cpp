@@ -1,17 +1,19 @@
-// Saving and loading the largest week (17 games, 100 players) through the week store, with pauses that return at
-// once so only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight SQLCipher on the same rows with the
-// season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
+// Saving and loading the largest week (17 games, 100 players) of the largest season (17 weeks, so that each
+// year-to-date sum adds 17 weeks) through the week store, with pauses that return at once so only the work itself is
+// measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight
+// SQLCipher on the same rows with the season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
 // "x_same_rows" to the values the changed save writes and its year-to-date sums; for the load, to the week's rows and
 // the WeekTotals rows it reads).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/settings/file_passwords.h"
 #include "app/window/main_window.h"
 #include "bench/floor/floor_counters.h"
 #include "bench/floor/sqlcipher_floor.h"
-#include "bench/support/bench_season.h"
+#include "bench/support/largest_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
@@ -22,38 +24,18 @@ namespace {
 
 using namespace vb::dao;
 
-constexpr int Players = 100;
+constexpr int Players = vd::bench::SeasonPlayers;
+constexpr int Weeks = vd::bench::SeasonWeeks;
 
-// A season with one week of 100 players, and the grid filled: every game won by its home team, every guess in.
-class FullWeekSeason : public vd::bench::BenchSeason {
+// The largest season with its last week shown and the grid filled: every game won by its home team, every guess in.
+class FullWeekSeason : public vd::bench::LargestSeason {
 public:
-  FullWeekSeason() : BenchSeason(1) {
-    AddPlayers();
-    FillGrid();
-  }
+  FullWeekSeason() { FillGrid(); }
 
 private:
-  void AddPlayers() {
-    Database& db = *W().SeasonDb;
-    db.BeginTrans();
-    Recordset rows = db.OpenRecordset("WeekTotals", dbOpenTable);
-    TableDef week = db.TableDefs()["Week1"];
-    for (int p = 0; p < Players; ++p) {
-      rows.AddNew();
-      rows.Fields("Player").SetValue(vd::bench::BenchPlayerName(p));
-      rows.Fields("Week 1T").SetValue(0);
-      rows.Fields("Week 1P").SetValue(0);
-      rows.Update();
-      Field field = week.CreateField(vd::bench::BenchPlayerName(p), dbText, vd::StoredTextLength);
-      field.SetAllowZeroLength(true);
-      week.Fields().Append(field);
-    }
-    db.CommitTrans();
-  }
-
   void FillGrid() {
     vd::FrmVandreth& w = W();
-    vd::bench::LayLargestWeek(w, Players);
+    vd::bench::LayLargestWeek(w, Players, vd::bench::FirstSeasonPlayer);
     vb::FlexGrid& g = w.FlexGrid;
     g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 10));
     for (int p = 0; p < Players; ++p)
@@ -97,7 +79,7 @@ vd::bench::SqlcipherFloor& Floor() {
     w.SetWeekDirty(1);
     w.store().SaveLoadWeek(vd::SaveShownWeek);
     const std::string season = w.SeasonDb->Name();
-    return vd::bench::SqlcipherFloor(season, season + "-floor", vd::SeasonPassword(), "Week1");
+    return vd::bench::SqlcipherFloor(season, season + "-floor", vd::SeasonPassword(), vd::WeekTableName(Weeks));
   }();
   return floor;
 }
@@ -114,7 +96,7 @@ vd::bench::SqlcipherFloor& SameRowsFloor() {
   static vd::bench::SqlcipherFloor floor = [] {
     Floor();  // the week saved once
     const std::string season = Season().W().SeasonDb->Name();
-    return vd::bench::SqlcipherFloor(season, season + "-same-rows", vd::SeasonPassword(), "Week1");
+    return vd::bench::SqlcipherFloor(season, season + "-same-rows", vd::SeasonPassword(), vd::WeekTableName(Weeks));
   }();
   static const bool taken = [] {
     floor.CopyAlso(std::string(vd::WeekTotalsTable));
@@ -127,13 +109,19 @@ vd::bench::SqlcipherFloor& SameRowsFloor() {
   return floor;
 }
 
+// The season's every week summed, as the save sums a player's weeks: none of his values is below 0.
+std::string YearToDateSum(std::string (*column)(int)) {
+  std::string sum;
+  for (int week = 1; week <= Weeks; ++week) sum += (sum.empty() ? "" : "+") + QuoteName(column(week));
+  return "SELECT SUM (" + sum + ") AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;";
+}
+
 void WriteSameRows() {
-  const std::string teams = vd::WeekTeamsColumn(1), points = vd::WeekPointsColumn(1);
-  const auto sum = [](const std::string& column) {
-    return "SELECT SUM ([" + column + "]) AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;";
-  };
-  SameRowsFloor().WriteChangedValues(
-      {std::string(vd::WeekTotalsTable), {teams, points}, {sum(teams), sum(points)}, std::string(vd::PlayerField)});
+  static const std::vector<std::string> sums = {YearToDateSum(vd::WeekTeamsColumn), YearToDateSum(vd::WeekPointsColumn)};
+  SameRowsFloor().WriteChangedValues({std::string(vd::WeekTotalsTable),
+                                      {vd::WeekTeamsColumn(Weeks), vd::WeekPointsColumn(Weeks)},
+                                      sums,
+                                      std::string(vd::PlayerField)});
 }
 
 // The rows a load reads: the week's 21 records and the WeekTotals rows of its players.

@@ -5,8 +5,10 @@
 
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
+#include "bench/support/largest_week.h"
 #include "platform/dao/dao.h"
 #include "store/season_schema.h"
+#include "store/season_tables.h"
 
 namespace vd::bench {
 namespace {
@@ -53,13 +55,13 @@ LargestSeason::LargestSeason(bool withPicks, BenchHost kind) : season_(SeasonWee
   db.BeginTrans();
   std::vector<std::string> names;
   for (int p = 0; p < SeasonPlayers; ++p) {
-    names.push_back("Player " + std::to_string(100 + p));
+    names.push_back(BenchPlayerName(FirstSeasonPlayer + p));
     db.Execute("INSERT INTO WeekTotals (Player, Current, Wks, YTDP, YTDT) VALUES (?, 'On', ?, ?, ?)",
                {names.back(), SeasonWeeks, 40 * SeasonWeeks + p % 7, 10 * SeasonWeeks + p % 3});
   }
   for (int week = 1; week <= SeasonWeeks; ++week) {
     vb::dao::TableDef def = db.TableDefs()[WeekTableName(week)];
-    for (const std::string& n : names) def.Fields().Append(def.CreateField(n, vb::dao::dbText, 30));
+    AppendPlayerFields(def, names);  // as the program adds them: a save writes empty texts into them
     db.Execute("UPDATE " + QuoteName(WeekTableName(week)) + " SET Visitor = 'Saved' WHERE Row = 1");
     for (int p = 0; p < SeasonPlayers; ++p)
       db.Execute("UPDATE WeekTotals SET " + QuoteName(WeekPointsColumn(week)) + " = ?, " +

@@ -8,6 +8,8 @@ namespace vd::bench {
 
 inline constexpr int SeasonPlayers = 100;
 inline constexpr int SeasonWeeks = 17;
+// The season's players are BenchPlayerName(FirstSeasonPlayer) on.
+inline constexpr int FirstSeasonPlayer = 100;
 
 class LargestSeason {
 public:

@@ -25,7 +25,7 @@ void StoreLargestWeekPlayers(vb::dao::Database& db, int players) {
 
 int PickedSide(int player, int game) { return (player + game) % 2 == 0 ? VisitorColumn : HomeColumn; }
 
-void LayLargestWeek(FrmVandreth& w, int players) {
+void LayLargestWeek(FrmVandreth& w, int players, int first) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetCols(FirstPlayerColumn + players);
   w.SetUpWindow();
@@ -39,7 +39,7 @@ void LayLargestWeek(FrmVandreth& w, int players) {
   const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, StandardColumnWidth};
   for (int p = 0; p < players; ++p) {
     const int col = FirstPlayerColumn + p;
-    g.SetTextMatrix(HeaderRow, col, BenchPlayerName(p));
+    g.SetTextMatrix(HeaderRow, col, BenchPlayerName(first + p));
     for (int game = 1; game <= MaxGamesPerWeek; ++game) {
       const int row = GameRowOf(game);
       g.SetTextMatrix(row, col, PickText(g.TextMatrix(row, PickedSide(p, game)), std::to_string(game), fit));

@@ -41,6 +41,15 @@ bool ControlsTransaction(const std::string& sql) {
          word == "END";
 }
 
+bool RollsBack(const std::string& sql) { return FirstWord(sql) == "ROLLBACK"; }
+
+// A transaction opened or ended, alone: its rows change only by the writes that are counted.
+bool OnlyOpensOrEnds(const std::string& sql) {
+  const auto semicolon = sql.find(';');
+  const bool single = semicolon == std::string::npos || sql.find_first_not_of(" \t\r\n;", semicolon) == std::string::npos;
+  return single && ControlsTransaction(sql) && !RollsBack(sql);
+}
+
 // What may change the schema, after which the statements kept prepared are let go. Transaction control cannot,
 // and a PRAGMA reads or sets a setting of the connection or the file, never a table's shape.
 bool MayChangeSchema(const std::string& sql) {
@@ -69,8 +78,7 @@ Statement::~Statement() {
     return;
   }
   sqlite3_finalize(stmt_);
-  // What was prepared before may describe tables that are no more.
-  if (MayChangeSchema(sql_)) connection_.ForgetPrepared();
+  connection_.AfterChange(sql_);
 }
 
 void Statement::Bind(int index, const vb::Variant& value) {
@@ -143,9 +151,11 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_create_collation_v2(db_, TextCollation, SQLITE_UTF8, nullptr, CompareInSortOrder, nullptr);
+  writes_ = std::make_unique<TableWrites>(db_);
 }
 
 Connection::~Connection() {
+  writes_.reset();
   ForgetPrepared();
   sqlite3_finalize(schemaVersion_);
   sqlite3_close_v2(db_);
@@ -204,8 +214,15 @@ void Connection::Rekey(const std::string& password) {
   if (rc != SQLITE_OK) Fail(rc);
 }
 
+// What was prepared before may describe tables that are no more, and rows may have changed without a count.
+void Connection::AfterChange(const std::string& sql) {
+  if (MayChangeSchema(sql)) ForgetPrepared();
+  if (MayChangeSchema(sql) || RollsBack(sql)) Unsure();
+}
+
 void Connection::Exec(const std::string& sql) {
   if (MayChangeSchema(sql)) ForgetPrepared();
+  if (!OnlyOpensOrEnds(sql)) Unsure();  // any of its statements may be one the counts miss
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) Fail(rc);
 }
@@ -249,7 +266,11 @@ int Connection::SchemaVersion() {
   return version;
 }
 
-void Connection::Fail(int rc) const { ThrowSqlite(rc, db_, path_); }
+// A failed statement may have written rows before it stopped, and a failure may roll the transaction back.
+void Connection::Fail(int rc) {
+  if (writes_) Unsure();
+  ThrowSqlite(rc, db_, path_);
+}
 
 Savepoint::Savepoint(Connection& connection) : connection_(connection) { connection_.Exec("SAVEPOINT dao_change"); }
 
@@ -257,6 +278,7 @@ Savepoint::~Savepoint() {
   if (done_) return;
   // Undo everything since the savepoint; a failure here leaves nothing better to do.
   sqlite3_exec(connection_.Handle(), "ROLLBACK TO dao_change; RELEASE dao_change", nullptr, nullptr, nullptr);
+  connection_.Unsure();
 }
 
 void Savepoint::Commit() {

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dao/field_cache.h"
+#include "platform/dao/table_writes.h"
 #include "platform/variant.h"
 
 struct sqlite3;
@@ -58,10 +60,18 @@ public:
   std::int64_t TotalChanges() const;  // rows written since the connection opened, by every statement and trigger
   void SetBusyTimeout(int milliseconds);
   int SchemaVersion();  // read when asked: a change by another statement or connection shows at once
+  TableWrites& Writes() { return *writes_; }
+  FieldCache& Fields() { return fields_; }
+  // Rows and fields may have gone back or changed by ways no count or version shows (a rollback, a failed
+  // statement, a schema change).
+  void Unsure() {
+    writes_->Unsure();
+    fields_.Forget();
+  }
 
   sqlite3* Handle() const { return db_; }
   const std::string& Path() const { return path_; }
-  [[noreturn]] void Fail(int rc) const;
+  [[noreturn]] void Fail(int rc);
 
 private:
   friend class Statement;
@@ -73,6 +83,7 @@ private:
     bool stale = false;  // the cache was emptied while it ran
   };
   sqlite3_stmt* TakePrepared(const std::string& sql);
+  void AfterChange(const std::string& sql);  // after a statement that is neither a read nor a row write
   void GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep);
   void ForgetPrepared();
 
@@ -80,6 +91,8 @@ private:
   std::string path_;
   std::unordered_map<std::string, Prepared> prepared_;
   sqlite3_stmt* schemaVersion_ = nullptr;  // prepared at its first use, kept until close
+  std::unique_ptr<TableWrites> writes_;  // made once the connection is open
+  FieldCache fields_;
 };
 
 // All or nothing: a savepoint released by Commit, rolled back when left without it.

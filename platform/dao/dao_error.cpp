@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <string_view>
 
 namespace vb::dao {
 
@@ -56,12 +57,14 @@ const std::map<int, std::string>& Texts() {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// Messages of the layer's own triggers look like "dao:<number>:<field>".
-bool FromTrigger(const std::string& msg, int& number, std::string& item) {
-  if (!StartsWith(msg, "dao:")) return false;
-  const auto colon = msg.find(':', 4);
+// A broken field rule says "dao:<number>:<field>": as a trigger's message, or as the name of the CHECK that failed.
+bool FromFieldRule(const std::string& msg, int& number, std::string& item) {
+  constexpr std::string_view Check = "CHECK constraint failed: ";
+  const std::size_t start = StartsWith(msg, Check.data()) ? Check.size() : 0;
+  if (msg.compare(start, 4, "dao:") != 0) return false;
+  const auto colon = msg.find(':', start + 4);
   if (colon == std::string::npos) return false;
-  number = std::stoi(msg.substr(4, colon - 4));
+  number = std::stoi(msg.substr(start + 4, colon - start - 4));
   item = msg.substr(colon + 1);
   return true;
 }
@@ -125,7 +128,7 @@ void ThrowSqlite(int rc, sqlite3* db, const std::string& item) {
     case SQLITE_AUTH: number = err::PermissionDenied; break;
     case SQLITE_NOMEM: number = 7; break;
     case SQLITE_CONSTRAINT:
-      if (!FromTrigger(msg, number, named)) number = 3022;
+      if (!FromFieldRule(msg, number, named)) number = 3022;
       break;
     default: number = FromErrorText(msg, named); break;
   }

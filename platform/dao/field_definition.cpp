@@ -43,9 +43,11 @@ bool ParseNumber(const std::string& text, double& out) {
   return *end == '\0';
 }
 
+// What a broken rule says, as a trigger's RAISE or as a CHECK's name: dao_error reads it back.
+std::string RuleMessage(int number, const std::string& field) { return "dao:" + std::to_string(number) + ":" + field; }
+
 std::string RaiseWhen(const std::string& condition, int number, const std::string& field) {
-  return "SELECT RAISE(ABORT, " + QuoteString("dao:" + std::to_string(number) + ":" + field) + ") WHERE " + condition +
-         ";";
+  return "SELECT RAISE(ABORT, " + QuoteString(RuleMessage(number, field)) + ") WHERE " + condition + ";";
 }
 
 std::string RangeCondition(const std::string& column, FieldType type) {
@@ -150,17 +152,27 @@ vb::Variant ParseSqlLiteral(const std::string& literal) {
   return vb::Variant(number);
 }
 
-std::string ColumnDeclaration(const FieldDefinition& field) {
-  std::string declaration = QuoteIdent(field.Name) + " " + DeclaredType(field);
+std::string ColumnDeclaration(const FieldDefinition& field, RuleForm form) {
+  const std::string name = QuoteIdent(field.Name);
+  std::string declaration = name + " " + DeclaredType(field);
   if (field.Type == dbText) declaration += " COLLATE NOCASE";  // the general sort order ignores case
   if (!field.DefaultValue.IsNull()) declaration += " DEFAULT " + SqlLiteral(Coerce(field, field.DefaultValue));
+  if (form == RuleForm::Checks)
+    for (const auto& [condition, number] : Rules(field, name))
+      declaration += " CONSTRAINT " + QuoteIdent(RuleMessage(number, field.Name)) + " CHECK (NOT (" + condition + "))";
   return declaration;
 }
 
-std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields) {
+std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields, RuleForm form) {
   std::string sql = "CREATE TABLE " + QuoteIdent(table) + " (";
-  for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + ColumnDeclaration(fields[i]);
+  for (std::size_t i = 0; i < fields.size(); ++i) sql += (i ? ", " : "") + ColumnDeclaration(fields[i], form);
   return sql + ")";
+}
+
+std::string BreaksRules(const FieldDefinition& field, const std::string& value) {
+  std::string condition;
+  for (const auto& [rule, number] : Rules(field, value)) condition += (condition.empty() ? "(" : " OR (") + rule + ")";
+  return condition;
 }
 
 std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields) {

@@ -33,8 +33,17 @@ void ParseDeclaredType(const std::string& declared, FieldDefinition& field);
 std::string SqlLiteral(const vb::Variant& value);
 vb::Variant ParseSqlLiteral(const std::string& literal);  // as PRAGMA table_info gives a default
 
-std::string ColumnDeclaration(const FieldDefinition& field);
-std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields);
+// Where a table keeps its field rules. Checks: a named CHECK per rule in its column's declaration, in field order, so
+// that a row breaking two reports the first field's; a one-row write then needs no statement journal. Triggers: as
+// files written before keep them, and a table that holds values stored before a rule was set (which checks would
+// refuse at the row's next write of any field).
+enum class RuleForm { Checks, Triggers };
+
+std::string ColumnDeclaration(const FieldDefinition& field, RuleForm form = RuleForm::Triggers);
+std::string CreateTableSql(const std::string& table, const std::vector<FieldDefinition>& fields,
+                           RuleForm form = RuleForm::Triggers);
+// A condition true where a value of `field`, as `value` (a column or a literal), breaks one of its rules; "" for none.
+std::string BreaksRules(const FieldDefinition& field, const std::string& value);
 // The triggers that hold every write to the field rules, created once the rows of a rebuild are in: one for inserts,
 // and one for updates of each group of the fields that have rules.
 std::vector<std::string> RuleTriggerSql(const std::string& table, const std::vector<FieldDefinition>& fields);

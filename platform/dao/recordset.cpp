@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/field_cache.h"
 #include "platform/dao/jet_sql.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/session.h"
 #include "platform/dao/sql_quote.h"
+#include "platform/dao/table_writes.h"
 
 namespace vb::dao {
 
@@ -33,7 +36,8 @@ struct RecordsetState {
   bool noMatch = false;
   std::vector<std::string> declared;  // each column's declared type
   bool ownTypes = false;  // every stored column is of a type this layer declares, which stores a value as set
-  std::int64_t knownAt = -1;  // the connection's rows written when `rows` last held what the table holds; -1: unknown
+  std::string writesKey;  // `table` as the connection counts its writes
+  std::optional<WriteMark> knownAt;  // the table's mark when `rows` last held what it holds
   std::string reread;  // the statement that reads a row back, made at its first use
 
   Connection& Conn() const { return session->Conn(); }
@@ -58,9 +62,10 @@ struct RecordsetState {
   }
   std::vector<Row> Read(const std::string& sql, const std::vector<vb::Variant>& params, bool withRowid);
   bool RereadRow(Row& row);  // false when the record is gone
-  // After this recordset's own write, begun when the connection had written `before` rows: true when no other
-  // statement has written since the rows were read and the write changed the one row, so they still hold the table.
-  bool KeepsRows(std::int64_t before, bool wrote);
+  WriteMark Mark() const { return Conn().Writes().Mark(writesKey); }
+  // After this recordset's own write, begun at the table's mark `before`: true when nothing else has written to the
+  // table since the rows were read and the write changed the one row, so they still hold the table.
+  bool KeepsRows(const WriteMark& before, bool wrote);
   // 3167 for the current record when a statement deleted it meanwhile.
   [[noreturn]] void Deleted() {
     rows[static_cast<std::size_t>(pos)].deleted = true;
@@ -97,6 +102,8 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
   Statement statement(Conn(), sql);
   statement.BindAll(params);
   const int first = withRowid ? 1 : 0;
+  // The columns after the first step: a statement kept prepared is prepared again there when the table changed.
+  bool more = statement.Step();
   if (columns.empty()) {
     for (int i = first; i < statement.ColumnCount(); ++i) {
       FieldDefinition definition = FieldDefinition::Make(statement.ColumnName(i), dbText, 0);
@@ -106,7 +113,7 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
     }
   }
   std::vector<Row> read;
-  while (statement.Step()) {
+  for (; more; more = statement.Step()) {
     Row row;
     if (withRowid) row.rowid = statement.Column(0).ToInteger();
     for (int i = first; i < statement.ColumnCount(); ++i) row.values.push_back(statement.Column(i));
@@ -127,10 +134,16 @@ bool RecordsetState::RereadRow(Row& row) {
   return true;
 }
 
-bool RecordsetState::KeepsRows(std::int64_t before, bool wrote) {
-  const std::int64_t now = Conn().TotalChanges();
-  const bool kept = knownAt == before && now == before + (wrote ? 1 : 0);
-  knownAt = kept ? now : -1;
+bool RecordsetState::KeepsRows(const WriteMark& before, bool wrote) {
+  const WriteMark now = Mark();
+  WriteMark expected = before;
+  expected.rows += wrote ? 1 : 0;
+  const bool kept = knownAt == before && now == expected;
+  if (kept) {
+    knownAt = now;
+  } else {
+    knownAt.reset();
+  }
   return kept;
 }
 
@@ -144,7 +157,7 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     : s_(std::make_unique<RecordsetState>()) {
   RecordsetState& s = *s_;
   std::string sql;
-  std::vector<FieldDefinition> fields;
+  std::shared_ptr<const TableFields> shape;
   if (IsQuery(source)) {
     const JetStatement statement = ParseJet(source);
     if (statement.kind != JetStatement::Plain) Throw(err::InvalidArgument);
@@ -152,33 +165,35 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
     s.table = statement.baseTable;
     sql = statement.sql;
     if (!s.table.empty()) {
-      fields = ReadFields(s.Conn(), s.table);
-      s.key = RecordKey(fields);
+      shape = s.Conn().Fields().Of(s.Conn(), s.table);
+      s.key = shape->key;
       sql.insert(7, QuoteIdent(s.table) + "." + s.key + ", ");  // after "SELECT "
     }
   } else {
     s.session = std::move(session);
     s.table = source;
-    fields = ReadFields(s.Conn(), s.table);
-    s.key = RecordKey(fields);
+    shape = s.Conn().Fields().Of(s.Conn(), s.table);
+    s.key = shape->key;
     sql = "SELECT " + s.key + ", * FROM " + QuoteIdent(source) + " ORDER BY " + s.key;
   }
   s.rows = s.Read(sql, params, !s.table.empty());
-  // Each name folded once: a week table has a hundred fields, and every column looks for its own among them.
-  std::map<std::string, std::size_t> fieldAt;
-  for (std::size_t f = 0; f < fields.size(); ++f) fieldAt.emplace(Lower(fields[f].Name), f);
+  const TableFields none;
+  const TableFields& fields = shape ? *shape : none;
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
     std::string name = Lower(s.columns[i].Name);
-    const auto it = fieldAt.find(name);
-    s.stored.push_back(it != fieldAt.end());
-    if (it != fieldAt.end()) s.columns[i] = fields[it->second];
+    const auto it = fields.byName.find(name);
+    s.stored.push_back(it != fields.byName.end());
+    if (it != fields.byName.end()) s.columns[i] = fields.fields[it->second];
     s.byName.emplace(std::move(name), static_cast<int>(i));
   }
   if (type == dbOpenSnapshot) s.table.clear();
   s.ownTypes = true;
   for (std::size_t i = 0; i < s.columns.size(); ++i)
     if (s.stored[i] && DeclaredType(s.columns[i]) != s.declared[i]) s.ownTypes = false;
-  if (!s.table.empty()) s.knownAt = s.Conn().TotalChanges();
+  if (!s.table.empty()) {
+    s.writesKey = TableWrites::Key(s.table);
+    s.knownAt = s.Mark();
+  }
   s.pos = s.Live(0, 1);
 }
 
@@ -264,10 +279,12 @@ void Recordset::Update() {
     sets += (sets.empty() ? "" : ", ") + QuoteIdent(s.columns[i].Name) + " = ?";
     values.push_back(s.buffer[i]);
   }
-  const std::int64_t before = s.Conn().TotalChanges();
+  const WriteMark before = s.Mark();
+  // One record a statement, so a broken rule has written nothing yet: FAIL undoes as much as ABORT would, and spares
+  // the statement journal that ABORT opens on every write.
   if (s.editMode == dbEditAdd) {
-    s.Conn().Exec(names.empty() ? "INSERT INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
-                                : "INSERT INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
+    s.Conn().Exec(names.empty() ? "INSERT OR FAIL INTO " + QuoteIdent(s.table) + " DEFAULT VALUES"
+                                : "INSERT OR FAIL INTO " + QuoteIdent(s.table) + " (" + names + ") VALUES (" + marks + ")",
                   values);
     RecordsetState::Row row{s.Conn().LastInsertRowid(), s.buffer, false};
     s.RereadRow(row);  // the defaults the table gave
@@ -279,7 +296,7 @@ void Recordset::Update() {
     RecordsetState::Row& row = s.rows[static_cast<std::size_t>(s.pos)];
     if (!sets.empty()) {
       values.emplace_back(row.rowid);
-      s.Conn().Exec("UPDATE " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
+      s.Conn().Exec("UPDATE OR FAIL " + QuoteIdent(s.table) + " SET " + sets + " WHERE " + s.key + " = ?", values);
     }
     // Read back only what may differ from what was set: what others wrote meanwhile, or a type's own conversion.
     if (s.KeepsRows(before, !sets.empty()) && s.ownTypes) {
@@ -301,7 +318,7 @@ void Recordset::Delete() {
   RecordsetState& s = S();
   s.RequireUpdatable();
   const auto& row = s.Current();
-  const std::int64_t before = s.Conn().TotalChanges();
+  const WriteMark before = s.Mark();
   s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE " + s.key + " = ?", {vb::Variant(row.rowid)});
   s.KeepsRows(before, true);
   if (s.Conn().Changes() == 0) s.Deleted();

@@ -70,6 +70,35 @@ std::string CopySql(const std::vector<ColumnPlan>& plan, const std::string& tabl
          " ORDER BY " + oldKey;
 }
 
+// True when a row of `table` (or, for a field without a source, its default) breaks a rule of the plan's field.
+bool RowsBreakRules(Connection& connection, const std::string& table, const std::vector<ColumnPlan>& plan) {
+  std::string condition;
+  for (const ColumnPlan& column : plan) {
+    const FieldDefinition& field = column.field;
+    const std::string value = column.source.empty() ? SqlLiteral(Coerce(field, field.DefaultValue)) : QuoteIdent(column.source);
+    const std::string breaks = BreaksRules(field, value);
+    if (!breaks.empty()) condition += (condition.empty() ? "" : " OR ") + breaks;
+  }
+  if (condition.empty()) return false;
+  return !connection.Scalar("SELECT 1 FROM " + QuoteIdent(table) + " WHERE " + condition + " LIMIT 1").IsNull();
+}
+
+// Tables of files written before, and those holding values that predate a rule, keep their rules in triggers.
+bool HasRuleTriggers(Connection& connection, const std::string& table) {
+  return !connection
+              .Scalar("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE AND "
+                      "name LIKE 'dao!_%' ESCAPE '!' LIMIT 1",
+                      {table})
+              .IsNull();
+}
+
+std::vector<ColumnPlan> PlanOf(const std::vector<FieldDefinition>& fields, const std::vector<FieldDefinition>& added) {
+  std::vector<ColumnPlan> plan;
+  for (const FieldDefinition& field : fields) plan.push_back({field, field.Name});
+  for (const FieldDefinition& field : added) plan.push_back({field, ""});
+  return plan;
+}
+
 }  // namespace
 
 std::vector<std::string> ListTables(Connection& connection) {
@@ -115,9 +144,14 @@ void CreateTable(Connection& connection, const std::string& table, const std::ve
                  const std::function<void()>& fill) {
   if (fields.empty()) Throw(3264, table);  // Jet: no field defined
   RecordKey(fields);
-  connection.Exec(CreateTableSql(table, fields));
-  if (fill) fill();
-  for (const std::string& trigger : RuleTriggerSql(table, fields)) connection.Exec(trigger);
+  if (!fill) return connection.Exec(CreateTableSql(table, fields, RuleForm::Checks));
+  connection.Exec(CreateTableSql(table, fields, RuleForm::Triggers));
+  fill();
+  if (RowsBreakRules(connection, table, PlanOf(fields, {}))) {
+    for (const std::string& trigger : RuleTriggerSql(table, fields)) connection.Exec(trigger);
+  } else {
+    RebuildTable(connection, table, PlanOf(fields, {}));  // into checks
+  }
 }
 
 namespace {
@@ -144,13 +178,20 @@ void AddColumns(Connection& connection, const std::string& table, const std::vec
   std::vector<FieldDefinition> all = fields;
   all.insert(all.end(), added.begin(), added.end());
   RecordKey(all);
+  const bool triggers = HasRuleTriggers(connection, table);
+  // A default that breaks its own rule would be stored in every record, which checks refuse at its next write.
+  if (!triggers && RowsBreakRules(connection, table, PlanOf({}, added)))
+    return RebuildTable(connection, table, PlanOf(fields, added), before);
+  const RuleForm form = triggers ? RuleForm::Triggers : RuleForm::Checks;
   NumberedRun run(connection, before);
   Savepoint savepoint(connection);
   // The triggers go first: each ALTER reads the table's schema again, triggers included.
-  for (const std::string& sql : DropRuleTriggersSql(table, fields.size())) run(sql);
+  if (triggers)
+    for (const std::string& sql : DropRuleTriggersSql(table, fields.size())) run(sql);
   for (const FieldDefinition& field : added)
-    run("ALTER TABLE " + QuoteIdent(table) + " ADD COLUMN " + ColumnDeclaration(field));
-  for (const std::string& sql : RuleTriggerSql(table, all)) run(sql);
+    run("ALTER TABLE " + QuoteIdent(table) + " ADD COLUMN " + ColumnDeclaration(field, form));
+  if (triggers)
+    for (const std::string& sql : RuleTriggerSql(table, all)) run(sql);
   savepoint.Commit();
 }
 
@@ -161,16 +202,18 @@ void RebuildTable(Connection& connection, const std::string& table, const std::v
   const std::string newKey = RecordKey(fields);
   const std::string oldKey = RecordKey(ReadFields(connection, table));
   const std::vector<std::string> indexes = IndexSql(table, ReadIndexes(connection, table), plan);
+  const RuleForm form = RowsBreakRules(connection, table, plan) ? RuleForm::Triggers : RuleForm::Checks;
 
   NumberedRun run(connection, before);
   Savepoint savepoint(connection);
   run("DROP TABLE IF EXISTS " + QuoteIdent(ScratchTable));
-  run(CreateTableSql(ScratchTable, fields));
+  run(CreateTableSql(ScratchTable, fields, form));
   run(CopySql(plan, table, newKey, oldKey));
   run("DROP TABLE " + QuoteIdent(table));
   run("ALTER TABLE " + QuoteIdent(ScratchTable) + " RENAME TO " + QuoteIdent(table));
   for (const std::string& sql : indexes) run(sql);
-  for (const std::string& sql : RuleTriggerSql(table, fields)) run(sql);
+  if (form == RuleForm::Triggers)
+    for (const std::string& sql : RuleTriggerSql(table, fields)) run(sql);
   savepoint.Commit();
 }
 

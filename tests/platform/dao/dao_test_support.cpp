@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/dao/connection.h"
+#include "platform/dao/schema.h"
+#include "platform/dao/session.h"
+#include "platform/dao/sql_quote.h"
+
 namespace vb::dao::testing {
 
 void DaoTest::SetUp() {
@@ -58,6 +63,33 @@ void DaoTest::DamagePage(const std::string& name, int page) {
   std::fstream file(Path(name), std::ios::in | std::ios::out | std::ios::binary);
   file.seekp((page - 1) * PageSize + PageSize / 2);
   file << std::string(64, '\x5A');
+}
+
+Connection& ConnOf(Database& db) { return Session::FindOpen(db.Name())->Conn(); }
+
+void KeepRulesAs(Database& db, const std::string& table, RuleForm form) {
+  Connection& connection = ConnOf(db);
+  const std::vector<FieldDefinition> fields = ReadFields(connection, table);
+  std::string columns = "rowid";
+  for (const FieldDefinition& field : fields) columns += ", " + QuoteIdent(field.Name);
+  const std::string t = QuoteIdent(table);
+  Savepoint savepoint(connection);
+  connection.Exec("ALTER TABLE " + t + " RENAME TO kept_rows");
+  connection.Exec(CreateTableSql(table, fields, form));
+  connection.Exec("INSERT INTO " + t + " (" + columns + ") SELECT " + columns + " FROM kept_rows");
+  connection.Exec("DROP TABLE kept_rows");
+  if (form == RuleForm::Triggers)
+    for (const std::string& sql : RuleTriggerSql(table, fields)) connection.Exec(sql);
+  savepoint.Commit();
+  db.TableDefs().Refresh();
+}
+
+std::vector<std::string> RuleTriggersOf(Database& db, const std::string& table) {
+  std::vector<std::string> names;
+  Statement statement(ConnOf(db), "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? ORDER BY name");
+  statement.BindAll({table});
+  while (statement.Step()) names.push_back(statement.Column(0).ToText());
+  return names;
 }
 
 int ErrorOf(const std::function<void()>& call) {

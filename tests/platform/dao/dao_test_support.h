@@ -6,8 +6,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/dao/dao.h"
+#include "platform/dao/field_definition.h"
+
+namespace vb::dao {
+class Connection;
+}
 
 namespace vb::dao::testing {
 
@@ -33,6 +39,14 @@ protected:
 
   std::filesystem::path dir_;
 };
+
+// The connection under an open database.
+Connection& ConnOf(Database& db);
+// Makes the table keep its field rules as `form` says, its records kept: RuleForm::Triggers writes it as files
+// written before held their rules.
+void KeepRulesAs(Database& db, const std::string& table, RuleForm form);
+// The names of the layer's rule triggers on the table.
+std::vector<std::string> RuleTriggersOf(Database& db, const std::string& table);
 
 // The error number a call throws, or 0.
 int ErrorOf(const std::function<void()>& call);

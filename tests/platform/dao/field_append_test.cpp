@@ -11,8 +11,6 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Connection& ConnOf(Database& db) { return Session::FindOpen(db.Name())->Conn(); }
-
 // Every row of a query, each value with its storage class, so that '' and Null and 0 and '0' differ.
 Rows Query(Database& db, const std::string& sql) {
   Statement statement(ConnOf(db), sql);
@@ -163,16 +161,24 @@ TEST_F(FieldAppend, TheAppendedFieldKeepsItsRules) {
   EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Ann = '' WHERE Row = 1;"); }), 0);
 }
 
-// A file written when one update trigger held every field: an append gives it the rules of a rebuild.
-TEST_F(FieldAppend, ATableWithOneUpdateRuleForEveryFieldGetsTheRulesOfARebuild) {
+// A table of a file written before keeps its rules in triggers through an append, made anew for every field, and
+// loses them to checks at its next rebuild; even one whose single update trigger held every field.
+TEST_F(FieldAppend, ATableWithRuleTriggersKeepsThemUntilItIsRebuilt) {
+  KeepRulesAs(inPlace_, "Week1", RuleForm::Triggers);
   for (const std::string& sql : DropRuleTriggersSql("Week1", 6)) ConnOf(inPlace_).Exec(sql);
   ConnOf(inPlace_).Exec("CREATE TRIGGER \"dao_UPDATE:Week1\" BEFORE UPDATE ON Week1 BEGIN "
                         "SELECT RAISE(ABORT, 'dao:3163:Ann') WHERE length(NEW.Ann) > 30; END");
-  Append(inPlace_, AppendedFields[0]);
-  AppendByRebuild(rebuilt_, AppendedFields[0]);
-  EXPECT_EQ(ShapeOf(inPlace_), ShapeOf(rebuilt_));
-  EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Bob = ? WHERE Row = 1;", {std::string(31, 'x')}); }),
-            err::FieldTooSmall);
+  Append(inPlace_, AppendedFields[1]);
+  const std::vector<std::string> expected = {"dao_INSERT:Week1", "dao_UPDATE_OF:0:Week1"};
+  EXPECT_EQ(RuleTriggersOf(inPlace_, "Week1"), expected);
+  for (const char* field : {"Bob", "Eve"})
+    EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET " + std::string(field) + " = ? WHERE Row = 1;",
+                                             {std::string(51, 'x')}); }),
+              err::FieldTooSmall) << field;
+  EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Eve = '' WHERE Row = 1;"); }), err::ZeroLengthString);
+  inPlace_.TableDefs()["Week1"].Fields()["Visitor"].SetDefaultValue("v");
+  EXPECT_TRUE(RuleTriggersOf(inPlace_, "Week1").empty());
+  EXPECT_EQ(ErrorOf([&] { inPlace_.Execute("UPDATE Week1 SET Eve = '' WHERE Row = 1;"); }), err::ZeroLengthString);
 }
 
 TEST_F(FieldAppend, LeavesTheRecordsWhereTheyAre) {

@@ -1,14 +1,14 @@
-// Field types, sizes, defaults and zero-length rules, kept by every write: recordsets and SQL alike.
+// Field types, sizes, defaults and zero-length rules, kept by every write: recordsets and SQL alike, on tables that
+// hold their rules as checks and on those of files written before, which hold them in triggers.
 #include "dao_test_support.h"
 #include "tests/platform/german_locale.h"
 
 namespace vb::dao::testing {
 namespace {
 
-class FieldRules : public DaoTest {
+class FieldRulesTable : public DaoTest {
 protected:
-  void SetUp() override {
-    DaoTest::SetUp();
+  void MakeTable(RuleForm form) {
     db_ = NewDatabase("Rules.vdr");
     TableDef td = db_.CreateTableDef("Totals");
     auto add = [&](const std::string& name, FieldType type, int size, bool zero, vb::Variant def) {
@@ -24,11 +24,26 @@ protected:
     add("Count", dbLong, 0, false, -1);
     add("1", dbSingle, 0, false, 1000);
     db_.TableDefs().Append(td);
+    if (form == RuleForm::Triggers) KeepRulesAs(db_, "Totals", form);
+    ASSERT_EQ(RuleTriggersOf(db_, "Totals").empty(), form == RuleForm::Checks);
   }
   Database db_;
 };
 
-TEST_F(FieldRules, PropertiesReadBackAfterReopening) {
+std::string KindName(RuleForm form) { return form == RuleForm::Checks ? "Checks" : "Triggers"; }
+
+class FieldRules : public FieldRulesTable, public ::testing::WithParamInterface<RuleForm> {
+protected:
+  void SetUp() override {
+    DaoTest::SetUp();
+    MakeTable(GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, FieldRules, ::testing::Values(RuleForm::Checks, RuleForm::Triggers),
+                         [](const auto& info) { return KindName(info.param); });
+
+TEST_P(FieldRules, PropertiesReadBackAfterReopening) {
   db_.Close();
   db_ = Open("Rules.vdr");
   struct Case {
@@ -57,7 +72,7 @@ TEST_F(FieldRules, PropertiesReadBackAfterReopening) {
   }
 }
 
-TEST_F(FieldRules, NewRecordsTakeTheDefaultsThroughRecordsetsAndSql) {
+TEST_P(FieldRules, NewRecordsTakeTheDefaultsThroughRecordsetsAndSql) {
   Recordset rs = db_.OpenRecordset("Totals");
   rs.AddNew();
   EXPECT_EQ(rs.Fields("YTDCol").Value(), vb::Variant("YTD"));  // the new record shows its defaults at once
@@ -84,10 +99,17 @@ struct WriteCase {
   vb::Variant stored;  // what reads back when accepted
 };
 
-class FieldRulesWrite : public FieldRules, public ::testing::WithParamInterface<WriteCase> {};
+class FieldRulesWrite : public FieldRulesTable,
+                        public ::testing::WithParamInterface<std::tuple<WriteCase, RuleForm>> {
+protected:
+  void SetUp() override {
+    DaoTest::SetUp();
+    MakeTable(std::get<1>(GetParam()));
+  }
+};
 
 TEST_P(FieldRulesWrite, ThroughRecordsetAndThroughSql) {
-  const WriteCase& c = GetParam();
+  const WriteCase& c = std::get<0>(GetParam());
   Recordset rs = db_.OpenRecordset("Totals");
   rs.AddNew();
   rs.Fields("Strict").SetValue("ok");
@@ -111,7 +133,7 @@ TEST_P(FieldRulesWrite, ThroughRecordsetAndThroughSql) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldRulesWrite,
-    ::testing::Values(WriteCase{"Player", std::string(30, 'a'), 0, std::string(30, 'a')},
+    ::testing::Combine(::testing::Values(WriteCase{"Player", std::string(30, 'a'), 0, std::string(30, 'a')},
                       WriteCase{"Player", std::string(31, 'a'), err::FieldTooSmall, {}},
                       WriteCase{"Player", "\xC3\xA9\xC3\xA9\xC3\xA9", 0, "\xC3\xA9\xC3\xA9\xC3\xA9"},  // characters, not bytes
                       WriteCase{"Player", "", 0, ""},
@@ -128,11 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"YTDT", "seventeen", err::TypeMismatch, {}},
                       WriteCase{"Count", 2147483647, 0, 2147483647},
                       WriteCase{"Count", std::int64_t{2147483648}, err::Overflow, {}},
-                      WriteCase{"1", 0.1, 0, static_cast<double>(0.1f)}));
+                      WriteCase{"1", 0.1, 0, static_cast<double>(0.1f)}),
+                       ::testing::Values(RuleForm::Checks, RuleForm::Triggers)));
 
 // Each field's rules hold for an update that names it, whatever else it names, and for no other: a value stored
 // before its rule was set stays while other fields change.
-TEST_F(FieldRules, AnUpdateIsHeldToTheRulesOfTheFieldsItNamesAndNoOthers) {
+TEST_P(FieldRules, AnUpdateIsHeldToTheRulesOfTheFieldsItNamesAndNoOthers) {
   db_.Execute("INSERT INTO Totals (Player, Strict) VALUES ('Ann', 'x');");
   Field strict = db_.TableDefs()["Totals"].Fields()["Strict"];
   strict.SetAllowZeroLength(true);
@@ -170,7 +193,7 @@ TEST_F(FieldRules, AnUpdateIsHeldToTheRulesOfTheFieldsItNamesAndNoOthers) {
   EXPECT_EQ(rs.Fields("Count").Value(), vb::Variant(4));
 }
 
-TEST_F(FieldRules, ZeroLengthMessageNamesTheField) {
+TEST_P(FieldRules, ZeroLengthMessageNamesTheField) {
   try {
     db_.Execute("INSERT INTO Totals (Strict) VALUES ('');");
     FAIL();
@@ -180,7 +203,7 @@ TEST_F(FieldRules, ZeroLengthMessageNamesTheField) {
   }
 }
 
-TEST_F(FieldRules, ChangingAPropertyOfAStoredFieldKeepsTheRecords) {
+TEST_P(FieldRules, ChangingAPropertyOfAStoredFieldKeepsTheRecords) {
   db_.Execute("INSERT INTO Totals (Player, Strict) VALUES ('Ann', 'x');");
   Field strict = db_.TableDefs()["Totals"].Fields()["Strict"];
   strict.SetAllowZeroLength(true);
@@ -192,6 +215,67 @@ TEST_F(FieldRules, ChangingAPropertyOfAStoredFieldKeepsTheRecords) {
   rs.MoveNext();
   EXPECT_EQ(rs.Fields("Strict").Value(), vb::Variant("none"));
   EXPECT_TRUE(db_.TableDefs()["Totals"].Fields()["Strict"].AllowZeroLength());
+}
+
+// A statement of many records that breaks a rule at its last one changes none of them, and the transaction goes on.
+TEST_P(FieldRules, AnSqlStatementBreakingARuleAtItsLastRecordChangesNone) {
+  for (const char* player : {"Ann", "Bob", "Cal"}) db_.Execute("INSERT INTO Totals (Player) VALUES (?);", {player});
+  db_.BeginTrans();
+  db_.Execute("UPDATE Totals SET Count = 9 WHERE Player = 'Ann';");
+  EXPECT_EQ(ErrorOf([&] {
+              db_.Execute("UPDATE Totals SET YTDT = CASE WHEN Player = 'Cal' THEN 40000 ELSE 5 END, YTDCol = 'x';");
+            }),
+            err::Overflow);
+  db_.CommitTrans();
+  Recordset rs = db_.OpenRecordset("SELECT Player, YTDT, YTDCol, Count FROM Totals ORDER BY Player");
+  for (const char* player : {"Ann", "Bob", "Cal"}) {
+    SCOPED_TRACE(player);
+    EXPECT_EQ(rs.Fields("YTDT").Value(), vb::Variant(0));
+    EXPECT_EQ(rs.Fields("YTDCol").Value(), vb::Variant("YTD"));
+    EXPECT_EQ(rs.Fields("Count").Value(), vb::Variant(std::string(player) == "Ann" ? 9 : -1));
+    rs.MoveNext();
+  }
+}
+
+// Of two broken rules the first field's reports, a field appended later coming after the others.
+TEST_P(FieldRules, TheFirstFieldOfTwoBrokenRulesReports) {
+  TableDef td = db_.TableDefs()["Totals"];
+  Field late = td.CreateField("Late", dbText, 5);
+  td.Fields().Append(late);
+  db_.Execute("INSERT INTO Totals (Player, Strict, Late) VALUES ('Ann', 'x', 'y');");
+  const std::string tooLong(31, 'a');
+  // The numbers tell the fields apart: each case breaks two rules of different numbers.
+  const struct {
+    std::vector<std::pair<const char*, vb::Variant>> sets;
+    int number;
+  } cases[] = {
+      {{{"Late", ""}, {"Player", tooLong}}, err::FieldTooSmall},
+      {{{"Late", "abcdef"}, {"Strict", ""}}, err::ZeroLengthString},
+      {{{"YTDT", 40000}, {"Strict", "abcdef"}}, err::FieldTooSmall},
+      {{{"Strict", "abcdef"}, {"YTDT", 40000}}, err::FieldTooSmall},
+      {{{"Late", ""}, {"Count", std::int64_t{2147483648}}}, err::Overflow},
+      {{{"YTDT", 40000}, {"Late", "abcdef"}}, err::Overflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sets.back().first);
+    std::string sets, names, marks;
+    std::vector<vb::Variant> values;
+    for (const auto& [field, value] : c.sets) {
+      sets += (sets.empty() ? "" : ", ") + QuoteName(field) + " = ?";
+      names += (names.empty() ? "" : ", ") + QuoteName(field);
+      marks += marks.empty() ? "?" : ", ?";
+      values.push_back(value);
+    }
+    for (const std::string& sql : {"UPDATE Totals SET " + sets + ";",
+                                   "INSERT INTO Totals (" + names + ", Late) VALUES (" + marks + ", 'z');"}) {
+      try {
+        db_.Execute(sql, values);
+        ADD_FAILURE() << sql;
+      } catch (const DaoError& e) {
+        EXPECT_EQ(e.Number, c.number) << sql;
+      }
+    }
+  }
 }
 
 using FieldRulesUnderGermanLocale = vb::test::UnderGermanLocale<DaoTest>;

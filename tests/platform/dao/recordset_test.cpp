@@ -92,11 +92,13 @@ TEST_F(Recordsets, AddNewEditDeleteAndCancelWriteThrough) {
 }
 
 // The record under the recordset was deleted by a statement meanwhile: writing to it fails, nothing else changes.
+// Deleted by a statement naming the record, or by one that empties the table (which SQLite clears at once, row by
+// row unseen).
 TEST_F(Recordsets, ARecordDeletedByAnotherStatementCannotBeWritten) {
-  struct Case {
+  struct Write {
     const char* name;
     std::function<void(Recordset&)> write;
-  } cases[] = {
+  } writes[] = {
       {"Update", [](Recordset& rs) {
          rs.Edit();
          rs.Fields("Home").SetValue("Cats");
@@ -108,25 +110,38 @@ TEST_F(Recordsets, ARecordDeletedByAnotherStatementCannotBeWritten) {
        }},
       {"Delete", [](Recordset& rs) { rs.Delete(); }},
   };
-  int row = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Recordset rs = db_.OpenRecordset("Week1");
-    rs.FindFirst("[Row] = ?", {row});
-    db_.Execute("DELETE FROM Week1 WHERE [Row] = ?;", {row});
-    EXPECT_EQ(ErrorOf([&] { c.write(rs); }), 3167);
-    ++row;
-    EXPECT_EQ(db_.OpenRecordset("Week1").RecordCount(), 21 - row);
+  struct Deletion {
+    const char* sql;
+    int left;
+  } deletions[] = {{"DELETE FROM Week1 WHERE [Row] = 3;", 20}, {"DELETE FROM Week1;", 0}};
+  Connection& conn = Session::FindOpen(db_.Name())->Conn();
+  conn.Exec("CREATE TABLE Kept AS SELECT rowid AS Id, * FROM Week1");
+  for (const Deletion& deletion : deletions) {
+    for (const Write& w : writes) {
+      SCOPED_TRACE(std::string(deletion.sql) + " then " + w.name);
+      Recordset rs = db_.OpenRecordset("Week1");
+      rs.FindFirst("[Row] = 3");
+      db_.Execute(deletion.sql);
+      EXPECT_EQ(ErrorOf([&] { w.write(rs); }), 3167);
+      EXPECT_EQ(db_.OpenRecordset("Week1").RecordCount(), deletion.left);
+      EXPECT_EQ(db_.OpenRecordset("SELECT * FROM Week1 WHERE Home = 'Cats'").RecordCount(), 0);
+      db_.Execute("DELETE FROM Week1;");
+      db_.Execute("INSERT INTO Week1 (rowid, [Row], Visitor, Home, Winner, Ann) "
+                  "SELECT Id, [Row], Visitor, Home, Winner, Ann FROM Kept;");
+    }
   }
-  EXPECT_EQ(db_.OpenRecordset("SELECT * FROM Week1 WHERE Home = 'Cats'").RecordCount(), 0);
 }
 
 // An updated record shows what the table holds, also where that is not what was set: a field written meanwhile by
-// another statement or recordset, a file's own trigger, a type the table converts to.
+// another statement or recordset, a file's own trigger (also one of another table, or of a table without row
+// numbers), a write rolled back, a type the table converts to.
 TEST_F(Recordsets, AnUpdatedRecordHoldsWhatTheTableHolds) {
   Connection& conn = Session::FindOpen(db_.Name())->Conn();
   conn.Exec("CREATE TABLE Odd (Name TEXT(30), Points LONG)");
   conn.Exec("INSERT INTO Odd (Name) VALUES ('Ann')");
+  conn.Exec("CREATE TABLE Keys (Id INTEGER PRIMARY KEY) WITHOUT ROWID");
+  conn.Exec("CREATE TRIGGER OddStamp AFTER UPDATE ON Odd BEGIN UPDATE Week1 SET Visitor = 'Lions'; END");
+  conn.Exec("CREATE TRIGGER KeyStamp AFTER INSERT ON Keys BEGIN UPDATE Week1 SET Visitor = 'Tigers'; END");
   struct Case {
     const char* name;
     const char* table;
@@ -134,8 +149,20 @@ TEST_F(Recordsets, AnUpdatedRecordHoldsWhatTheTableHolds) {
     const char* set;  // the field set to "5"
     const char* field;
     vb::Variant holds;
+    std::function<void()> before = [] {};  // ahead of the recordset's own first write
+    const char* first = nullptr;  // the field that write sets to "x", when not `set`
   } cases[] = {
       {"nothing else", "Week1", [] {}, "Home", "Visitor", vb::Variant("")},
+      {"a write to another table", "Week1", [&] { conn.Exec("INSERT INTO Odd (Name) VALUES (?)", {"Bob"}); }, "Home",
+       "Visitor", vb::Variant("")},
+      {"another table's trigger", "Week1", [&] { conn.Exec("UPDATE Odd SET Points = 1", {}); }, "Home", "Visitor",
+       vb::Variant("Lions")},
+      {"the trigger of a table without row numbers", "Week1", [&] { conn.Exec("INSERT INTO Keys VALUES (1)", {}); },
+       "Home", "Visitor", vb::Variant("Tigers")},
+      {"a rolled-back write", "Week1", [&] { conn.Exec("ROLLBACK TO Before; RELEASE Before"); }, "Home", "Visitor",
+       vb::Variant("Tigers"), [&] { conn.Exec("SAVEPOINT Before"); }, "Visitor"},
+      {"a transaction rolled back", "Week1", [&] { db_.Rollback(); }, "Home", "Visitor", vb::Variant("Tigers"),
+       [&] { db_.BeginTrans(); }, "Visitor"},
       {"a statement", "Week1", [&] { db_.Execute("UPDATE Week1 SET Visitor = 'Lions' WHERE [Row] = 0;"); }, "Home",
        "Visitor", vb::Variant("Lions")},
       {"another recordset", "Week1",
@@ -156,9 +183,10 @@ TEST_F(Recordsets, AnUpdatedRecordHoldsWhatTheTableHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    c.before();
     Recordset rs = db_.OpenRecordset(c.table);
     rs.Edit();
-    rs.Fields(c.set).SetValue("x");
+    rs.Fields(c.first ? c.first : c.set).SetValue("x");
     rs.Update();  // the recordset's own write alone keeps what it read
     c.meanwhile();
     rs.Edit();

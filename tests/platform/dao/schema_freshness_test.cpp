@@ -79,5 +79,74 @@ TEST_F(SchemaFreshness, AChangeMadeElsewhereIsSeenAtTheNextRead) {
   }
 }
 
+std::vector<std::string> RecordsetNames(Database& db, const std::string& source) {
+  Recordset rs = db.OpenRecordset(source);
+  std::vector<std::string> names;
+  for (int i = 0; i < rs.Fields().Count(); ++i) names.push_back(rs.Fields(i).Name());
+  return names;
+}
+
+void Straight(Database& db, const char* sql) {
+  ASSERT_EQ(sqlite3_exec(Session::FindOpen(db.Name())->Conn().Handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+// A recordset opened after a change has the table's fields, as a table and through a query, and writes them.
+TEST_F(SchemaFreshness, ARecordsetOpenedAfterAChangeHasTheTablesFields) {
+  const std::vector<ChangeCase> cases = {
+      {"a field removed by a Jet statement",
+       [](Database& same, const std::string&) { same.Execute("ALTER TABLE Week1 DROP COLUMN [Ann];"); },
+       {"Row", "Visitor", "Home", "Winner", "Bob"}},
+      {"a field added by the layer", [](Database& same, const std::string&) { AppendText(same, "Cy"); },
+       {"Row", "Visitor", "Home", "Winner", "Bob", "Cy"}},
+      {"a field renamed by the layer",
+       [](Database& same, const std::string&) { same.TableDefs()["Week1"].Fields()["Cy"].SetName("Cyd"); },
+       {"Row", "Visitor", "Home", "Winner", "Bob", "Cyd"}},
+      {"a field removed by the layer",
+       [](Database& same, const std::string&) { same.TableDefs()["Week1"].Fields().Delete("Bob"); },
+       {"Row", "Visitor", "Home", "Winner", "Cyd"}},
+      {"SQL run straight on the same connection",
+       [](Database& same, const std::string&) { Straight(same, "ALTER TABLE Week1 ADD COLUMN Dee TEXT(30)"); },
+       {"Row", "Visitor", "Home", "Winner", "Cyd", "Dee"}},
+      {"another connection on the file",
+       [](Database&, const std::string& file) {
+         Database other = DBEngine::OpenDatabase(file, false, false, ";pwd=" + SeasonPassword);
+         AppendText(other, "Eve");
+       },
+       {"Row", "Visitor", "Home", "Winner", "Cyd", "Dee", "Eve"}},
+      // The version is back where it was before the field that was seen, and moves again with another field.
+      {"a field seen inside a rolled-back transaction",
+       [](Database& same, const std::string&) {
+         same.BeginTrans();
+         Straight(same, "ALTER TABLE Week1 ADD COLUMN Fay TEXT(30)");
+         EXPECT_EQ(RecordsetNames(same, "Week1").back(), "Fay");
+         same.Rollback();
+         Straight(same, "ALTER TABLE Week1 ADD COLUMN Gus TEXT(30)");
+       },
+       {"Row", "Visitor", "Home", "Winner", "Cyd", "Dee", "Eve", "Gus"}},
+      {"a temporary table of the name",
+       [](Database& same, const std::string&) {
+         Session::FindOpen(same.Name())->Conn().Exec("CREATE TEMP TABLE Week1 (Row SMALLINT, Hal TEXT(30))");
+       },
+       {"Row", "Hal"}},
+  };
+  int written = 0;
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string value = "written " + std::to_string(++written);
+    ASSERT_FALSE(RecordsetNames(db_, "Week1").empty());  // read before the change
+    ASSERT_FALSE(RecordsetNames(db_, "SELECT * FROM Week1").empty());
+    c.change(db_, Path("Season.vdr"));
+    EXPECT_EQ(RecordsetNames(db_, "Week1"), c.fields);
+    EXPECT_EQ(RecordsetNames(db_, "SELECT * FROM Week1"), c.fields);
+    Recordset rs = db_.OpenRecordset("Week1");
+    rs.AddNew();
+    rs.Fields(c.fields.back()).SetValue(value);
+    rs.Update();
+    EXPECT_EQ(db_.OpenRecordset("SELECT * FROM Week1 WHERE [" + c.fields.back() + "] = ?", dbOpenDynaset, {value})
+                  .RecordCount(),
+              1);
+  }
+}
+
 }  // namespace
 }  // namespace vb::dao::testing
