@@ -40,13 +40,16 @@ std::optional<int> PlayerRows::PositionOf(const std::string& player) const {
   return std::nullopt;
 }
 
+std::vector<std::string> WeekTotalsColumns(int week) {
+  return {PlayerField,    CurrentField,          YtdColumnField,         YtdTeamsField,         YtdPointsField,
+          WeeksPlayedField, WeekTeamsColumn(week), WeekPointsColumn(week), TieBreakerColumn(week)};
+}
+
 namespace {
 
 // A table that lacks one of the week's columns is opened whole, so that the column fails where it is read.
 vb::dao::Recordset OpenWeekColumns(vb::dao::Database& db, int week) {
-  const std::vector<std::string> columns = {PlayerField,         CurrentField,         YtdColumnField,
-                                            YtdTeamsField,       YtdPointsField,       WeeksPlayedField,
-                                            WeekTeamsColumn(week), WeekPointsColumn(week), TieBreakerColumn(week)};
+  const std::vector<std::string> columns = WeekTotalsColumns(week);
   const std::string table(WeekTotalsTable);
   vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
   std::string select;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/dao/recordset.h"
 
@@ -34,6 +35,9 @@ private:
   // Each name as stored -> the position Find gives it: a name asked for as it is stored is found without comparing.
   std::unordered_map<std::string, int> stored_;
 };
+
+// The WeekTotals columns week n's load, standings and totals list read and write.
+std::vector<std::string> WeekTotalsColumns(int week);
 
 // The WeekTotals rows open as a dynaset of the columns week n's load, standings and totals list read and write, with
 // their players' rows found: a load reads and writes through it and lends it to the tie-breaker standings and the

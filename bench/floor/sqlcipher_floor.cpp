@@ -153,8 +153,11 @@ void SqlcipherFloor::WriteRows() {
 
 void SqlcipherFloor::ReadRows() { ReadTable(table_); }
 
-void SqlcipherFloor::ReadTable(const std::string& table) {
-  sqlite3_stmt* read = Prepare(db_, "SELECT * FROM " + Quoted(table) + " ORDER BY rowid");
+void SqlcipherFloor::ReadTable(const std::string& table, const std::vector<std::string>& columns) {
+  std::string names;
+  for (const std::string& column : columns) names += (names.empty() ? "" : ", ") + Quoted(column);
+  sqlite3_stmt* read =
+      Prepare(db_, "SELECT " + (names.empty() ? std::string("*") : names) + " FROM " + Quoted(table) + " ORDER BY rowid");
   const int count = sqlite3_column_count(read);
   std::size_t bytes = 0, rows = 0;
   for (; sqlite3_step(read) == SQLITE_ROW; ++rows)

@@ -34,8 +34,8 @@ public:
   void WriteRows();
   // Every value of every row read back as text.
   void ReadRows();
-  // The same for another of the floor's tables (one of CopyAlso).
-  void ReadTable(const std::string& table);
+  // The same for another of the floor's tables (one of CopyAlso), of the named columns or all.
+  void ReadTable(const std::string& table, const std::vector<std::string>& columns = {});
   // Opens a small file of the same settings afresh with the password and reads its first page: one key derivation.
   void DeriveKey() const;
 

@@ -17,6 +17,7 @@
 #include "bench/support/largest_week.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
+#include "store/player_rows.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 
@@ -124,10 +125,11 @@ void WriteSameRows() {
                                       std::string(vd::PlayerField)});
 }
 
-// The rows a load reads: the week's 21 records and the WeekTotals rows of its players.
+// The rows a load reads: the week's 21 records and the WeekTotals rows of its players, of the columns it reads.
 void ReadLoadedRows() {
+  static const std::vector<std::string> columns = vd::WeekTotalsColumns(Weeks);
   SameRowsFloor().ReadRows();
-  SameRowsFloor().ReadTable(std::string(vd::WeekTotalsTable));
+  SameRowsFloor().ReadTable(std::string(vd::WeekTotalsTable), columns);
 }
 
 void BM_SaveFullWeek(benchmark::State& state) {
