@@ -33,7 +33,7 @@ struct ListedWeek {
 
 // Every WeekTotals row with week n's teams, points and distance; one query.
 std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Database& db, int week);
-// The same rows from a WeekTotals recordset open on the whole table, read from its first record on.
+// The same rows from a WeekTotals recordset of every row and at least those columns, read from its first record on.
 std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Recordset& weekTotals, int week);
 std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db);
 

@@ -216,8 +216,9 @@ void Connection::Rekey(const std::string& password) {
 
 // What was prepared before may describe tables that are no more, and rows may have changed without a count.
 void Connection::AfterChange(const std::string& sql) {
-  if (MayChangeSchema(sql)) ForgetPrepared();
-  if (MayChangeSchema(sql) || RollsBack(sql)) Unsure();
+  const bool schema = MayChangeSchema(sql);
+  if (schema) ForgetPrepared();
+  if (schema || RollsBack(sql)) Unsure();
 }
 
 void Connection::Exec(const std::string& sql) {

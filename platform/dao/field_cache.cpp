@@ -1,24 +1,18 @@
 #include "platform/dao/field_cache.h"
 
-#include <cctype>
-
 #include "platform/dao/connection.h"
+#include "platform/dao/name_fold.h"
 #include "platform/dao/schema.h"
 
 namespace vb::dao {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 std::shared_ptr<const TableFields> Read(Connection& connection, const std::string& table) {
   auto read = std::make_shared<TableFields>();
   read->fields = ReadFields(connection, table);
   read->key = RecordKey(read->fields);
-  for (std::size_t f = 0; f < read->fields.size(); ++f) read->byName.emplace(Lower(read->fields[f].Name), f);
+  for (std::size_t f = 0; f < read->fields.size(); ++f) read->byName.emplace(FoldName(read->fields[f].Name), f);
   return read;
 }
 

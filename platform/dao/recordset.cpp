@@ -8,6 +8,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/field_cache.h"
 #include "platform/dao/jet_sql.h"
+#include "platform/dao/name_fold.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/session.h"
 #include "platform/dao/sql_quote.h"
@@ -75,15 +76,10 @@ struct RecordsetState {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // SELECT as the first word, not the start of a table's name such as "Selections".
 bool IsQuery(const std::string& source) {
   const auto start = source.find_first_not_of(" \t\r\n");
-  if (start == std::string::npos || Lower(source.substr(start, 6)) != "select") return false;
+  if (start == std::string::npos || FoldName(source.substr(start, 6)) != "select") return false;
   const auto next = static_cast<unsigned char>(start + 6 < source.size() ? source[start + 6] : ' ');
   return !std::isalnum(next) && next != '_' && next < 0x80;
 }
@@ -180,7 +176,7 @@ Recordset::Recordset(std::shared_ptr<Session> session, const std::string& source
   const TableFields none;
   const TableFields& fields = shape ? *shape : none;
   for (std::size_t i = 0; i < s.columns.size(); ++i) {
-    std::string name = Lower(s.columns[i].Name);
+    std::string name = FoldName(s.columns[i].Name);
     const auto it = fields.byName.find(name);
     s.stored.push_back(it != fields.byName.end());
     if (it != fields.byName.end()) s.columns[i] = fields.fields[it->second];
@@ -381,7 +377,7 @@ RecordsetField RecordsetFields::operator[](int index) const {
 }
 
 RecordsetField RecordsetFields::operator[](const std::string& name) const {
-  const auto it = s_.byName.find(Lower(name));
+  const auto it = s_.byName.find(FoldName(name));
   if (it == s_.byName.end()) Throw(err::ItemNotFound);
   return RecordsetField(s_, it->second);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/name_fold.h"
 #include "platform/dao/sql_quote.h"
 
 namespace vb::dao {
@@ -33,22 +34,17 @@ std::vector<IndexDef> ReadIndexes(Connection& connection, const std::string& tab
   return indexes;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Index columns under their new names; throws 3280 when the rebuild drops one of them.
 std::vector<std::string> IndexSql(const std::string& table, const std::vector<IndexDef>& indexes,
                                   const std::vector<ColumnPlan>& plan) {
   std::map<std::string, std::string> renamed;
   for (const ColumnPlan& column : plan)
-    if (!column.source.empty()) renamed[Lower(column.source)] = column.field.Name;
+    if (!column.source.empty()) renamed[FoldName(column.source)] = column.field.Name;
   std::vector<std::string> sql;
   for (const IndexDef& index : indexes) {
     std::string columns;
     for (const std::string& column : index.columns) {
-      const auto it = renamed.find(Lower(column));
+      const auto it = renamed.find(FoldName(column));
       if (it == renamed.end()) Throw(err::FieldInIndex);
       columns += (columns.empty() ? "" : ", ") + QuoteIdent(it->second);
     }
@@ -133,7 +129,7 @@ std::string RecordKey(const std::vector<FieldDefinition>& fields) {
   std::string hiding;
   for (const char* key : RecordKeyNames) {
     const auto field =
-        std::find_if(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return Lower(f.Name) == key; });
+        std::find_if(fields.begin(), fields.end(), [&](const FieldDefinition& f) { return FoldName(f.Name) == key; });
     if (field == fields.end()) return key;
     hiding = field->Name;
   }

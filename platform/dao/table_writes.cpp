@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <cctype>
+#include "platform/dao/name_fold.h"
 
 namespace vb::dao {
 
@@ -17,17 +17,12 @@ TableWrites::TableWrites(sqlite3* db) : db_(db) {
 
 TableWrites::~TableWrites() { sqlite3_update_hook(db_, nullptr, nullptr); }
 
-// ASCII only, as SQLite folds names.
-std::string TableWrites::Key(const std::string& table) {
-  std::string key = table;
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
+std::string TableWrites::Key(const std::string& table) { return FoldName(table); }
 
 void TableWrites::Written(void* self, int, const char*, const char* table, std::int64_t) {
   auto& writes = *static_cast<TableWrites*>(self);
   writes.key_.assign(table);
-  for (char& c : writes.key_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  FoldNameInPlace(writes.key_);
   ++writes.rows_[writes.key_];
   ++writes.hooked_;
 }
