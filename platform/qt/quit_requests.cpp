@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
+#include <pthread.h>
 #include <iterator>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -22,12 +24,14 @@ namespace {
 constexpr int QuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int RetryMs = 200;
 
-// The handler may touch nothing but this descriptor: the event loop does the rest.
+// The handler may touch nothing but these: the event loop does the rest.
 int wakeFd = -1;
+volatile std::sig_atomic_t lastSignal = 0;
 struct sigaction formerActions[std::size(QuitSignals)];
 
-void WakeTheLoop(int) {
+void WakeTheLoop(int signal) {
   const int saved = errno;
+  lastSignal = signal;
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof one);
   errno = saved;
@@ -36,6 +40,20 @@ void WakeTheLoop(int) {
 void DrainWakeUps() {
   std::uint64_t count = 0;
   [[maybe_unused]] const ssize_t read = ::read(wakeFd, &count, sizeof count);
+}
+
+// Ends the process as the signal would have ended it had the program not taken it.
+[[noreturn]] void EndAsTheSignalDoes(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);
 }
 
 }  // namespace
@@ -80,6 +98,7 @@ void QuitRequests::CloseWhenReachable() {
     return;
   }
   if (!CanCloseNow()) {
+    if (NothingToLose()) EndAsTheSignalDoes(lastSignal ? lastSignal : SIGTERM);
     if (!retry_.isActive()) retry_.start();
     return;
   }
@@ -92,6 +111,13 @@ void QuitRequests::CloseWhenReachable() {
 // front of it, the window shown and enabled.
 bool QuitRequests::CanCloseNow() const {
   return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && vb::UserCanReach(window_);
+}
+
+// A message box or dialog that waits for its answer before the window was ever shown: the start-up asks, and the
+// user has made nothing that the closing would save. Without a box in front the start-up is at work, and is waited
+// for.
+bool QuitRequests::NothingToLose() const {
+  return QApplication::activeModalWidget() && !window_.Visible();
 }
 
 bool QuitRequests::Close() {

@@ -1,7 +1,8 @@
 #pragma once
 // Requests from outside to end the program: SIGTERM (a shut-down, a log-out), SIGHUP (its terminal gone), SIGINT
 // (Ctrl+C) and the desktop session's end. Each closes the window as its close box would, asking first as it asks,
-// from the event loop and only once the user could reach that close box.
+// from the event loop and only once the user could reach that close box; while the start-up waits on a message box,
+// before the window was first shown, a signal ends the program at once, as it would without us.
 
 #include <QObject>
 #include <QTimer>
@@ -27,6 +28,7 @@ private:
   void SignalArrived();
   void CloseWhenReachable();
   bool CanCloseNow() const;
+  bool NothingToLose() const;
   // True when the window closed.
   bool Close();
   void SessionEnding(QSessionManager& manager);
