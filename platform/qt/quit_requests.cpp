@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <pthread.h>
+#include <utility>
 #include <iterator>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -58,7 +59,8 @@ void DrainWakeUps() {
 
 }  // namespace
 
-QuitRequests::QuitRequests(vb::Form& window) : window_(window) {
+QuitRequests::QuitRequests(vb::Form& window, std::function<bool()> nothingToLose)
+    : window_(window), nothingToLose_(std::move(nothingToLose)) {
   retry_.setInterval(RetryMs);
   connect(&retry_, &QTimer::timeout, this, [this] { CloseWhenReachable(); });
 #if QT_CONFIG(sessionmanager)
@@ -98,7 +100,7 @@ void QuitRequests::CloseWhenReachable() {
     return;
   }
   if (!CanCloseNow()) {
-    if (NothingToLose()) EndAsTheSignalDoes(lastSignal ? lastSignal : SIGTERM);
+    if (EndsAtOnce()) EndAsTheSignalDoes(lastSignal ? lastSignal : SIGTERM);
     if (!retry_.isActive()) retry_.start();
     return;
   }
@@ -113,11 +115,9 @@ bool QuitRequests::CanCloseNow() const {
   return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && vb::UserCanReach(window_);
 }
 
-// A message box or dialog that waits for its answer before the window was ever shown: the start-up asks, and the
-// user has made nothing that the closing would save. Without a box in front the start-up is at work, and is waited
-// for.
-bool QuitRequests::NothingToLose() const {
-  return QApplication::activeModalWidget() && !window_.Visible();
+// Only while a message box or dialog waits for its answer: without one the program is at work, and is waited for.
+bool QuitRequests::EndsAtOnce() const {
+  return QApplication::activeModalWidget() && nothingToLose_ && nothingToLose_();
 }
 
 bool QuitRequests::Close() {

@@ -1,5 +1,6 @@
 // The built program as a process of its own, sent the SIGTERM of a shut-down while a message box of its start-up
-// waits for an answer: with nothing to save yet it ends at once rather than waiting for the box.
+// waits for an answer: with nothing open yet it ends at once rather than waiting for the box; with a season file
+// half made it waits, as it waits for any box once the main window is shown.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -59,17 +60,32 @@ private:
   vb::ProcessId id_;
 };
 
+// Started, it runs until it waits on its start-up's message box.
+void StartAndWaitForTheBox(const StartedProgram& program) {
+  ASSERT_TRUE(vb::test::Eventually([&] { return program.CatchesSigterm(); }));
+  std::this_thread::sleep_for(1s);  // time to reach its message box
+  ASSERT_TRUE(vb::StillRuns(program.Id())) << "the box waits for its answer";
+}
+
 TEST(ProgramProcess, SigtermEndsItAtOnceWhileItsRefusalOfASecondInstanceWaits) {
   vb::test::TempFolders folders;
   HeldInstanceLock lock(folders.Program().string());
   ASSERT_TRUE(lock.Held());
   StartedProgram program(VANDRETH_PROGRAM);
-  ASSERT_TRUE(vb::test::Eventually([&] { return program.CatchesSigterm(); }));
-  std::this_thread::sleep_for(1s);  // time to reach its message box
-  ASSERT_TRUE(vb::StillRuns(program.Id())) << "the refusal waits for its answer";
-
+  StartAndWaitForTheBox(program);
   ASSERT_EQ(::kill(program.Id(), SIGTERM), 0);
   EXPECT_TRUE(vb::test::Eventually([&] { return !vb::StillRuns(program.Id()); }, 2s)) << "it ended within 2 s";
+}
+
+// The first start shows its disclaimer while the new season file is open and still empty: ending there would leave
+// a season the next start takes for a damaged one.
+TEST(ProgramProcess, SigtermWaitsForTheFirstStartsDisclaimerWhileTheSeasonIsMade) {
+  vb::test::TempFolders folders;
+  StartedProgram program(VANDRETH_PROGRAM);
+  StartAndWaitForTheBox(program);
+  ASSERT_EQ(::kill(program.Id(), SIGTERM), 0);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_TRUE(vb::StillRuns(program.Id())) << "the request waits for the answer";
 }
 
 }  // namespace
