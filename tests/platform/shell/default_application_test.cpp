@@ -3,11 +3,18 @@
 // among them, and its session bus. GLib reads the XDG folders once per process, so this binary sets them before
 // anything starts and never changes them; no list, entry or bus of the real user's is reached.
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <glib.h>
+#include <memory>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -19,6 +26,7 @@ namespace vb {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // Written once, before main: the environment GLib will see first.
 class TestDesktop {
@@ -125,6 +133,21 @@ protected:
   static std::vector<std::string> Opened(const std::string& program, const std::string& document) {
     return {program, document};
   }
+  // The started program's id, or nothing when the opening has not answered within the bound (it is left to itself,
+  // so that the test fails rather than hangs).
+  static std::optional<ProcessId> OpenWithin(const std::string& document, std::chrono::seconds bound) {
+    auto started = std::make_shared<std::promise<ProcessId>>();
+    std::future<ProcessId> answer = started->get_future();
+    std::thread([started, document] {
+      try {
+        started->set_value(OpenDocument(document));
+      } catch (...) {
+        started->set_exception(std::current_exception());
+      }
+    }).detach();
+    if (answer.wait_for(bound) != std::future_status::ready) return std::nullopt;
+    return answer.get();
+  }
 };
 
 TEST_F(DefaultApplicationTest, TheDesktopIsTheTestsOwn) {
@@ -148,6 +171,26 @@ TEST_F(DefaultApplicationTest, AReportOfATypeWithoutAProgramOpensAsThePlainTextI
     SCOPED_TRACE(name);
     const std::string report = Document(name);
     EXPECT_EQ(ArgumentsOf(OpenDocument(report)), (std::vector<std::string>{"text-viewer", "--title", "Text Viewer", report}));
+  }
+}
+
+// The first bytes are read only from a regular file, and no more than the start: a FIFO without a writer, a folder,
+// a device and a huge file are taken by their names alone, at once.
+TEST_F(DefaultApplicationTest, WhatIsNoPlainFileIsTakenByItsNameAloneAtOnce) {
+  fs::create_directories(desktop.Path("documents"));
+  const std::string fifo = desktop.Path("documents/Waiting.wri");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::string folder = desktop.Path("documents/Reports.wri");
+  fs::create_directories(folder);
+  const std::string device = desktop.Path("documents/Zero.wri");
+  fs::create_symlink("/dev/zero", device);
+  const std::string huge = Document("Huge.wri", "");
+  fs::resize_file(huge, std::uintmax_t{8} << 30);
+  for (const std::string& document : {fifo, folder, device, huge}) {
+    SCOPED_TRACE(document);
+    const std::optional<ProcessId> id = OpenWithin(document, 5s);
+    ASSERT_TRUE(id.has_value()) << "answered within 5 s";
+    EXPECT_EQ(ArgumentsOf(*id), Opened("xdg-open", document));
   }
 }
 
