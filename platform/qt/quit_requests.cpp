@@ -7,11 +7,11 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <pthread.h>
-#include <utility>
 #include <iterator>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
