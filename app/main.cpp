@@ -10,6 +10,7 @@
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "app/splash_window.h"
+#include "platform/dao/file_lock.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/application_start.h"
@@ -52,8 +53,10 @@ int main(int argc, char** argv) {
     vd::WireMainWindow(main);
     main.EndHook = [] { QCoreApplication::quit(); };
     // From the start on, so that a shut-down during the start-up waits for the window rather than killing the
-    // program in the middle of opening the season.
-    vb::qt::QuitRequests quitRequests(main);
+    // program in the middle of opening the season. Before the window is shown and while no database is open (a
+    // refusal of the splash window, a question about a damaged season) there is nothing yet to save or to leave
+    // half made.
+    vb::qt::QuitRequests quitRequests(main, [&main] { return !main.Visible() && !vb::dao::AnyFileHeldHere(); });
     vd::FrmStart start(main);
     start.Load();
     if (!main.ProgramEnded) {

@@ -73,6 +73,13 @@ FileLock::~FileLock() {
   for (auto it = Holds().begin(); it != Holds().end();) it = it->second.expired() ? Holds().erase(it) : std::next(it);
 }
 
+bool AnyFileHeldHere() {
+  std::lock_guard lock(holdsMutex);
+  for (const auto& [id, hold] : Holds())
+    if (!hold.expired()) return true;
+  return false;
+}
+
 // A hold of this process is found in the table, without a descriptor that could drop SQLite's locks; any other is
 // found by trying for an exclusive hold of our own and letting it go at once.
 bool FileHeld(const std::string& path) {

@@ -26,4 +26,7 @@ private:
 // deleted or replaced; false when there is no such file.
 bool FileHeld(const std::string& path);
 
+// True while a connection of this process holds any file: a database is open, perhaps in the middle of being made.
+bool AnyFileHeldHere();
+
 }  // namespace vb::dao

@@ -193,7 +193,11 @@ void FormFace::SyncWindow(Property p) {
     ApplyWindowFlags();
   if (p == Property::Topmost && f.Topmost() && isVisible()) raise();
   if (all || p == Property::MousePointer) setCursor(CursorOf(f.MousePointer()));
-  if (all || p == Property::Icon) setWindowIcon(QIcon(ResourcePixmap(f.Icon())));
+  if (all || p == Property::Icon) {
+    // A form without a picture of its own carries the program's.
+    const QPixmap own = ResourcePixmap(f.Icon());
+    setWindowIcon(own.isNull() ? QApplication::windowIcon() : QIcon(own));
+  }
   if (all || p == Property::Font) setFont(ToQFont(f.Font()));
   if (all || p == Property::BackColor) {
     QPalette pal = palette();

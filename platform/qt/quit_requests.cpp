@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
@@ -22,12 +25,14 @@ namespace {
 constexpr int QuitSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int RetryMs = 200;
 
-// The handler may touch nothing but this descriptor: the event loop does the rest.
+// The handler may touch nothing but these: the event loop does the rest.
 int wakeFd = -1;
+volatile std::sig_atomic_t lastSignal = 0;
 struct sigaction formerActions[std::size(QuitSignals)];
 
-void WakeTheLoop(int) {
+void WakeTheLoop(int signal) {
   const int saved = errno;
+  lastSignal = signal;
   const std::uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = ::write(wakeFd, &one, sizeof one);
   errno = saved;
@@ -38,9 +43,24 @@ void DrainWakeUps() {
   [[maybe_unused]] const ssize_t read = ::read(wakeFd, &count, sizeof count);
 }
 
+// Ends the process as the signal would have ended it had the program not taken it.
+[[noreturn]] void EndAsTheSignalDoes(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  std::raise(signal);
+  std::_Exit(128 + signal);
+}
+
 }  // namespace
 
-QuitRequests::QuitRequests(vb::Form& window) : window_(window) {
+QuitRequests::QuitRequests(vb::Form& window, std::function<bool()> nothingToLose)
+    : window_(window), nothingToLose_(std::move(nothingToLose)) {
   retry_.setInterval(RetryMs);
   connect(&retry_, &QTimer::timeout, this, [this] { CloseWhenReachable(); });
 #if QT_CONFIG(sessionmanager)
@@ -80,6 +100,7 @@ void QuitRequests::CloseWhenReachable() {
     return;
   }
   if (!CanCloseNow()) {
+    if (EndsAtOnce()) EndAsTheSignalDoes(lastSignal ? lastSignal : SIGTERM);
     if (!retry_.isActive()) retry_.start();
     return;
   }
@@ -92,6 +113,11 @@ void QuitRequests::CloseWhenReachable() {
 // front of it, the window shown and enabled.
 bool QuitRequests::CanCloseNow() const {
   return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && vb::UserCanReach(window_);
+}
+
+// Only while a message box or dialog waits for its answer: without one the program is at work, and is waited for.
+bool QuitRequests::EndsAtOnce() const {
+  return QApplication::activeModalWidget() && nothingToLose_ && nothingToLose_();
 }
 
 bool QuitRequests::Close() {

@@ -10,13 +10,20 @@
 namespace vb::qt {
 namespace {
 
+// $VANDRETH_RESOURCE_DIR, then "resources" beside the executable.
+QList<QDir> ResourceFolders() {
+  QList<QDir> folders;
+  const QString env = qEnvironmentVariable("VANDRETH_RESOURCE_DIR");
+  if (!env.isEmpty()) folders << QDir(env);
+  folders << QDir(QDir(QCoreApplication::applicationDirPath()).filePath("resources"));
+  return folders;
+}
+
 QPixmap FoundPixmap(const std::string& name) {
   if (name.empty()) return QPixmap();
   QString n = QString::fromStdString(name);
   QStringList candidates{n};
-  QString env = qEnvironmentVariable("VANDRETH_RESOURCE_DIR");
-  if (!env.isEmpty()) candidates << QDir(env).filePath(n);
-  candidates << QDir(QCoreApplication::applicationDirPath()).filePath("resources/" + n);
+  for (const QDir& folder : ResourceFolders()) candidates << folder.filePath(n);
   for (const QString& c : candidates) {
     for (const QString& suffix : {QString(), QString(".png"), QString(".bmp"), QString(".ico")}) {
       QFileInfo f(c + suffix);
@@ -27,6 +34,15 @@ QPixmap FoundPixmap(const std::string& name) {
 }
 
 }  // namespace
+
+QIcon ProgramIcon() {
+  for (const QDir& folder : ResourceFolders()) {
+    QIcon icon;
+    for (const QString& file : folder.entryList({"program_icon_*.png"}, QDir::Files)) icon.addFile(folder.filePath(file));
+    if (!icon.isNull()) return icon;
+  }
+  return QIcon();
+}
 
 double PictureScale() { return 15.0 / TwipsPerPixelX(); }
 

@@ -10,6 +10,8 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/text/errors.h"
@@ -20,24 +22,54 @@ namespace vb {
 
 namespace {
 
-// Children not yet seen to end. Finished ones are reaped whenever a child starts or is asked about,
-// so none is left a zombie for long and a reused id is never taken for ours.
+// Children not yet reaped. Each has a watcher thread of its own that waits for its end and reaps it then, so none is
+// left a zombie however long nobody asks about it, and no other process's exit status is ever taken. Only the
+// watcher reaps: until it has, the id stays the ended child's and cannot be reused for another program.
 struct Children {
   std::mutex mutex;
   std::set<ProcessId> running;
+  // Those whose watcher could not start: reaped whenever a child starts or is asked about.
+  std::set<ProcessId> unwatched;
 
-  void ReapFinished() {
-    for (auto it = running.begin(); it != running.end();) {
+  void ReapUnwatched() {
+    for (auto it = unwatched.begin(); it != unwatched.end();) {
       int status = 0;
-      ProcessId r = ::waitpid(*it, &status, WNOHANG);
-      it = (r == *it || (r < 0 && errno == ECHILD)) ? running.erase(it) : std::next(it);
+      const ProcessId r = ::waitpid(*it, &status, WNOHANG);
+      if (r == *it || (r < 0 && errno == ECHILD)) {
+        running.erase(*it);
+        it = unwatched.erase(it);
+      } else {
+        it = std::next(it);
+      }
     }
   }
 };
 
+// Never destroyed: a watcher may still wait while the program ends.
 Children& TheChildren() {
-  static Children children;
-  return children;
+  static Children* const children = new Children;
+  return *children;
+}
+
+// Waits without reaping, drops the child from the running ones, then reaps it.
+void WatchUntilEnded(ProcessId id) {
+  siginfo_t info{};
+  while (::waitid(P_PID, static_cast<id_t>(id), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {}
+  auto& children = TheChildren();
+  std::lock_guard lock(children.mutex);
+  children.running.erase(id);
+  int status = 0;
+  while (::waitpid(id, &status, 0) < 0 && errno == EINTR) {}
+}
+
+// The caller holds the lock.
+void Watch(Children& children, ProcessId id) {
+  children.running.insert(id);
+  try {
+    std::thread(WatchUntilEnded, id).detach();
+  } catch (const std::system_error&) {
+    children.unwatched.insert(id);
+  }
 }
 
 class SpawnSetup {
@@ -97,28 +129,35 @@ ProcessId StartProgram(const std::vector<std::string>& argv) {
   SpawnSetup setup;
   auto& children = TheChildren();
   std::lock_guard lock(children.mutex);
-  children.ReapFinished();
+  children.ReapUnwatched();
   ProcessId pid = 0;
   int err = ::posix_spawn(&pid, program.c_str(), setup.actions(), setup.attr(), args.data(), environ);
   if (err == ENOENT) Raise(ErrFileNotFound);
   if (err == EACCES || err == EPERM) Raise(ErrPermissionDenied);
   if (err != 0) Raise(ErrPathFileAccess);
-  children.running.insert(pid);
+  Watch(children, pid);
   return pid;
+}
+
+void AdoptChild(ProcessId id) {
+  if (id <= 0) return;
+  auto& children = TheChildren();
+  std::lock_guard lock(children.mutex);
+  Watch(children, id);
 }
 
 bool StillRuns(ProcessId id) {
   auto& children = TheChildren();
   std::lock_guard lock(children.mutex);
-  children.ReapFinished();
+  children.ReapUnwatched();
   return children.running.count(id) > 0;
 }
 
-// Only an id still among our running children is signalled, so a reused id never reaches another program.
+// Only an id still among our children is signalled: not yet reaped, it is never another program's.
 void EndChild(ProcessId id) {
   auto& children = TheChildren();
   std::lock_guard lock(children.mutex);
-  children.ReapFinished();
+  children.ReapUnwatched();
   if (children.running.count(id) > 0) ::kill(id, SIGTERM);
 }
 

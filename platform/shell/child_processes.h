@@ -14,7 +14,11 @@ using ProcessId = pid_t;
 // Error 53 when the program is not found, 70 when it may not be run, 75 for any other failure.
 ProcessId StartProgram(const std::vector<std::string>& argv);
 
-// True while a child started here has not ended; false for any other id.
+// Counts a child that another part of this process started (and does not reap) as started here: it is watched
+// and reaped as those are.
+void AdoptChild(ProcessId id);
+
+// True while a child started here has not ended; false for any other id. Every child is reaped as it ends.
 bool StillRuns(ProcessId id);
 // Asks a child started here that still runs to end (SIGTERM); nothing for any other id.
 void EndChild(ProcessId id);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "platform/shell/desktop_entry.h"
+#include "platform/shell/default_application.h"
 #include "platform/text/errors.h"
 #include "platform/vb_error.h"
 #include "platform/text/path_text.h"
@@ -21,17 +21,10 @@ std::string ConfiguredOpener() {
   return configured && *configured ? configured : "";
 }
 
-// The default application itself, so the slot watches the program that shows the document; xdg-open mostly hands
-// the file on and ends at once.
-ProcessId StartDefaultApplication(const std::string& file) {
-  const std::vector<std::string> argv = DefaultApplicationCommand(file);
-  if (!argv.empty()) {
-    try {
-      return StartProgram(argv);
-    } catch (const VbError&) {
-      // the entry names a program that is not there: the desktop's opener may know better
-    }
-  }
+// The desktop's program itself, so that the slot watches the program that shows the document; xdg-open mostly hands
+// the file on and ends at once, and is left the documents that no program of the desktop takes.
+ProcessId StartProgramFor(const std::string& file) {
+  if (const ProcessId started = StartDefaultApplication(file)) return started;
   return StartProgram({"xdg-open", file});
 }
 
@@ -42,7 +35,7 @@ ProcessId OpenDocument(std::string_view pathOrUrl) {
   if (!IsAddress(target) && ::access(target.c_str(), F_OK) != 0) Raise(ErrFileNotFound);
   if (const std::string opener = ConfiguredOpener(); !opener.empty()) return StartProgram({opener, target});
   if (IsAddress(target)) return StartProgram({"xdg-open", target});
-  return StartDefaultApplication(target);
+  return StartProgramFor(target);
 }
 
 void DocumentSlot::Open(std::string_view pathOrUrl) {

@@ -9,9 +9,9 @@
 
 namespace vb {
 
-// A file goes to the desktop's default application for its type, started here from its desktop entry, so the id
-// is the program that shows the document; without an entry (and for a web address) xdg-open gets it, and the
-// document then counts as closed when xdg-open ends. $VANDRETH_OPENER, when set, is the opener of everything.
+// A file goes to the desktop's program for its type (StartDefaultApplication), so the id is the program that shows
+// the document; when none starts (and for a web address) xdg-open gets it, and the document then counts as closed
+// when xdg-open ends. $VANDRETH_OPENER, when set, is the opener of everything.
 // An opener gets the path (or the web address) as its one argument. Error 53 for a missing file or opener.
 ProcessId OpenDocument(std::string_view pathOrUrl);
 

@@ -85,6 +85,15 @@ TEST(InstalledProgram, StartsOnADisplayShowsItsMainWindowAndClosesTheSeason) {
   EXPECT_TRUE(fs::exists(folders.Drive() / "Vdrkeep.bck")) << "closing left the backup";
 }
 
+// The windows' icon is found among the resources beside the program, as the pictures are.
+TEST(InstalledProgram, CarriesItsIconAtTheSizesDesktopsAskFor) {
+  vb::test::TempFolders folders;
+  const fs::path program = folders.Program();
+  ASSERT_TRUE(InstallInto(program));
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(fs::exists(program / "resources" / ("program_icon_" + std::to_string(size) + ".png"))) << size;
+}
+
 // The script starts the program, waits until it takes SIGTERM itself (bit 15 of the signals it catches), sends it
 // one as a shut-down does, and exits as the program did.
 constexpr const char* SigtermOnceCaught = R"(./vandreth > program-output.txt 2>&1 &

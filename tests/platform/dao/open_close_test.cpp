@@ -227,6 +227,21 @@ TEST_F(OpenClose, AFileIsHeldWhileAnyConnectionHasItOpen) {
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), 0);
 }
 
+// Whether ending the process at once could leave a database of its own half written: a file being made counts, and
+// another process's connection does not.
+TEST_F(OpenClose, AnyFileIsHeldHereWhileAConnectionOfThisProcessIsOpen) {
+  EXPECT_FALSE(AnyFileHeldHere());
+  Database made = DBEngine::CreateDatabase(Path("New.vdr"), dbLangGeneral, dbEncrypt);
+  EXPECT_TRUE(AnyFileHeldHere()) << "a file being made";
+  made.Close();
+  EXPECT_FALSE(AnyFileHeldHere());
+  MakeSeason("Season.vdr");
+  OtherProcess shared(Path("Season.vdr"), SeasonPassword, "shared");
+  ASSERT_EQ(shared.Number(), 0);
+  EXPECT_FALSE(AnyFileHeldHere());
+  shared.Release();
+}
+
 // Two shared connections may write by turns: one waits a moment for the other's write to end.
 TEST_F(OpenClose, ASharedWriteWaitsBrieflyForAnotherProcesssWrite) {
   MakeSeason("Season.vdr");

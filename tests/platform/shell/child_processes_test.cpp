@@ -1,5 +1,8 @@
 // Started programs: argv without a shell, and whether they still run.
+#include <algorithm>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/shell/child_processes.h"
 #include "tests/platform/shell/shell_fixture.h"
@@ -19,6 +22,21 @@ TEST_F(ChildProcessesTest, AProgramThatEndsAtOnceIsSeenToEnd) {
   ProcessId id = StartProgram({"true"});
   EXPECT_TRUE(Eventually([&] { return !StillRuns(id); }));
   EXPECT_FALSE(StillRuns(id));
+}
+
+// Reaped as they end, whether or not anyone asks about them; a child we did not start keeps its exit status for
+// whoever waits for it.
+TEST_F(ChildProcessesTest, EndedChildrenAreReapedWithoutBeingAskedAbout) {
+  std::vector<ProcessId> ours;
+  for (int i = 0; i < 5; ++i) ours.push_back(StartProgram({"true"}));
+  const pid_t theirs = ::fork();
+  if (theirs == 0) ::_exit(7);
+  EXPECT_TRUE(Eventually([&] {
+    return std::all_of(ours.begin(), ours.end(), test::Gone) && test::ZombieChildren() == std::vector<int>{theirs};
+  }));
+  int status = 0;
+  ASSERT_EQ(::waitpid(theirs, &status, 0), theirs);
+  EXPECT_EQ(WEXITSTATUS(status), 7);
 }
 
 TEST_F(ChildProcessesTest, ArgumentsReachTheProgramUntouched) {

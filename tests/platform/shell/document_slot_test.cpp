@@ -1,5 +1,7 @@
 // Documents opened through the opener, with their names passed as one argument; slots that know if it runs.
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/shell/document_slot.h"
 #include "tests/platform/shell/shell_fixture.h"
@@ -54,6 +56,15 @@ TEST_F(DocumentSlotTest, ASlotKnowsWhetherItsProgramStillRuns) {
   EXPECT_TRUE(slot.ProgramRuns());
   MakeFile("close");
   EXPECT_TRUE(Eventually([&] { return !slot.ProgramRuns(); }));
+}
+
+// Nothing asks the slots about their programs meanwhile: each is reaped as it ends, not when someone next asks.
+TEST_F(DocumentSlotTest, OpenersThatEndLeaveNoZombieBehind) {
+  UseOpener(Script("quick.sh", "exit 0"));
+  std::vector<ProcessId> openers;
+  for (int i = 0; i < 5; ++i) openers.push_back(OpenDocument(MakeFile("Week " + std::to_string(i) + ".wri")));
+  EXPECT_TRUE(Eventually([&] { return std::all_of(openers.begin(), openers.end(), test::Gone); }));
+  EXPECT_EQ(test::ZombieChildren(), std::vector<int>{});
 }
 
 TEST_F(DocumentSlotTest, ASlotCanRunAProgramOfOurs) {
