@@ -9,6 +9,7 @@
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/files/mounted_volumes.h"
+#include "platform/files/plain_files.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
@@ -166,8 +167,9 @@ void FileListBox::SetHidden(bool on) {
 
 void FileListBox::Refresh() {
   Clear();
+  const std::string folder = path_ == "/" ? "" : path_;
   for (const std::string& name : ListFiles(path_, "*.*", hidden_ ? vbHidden : vbNormal))
-    if (MatchesPattern(name, pattern_)) AddItem(name);
+    if (MatchesPattern(name, pattern_) && IsPlainFile(folder + "/" + name)) AddItem(name);
 }
 
 std::vector<std::string> FileListBox::SelectedPaths() const {
