@@ -30,23 +30,26 @@ std::int64_t MostBytesFor(const std::string& path) {
   return IsMailFileName(path) ? MostMailFileBytes : MostTextFileBytes;
 }
 
-// The length told of a file that is over its bound: its size in bytes, whatever its text would count.
-long OverBoundLength(std::int64_t size) {
+// The picks text of a ".eml" file that is a mail message; nothing for any other file.
+std::optional<vb::MailTextRead> MailFileText(FrmVandreth& w, const std::string& path, const std::string& bytes) {
+  if (!IsMailFileName(path)) return std::nullopt;
+  return vb::MailText(bytes, {.Sought = NamesAWeekTeam(w), .Limit = PicksFileLimit});
+}
+
+// A file past its bound leaves the buffer empty and is told by its size in bytes.
+long RefusedUnread(vb::PicksTextBuffer& buffer, std::int64_t size) {
+  buffer.SetText("");
   return static_cast<long>(std::max<std::int64_t>(size, PicksFileLimit + 1));
 }
 
-// A part refused unconverted leaves the buffer empty and counts as over the limit, whatever size it tells; so does
-// a file past its bound in bytes, which is not read at all.
+// A part refused unconverted leaves the buffer empty and counts as over the limit, whatever size it tells.
 long ReadPicksText(FrmVandreth& w, vb::PicksTextBuffer& buffer, const std::string& path) {
   const vb::BoundedFile file = vb::ReadFileWithin(path, static_cast<std::size_t>(MostBytesFor(path)));
-  std::optional<vb::MailTextRead> mail;
-  if (!file.Beyond && IsMailFileName(path))
-    mail = vb::MailText(file.Bytes, {.Sought = NamesAWeekTeam(w), .Limit = PicksFileLimit});
-  if (file.Beyond || (!mail && static_cast<std::int64_t>(file.Bytes.size()) > MostTextFileBytes)) {
-    buffer.SetText("");
-    return OverBoundLength(file.Size);
-  }
+  if (file.Beyond) return RefusedUnread(buffer, file.Size);
+  const std::optional<vb::MailTextRead> mail = MailFileText(w, path, file.Bytes);
   if (!mail) {
+    // A ".eml" file that is no mail is plain text, held to the bound of one.
+    if (file.Size > MostTextFileBytes) return RefusedUnread(buffer, file.Size);
     buffer.SetText(vb::DecodeFileText(file.Bytes));
     return buffer.Length();
   }
