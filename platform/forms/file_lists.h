@@ -118,6 +118,9 @@ public:
   const char* Kind() const override { return "FileListBox"; }
 
 private:
+  // The full path of a name in the folder shown.
+  std::string PathOf(const std::string& name) const;
+
   int oleDragMode_ = 0;
   int oleDropMode_ = 0;
   std::string path_;
