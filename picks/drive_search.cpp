@@ -1,6 +1,8 @@
 #include "picks/drive_search.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -21,6 +23,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
+#include "platform/files/plain_files.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -127,11 +130,14 @@ private:
       if (IsPicksFileName(name)) MoveFile(folder, name);
   }
 
-  // A copy never goes onto its own source, and the source goes only once the copy is whole.
+  // A candidate is told by its name and its directory entry before it is opened: a stranger's file, a link and
+  // anything but a plain file within its bound stay unread. A copy never goes onto its own source, and the source
+  // goes only once the copy is whole.
   void MoveFile(const std::string& folder, const std::string& name) {
-    const std::string source = PathInFolder(folder, name);
-    if (!PicksFileFits(w_, source)) return;
     if (!players_.count(vb::LCase(PlayerOfFileName(name)))) return;
+    const std::string source = PathInFolder(folder, name);
+    const std::optional<std::int64_t> size = vb::PlainEntrySize(source);
+    if (!size || !PicksFileSizeMayFit(name, *size) || !PicksFileFits(w_, source)) return;
     const std::string target = PathInFolder(PicksFolder(), name);
     if (SamePath(source, target)) return;
     vb::SetAttr(source, vb::vbArchive);

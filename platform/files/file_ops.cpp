@@ -13,6 +13,7 @@
 #include "platform/files/folder_listing.h"
 #include "platform/files/path_parts.h"
 #include "platform/text/errors.h"
+#include "platform/text/file_bytes.h"
 
 namespace vb {
 
@@ -49,8 +50,7 @@ void CopyBytes(int from, int to, const std::string& path) {
 
 // Written beside the target and renamed over it, so the target is never half a file.
 void CopyInto(const std::string& source, const struct stat& sourceStat, const std::string& target) {
-  int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) RaiseFromErrno(errno, source);
+  int in = OpenFileToRead(source);
   std::unique_ptr<int, void (*)(int*)> closeIn(&in, [](int* fd) { ::close(*fd); });
   std::string temp = files::SplitPath(target).folder + "/" + files::kOwnFilePrefix + "copy-XXXXXX";
   int out = ::mkstemp(temp.data());

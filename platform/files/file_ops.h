@@ -16,7 +16,8 @@ bool FileExists(std::string_view path, int attributes = vbHidden | vbSystem);
 bool FolderExists(std::string_view path);
 
 // Copies over an existing file; the copy keeps the source's attributes and gets the archive bit.
-// Errors: 53 no source, 76 no target folder, 75 a read-only, hidden or folder target.
+// Errors: 53 no source, 76 no target folder, 75 a read-only, hidden or folder target, or a source that is no
+// plain file (a pipe, a device, a socket), which is never read.
 void FileCopy(std::string_view source, std::string_view destination);
 
 // Deletes the files that the path's last part names (wildcards allowed). Hidden and system files are not seen (53),

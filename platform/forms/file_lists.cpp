@@ -9,6 +9,7 @@
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/files/mounted_volumes.h"
+#include "platform/files/plain_files.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
@@ -164,17 +165,18 @@ void FileListBox::SetHidden(bool on) {
   Refresh();
 }
 
+std::string FileListBox::PathOf(const std::string& name) const { return (path_ == "/" ? "" : path_) + "/" + name; }
+
 void FileListBox::Refresh() {
   Clear();
   for (const std::string& name : ListFiles(path_, "*.*", hidden_ ? vbHidden : vbNormal))
-    if (MatchesPattern(name, pattern_)) AddItem(name);
+    if (MatchesPattern(name, pattern_) && IsPlainFile(PathOf(name))) AddItem(name);
 }
 
 std::vector<std::string> FileListBox::SelectedPaths() const {
   std::vector<std::string> paths;
-  const std::string folder = path_ == "/" ? "" : path_;
   for (int i = 0; i < ListCount(); ++i)
-    if (Selected(i)) paths.push_back(folder + "/" + List(i));
+    if (Selected(i)) paths.push_back(PathOf(List(i)));
   return paths;
 }
 

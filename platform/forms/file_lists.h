@@ -85,7 +85,9 @@ public:
   void SetHidden(bool on);
   // The name (without folder) of the file with the focus; "" when none has it.
   std::string FileName() const { return List(ListIndex()); }
-  // Reads the folder again, names sorted ignoring case; no file is selected and none has the focus.
+  // Reads the folder again, names sorted ignoring case; no file is selected and none has the focus. Only plain
+  // files are listed (links to them too), as a Windows file list shows them: a pipe, a device or a socket is
+  // nothing to open or read.
   void Refresh();
 
   std::function<void()> PathChange;
@@ -116,6 +118,9 @@ public:
   const char* Kind() const override { return "FileListBox"; }
 
 private:
+  // The full path of a name in the folder shown.
+  std::string PathOf(const std::string& name) const;
+
   int oleDragMode_ = 0;
   int oleDropMode_ = 0;
   std::string path_;

@@ -1,5 +1,6 @@
 #include "platform/shell/help.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/forms/constants.h"
@@ -23,7 +24,9 @@ std::string MissingHelpText(const std::string& path) { return "Cannot find the h
 void ShowHelp(std::string_view helpFile, long context) noexcept {
   try {
     const std::string path = NativePath(helpFile);
-    if (::access(path.c_str(), R_OK) != 0) {
+    // A pipe or a device in the document's place would hold the help window's reader: no document to be found.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(path.c_str(), R_OK) != 0) {
       host().MsgBox(MissingHelpText(path), vbExclamation, "Help");
       return;
     }

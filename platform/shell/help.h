@@ -19,8 +19,9 @@ std::string HelpAnchor(long context);
 void SetHelpOwner(Form* owner);
 Form* HelpOwner();
 
-// The document is the file's full path. A missing file is reported in a message naming it, as a help system
-// reports it; nothing else is ever reported or raised.
+// The document is the file's full path. A missing file, or one that is no plain file (a pipe, a device, a folder),
+// is reported in a message naming it, as a help system reports a missing one; nothing else is ever reported or
+// raised.
 void ShowHelp(std::string_view helpFile, long context = HelpContents) noexcept;
 
 // The help system's message for a document it cannot find.

@@ -6,12 +6,10 @@
 #include <fstream>
 #include <functional>
 
-#include "app/window/menu_design.h"
-#include "app/window/options_window.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/forms/user_input.h"
+#include "tests/picks/drive_search_fixture.h"
 #include "tests/picks/picks_window_fixture.h"
 #include "tests/support/mail/saved_mails.h"
 
@@ -35,15 +33,7 @@ protected:
   }
   bool InPicks(const std::string& name) const { return fs::exists(fs::path(PicksFolderPath()) / name); }
   // The search chosen from the Players menu and confirmed; `pressEscAt` counts the search's own pauses from 1.
-  void Search(int levels, int pressEscAt = 0) {
-    w.options().OptFolders(levels).SetValue(true);
-    host.ExpectMsgBox("Vandreth will search the first", vb::vbOK, "Vandreth");
-    if (pressEscAt > 0)
-      host.Clock().AtPause(host.Clock().Pauses() + 1, [this, pressEscAt] {
-        host.Clock().KeyAtPause(host.Clock().Pauses() + pressEscAt - 1, w, vb::vbKeyEscape);
-      });
-    ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(SearchForPicksItem)));
-  }
+  void Search(int levels, int pressEscAt = 0) { SearchFromPlayersMenu(w, host, levels, pressEscAt); }
 };
 
 TEST_F(DriveSearchTest, MovesPlayersFilesUpToTheLimitAlsoOfEarlierWeeks) {

@@ -279,6 +279,35 @@ TEST_F(MailedPicksTest, AReplyKeepsTheQuotedListOfGamesInTheText) {
   }
 }
 
+// A mail of exactly `size` bytes: the picks in its text part, and a photo attached in base64 lines filling the rest.
+std::string MailWithPhotoOfSize(std::size_t size) {
+  std::string mail = "From: Ann <ann@home.example>\r\nTo: pool@office.example\r\nSubject: " + MailSubject +
+                     "\r\nMIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"photo\"\r\n\r\n"
+                     "--photo\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + MailedPicks +
+                     "--photo\r\nContent-Type: image/jpeg; name=\"photo.jpg\"\r\nContent-Transfer-Encoding: base64\r\n"
+                     "Content-Disposition: attachment; filename=\"photo.jpg\"\r\n\r\n";
+  const std::string end = "\r\n--photo--\r\n";
+  const std::string line = std::string(76, 'Q') + "\r\n";
+  mail.reserve(size);
+  while (mail.size() + line.size() + end.size() <= size) mail += line;
+  mail += std::string(size - mail.size() - end.size(), 'Q');
+  return mail + end;
+}
+
+// A saved mail may carry what the mail services let through beside the picks, up to its bound of 40 MiB; a byte
+// more and it is refused unread, told by its size in bytes.
+TEST_F(MailedPicksTest, AMailWithAPhotoAttachedIsReadUpToItsBoundInBytes) {
+  constexpr std::size_t Bound = std::size_t{40} << 20;
+  WritePicksFile("Ann.eml", MailWithPhotoOfSize(Bound));
+  Read(Way::GetPicks, "");
+  EXPECT_EQ(Pick("Ann", 1), "Detroit 6");
+  EXPECT_EQ(Guess("Ann"), "45");
+  WritePicksFile("Ann.eml", MailWithPhotoOfSize(Bound + 1));
+  w.FlexGrid.SetTextMatrix(GameRowOf(1), ColumnOf("Ann"), "Chicago                 2");
+  Read(Way::GetPicks, "File size: 41943041 Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).");
+  EXPECT_EQ(Pick("Ann", 1), "Chicago 2") << "left as it was";
+}
+
 // The fixtures are what they claim to be: encoded, long in their headers, longer than the limit as files.
 TEST(SavedPicksMails, AreShapedAsTheirCasesSay) {
   const std::string quoted = QuotedPrintableMail();
@@ -293,6 +322,7 @@ TEST(SavedPicksMails, AreShapedAsTheirCasesSay) {
   EXPECT_EQ(Characters(PicksOfLength(500)), 500u);
   EXPECT_GT(headers.size(), 3073u * 2);
   EXPECT_EQ(Characters(PicksOfLength(3200)), 3200u);
+  EXPECT_EQ(MailWithPhotoOfSize(100000).size(), 100000u);
 }
 
 }  // namespace

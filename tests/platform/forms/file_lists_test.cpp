@@ -3,12 +3,15 @@
 #include "platform/forms/file_lists.h"
 
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
 #include "platform/forms/user_input.h"
 #include "platform/vb_error.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/forms_fixture.h"
+#include "tests/support/step_watch.h"
 
 namespace vb {
 namespace {
@@ -135,6 +138,20 @@ TEST_F(FileLists, FileListShowsMatchingVisibleFilesInNameOrder) {
   w.File1.SetHidden(true);
   EXPECT_EQ(Names(w.File1), (std::vector<std::string>{".hidden.txt", "amy.EML", "Bob.txt", "Zed.txt"}));
   EXPECT_EQ(ErrorNumberOf([&] { w.File1.SetPath((picks / "none").string()); }), 76);
+}
+
+// Nothing that cannot be read is offered: a pipe, a device, a socket or a folder named like a picks file is left
+// out; a link to a plain file and a huge plain file are files.
+TEST_F(FileLists, FileListShowsPlainFilesOnly) {
+  const fs::path picks = PicksFolder({"Bob.txt"});
+  for (test::FileKind kind : test::AllFileKinds)
+    ASSERT_NO_THROW(test::MakeFileOfKind(kind, picks / (std::string(test::FileKindName(kind)) + ".txt")));
+  fs::create_symlink(picks / "Bob.txt", picks / "Linked.txt");
+  FileWindow w;
+  test::RunBounded("listing the folder", [&] { w.File1.SetPath(picks.string()); });
+  std::vector<std::string> plain = {"Bob.txt", "Linked.txt", "SparseHundredMegabytes.txt"};
+  if (::geteuid() != 0) plain.push_back("Unreadable.txt");
+  EXPECT_EQ(Names(w.File1), plain);
 }
 
 TEST_F(FileLists, ClicksSelectOneToggleWithCtrlAndRangeWithShift) {

@@ -1,5 +1,5 @@
 // Help through the host: the document at its context, named the owner, or the help system's message when the
-// document is missing; and web pages, which only an absolute http or https address with a host names.
+// document is missing or no plain file; and web pages, which only an absolute http or https address with a host names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +8,9 @@
 #include "platform/forms/form.h"
 #include "platform/shell/help.h"
 #include "platform/shell/web_page.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/forms_fixture.h"
+#include "tests/support/step_watch.h"
 
 namespace vb {
 namespace {
@@ -45,6 +47,17 @@ TEST_F(HelpTest, AMissingDocumentIsReportedByItsPathAndNothingIsShown) {
   ASSERT_EQ(host.MsgBoxFlags().size(), 1u);
   EXPECT_EQ(host.MsgBoxFlags()[0], vbExclamation);
   EXPECT_NE(MissingHelpText(missing).find(missing), std::string::npos) << "the message names the document";
+}
+
+// A pipe nobody writes to or a device in the document's place would hold the help window: it is not found.
+TEST_F(HelpTest, ADocumentThatIsNoPlainFileIsReportedAsMissing) {
+  for (test::FileKind kind : {test::FileKind::Fifo, test::FileKind::DevZero, test::FileKind::Folder}) {
+    SCOPED_TRACE(test::FileKindName(kind));
+    ASSERT_EQ(test::MakeFileOfKind(kind, document), "");
+    host.ExpectMsgBox(MissingHelpText(document), vbOK, "Help");
+    test::RunBounded(std::string("help over a ") + test::FileKindName(kind), [&] { ShowHelp(document, 2); });
+    EXPECT_TRUE(host.HelpCalls().empty());
+  }
 }
 
 TEST_F(HelpTest, EachContextHasItsAnchor) {
