@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/registry/settings.h"
 #include "platform/vb_error.h"
+#include "tests/support/fifo_watchdog.h"
 #include "tests/support/temp_folder.h"
 
 namespace vb {
@@ -162,6 +164,42 @@ TEST_F(SettingsTest, AStrayByteSpoilsOnlyItsOwnLine) {
   EXPECT_EQ(GetSetting(kApp, "File", "Last"), "Jörg 2026.vdr");
   EXPECT_EQ(GetSetting(kApp, "File", "Note"), "café");
   EXPECT_NE(FileText().find("Last=Jörg 2026.vdr\n"), std::string::npos) << FileText();
+}
+
+// A folder or a FIFO where the file should be: every call says so at once, naming the file, and nothing is written in
+// its place.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsRefusedAtOnceAndNeverWrittenOver) {
+  const std::string path = SettingsFilePath();
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::filesystem::file_type type;
+  } cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+       std::filesystem::file_type::directory},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+  };
+  std::filesystem::create_directories(dir.path() / "vandreth");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(path);
+    test::FifoWatchdog watchdog(path);
+    for (auto call : {+[] { GetSetting(kApp, "File", "Last"); }, +[] { GetAllSettings(kApp, "File"); },
+                      +[] { SaveSetting(kApp, "File", "Last", "Pool.vdr"); },
+                      +[] { DeleteSetting(kApp, "File", "Last"); }}) {
+      try {
+        call();
+        ADD_FAILURE() << "no error";
+      } catch (const SettingsFileError& e) {
+        EXPECT_EQ(e.Number, 75);
+        EXPECT_EQ(e.Path, path);
+        EXPECT_TRUE(e.Reading);
+      }
+    }
+    EXPECT_FALSE(watchdog.Stop()) << "a call waited for the FIFO";
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type);
+    std::filesystem::remove_all(path);
+  }
 }
 
 TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
