@@ -137,7 +137,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
   WriteSetting("Last", name_);
   w_.SetCaption(ProductTitle);
-  w_.SetShownSeason(SeasonNameOf(name_));
+  w_.SetShownSeasonFile(name_);
   SetUpStep([this] {
     w_.SetUpWindow();
     w_.SetUpWeekGrid();

@@ -490,6 +490,25 @@ TEST_F(StartUpTest, ClosingTheWindowLeavesTheSeasonCompactedWithItsBackup) {
   EXPECT_EQ(reopened.OpenRecordset("WeekTotals", dbOpenSnapshot).RecordCount(), 3);
 }
 
+// A season file carried over from another medium, its extension in capitals: it is the season's file up to the end,
+// compacted into the backup and back, and Last keeps naming it.
+TEST_F(StartUpTest, ASeasonFileEndingInCapitalsStaysTheSeasonsFileUpToTheBackupAtTheEnd) {
+  MakeSeasonFile("Away.vdr", 2, 3);
+  fs::rename(ProgramPath("Away.vdr"), ProgramPath("Away.VDR"));
+  WriteSetting("Last", "Away.VDR");
+  Start();
+  ASSERT_FALSE(w.ProgramEnded);
+  EXPECT_EQ(w.ShownSeason(), "Away");
+  EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+  ASSERT_TRUE(vb::UserClose(w));
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_TRUE(host.MsgBoxPrompts().empty()) << "the closing finished";
+  EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+  EXPECT_TRUE(w.fileCare().BackupBelongsTo("Away.VDR"));
+  EXPECT_TRUE(Bytes(BackupFile()) == Bytes(ProgramPath("Away.VDR")));
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{"Away.VDR"});
+}
+
 TEST_F(StartUpTest, ActivatingTheMainWindowKeepsThePicksWindowOnTop) {
   MakeSeasonFile("Pool.vdr");
   Start();
