@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/durable_replace.h"
 #include "platform/registry/ini_document.h"
 #include "platform/text/errors.h"
 #include "platform/text/text_file.h"
@@ -101,13 +102,22 @@ void StoreAtomically(const registry::IniDocument& doc) {
     if (ok) done += static_cast<std::size_t>(n);
   }
   int err = errno;
-  ok = ok && ::fsync(fd) == 0 && ::fchmod(fd, 0600) == 0;
+  ok = ok && ::fchmod(fd, 0600) == 0;
   if (!ok) err = errno;
-  ::close(fd);
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return;
-  if (ok) err = errno;
-  ::unlink(temp.c_str());
-  RaiseFromErrno(err, path);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    RaiseFromErrno(err, path);
+  }
+  try {
+    PutInPlace(temp, path);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
 }
 
 // The change itself may refuse (a key that is not there): that is no failure of the file.

@@ -23,6 +23,7 @@
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
 #include "tests/store/commands/season_command_fixture.h"
+#include "tests/support/disk_steps.h"
 
 namespace vd::testing {
 namespace {
@@ -364,6 +365,22 @@ TEST_F(SeasonCommands, OfTwoSeasonsDifferingInCaseTheOneSpeltAsTypedOpens) {
   ExpectCommandEnded(w);
   EXPECT_EQ(ShownFile(), "other.vdr");
   EXPECT_EQ(RecordCount("WeekTotals"), 2);
+}
+
+// Save As over a season replaces its file with the shown season's compacted copy, and leaving the season replaces
+// the backup: each copy is on the disk before it takes the file's name.
+TEST_F(SeasonCommands, SaveAsPutsTheCopyAndTheBackupOnTheDiskBeforeTheirNames) {
+  MakeOtherSeason("Other", {"Zed"});
+  host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
+  vb::test::DiskSteps steps;
+  Run(SaveSeasonAsCommand, "Other");
+  ExpectCommandEnded(w);
+  ASSERT_EQ(ShownFile(), "Other.vdr");
+  for (const std::string& file : {ProgramPath("Other.vdr"), BackupFile()}) {
+    SCOPED_TRACE(file);
+    EXPECT_GE(steps.RenamesOnto(file), 1);
+    EXPECT_TRUE(steps.EveryRenameOntoIsSynced(file));
+  }
 }
 
 // A season file carried over from another medium, its extension in capitals: the name the list shows means that file

@@ -11,6 +11,7 @@
 
 #include "platform/registry/settings.h"
 #include "platform/vb_error.h"
+#include "tests/support/disk_steps.h"
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/temp_folder.h"
 
@@ -144,6 +145,14 @@ TEST_F(SettingsTest, WritesLeaveNoTemporaryFile) {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+TEST_F(SettingsTest, ASaveIsOnTheDiskBeforeItTakesTheFilesName) {
+  SaveSetting(kApp, "File", "Week", " Week 1");
+  test::DiskSteps steps;
+  SaveSetting(kApp, "File", "Week", " Week 2");
+  EXPECT_EQ(steps.RenamesOnto(SettingsFilePath()), 1);
+  EXPECT_TRUE(steps.EveryRenameOntoIsSynced(SettingsFilePath()));
 }
 
 TEST_F(SettingsTest, AHandWrittenFileIsRead) {
