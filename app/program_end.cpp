@@ -20,6 +20,7 @@
 #include "store/column_order.h"
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
+#include "store/season_paths.h"
 #include "app/settings/season_names.h"
 #include "store/season_schema.h"
 #include "store/store_messages.h"
@@ -65,7 +66,7 @@ const ShutDownStep ShutDownSteps[] = {
     {"storing the last season and week",
      [](FrmVandreth& w) {
        WriteSetting("Week", w.CmbWeek.Text());
-       WriteSetting("Last", w.ShownSeason() + SeasonExtension);
+       WriteSetting("Last", w.ShownSeasonFile());
      }},
     {"marking the players as not current",
      [](FrmVandreth& w) { w.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';"); }},
@@ -80,7 +81,7 @@ const ShutDownStep ShutDownSteps[] = {
 // Every step keeps the season file whole: a compacted copy replaces it only once complete.
 void ReportShutDownFailure(FrmVandreth& w, const ShutDownStep& step, int number) {
   const std::string text = "Vandreth could not finish closing: " + std::string(step.What) + " failed." + "\n" +
-                           "The season's data is in '" + SeasonFilePath(w.ShownSeason()) + "'.";
+                           "The season's data is in '" + ProgramFile(w.ShownSeasonFile()) + "'.";
   vb::MsgBox(WithErrorNumber(text, number), vb::vbExclamation, ProductTitle);
 }
 

@@ -6,6 +6,7 @@
 #include "app/window/window_helpers.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/services.h"
+#include "platform/registry/settings.h"
 #include "platform/vb_error.h"
 #include "platform/vb_normal.h"
 #include "store/store_messages.h"
@@ -79,6 +80,8 @@ void FrmStart::Form_Load() {
     vb::Pause(0.1);
     LoadFormsLibrary();
     main_.Load();
+  } catch (const vb::SettingsFileError& e) {
+    SettingsFailed(e);
   } catch (const vb::VbError& e) {
     LoadingFailed(e.Number, e.Description);
   } catch (const std::exception& e) {
@@ -132,6 +135,15 @@ void FrmStart::LoadingFailed(int number, const std::string& description) {
   } else {
     vb::MsgBox(MissingFilesText(description, number), vb::vbExclamation, ProductTitle);
   }
+  End();
+}
+
+// The settings are told as the file they are: no season file was touched, nothing is written over them.
+void FrmStart::SettingsFailed(const vb::SettingsFileError& failure) {
+  UnloadSplash(this);
+  vb::Screen.SetMousePointer(vb::vbDefault);
+  const auto text = failure.Reading ? NotReadableText : NotWritableText;
+  vb::MsgBox(text(failure.Path, failure.Description, failure.Number), vb::vbExclamation, ProductTitle);
   End();
 }
 

@@ -11,6 +11,7 @@
 
 namespace vb {
 class VbError;
+class SettingsFileError;
 }
 
 namespace vd {
@@ -35,6 +36,7 @@ private:
   void SetCaptions();
   void PlaceOnScreen();
   void LoadingFailed(int number, const std::string& description);
+  void SettingsFailed(const vb::SettingsFileError& failure);
   void OfferFormsSetup(int number, const std::string& description);
   void End();
   FrmVandreth& main_;

@@ -14,6 +14,7 @@
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"
 #include "platform/forms/services.h"
+#include "platform/registry/settings.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/strings.h"
 #include "platform/text/search.h"
@@ -37,6 +38,8 @@ void SetUpStep(Step step) {
   try {
     step();
   } catch (const vb::dao::DaoError&) {
+    throw;
+  } catch (const vb::SettingsFileError&) {
     throw;
   } catch (const vb::VbError& e) {
     throw SetUpFailure(e);
@@ -68,6 +71,8 @@ SeasonStartUp::Next SeasonStartUp::Guarded(Step step) {
   try {
     return step();
   } catch (const SetUpFailure&) {
+    throw;
+  } catch (const vb::SettingsFileError&) {  // the settings' failure says nothing about the season file
     throw;
   } catch (const vb::VbError& e) {
     return Recover(e);
@@ -132,7 +137,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
   WriteSetting("Last", name_);
   w_.SetCaption(ProductTitle);
-  w_.SetShownSeason(SeasonNameOf(name_));
+  w_.SetShownSeasonFile(name_);
   SetUpStep([this] {
     w_.SetUpWindow();
     w_.SetUpWeekGrid();

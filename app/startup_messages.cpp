@@ -75,6 +75,10 @@ std::string NotWritableText(const std::string& path, const std::string& descript
          WithErrorNumber(description, number);
 }
 
+std::string NotReadableText(const std::string& path, const std::string& description, int number) {
+  return NotAvailableText(path) + "\n\nVandreth cannot read this file: " + WithErrorNumber(description, number);
+}
+
 std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile) {
   return std::to_string(number) +
          "\nThe last season file opened has been corrupted and cannot be opened by Vandreth.\n\n" +

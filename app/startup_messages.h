@@ -19,8 +19,10 @@ std::string LoadingErrorText(int number);
 
 std::string RefusedNameText(const std::string& fileName);
 std::string NotAvailableText(const std::string& fileName);
-// The season file that the program may not write: the not-available message, with why.
+// A file that the program may not write, or cannot read (the season file, the settings): the not-available message,
+// with why.
 std::string NotWritableText(const std::string& path, const std::string& description, int number);
+std::string NotReadableText(const std::string& path, const std::string& description, int number);
 std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile);
 std::string DamagedAfterRestoreQuestion(int number, const std::string& fileName, const std::string& defaultSeasonFile);
 // Said, with where the old file was kept, whenever the start-up put another file in a season file's place.

@@ -1,5 +1,5 @@
-// The start-up's recovery from a season file that cannot be opened: a file in use or one the program may not write
-// ends the program, a damaged file is replaced by its season's backup copy or by a new season, and a second failure
+// The start-up's recovery from a season file that cannot be opened: a file in use, one the program cannot read or one
+// it may not write ends the program, a damaged file is replaced by its season's backup copy or by a new season, and a second failure
 // asks once. Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told
 // where.
 
@@ -51,6 +51,12 @@ bool MayNotWrite(int number) {
   return number == PermissionDenied || number == PathFileAccess || number == ReadOnly;
 }
 
+// The file could not even be read: its permissions, or a disk that fails. Nothing says it is damaged.
+bool ReadFailed(const vb::VbError& failure) {
+  const auto* dao = dynamic_cast<const vb::dao::DaoError*>(&failure);
+  return dao && dao->Reading;
+}
+
 bool AnswersYes(const std::string& question) {
   return vb::MsgBox(question, vb::vbExclamation + vb::vbYesNo, ProductTitle) == vb::vbYes;
 }
@@ -61,8 +67,9 @@ SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
   const int number = failure.Number;
   if (defaultSeasonMade_) return GiveUp(number);
   // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file, and
-  // one that the program may not write is most likely a healthy season.
+  // one that the program cannot read or may not write is most likely a healthy season.
   if (InUse(number)) return EndUntouched(NotAvailableText(name_));
+  if (ReadFailed(failure)) return EndUntouched(NotReadableText(ProgramFile(name_), failure.Description, number));
   if (MayNotWrite(number)) return EndUntouched(NotWritableText(ProgramFile(name_), failure.Description, number));
   if (restoreAttempts_ >= 1) {
     if (!AnswersYes(DamagedAfterRestoreQuestion(number, name_, DefaultSeasonFile()))) return Next::End;

@@ -1,12 +1,11 @@
 #include "store/file_swap.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/files/attribute_store.h"
 #include "platform/files/attributes.h"
+#include "platform/files/durable_replace.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/path_parts.h"
 #include "platform/text/errors.h"
@@ -29,11 +28,6 @@ void Discard(const std::string& work) {
   vb::files::ForgetBits(work);
 }
 
-void MoveOver(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) vb::RaiseFromErrno(errno, to);
-  vb::files::MoveBits(from, to);
-}
-
 }  // namespace
 
 void ReplaceThrough(const std::string& path, const std::function<void(const std::string& work)>& make) {
@@ -41,7 +35,7 @@ void ReplaceThrough(const std::string& path, const std::function<void(const std:
   Discard(work);
   try {
     make(work);
-    MoveOver(work, path);
+    vb::PutInPlace(work, path);
   } catch (...) {
     Discard(work);
     throw;

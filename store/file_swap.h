@@ -1,6 +1,6 @@
 #pragma once
-// Replacing a season's file in one step: the new file is made as a sibling first, which then takes the file's
-// name, so the file is never missing or half written, whatever fails on the way.
+// Replacing a season's file in one step: the new file is made as a sibling first and is on the disk before it takes
+// the file's name, so the file is never missing or half written, whatever fails on the way, a power loss included.
 
 #include <functional>
 #include <string>
@@ -9,7 +9,8 @@
 namespace vd {
 
 // `make` writes the new file at the path it is given; it then replaces `path` (or becomes it). When `make` or the
-// move fails, `path` is as it was and no work file is left.
+// move fails, `path` is as it was and no work file is left; when only the folder's sync after the move fails, `path`
+// is the new file and the error is raised all the same.
 void ReplaceThrough(const std::string& path, const std::function<void(const std::string& work)>& make);
 
 // The file gets `bytes` and keeps its attributes. A read-only file is refused (75) and left alone.

@@ -62,7 +62,7 @@ void SeasonCommand::ReopenLeftSeason() {
     WriteSetting("Last", leftFile_);
     w_.SeasonDb = std::make_unique<Database>(
         DBEngine::OpenDatabase(ProgramFile(leftFile_), true, false, ";pwd=" + SeasonPassword()));
-    w_.SetShownSeason(SeasonNameOf(leftFile_));
+    w_.SetShownSeasonFile(leftFile_);
     if (loadBegun_) ReloadLeftWeek();
     ShowWeekTotalsUnlessYtd(w_);
     weekstore::RefillTotals(w_);

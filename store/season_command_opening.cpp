@@ -35,7 +35,7 @@ void SeasonCommand::OpenChosen() {
     loadBegun_ = true;
     w_.store().SaveLoadWeek(LoadOpenedSeason);
   }
-  w_.SetShownSeason(chosen_);
+  w_.SetShownSeasonFile(chosenFile_);
   ShowWeekTotalsUnlessYtd(w_);
   weekstore::RefillTotals(w_);
   Finish();
@@ -45,7 +45,7 @@ void SeasonCommand::OpenChosen() {
 void SeasonCommand::OfferLeftPlayers() {
   w_.RunState = Idle;
   SelectWeekQuietly(w_, 0);
-  const std::string leftFile = w_.ShownSeason() + SeasonExtension;
+  const std::string leftFile = w_.ShownSeasonFile();
   if (!FileThere(ProgramFile(leftFile))) return;
   vb::Screen.SetMousePointer(vb::vbDefault);
   const int answer = vb::MsgBox(CarryPlayersQuestion(), vb::vbInformation + vb::vbYesNo, ProductTitle);

@@ -65,8 +65,9 @@ private:
 
   FrmVandreth& w_;
   FrmNew& dialog_;
-  const std::string chosen_;
+  // The chosen season's file, as it lies in the program folder when it is there, and the season's name from it.
   const std::string chosenFile_;
+  const std::string chosen_;
   std::string leftFile_;
   // The week list as the command found it, for reloading the season left's week.
   int leftWeeks_ = 0;

@@ -29,10 +29,10 @@ namespace seasoncommand {
 namespace {
 
 // The season list compares names ignoring case but the file system does not: a season there under another letter
-// case is that season, spelt as its file is.
-std::string SeasonMeant(const std::string& typed) {
+// case, or with its extension in capitals, is that season, and its file is the one the name means.
+std::string SeasonFileMeant(const std::string& typed) {
   const std::string file = ProgramFolderFileNamed(typed + SeasonExtension);
-  return file.empty() ? typed : SeasonNameOf(file);
+  return file.empty() ? typed + SeasonExtension : file;
 }
 
 }  // namespace
@@ -40,13 +40,13 @@ std::string SeasonMeant(const std::string& typed) {
 SeasonCommand::SeasonCommand(FrmVandreth& w)
     : w_(w),
       dialog_(w.SeasonDialog()),
-      chosen_(SeasonMeant(dialog_.ChosenName())),
-      chosenFile_(chosen_ + SeasonExtension) {}
+      chosenFile_(SeasonFileMeant(dialog_.ChosenName())),
+      chosen_(SeasonNameOf(chosenFile_)) {}
 
 // Both names are spelt as their files are, so two seasons whose names differ only in case stay two.
 void SeasonCommand::Run() {
   if (chosen_ == vb::Trim(w_.PreviousSeasonName)) return FinishFirstSteps();
-  leftFile_ = w_.PreviousSeasonName + SeasonExtension;
+  leftFile_ = w_.ShownSeasonFile();
   leftWeeks_ = w_.CmbWeek.ListCount();
   leftWeekIndex_ = w_.CmbWeek.ListIndex();
   w_.SetEnabled(false);
@@ -153,7 +153,7 @@ void SeasonCommand::SaveAs() {
 
 // The copy is the shown season compacted; a season it replaces goes only once the copy is whole.
 void SeasonCommand::CopyShownSeason() {
-  const std::string source = ProgramFile(w_.ShownSeason() + SeasonExtension);
+  const std::string source = ProgramFile(w_.ShownSeasonFile());
   const std::string target = ProgramFile(chosenFile_);
   const auto compactInto = [&source](const std::string& copy) {
     vb::dao::DBEngine::CompactDatabase(source, copy, vb::dao::dbLangGeneral, 0, SeasonPassword());

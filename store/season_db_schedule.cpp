@@ -38,13 +38,13 @@ void SeasonStore::ApplyScheduleCard(int Mode) {
 
 bool SeasonStore::SeasonAndCardReady() {
   const std::string season = w_.ShownSeason();
-  if (!FileThere(ProgramFile(season + SeasonExtension))) {
+  if (!FileThere(ProgramFile(w_.ShownSeasonFile()))) {
     vb::MsgBox(NoSeasonFileText(), vb::vbExclamation, ProductTitle);
     return false;
   }
   if (FileThere(SeasonScheduleCard(season))) return true;
   if (vb::MsgBox(NoScheduleCardQuestion(season), vb::vbQuestion + vb::vbYesNo, ProductTitle) == vb::vbYes) {
-    w_.SeasonFileArg = season + SeasonExtension;
+    w_.SeasonFileArg = w_.ShownSeasonFile();
     CreateSampleScheduleCard();
     w_.OptSelect(0).SetValue(false);
     w_.FlexGrid.SetFocus();

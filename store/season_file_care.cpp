@@ -57,17 +57,17 @@ void SeasonFileCare::MakeSeasonFolders() {
 
 void SeasonFileCare::CompactAndBackUpSeason() {
   try {
-    WriteSetting("Last", w_.ShownSeason() + SeasonExtension);
+    WriteSetting("Last", w_.ShownSeasonFile());
     CompactSeasonIntoBackup();
     CopyBackupOverSeason();
   } catch (const std::exception&) {
   }
 }
 
-void SeasonFileCare::CompactSeasonIntoBackup() { CompactIntoBackup(ProgramFile(w_.ShownSeason() + SeasonExtension)); }
+void SeasonFileCare::CompactSeasonIntoBackup() { CompactIntoBackup(ProgramFile(w_.ShownSeasonFile())); }
 
 void SeasonFileCare::CopyBackupOverSeason() {
-  const std::string seasonFile = ProgramFile(w_.ShownSeason() + SeasonExtension);
+  const std::string seasonFile = ProgramFile(w_.ShownSeasonFile());
   if (FileThere(seasonFile)) ReplaceWithCopy(BackupFile(), seasonFile);
 }
 

@@ -6,6 +6,7 @@
 #include "app/window/footer_text.h"
 #include "app/window/product_title.h"
 #include "platform/files/attributes.h"
+#include "platform/files/durable_replace.h"
 #include "platform/files/file_ops.h"
 #include "platform/text/print_zones.h"
 #include "platform/text/text_file.h"
@@ -82,11 +83,12 @@ void ReportFile::Save() const {
     if (std::filesystem::is_regular_file(temp, ignored)) std::filesystem::remove(temp, ignored);
     throw;
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw vb::VbError(PathFileAccessError, "Path/File access error");
+  try {
+    vb::PutInPlace(temp, path);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw;
   }
 }
 

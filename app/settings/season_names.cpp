@@ -41,14 +41,31 @@ bool NamesAPath(const std::string& fileName) {
   return vb::Trim(SeasonNameOf(fileName)).empty();
 }
 
+namespace {
+
+// How far a listed name lies from the one asked for: 0 spelt so, 1 differing only in the case of its extension, 2 in
+// the case of other letters too, 3 not the same name.
+int Distance(const std::string& listed, const std::string& wanted) {
+  if (listed == wanted) return 0;
+  if (!vb::SameText(listed, wanted)) return 3;
+  const std::size_t dot = wanted.rfind('.');
+  return dot != std::string::npos && listed.compare(0, dot, wanted, 0, dot) == 0 ? 1 : 2;
+}
+
+}  // namespace
+
 std::string ProgramFolderFileNamed(const std::string& fileName, int attributes) {
-  std::string alike;
+  std::string nearest;
+  int distance = 3;
   // The listing matches its pattern ignoring case; a name that holds a wildcard is compared as it is.
   for (const std::string& listed : vb::ListFiles(vb::ProgramFolder(), fileName, attributes)) {
-    if (listed == fileName) return listed;
-    if (alike.empty() && vb::SameText(listed, fileName)) alike = listed;
+    const int d = Distance(listed, fileName);
+    if (d < distance) {
+      nearest = listed;
+      distance = d;
+    }
   }
-  return alike;
+  return nearest;
 }
 
 }  // namespace vd

@@ -26,7 +26,9 @@ std::string SeasonNameOf(const std::string& fileName);
 bool NamesAPath(const std::string& fileName);
 
 // The program folder's file that a file name means, in the letter case it lies there: the file spelt so, else the
-// first whose name differs only in case, since the season list compares names ignoring case; "" when there is none.
+// first whose name differs only in the case of its extension (a file carried over from another medium may end in
+// ".VDR"), else the first that differs in case at all, since the season list compares names ignoring case; "" when
+// there is none.
 // `attributes` as for a folder listing: hidden (and system) files count only when asked for.
 std::string ProgramFolderFileNamed(const std::string& fileName, int attributes = vb::vbHidden);
 

@@ -1,5 +1,6 @@
 #include "app/window/main_window.h"
 
+#include "app/settings/season_names.h"
 #include "app/window/about_box.h"
 #include "app/window/long_operation.h"
 #include "app/window/options_window.h"
@@ -66,6 +67,18 @@ void FrmVandreth::EndProgram() {
   UnloadSplash(SplashWindow);
   Hide();
   if (EndHook) EndHook();
+}
+
+// The file is the shown season's only while its name is the one shown: a name set alone has the usual spelling.
+std::string FrmVandreth::ShownSeasonFile() const {
+  const std::string season = ShownSeason();
+  if (!shownSeasonFile_.empty() && SeasonNameOf(shownSeasonFile_) == season) return shownSeasonFile_;
+  return season + SeasonExtension;
+}
+
+void FrmVandreth::SetShownSeasonFile(const std::string& fileName) {
+  shownSeasonFile_ = fileName;
+  SetShownSeason(SeasonNameOf(fileName));
 }
 
 void FrmVandreth::SetWeekDirty(int dirty) {

@@ -62,6 +62,11 @@ public:
   std::unique_ptr<vb::dao::Database> SeasonDb;
   std::string ShownSeason() const { return LblPlayer(2).Caption(); }
   void SetShownSeason(const std::string& name) { LblPlayer(2).SetCaption(name); }
+  // The shown season's file name, spelt as it lies in the program folder: a file carried over from another medium
+  // may end in ".VDR". A season shown by its name alone has the file name the program gives its seasons.
+  std::string ShownSeasonFile() const;
+  // Shows the season of that file: ShownSeason becomes the name without its extension.
+  void SetShownSeasonFile(const std::string& fileName);
   std::string ShownWeek;
   int WeekDirty() const { return weekDirty_; }
   // Setting 1 shows the UndoItems, as every change of the week must.
@@ -458,6 +463,7 @@ private:
   void BuildPopupMenus();
   void PlaceTotalsButtons();
   int weekDirty_ = 0;
+  std::string shownSeasonFile_;
   std::unique_ptr<FrmOptions> options_;
   std::unique_ptr<FrmNew> seasonDialog_;
   Subsystems parts_;

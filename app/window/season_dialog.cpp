@@ -1,5 +1,6 @@
 #include "app/window/season_dialog.h"
 
+#include <set>
 #include <vector>
 
 #include "app/window/help_topics.h"
@@ -104,14 +105,20 @@ void FrmNew::OpenFor(int Index) {
   ZOrder(0);
 }
 
-// A blank entry first (the sorted list keeps it there), then every season file of the program folder.
+// A blank entry first (the sorted list keeps it there), then every season file of the program folder. Two files
+// whose names differ only in the case of their extension are one season name, listed once: the name means the file
+// ending in ".vdr" (ProgramFolderFileNamed).
 void FrmNew::FillSeasonList() {
   List1.Clear();
   List1.AddItem("");
   std::vector<std::string> files = vb::ListFiles(vb::ProgramFolder(), std::string("*") + SeasonExtension,
                                                  SeasonFileAttributes);
   if (files.size() > MaxListedSeasons) files.resize(MaxListedSeasons);
-  for (const std::string& file : files) List1.AddItem(" " + vb::Left(file, vb::Len(file) - 4));
+  std::set<std::string> listed;
+  for (const std::string& file : files) {
+    const std::string entry = " " + vb::Left(file, vb::Len(file) - 4);
+    if (listed.insert(entry).second) List1.AddItem(entry);
+  }
 }
 
 void FrmNew::Form_KeyDown(int& KeyCode, int) {

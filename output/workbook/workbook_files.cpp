@@ -43,12 +43,15 @@ bool WeekWorkbookInUse(const FrmVandreth& w) {
   return false;
 }
 
+// The new file is in place before any older one goes, so a failure on the way leaves the week a workbook.
 void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final) {
-  for (const std::string& older : ExistingWeekWorkbooks(w)) {
-    vb::SetAttr(older, vb::vbArchive);
-    vb::Kill(older);
+  const std::vector<std::string> older = ExistingWeekWorkbooks(w);
+  vb::PutInPlace(written, final);
+  for (const std::string& other : older) {
+    if (other == final) continue;
+    vb::SetAttr(other, vb::vbArchive);
+    vb::Kill(other);
   }
-  vb::Name(written, final);
 }
 
 }  // namespace vd

@@ -20,7 +20,8 @@ std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w);
 std::optional<std::string> ExistingWeekWorkbook(const FrmVandreth& w);
 // A spreadsheet program holds one of the week's workbooks open: its lock file lies beside it.
 bool WeekWorkbookInUse(const FrmVandreth& w);
-// The new file takes the week's workbook's place: every older one is made archive-only and deleted first.
+// The new file takes the week's workbook's place, on the disk before it takes the name; every older form is then made
+// archive-only and deleted.
 void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final);
 
 }  // namespace vd

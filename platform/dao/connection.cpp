@@ -145,9 +145,11 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
   if (create) flags |= SQLITE_OPEN_CREATE;
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
+    // Not even opening the file for reading went: the file layer falls back to that when writing is refused.
     sqlite3_close(db_);
     db_ = nullptr;
-    Throw(err::PathFileAccess, path);
+    if (create) Throw(err::PathFileAccess, path);
+    ThrowReading(err::PathFileAccess, path);
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_create_collation_v2(db_, TextCollation, SQLITE_UTF8, nullptr, CompareInSortOrder, nullptr);

@@ -102,6 +102,11 @@ int InnerCode(int rc, const std::string& msg) {
   return rc;
 }
 
+// The failures of the file layer that come from reading the file, not from writing it.
+bool ReadFailure(int rc) {
+  return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ || rc == SQLITE_IOERR_FSTAT;
+}
+
 }  // namespace
 
 std::string Describe(int number, const std::string& item) {
@@ -132,7 +137,7 @@ void ThrowSqlite(int rc, sqlite3* db, const std::string& item) {
       break;
     default: number = FromErrorText(msg, named); break;
   }
-  throw DaoError(number, Describe(number, named));
+  throw DaoError(number, Describe(number, named), ReadFailure(rc));
 }
 
 }  // namespace vb::dao

@@ -46,7 +46,11 @@ inline constexpr int TrailingCharacters = 3142;
 
 class DaoError : public vb::VbError {
 public:
-  DaoError(int number, const std::string& description) : vb::VbError(number, description) {}
+  DaoError(int number, const std::string& description, bool reading = false)
+      : vb::VbError(number, description), Reading(reading) {}
+  // The file itself could not be opened or read (its permissions, a failing disk), as opposed to written: what it
+  // holds may well be whole.
+  bool Reading;
 };
 
 // The standard text of an error number; `item` fills the name a few of them quote.
@@ -57,6 +61,11 @@ std::string Describe(int number, const std::string& item = {});
 
 [[noreturn]] inline void Throw(int number, const std::string& item = {}) {
   throw DaoError(number, Describe(number, item));
+}
+
+// As Throw, for a file that could not be opened or read.
+[[noreturn]] inline void ThrowReading(int number, const std::string& item = {}) {
+  throw DaoError(number, Describe(number, item), true);
 }
 
 }  // namespace vb::dao

@@ -47,7 +47,7 @@ bool Flock(int fd, bool exclusive) {
 // that SQLite has open would drop SQLite's locks.
 FileLock::FileLock(const std::string& path, bool exclusive) {
   struct stat st{};
-  if (::stat(path.c_str(), &st) != 0) Throw(err::PathFileAccess, path);
+  if (::stat(path.c_str(), &st) != 0) ThrowReading(err::PathFileAccess, path);
   const FileId id{st.st_dev, st.st_ino};
   std::lock_guard lock(holdsMutex);
   if (auto held = Holds()[id].lock()) {
@@ -56,7 +56,7 @@ FileLock::FileLock(const std::string& path, bool exclusive) {
     return;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Throw(errno == EACCES ? err::PermissionDenied : err::PathFileAccess, path);
+  if (fd < 0) ThrowReading(errno == EACCES ? err::PermissionDenied : err::PathFileAccess, path);
   if (!Flock(fd, exclusive)) {
     ::close(fd);
     Refuse(exclusive, path);

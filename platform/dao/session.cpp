@@ -26,7 +26,7 @@ std::multimap<std::string, std::weak_ptr<Session>>& Registry() {
 void CheckReadable(const std::string& path) {
   std::error_code ec;
   if (!fs::exists(path, ec)) Throw(err::FileNotFound, path);
-  if (::access(path.c_str(), R_OK) != 0) Throw(err::PermissionDenied);
+  if (::access(path.c_str(), R_OK) != 0) ThrowReading(err::PermissionDenied);
 }
 
 }  // namespace

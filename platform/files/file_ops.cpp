@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/files/attribute_store.h"
+#include "platform/files/durable_replace.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/path_parts.h"
 #include "platform/text/errors.h"
@@ -48,7 +49,7 @@ void CopyBytes(int from, int to, const std::string& path) {
   }
 }
 
-// Written beside the target and renamed over it, so the target is never half a file.
+// Written beside the target and put in its place, so the target is never half a file, not even after a power loss.
 void CopyInto(const std::string& source, const struct stat& sourceStat, const std::string& target) {
   int in = OpenFileToRead(source);
   std::unique_ptr<int, void (*)(int*)> closeIn(&in, [](int* fd) { ::close(*fd); });
@@ -62,7 +63,7 @@ void CopyInto(const std::string& source, const struct stat& sourceStat, const st
     ::fchmod(out, sourceStat.st_mode & 07777);
     if (::close(out) != 0) RaiseFromErrno(errno, target);
     out = -1;
-    if (::rename(temp.c_str(), target.c_str()) != 0) RaiseFromErrno(errno, target);
+    PutInPlace(temp, target);
   } catch (...) {
     if (out >= 0) ::close(out);
     ::unlink(temp.c_str());

@@ -1,7 +1,9 @@
 #pragma once
-// The whole files layer: attributes, file operations, folder listings, plain files and the known folders.
+// The whole files layer: attributes, file operations, files put in place, folder listings, plain files and the
+// known folders.
 
 #include "platform/files/attributes.h"
+#include "platform/files/durable_replace.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"

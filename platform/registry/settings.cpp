@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/durable_replace.h"
 #include "platform/registry/ini_document.h"
 #include "platform/text/errors.h"
 #include "platform/text/text_file.h"
@@ -39,10 +41,31 @@ void RequireName(std::string_view name) {
   if (name.empty()) Raise(ErrInvalidCall);
 }
 
+// A failure of `step` is the settings file's.
+template <typename Step>
+auto OnSettingsFile(bool reading, Step step) {
+  try {
+    return step();
+  } catch (const SettingsFileError&) {
+    throw;
+  } catch (const VbError& e) {
+    throw SettingsFileError(e, SettingsFilePath(), reading);
+  }
+}
+
+// Only a file that is not there reads as empty. Anything else in its place is refused before it is opened, so that
+// a FIFO cannot keep the program waiting.
 registry::IniDocument Load() {
-  std::string path = SettingsFilePath();
-  if (::access(path.c_str(), F_OK) != 0) return {};
-  return registry::IniDocument::Parse(ReadTextFileByLine(path));
+  return OnSettingsFile(true, [] {
+    const std::string path = SettingsFilePath();
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+      if (errno == ENOENT) return registry::IniDocument{};
+      RaiseFromErrno(errno, path);
+    }
+    if (!S_ISREG(st.st_mode)) Raise(ErrPathFileAccess);
+    return registry::IniDocument::Parse(ReadTextFileByLine(path));
+  });
 }
 
 // Holds an exclusive lock beside the settings file so that two processes never lose each other's change.
@@ -79,21 +102,32 @@ void StoreAtomically(const registry::IniDocument& doc) {
     if (ok) done += static_cast<std::size_t>(n);
   }
   int err = errno;
-  ok = ok && ::fsync(fd) == 0 && ::fchmod(fd, 0600) == 0;
+  ok = ok && ::fchmod(fd, 0600) == 0;
   if (!ok) err = errno;
-  ::close(fd);
-  if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return;
-  if (ok) err = errno;
-  ::unlink(temp.c_str());
-  RaiseFromErrno(err, path);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    RaiseFromErrno(err, path);
+  }
+  try {
+    PutInPlace(temp, path);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
 }
 
+// The change itself may refuse (a key that is not there): that is no failure of the file.
 template <typename Change>
 void Update(Change change) {
-  UpdateLock lock;
+  std::optional<UpdateLock> lock;
+  OnSettingsFile(false, [&lock] { lock.emplace(); });
   registry::IniDocument doc = Load();
   change(doc);
-  StoreAtomically(doc);
+  OnSettingsFile(false, [&doc] { StoreAtomically(doc); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/spreadsheet/package_write_error.h"
 #include "platform/text/errors.h"
 
 namespace vb::sheet {
@@ -55,8 +56,10 @@ void HideSheetHeadings(const std::string& packagePath) {
     throw;
   }
   if (zip_close(zip) != 0) {
+    const zip_error_t* why = zip_get_error(zip);
+    const int err = zip_error_system_type(why) == ZIP_ET_SYS ? zip_error_code_system(why) : 0;
     zip_discard(zip);
-    Raise(ErrPathFileAccess);
+    RaisePackageWriteError(err);
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <map>
 
+#include "platform/spreadsheet/package_write_error.h"
 #include "platform/spreadsheet/sheet_view_patch.h"
 #include "platform/spreadsheet/vba_project.h"
 #include "platform/spreadsheet/workbook.h"
@@ -109,9 +111,10 @@ public:
     const Worksheet& sheet = book.ActiveSheet();
     const std::vector<std::uint8_t> bytes = VbaProjectBytes({book.ProjectName, WorkbookModuleName, sheet.CodeName,
                                                              book.SheetCode});
+    errno = 0;
     std::ofstream out(path_, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) Raise(ErrPathFileAccess);
+    if (!out.flush()) RaisePackageWriteError(errno);
   }
   ~ProjectFile() { std::remove(path_.c_str()); }
   const std::string& Path() const { return path_; }
@@ -148,10 +151,16 @@ void WriteXlsx(const Workbook& book, const std::string& path) {
   } catch (...) {
     failed = LXW_ERROR_MEMORY_MALLOC_FAILED;
   }
+  errno = 0;
   const lxw_error closed = workbook_close(wb);
-  if (failed != LXW_NO_ERROR || closed != LXW_NO_ERROR) {
+  const int closeErr = errno;
+  if (failed != LXW_NO_ERROR) {
     std::remove(path.c_str());
     Raise(ErrPathFileAccess);
+  }
+  if (closed != LXW_NO_ERROR) {
+    std::remove(path.c_str());
+    RaisePackageWriteError(closeErr);
   }
   if (!sheet.DisplayHeadings) HideSheetHeadings(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What a user who may not write meets, for tests that run as root too (root may write any file whatever its
-// permissions): while one of these lives, the refusal holds for the whole process.
+// What a user who may not write, or may not read, meets, and a disk that cannot read, for tests that run as root too
+// (root may read and write any file whatever its permissions): while one of these lives, the refusal holds for the
+// whole process.
 
 #include <string>
 
@@ -23,6 +24,26 @@ public:
   ~RefusedFolderWrites();
   RefusedFolderWrites(const RefusedFolderWrites&) = delete;
   RefusedFolderWrites& operator=(const RefusedFolderWrites&) = delete;
+};
+
+// A file owned by another user that nobody else may read: asking whether it may be read (access(2) with R_OK) fails
+// with EACCES.
+class RefusedFileReads {
+public:
+  explicit RefusedFileReads(const std::string& path);
+  ~RefusedFileReads();
+  RefusedFileReads(const RefusedFileReads&) = delete;
+  RefusedFileReads& operator=(const RefusedFileReads&) = delete;
+};
+
+// A disk that can no longer read a file, as the database engine meets it: every read its file layer makes of that
+// file fails with EIO; opening the file, and other readers, go on as before.
+class FailingDiskReads {
+public:
+  explicit FailingDiskReads(const std::string& path);
+  ~FailingDiskReads();
+  FailingDiskReads(const FailingDiskReads&) = delete;
+  FailingDiskReads& operator=(const FailingDiskReads&) = delete;
 };
 
 }  // namespace vd::testing

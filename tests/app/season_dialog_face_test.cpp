@@ -63,5 +63,39 @@ TEST_F(SeasonDialogFaceTest, SaveAsOfANameTypedInOtherCaseReplacesTheListedSeaso
   for (const char* stray : {"other.vdr", "other"}) EXPECT_FALSE(fs::exists(folders.Program() / stray)) << stray;
 }
 
+// A season file carried over from another medium, its extension in capitals: the name the list shows opens and
+// replaces that very file.
+class CarriedSeasonFaceTest : public SeasonDialogFaceTest {
+protected:
+  void SetUp() override {
+    MakeSeasonFile("Away.vdr", 1, 2);
+    fs::rename(folders.Program() / "Away.vdr", folders.Program() / "Away.VDR");
+    StartOnSavedWeek();
+  }
+  void ExpectAwayShownFromItsFile() {
+    EXPECT_FALSE(Dialog().Visible());
+    ASSERT_NE(w.SeasonDb, nullptr);
+    EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Away.VDR");
+    EXPECT_EQ(w.ShownSeason(), "Away");
+    EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+    EXPECT_FALSE(fs::exists(folders.Program() / "Away.vdr")) << "no file made beside it";
+  }
+};
+
+TEST_F(CarriedSeasonFaceTest, OpenOfItsListedNameOpensThatFile) {
+  Choose(OpenSeasonCommand, "Away");
+  ExpectAwayShownFromItsFile();
+  EXPECT_TRUE(host.MsgBoxPrompts().empty()) << "no error with the file";
+}
+
+TEST_F(CarriedSeasonFaceTest, SaveAsOverItReplacesThatFile) {
+  host.ExpectMsgBox("The season  AWAY already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
+  Choose(SaveSeasonAsCommand, "Away");
+  ExpectAwayShownFromItsFile();
+  ASSERT_NE(w.SeasonDb, nullptr);
+  vb::dao::Recordset players = w.SeasonDb->OpenRecordset("SELECT Player FROM WeekTotals ORDER BY Player;");
+  EXPECT_EQ(players.Fields(0).Value().ToText(), "Ann") << "Away.VDR holds the copy of Pool";
+}
+
 }  // namespace
 }  // namespace vd::testing

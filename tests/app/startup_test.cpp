@@ -23,6 +23,7 @@
 #include "app/settings/season_names.h"
 #include "tests/app/refused_writes.h"
 #include "tests/app/startup_fixture.h"
+#include "tests/support/disk_steps.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {
@@ -488,6 +489,42 @@ TEST_F(StartUpTest, ClosingTheWindowLeavesTheSeasonCompactedWithItsBackup) {
   EXPECT_EQ(Bytes(BackupFile()), Bytes(ProgramPath("Pool.vdr")));
   Database reopened = DBEngine::OpenDatabase(ProgramPath("Pool.vdr"), true, false, ";pwd=" + SeasonPassword());
   EXPECT_EQ(reopened.OpenRecordset("WeekTotals", dbOpenSnapshot).RecordCount(), 3);
+}
+
+// At the end the backup and then the season file are replaced by their compacted copies: each copy is on the disk
+// before it takes the file's name, and the name on the disk before the next step.
+TEST_F(StartUpTest, ClosingPutsTheBackupAndTheSeasonFileOnTheDiskBeforeTheirNames) {
+  MakeSeasonFile("Pool.vdr", 2, 3);
+  WriteSetting("Last", "Pool.vdr");
+  Start();
+  ASSERT_FALSE(w.ProgramEnded);
+  vb::test::DiskSteps steps;
+  ASSERT_TRUE(vb::UserClose(w));
+  EXPECT_TRUE(w.ProgramEnded);
+  for (const std::string& file : {BackupFile(), ProgramPath("Pool.vdr")}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(steps.RenamesOnto(file), 1);
+    EXPECT_TRUE(steps.EveryRenameOntoIsSynced(file));
+  }
+}
+
+// A season file carried over from another medium, its extension in capitals: it is the season's file up to the end,
+// compacted into the backup and back, and Last keeps naming it.
+TEST_F(StartUpTest, ASeasonFileEndingInCapitalsStaysTheSeasonsFileUpToTheBackupAtTheEnd) {
+  MakeSeasonFile("Away.vdr", 2, 3);
+  fs::rename(ProgramPath("Away.vdr"), ProgramPath("Away.VDR"));
+  WriteSetting("Last", "Away.VDR");
+  Start();
+  ASSERT_FALSE(w.ProgramEnded);
+  EXPECT_EQ(w.ShownSeason(), "Away");
+  EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+  ASSERT_TRUE(vb::UserClose(w));
+  EXPECT_TRUE(w.ProgramEnded);
+  EXPECT_TRUE(host.MsgBoxPrompts().empty()) << "the closing finished";
+  EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+  EXPECT_TRUE(w.fileCare().BackupBelongsTo("Away.VDR"));
+  EXPECT_TRUE(Bytes(BackupFile()) == Bytes(ProgramPath("Away.VDR")));
+  EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{"Away.VDR"});
 }
 
 TEST_F(StartUpTest, ActivatingTheMainWindowKeepsThePicksWindowOnTop) {

@@ -17,9 +17,13 @@
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
+#include "platform/text/file_bytes.h"
+#include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "store/season_file_care.h"
 #include "store/season_layout.h"
 #include "tests/store/commands/season_command_fixture.h"
+#include "tests/support/disk_steps.h"
 
 namespace vd::testing {
 namespace {
@@ -360,6 +364,121 @@ TEST_F(SeasonCommands, OfTwoSeasonsDifferingInCaseTheOneSpeltAsTypedOpens) {
   Run(OpenSeasonCommand, "other");
   ExpectCommandEnded(w);
   EXPECT_EQ(ShownFile(), "other.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), 2);
+}
+
+// Save As over a season replaces its file with the shown season's compacted copy, and leaving the season replaces
+// the backup: each copy is on the disk before it takes the file's name.
+TEST_F(SeasonCommands, SaveAsPutsTheCopyAndTheBackupOnTheDiskBeforeTheirNames) {
+  MakeOtherSeason("Other", {"Zed"});
+  host.ExpectMsgBox("The season  OTHER already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
+  vb::test::DiskSteps steps;
+  Run(SaveSeasonAsCommand, "Other");
+  ExpectCommandEnded(w);
+  ASSERT_EQ(ShownFile(), "Other.vdr");
+  for (const std::string& file : {ProgramPath("Other.vdr"), BackupFile()}) {
+    SCOPED_TRACE(file);
+    EXPECT_GE(steps.RenamesOnto(file), 1);
+    EXPECT_TRUE(steps.EveryRenameOntoIsSynced(file));
+  }
+}
+
+// A season file carried over from another medium, its extension in capitals: the name the list shows means that file
+// in every step, opened, replaced, compacted into the backup and named by Last, and no file is made beside it.
+class CapitalExtension : public SeasonCommands {
+protected:
+  void MakeCarriedSeason(const std::string& name, const std::vector<std::string>& players) {
+    MakeOtherSeason(name, players);
+    fs::rename(ProgramPath(name + ".vdr"), ProgramPath(name + ".VDR"));
+  }
+  // The season files of the program folder, by their extension in any case.
+  std::vector<std::string> SeasonFiles() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folders.Program()))
+      if (vb::SameText(e.path().extension().string(), ".vdr")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> Listed() {
+    w.MnuFile_Click(OpenSeasonCommand);
+    std::vector<std::string> entries;
+    for (int i = 0; i < Dialog().List1.ListCount(); ++i) entries.push_back(Dialog().List1.List(i));
+    Dialog().Unload();
+    return entries;
+  }
+};
+
+struct CapitalCase {
+  const char* name;
+  int command;
+  std::optional<std::string> question;  // answered Yes
+  int playersAfter;                     // Away's own two, or none in Pool's copy
+  friend void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CapitalExtensionCommands : public CapitalExtension, public ::testing::WithParamInterface<CapitalCase> {};
+
+TEST_P(CapitalExtensionCommands, TheListedNameMeansItsFileWhateverTheCaseOfItsExtension) {
+  const CapitalCase& c = GetParam();
+  MakeCarriedSeason("Away", {"Amy", "Bea"});
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"", " Away", " Pool"}));
+  if (c.question) host.ExpectMsgBox(*c.question, vb::vbYes, "Vandreth");
+  Run(c.command, "Away");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(host.MsgBoxPrompts().size(), c.question ? 1u : 0u) << "no error with the file";
+  EXPECT_EQ(ShownFile(), "Away.VDR");
+  EXPECT_EQ(w.ShownSeason(), "Away");
+  EXPECT_EQ(ReadSetting("Last"), "Away.VDR");
+  EXPECT_EQ(RecordCount("WeekTotals"), c.playersAfter);
+  EXPECT_EQ(SeasonFiles(), (std::vector<std::string>{"Away.VDR", "Pool.vdr"})) << "nothing made beside it";
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"", " Away", " Pool"}));
+
+  // Left for Pool: Away is compacted through the backup back into its own file.
+  Run(OpenSeasonCommand, "Pool");
+  ASSERT_EQ(ShownFile(), "Pool.vdr");
+  EXPECT_TRUE(w.fileCare().BackupBelongsTo("Away.VDR"));
+  EXPECT_TRUE(Bytes("Away.VDR") == vb::ReadBinaryFile(BackupFile())) << "the backup is of Away, put back in its file";
+  EXPECT_EQ(ValueOf("Away.VDR", "SELECT COUNT(*) FROM WeekTotals"), vb::Variant(c.playersAfter));
+  EXPECT_EQ(SeasonFiles(), (std::vector<std::string>{"Away.VDR", "Pool.vdr"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeasonCommands, CapitalExtensionCommands,
+    ::testing::Values(
+        CapitalCase{"Open", OpenSeasonCommand, std::nullopt, 2},
+        CapitalCase{"New", NewSeasonCommand, "The season  AWAY already exists.\nDo you want to open it?", 2},
+        CapitalCase{"SaveAs", SaveSeasonAsCommand, "The season  AWAY already exists.\nDo you want to replace it?", 0}),
+    [](const ::testing::TestParamInfo<CapitalCase>& info) { return std::string(info.param.name); });
+
+// Two files whose names differ only in the case of the extension are one season name: the list shows it once, and it
+// means the file spelt as the program spells its own; the other is left as it is.
+TEST_F(CapitalExtension, BesideItsLowerCaseTwinTheNameMeansTheLowerCaseFile) {
+  MakeOtherSeason("Away", {"Amy"});
+  MakeCarriedSeason("Twin", {"Tom", "Tim"});
+  fs::rename(ProgramPath("Twin.VDR"), ProgramPath("Away.VDR"));
+  const std::string carried = Bytes("Away.VDR");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"", " Away", " Pool"}));
+  Run(OpenSeasonCommand, "Away");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Away.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), 1);
+  Run(OpenSeasonCommand, "Pool");
+  host.ExpectMsgBox("The season  AWAY already exists.\nDo you want to replace it?", vb::vbYes, "Vandreth");
+  Run(SaveSeasonAsCommand, "Away");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Away.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), 0) << "the copy of Pool";
+  EXPECT_TRUE(Bytes("Away.VDR") == carried) << "the other file is left as it is";
+  EXPECT_EQ(SeasonFiles(), (std::vector<std::string>{"Away.VDR", "Away.vdr", "Pool.vdr"}));
+}
+
+// Of the files that differ from the name only in letter case, the one that differs only in its extension is meant.
+TEST_F(CapitalExtension, AmongNamesInOtherCaseTheOneSpeltAsTypedBeforeItsExtensionOpens) {
+  MakeOtherSeason("AWAY", {"Zed"});
+  MakeCarriedSeason("Away", {"Amy", "Bea"});
+  Run(OpenSeasonCommand, "Away");
+  ExpectCommandEnded(w);
+  EXPECT_EQ(ShownFile(), "Away.VDR");
   EXPECT_EQ(RecordCount("WeekTotals"), 2);
 }
 

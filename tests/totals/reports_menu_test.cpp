@@ -13,6 +13,7 @@
 #include "platform/files/attributes.h"
 #include "platform/forms/user_input.h"
 #include "store/season_layout.h"
+#include "tests/support/disk_steps.h"
 #include "tests/totals/stats_fixture.h"
 #include "totals/totals_commands.h"
 
@@ -188,6 +189,22 @@ TEST_F(ReportsMenuTest, MakeReportWritesTheShownView) {
   ASSERT_TRUE(vb::UserClick(w.CmdList(PopupButton)));
   EXPECT_TRUE(std::filesystem::is_regular_file(ReportsDir() + "/Week 1 Totals.wri"));
   EXPECT_TRUE(w.Enabled());
+}
+
+// A report written again replaces the old one: the new file is on the disk before it takes the report's name.
+TEST_F(ReportsMenuTest, AReportMadeAgainIsOnTheDiskBeforeItTakesItsName) {
+  Season2();
+  SaveWeek(1, {{"Ace", 10, 3}, {"Bob", 20, 5}});
+  const std::string report = PutReport("Week 1 Totals.wri");
+  vb::test::DiskSteps steps;
+  host.ExpectPopupMenu("Make Report");
+  ASSERT_TRUE(vb::UserClick(w.CmdList(PopupButton)));
+  EXPECT_EQ(steps.RenamesOnto(report), 1);
+  EXPECT_TRUE(steps.EveryRenameOntoIsSynced(report));
+  std::ifstream in(report);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_NE(first, "report\r") << "the report was written anew";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the Tools menu's Spreadsheet items, Open Spreadsheet and a 17-game week.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/text/file_bytes.h"
 #include "tests/output/workbook/workbook_fixture.h"
+#include "tests/support/disk_steps.h"
 #include "tests/support/eventually.h"
 
 namespace vd::testing {
@@ -110,6 +112,39 @@ TEST_F(WorkbookFrame, AFailedWriteSaysSoAndKeepsTheOldWorkbook) {
   EXPECT_FALSE(std::filesystem::exists(Workbook(".xlsm")));
   EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbExclamation);
   ExpectRestored();
+}
+
+// The new workbook replaces the old: it is on the disk before it takes the workbook's name.
+TEST_F(WorkbookFrame, TheNewWorkbookIsOnTheDiskBeforeItTakesItsName) {
+  std::ofstream(Workbook(".xlsm")) << "old workbook";
+  vb::test::DiskSteps steps;
+  Create(GridStyleItem, vb::vbYes);
+  EXPECT_EQ(steps.RenamesOnto(Workbook(".xlsm")), 1);
+  EXPECT_TRUE(steps.EveryRenameOntoIsSynced(Workbook(".xlsm")));
+  EXPECT_TRUE(Content(Workbook(".xlsm")).starts_with("PK"));
+}
+
+// A full disk is told as one (61), whether the workbook's writing finds it or the sync before its rename does; the
+// old workbook stays and no part of the new one is left.
+TEST_F(WorkbookFrame, AFullDiskSaysDiskFullAndKeepsTheOldWorkbook) {
+  for (const bool atTheSync : {false, true}) {
+    SCOPED_TRACE(atTheSync ? "found by the sync" : "found by the writing");
+    PutOldWorkbook();
+    vb::test::DiskSteps steps;
+    if (atTheSync) {
+      steps.FailWhen([](const vb::test::DiskSteps::Step& s) {
+        return s.kind == vb::files::DiskStep::SyncFile && s.path.ends_with(".xlsm.part") ? ENOSPC : 0;
+      });
+    } else {
+      // The file being written lies on a device whose every write fails as on a full disk.
+      std::filesystem::create_symlink("/dev/full", Workbook(".xlsm.part"));
+    }
+    Create(GridStyleItem, vb::vbYes,
+           [&] { host.ExpectMsgBox("61  Disk full\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth"); });
+    host.Verify();
+    ExpectOldWorkbookOnly();
+    ExpectRestored();
+  }
 }
 
 TEST_F(WorkbookFrame, AWorkbookOpenInASpreadsheetProgramRefusesTheNewOne) {

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/registry/settings.h"
 #include "platform/vb_error.h"
+#include "tests/support/disk_steps.h"
+#include "tests/support/fifo_watchdog.h"
 #include "tests/support/temp_folder.h"
 
 namespace vb {
@@ -144,6 +147,14 @@ TEST_F(SettingsTest, WritesLeaveNoTemporaryFile) {
   EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
 }
 
+TEST_F(SettingsTest, ASaveIsOnTheDiskBeforeItTakesTheFilesName) {
+  SaveSetting(kApp, "File", "Week", " Week 1");
+  test::DiskSteps steps;
+  SaveSetting(kApp, "File", "Week", " Week 2");
+  EXPECT_EQ(steps.RenamesOnto(SettingsFilePath()), 1);
+  EXPECT_TRUE(steps.EveryRenameOntoIsSynced(SettingsFilePath()));
+}
+
 TEST_F(SettingsTest, AHandWrittenFileIsRead) {
   std::filesystem::create_directories(dir.path() / "vandreth");
   std::ofstream(SettingsFilePath()) << "; comment\r\n[" << kApp << "\\File]\r\n  Sound = 1\r\nbroken line\r\nLoop=True\r\n";
@@ -162,6 +173,42 @@ TEST_F(SettingsTest, AStrayByteSpoilsOnlyItsOwnLine) {
   EXPECT_EQ(GetSetting(kApp, "File", "Last"), "Jörg 2026.vdr");
   EXPECT_EQ(GetSetting(kApp, "File", "Note"), "café");
   EXPECT_NE(FileText().find("Last=Jörg 2026.vdr\n"), std::string::npos) << FileText();
+}
+
+// A folder or a FIFO where the file should be: every call says so at once, naming the file, and nothing is written in
+// its place.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsRefusedAtOnceAndNeverWrittenOver) {
+  const std::string path = SettingsFilePath();
+  const struct {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::filesystem::file_type type;
+  } cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+       std::filesystem::file_type::directory},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+  };
+  std::filesystem::create_directories(dir.path() / "vandreth");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make(path);
+    test::FifoWatchdog watchdog(path);
+    for (auto call : {+[] { GetSetting(kApp, "File", "Last"); }, +[] { GetAllSettings(kApp, "File"); },
+                      +[] { SaveSetting(kApp, "File", "Last", "Pool.vdr"); },
+                      +[] { DeleteSetting(kApp, "File", "Last"); }}) {
+      try {
+        call();
+        ADD_FAILURE() << "no error";
+      } catch (const SettingsFileError& e) {
+        EXPECT_EQ(e.Number, 75);
+        EXPECT_EQ(e.Path, path);
+        EXPECT_TRUE(e.Reading);
+      }
+    }
+    EXPECT_FALSE(watchdog.Stop()) << "a call waited for the FIFO";
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.type);
+    std::filesystem::remove_all(path);
+  }
 }
 
 TEST_F(SettingsTest, TwoProcessesWritingAtOnceLoseNothing) {
