@@ -58,6 +58,12 @@ void TypeInto(ComboBox& c, int ascii) {
   }
 }
 
+// The user presses a button: a button whose Click still runs (its command paused, letting input in) is not pressed
+// again, so one press runs one command.
+void Press(CommandButton& b) {
+  if (!b.Running()) b.RaiseClick();
+}
+
 // What a control does with a character nobody swallowed. A button pressed by Space whose KeyDown a handler took
 // never went down, so it toggles or clicks nothing.
 void DefaultKeyAction(Control* target, int ascii, bool keyTaken) {
@@ -67,7 +73,7 @@ void DefaultKeyAction(Control* target, int ascii, bool keyTaken) {
   if (ascii != vbKeySpace || keyTaken) return;
   if (auto* b = dynamic_cast<CheckBox*>(target)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(target)) o->SetValue(true);
-  else if (auto* cb = dynamic_cast<CommandButton*>(target)) cb->RaiseClick();
+  else if (auto* cb = dynamic_cast<CommandButton*>(target)) Press(*cb);
 }
 
 SelectGesture GestureOf(int shift, bool click) {
@@ -141,7 +147,7 @@ void Activate(Form& form) {
 // control's widget would act on it.
 bool KeyPath(Form& form, Control* target, int keyCode, int shift, int character) {
   if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
-    b->RaiseClick();
+    Press(*b);
     return true;
   }
   int down = keyCode;
@@ -211,6 +217,7 @@ bool UserClick(Control& control) {
   if (LetGoOfTheMouse(control)) return true;
   if (auto* b = dynamic_cast<CheckBox*>(&control)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(&control)) o->SetValue(true);
+  else if (auto* cb = dynamic_cast<CommandButton*>(&control)) Press(*cb);
   else if (auto* ev = EventsOf(control)) ev->RaiseClick();
   return true;
 }

@@ -136,7 +136,20 @@ ControlFace* FormFace::FaceOf(const vb::Control& c) const {
 
 void FormFace::Bury(std::unique_ptr<ControlFace> face) {
   face->Retire();
-  (new FaceGrave(std::move(face), this))->deleteLater();
+  if (deliveries_ > 0) buried_.push_back(std::move(face));
+  else DeleteLater(std::move(face));
+}
+
+void FormFace::DeleteLater(std::unique_ptr<ControlFace> face) { (new FaceGrave(std::move(face), this))->deleteLater(); }
+
+// Called at the level of the event loop where the outermost action began: Qt deletes what is let go here only once
+// that action's event is over.
+void FormFace::EndDelivery() {
+  if (--deliveries_ > 0) return;
+  std::vector<std::unique_ptr<ControlFace>> going;
+  going.swap(buried_);
+  for (auto& f : going) DeleteLater(std::move(f));
+  if (unloaded_) deleteLater();
 }
 
 // The map lets go of the faces before they go: a widget that a going face hides sends events to the filter, which
@@ -315,14 +328,15 @@ void FormFace::FocusChanged(vb::Control* now) {
 }
 
 // The model goes first; the face, cut off, goes once the event that unloaded the window is over, since a handler
-// of one of its widgets may have unloaded it.
+// of one of its widgets may have unloaded it, or once every action delivered through it has returned.
 void FormFace::FormDestroyed() {
   BuryFaces();
   menus_->Retire();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;
   hide();
-  deleteLater();
+  if (deliveries_ > 0) unloaded_ = true;
+  else deleteLater();
 }
 
 // Closing from the title bar asks the window (QueryUnload); the model hides the face when it agrees.
