@@ -35,8 +35,9 @@ bool UserFocus(Control& control);
 // A key pressed in the window: KeyDown, KeyPress (for keys that type a character), KeyUp, each seen by the window
 // first when its KeyPreview is on; a handler that sets the key to 0 keeps it from the control. In a list box the
 // arrow keys, Home and End move the focus and the selection with it (with extended selection, Ctrl moves the focus
-// alone and Shift selects the range from the anchor). Enter clicks the
-// Default button and Esc the Cancel button when there is one.
+// alone and Shift selects the range from the anchor); in an option group an arrow moves the focus to the next
+// option and chooses it. KeyUp reaches the control that has the focus when the key is released. Enter clicks the
+// Default button and Esc the Cancel button when there is one, unless the button's Click is still running.
 bool UserKey(Form& form, int keyCode, int shift = 0);
 // The same with the character the key types given (a code point; 0 for none), as a real keyboard reports it.
 // `taken` (when given) tells whether the key was used up: a handler set KeyCode to 0, a dialog button took it, or
