@@ -252,7 +252,20 @@ bool UserClick(Control& control) {
 
 bool UserDblClick(Control& control) {
   if (!UserClick(control)) return false;
+  if (dynamic_cast<CommandButton*>(&control) || dynamic_cast<CheckBox*>(&control)) return UserClick(control), true;
+  if (UserSecondPress(control)) UserMouseUp(control, vbLeftButton);
+  return true;
+}
+
+bool UserSecondPress(Control& control) {
+  if (!UserCanReach(control)) return false;
   if (auto* ev = EventsOf(control)) Raise(ev->DblClick);
+  return true;
+}
+
+bool UserMouseUp(Control& control, int button, int shift, float x, float y) {
+  if (!UserCanReach(control)) return false;
+  if (auto* ev = EventsOf(control)) Raise(ev->MouseUp, button, shift, x, y);
   return true;
 }
 

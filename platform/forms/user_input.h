@@ -24,7 +24,12 @@ bool UserCanReach(const Control& control);
 // selected, a button or label raises Click. A button, check box or option whose MouseDown moved the focus away
 // gets no click.
 bool UserClick(Control& control);
+// A double click: the first click, then the second press, DblClick, and its release, MouseUp. A command button or a
+// check box has no double click: it hears two clicks.
 bool UserDblClick(Control& control);
+// The halves of a double click after its first click, as the mouse reports them: the second press and its release.
+bool UserSecondPress(Control& control);
+bool UserMouseUp(Control& control, int button, int shift = 0, float x = 0, float y = 0);
 // A press and release of a mouse button without a click (a right click that opens a pop-up menu).
 bool UserMouseDown(Control& control, int button, int shift = 0, float x = 0, float y = 0);
 // The pointer moving over a control or over the window's own surface, a button held or not: MouseMove, nothing else.

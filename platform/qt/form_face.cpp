@@ -316,6 +316,7 @@ void FormFace::ControlAdded(vb::Control& c) {
 
 void FormFace::ControlRemoved(vb::Control& c) {
   if (menus_) menus_->Detach(c);
+  if (secondPress_ == &c) secondPress_ = nullptr;
   auto it = faces_.find(&c);
   if (it == faces_.end()) return;
   std::unique_ptr<ControlFace> going = std::move(it->second);
@@ -404,8 +405,8 @@ bool FormFace::PassedOn(QObject* receiver) const {
   return focus && focus != receiver && focus != canvas_ && (focus == this || isAncestorOf(focus));
 }
 
-// Widgets without a click signal of their own (labels, frames, pictures) click on release; every control hears a
-// right button press as MouseDown (pop-up menus open there).
+// Widgets without a click signal of their own (labels, frames, pictures, text boxes) click on release; every control
+// hears a right button press as MouseDown (pop-up menus open there).
 bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
   auto* me = dynamic_cast<QMouseEvent*>(e);
   if (!me) return false;
@@ -425,11 +426,29 @@ bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
     UserMouseDown(c, vbRightButton, VbShift(me->modifiers()), x, y);
     return true;
   }
-  if (!face->WantsMouseClicks()) return false;
-  if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
-  if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
-  return false;
+  if (me->button() != Qt::LeftButton) return false;
+  if (face->WantsDoubleClicks() && DoubleClickFromWidget(face, *me, x, y)) return Taken(face);
+  if (!face->WantsMouseClicks() || e->type() != QEvent::MouseButtonRelease) return false;
+  UserClick(c);
+  return Taken(face);
 }
+
+// The first click of a double click was a click; the second press is DblClick and its release MouseUp, as the
+// platform raises them. False for the other presses and releases.
+bool FormFace::DoubleClickFromWidget(ControlFace* face, const QMouseEvent& me, float x, float y) {
+  vb::Control& c = face->Model();
+  if (me.type() == QEvent::MouseButtonDblClick) {
+    secondPress_ = &c;
+    UserSecondPress(c);
+    return true;
+  }
+  if (me.type() != QEvent::MouseButtonRelease || secondPress_ != &c) return false;
+  secondPress_ = nullptr;
+  UserMouseUp(c, vbLeftButton, VbShift(me.modifiers()), x, y);
+  return true;
+}
+
+bool FormFace::Taken(const ControlFace* face) const { return !face->ActsOnClicks() || !form_ || face->Retired(); }
 
 // The window system brought the window to the front: the model's window hears Activate, as the platform's does.
 // Only once the window system has settled on it, since the model's own requests to activate a window arrive

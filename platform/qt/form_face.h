@@ -75,6 +75,9 @@ private:
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool PassedOn(QObject* receiver) const;
   bool MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e);
+  bool DoubleClickFromWidget(ControlFace* face, const QMouseEvent& me, float x, float y);
+  // Whether the widget is spared a press the model heard: it acts on it too unless its face or window went.
+  bool Taken(const ControlFace* face) const;
   bool PointerOverSurface(QMouseEvent* me);
   bool FirstSightOf(const QMouseEvent& me);
   void TakeActivation();
@@ -102,6 +105,8 @@ private:
     bool operator==(const SeenMove&) const = default;
   };
   SeenMove lastMove_;
+  // The control whose second press of a double click waits for its release.
+  const vb::Control* secondPress_ = nullptr;
 };
 
 // The model's button mask of the buttons a mouse event reports held.
