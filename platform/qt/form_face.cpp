@@ -427,6 +427,8 @@ bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
     return true;
   }
   if (me->button() != Qt::LeftButton) return false;
+  // A press begins a gesture of its own, whichever widget a double click before it was released over.
+  if (e->type() == QEvent::MouseButtonPress) secondPress_ = nullptr;
   if (face->WantsDoubleClicks() && DoubleClickFromWidget(face, *me, x, y)) return Taken(face);
   if (!face->WantsMouseClicks() || e->type() != QEvent::MouseButtonRelease) return false;
   UserClick(c);
