@@ -12,6 +12,14 @@ CommandButton* FindButton(const Form& form, Pred pred) {
 }
 }  // namespace
 
+void CommandButton::RaiseClick() {
+  struct Done {
+    int& running;
+    ~Done() { --running; }
+  } done{++running_};
+  StandardEvents::RaiseClick();
+}
+
 void CommandButton::SetDefault(bool on) {
   if (on)
     while (CommandButton* other = FindButton(Parent(), [this](auto& b) { return &b != this && b.Default(); }))

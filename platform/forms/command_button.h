@@ -27,6 +27,9 @@ public:
   void SetValue(bool on) {
     if (on) RaiseClick();
   }
+  // Click, known to run until it returns: a pause inside it may let the user press the button again.
+  void RaiseClick();
+  bool Running() const { return running_ > 0; }
 
   bool CanFocus() const override { return true; }
   const char* Kind() const override { return "CommandButton"; }
@@ -38,6 +41,7 @@ private:
   int style_ = 0;
   bool default_ = false;
   bool cancel_ = false;
+  int running_ = 0;
 };
 
 // The window's Default or Cancel button, if it has one.

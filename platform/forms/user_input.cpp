@@ -58,6 +58,12 @@ void TypeInto(ComboBox& c, int ascii) {
   }
 }
 
+// The user presses a button: a button whose Click still runs (its command paused, letting input in) is not pressed
+// again, so one press runs one command.
+void Press(CommandButton& b) {
+  if (!b.Running()) b.RaiseClick();
+}
+
 // What a control does with a character nobody swallowed. A button pressed by Space whose KeyDown a handler took
 // never went down, so it toggles or clicks nothing.
 void DefaultKeyAction(Control* target, int ascii, bool keyTaken) {
@@ -67,7 +73,7 @@ void DefaultKeyAction(Control* target, int ascii, bool keyTaken) {
   if (ascii != vbKeySpace || keyTaken) return;
   if (auto* b = dynamic_cast<CheckBox*>(target)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(target)) o->SetValue(true);
-  else if (auto* cb = dynamic_cast<CommandButton*>(target)) cb->RaiseClick();
+  else if (auto* cb = dynamic_cast<CommandButton*>(target)) Press(*cb);
 }
 
 SelectGesture GestureOf(int shift, bool click) {
@@ -89,8 +95,35 @@ int RowAfterKey(const ListBox& list, int keyCode) {
   }
 }
 
+// The option an arrow moves to: the next one of its group (the options of its container the user can reach) in the
+// window's order, the previous one for Left and Up, round the group's end; null for any other key.
+OptionButton* OptionAfterKey(OptionButton& from, int keyCode) {
+  const bool forward = keyCode == vbKeyRight || keyCode == vbKeyDown;
+  if (!forward && keyCode != vbKeyLeft && keyCode != vbKeyUp) return nullptr;
+  std::vector<OptionButton*> group;
+  for (Control* c : from.Parent().Controls()) {
+    auto* o = dynamic_cast<OptionButton*>(c);
+    if (o && o->Container() == from.Container() && (o == &from || UserCanReach(*o))) group.push_back(o);
+  }
+  const int step = forward ? 1 : -1;
+  const auto at = static_cast<int>(std::find(group.begin(), group.end(), &from) - group.begin());
+  const int count = static_cast<int>(group.size());
+  return group[(at + step + count) % count];
+}
+
+// An arrow in an option group takes the focus to the option it moves to and chooses it, as a program setting its
+// Value would (Click).
+bool MoveInOptionGroup(OptionButton& from, int keyCode) {
+  OptionButton* to = OptionAfterKey(from, keyCode);
+  if (!to) return false;
+  to->SetFocus();
+  to->SetValue(true);
+  return true;
+}
+
 // True when the control acted on the key.
 bool DefaultKeyDownAction(Control* target, int keyCode, int shift) {
+  if (auto* option = dynamic_cast<OptionButton*>(target)) return MoveInOptionGroup(*option, keyCode);
   auto* list = dynamic_cast<ListBox*>(target);
   if (!list) return false;
   const int row = RowAfterKey(*list, keyCode);
@@ -141,7 +174,7 @@ void Activate(Form& form) {
 // control's widget would act on it.
 bool KeyPath(Form& form, Control* target, int keyCode, int shift, int character) {
   if (CommandButton* b = DialogButtonFor(form, target, keyCode)) {
-    b->RaiseClick();
+    Press(*b);
     return true;
   }
   int down = keyCode;
@@ -153,10 +186,11 @@ bool KeyPath(Form& form, Control* target, int keyCode, int shift, int character)
   if (down && DefaultKeyDownAction(target, down, shift)) used = true;
   if (character && form.Loaded()) KeyPressPath(form, target, character, used);
   if (!form.Loaded()) return true;
+  // The key is released where the focus is now: an arrow in an option group moved it to another option.
   int up = keyCode;
   if (form.KeyPreview()) Raise(form.KeyUp, up, shift);
-  if (up && target && form.ActiveControl() == target)
-    if (auto* ev = EventsOf(*target)) Raise(ev->KeyUp, up, shift);
+  if (Control* released = form.ActiveControl(); up && target && released)
+    if (auto* ev = EventsOf(*released)) Raise(ev->KeyUp, up, shift);
   return used;
 }
 
@@ -211,13 +245,27 @@ bool UserClick(Control& control) {
   if (LetGoOfTheMouse(control)) return true;
   if (auto* b = dynamic_cast<CheckBox*>(&control)) b->SetValue(b->Value() == vbChecked ? vbUnchecked : vbChecked);
   else if (auto* o = dynamic_cast<OptionButton*>(&control)) o->SetValue(true);
+  else if (auto* cb = dynamic_cast<CommandButton*>(&control)) Press(*cb);
   else if (auto* ev = EventsOf(control)) ev->RaiseClick();
   return true;
 }
 
 bool UserDblClick(Control& control) {
   if (!UserClick(control)) return false;
+  if (dynamic_cast<CommandButton*>(&control) || dynamic_cast<CheckBox*>(&control)) return UserClick(control), true;
+  if (UserSecondPress(control)) UserMouseUp(control, vbLeftButton);
+  return true;
+}
+
+bool UserSecondPress(Control& control) {
+  if (!UserCanReach(control)) return false;
   if (auto* ev = EventsOf(control)) Raise(ev->DblClick);
+  return true;
+}
+
+bool UserMouseUp(Control& control, int button, int shift, float x, float y) {
+  if (!UserCanReach(control)) return false;
+  if (auto* ev = EventsOf(control)) Raise(ev->MouseUp, button, shift, x, y);
   return true;
 }
 

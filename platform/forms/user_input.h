@@ -24,7 +24,12 @@ bool UserCanReach(const Control& control);
 // selected, a button or label raises Click. A button, check box or option whose MouseDown moved the focus away
 // gets no click.
 bool UserClick(Control& control);
+// A double click: the first click, then the second press, DblClick, and its release, MouseUp. A command button or a
+// check box has no double click: it hears two clicks.
 bool UserDblClick(Control& control);
+// The halves of a double click after its first click, as the mouse reports them: the second press and its release.
+bool UserSecondPress(Control& control);
+bool UserMouseUp(Control& control, int button, int shift = 0, float x = 0, float y = 0);
 // A press and release of a mouse button without a click (a right click that opens a pop-up menu).
 bool UserMouseDown(Control& control, int button, int shift = 0, float x = 0, float y = 0);
 // The pointer moving over a control or over the window's own surface, a button held or not: MouseMove, nothing else.
@@ -35,8 +40,9 @@ bool UserFocus(Control& control);
 // A key pressed in the window: KeyDown, KeyPress (for keys that type a character), KeyUp, each seen by the window
 // first when its KeyPreview is on; a handler that sets the key to 0 keeps it from the control. In a list box the
 // arrow keys, Home and End move the focus and the selection with it (with extended selection, Ctrl moves the focus
-// alone and Shift selects the range from the anchor). Enter clicks the
-// Default button and Esc the Cancel button when there is one.
+// alone and Shift selects the range from the anchor); in an option group an arrow moves the focus to the next
+// option and chooses it. KeyUp reaches the control that has the focus when the key is released. Enter clicks the
+// Default button and Esc the Cancel button when there is one, unless the button's Click is still running.
 bool UserKey(Form& form, int keyCode, int shift = 0);
 // The same with the character the key types given (a code point; 0 for none), as a real keyboard reports it.
 // `taken` (when given) tells whether the key was used up: a handler set KeyCode to 0, a dialog button took it, or

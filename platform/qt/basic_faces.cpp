@@ -75,6 +75,8 @@ public:
       if (!Syncing()) Guarded(&m_.Parent(), [&] { m_.SetText(t.toStdString()); });
     });
   }
+  bool WantsMouseClicks() const override { return true; }
+  bool ActsOnClicks() const override { return true; }
 
 protected:
   void Sync(Property p) override {
@@ -147,6 +149,8 @@ public:
       PropertyChanged(Property::Value);
     });
   }
+  // An option has a double click; a check box takes the second press as another click.
+  bool WantsDoubleClicks() const override { return std::is_same_v<W, QRadioButton>; }
 
 protected:
   void Sync(Property p) override {

@@ -25,6 +25,11 @@ public:
   virtual QWidget* KeyWidget() const { return widget_; }
   // Mouse clicks the widget does not report by a signal of its own are turned into Click by the form.
   virtual bool WantsMouseClicks() const { return false; }
+  // The second press of a double click is turned into DblClick by the form, and its release into MouseUp; the
+  // widget of a kind without a double click (a button, a check box) takes it as a second click.
+  virtual bool WantsDoubleClicks() const { return WantsMouseClicks(); }
+  // The widget acts on the presses the form turns into events as well (a text box places its caret, selects a word).
+  virtual bool ActsOnClicks() const { return false; }
   // Typed characters are left to the model (true) or to the widget.
   virtual bool ModelTypes() const { return true; }
 

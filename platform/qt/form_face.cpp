@@ -136,7 +136,20 @@ ControlFace* FormFace::FaceOf(const vb::Control& c) const {
 
 void FormFace::Bury(std::unique_ptr<ControlFace> face) {
   face->Retire();
-  (new FaceGrave(std::move(face), this))->deleteLater();
+  if (deliveries_ > 0) buried_.push_back(std::move(face));
+  else DeleteLater(std::move(face));
+}
+
+void FormFace::DeleteLater(std::unique_ptr<ControlFace> face) { (new FaceGrave(std::move(face), this))->deleteLater(); }
+
+// Called at the level of the event loop where the outermost action began: Qt deletes what is let go here only once
+// that action's event is over.
+void FormFace::EndDelivery() {
+  if (--deliveries_ > 0) return;
+  std::vector<std::unique_ptr<ControlFace>> going;
+  going.swap(buried_);
+  for (auto& f : going) DeleteLater(std::move(f));
+  if (unloaded_) deleteLater();
 }
 
 // The map lets go of the faces before they go: a widget that a going face hides sends events to the filter, which
@@ -307,6 +320,7 @@ void FormFace::ControlAdded(vb::Control& c) {
 
 void FormFace::ControlRemoved(vb::Control& c) {
   if (menus_) menus_->Detach(c);
+  if (secondPress_ == &c) secondPress_ = nullptr;
   auto it = faces_.find(&c);
   if (it == faces_.end()) return;
   std::unique_ptr<ControlFace> going = std::move(it->second);
@@ -319,14 +333,15 @@ void FormFace::FocusChanged(vb::Control* now) {
 }
 
 // The model goes first; the face, cut off, goes once the event that unloaded the window is over, since a handler
-// of one of its widgets may have unloaded it.
+// of one of its widgets may have unloaded it, or once every action delivered through it has returned.
 void FormFace::FormDestroyed() {
   BuryFaces();
   menus_->Retire();
   if (form_ && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;
   hide();
-  deleteLater();
+  if (deliveries_ > 0) unloaded_ = true;
+  else deleteLater();
 }
 
 // Closing from the title bar asks the window (QueryUnload); the model hides the face when it agrees.
@@ -394,8 +409,8 @@ bool FormFace::PassedOn(QObject* receiver) const {
   return focus && focus != receiver && focus != canvas_ && (focus == this || isAncestorOf(focus));
 }
 
-// Widgets without a click signal of their own (labels, frames, pictures) click on release; every control hears a
-// right button press as MouseDown (pop-up menus open there).
+// Widgets without a click signal of their own (labels, frames, pictures, text boxes) click on release; every control
+// hears a right button press as MouseDown (pop-up menus open there).
 bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
   auto* me = dynamic_cast<QMouseEvent*>(e);
   if (!me) return false;
@@ -415,11 +430,31 @@ bool FormFace::MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e) {
     UserMouseDown(c, vbRightButton, VbShift(me->modifiers()), x, y);
     return true;
   }
-  if (!face->WantsMouseClicks()) return false;
-  if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) return UserClick(c), true;
-  if (e->type() == QEvent::MouseButtonDblClick) return UserDblClick(c), true;
-  return false;
+  if (me->button() != Qt::LeftButton) return false;
+  // A press begins a gesture of its own, whichever widget a double click before it was released over.
+  if (e->type() == QEvent::MouseButtonPress) secondPress_ = nullptr;
+  if (face->WantsDoubleClicks() && DoubleClickFromWidget(face, *me, x, y)) return Taken(face);
+  if (!face->WantsMouseClicks() || e->type() != QEvent::MouseButtonRelease) return false;
+  UserClick(c);
+  return Taken(face);
 }
+
+// The first click of a double click was a click; the second press is DblClick and its release MouseUp, as the
+// platform raises them. False for the other presses and releases.
+bool FormFace::DoubleClickFromWidget(ControlFace* face, const QMouseEvent& me, float x, float y) {
+  vb::Control& c = face->Model();
+  if (me.type() == QEvent::MouseButtonDblClick) {
+    secondPress_ = &c;
+    UserSecondPress(c);
+    return true;
+  }
+  if (me.type() != QEvent::MouseButtonRelease || secondPress_ != &c) return false;
+  secondPress_ = nullptr;
+  UserMouseUp(c, vbLeftButton, VbShift(me.modifiers()), x, y);
+  return true;
+}
+
+bool FormFace::Taken(const ControlFace* face) const { return !face->ActsOnClicks() || !form_ || face->Retired(); }
 
 // The window system brought the window to the front: the model's window hears Activate, as the platform's does.
 // Only once the window system has settled on it, since the model's own requests to activate a window arrive

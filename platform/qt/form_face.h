@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/qt/control_face.h"
@@ -33,6 +34,10 @@ public:
   ControlFace* FaceOf(const vb::Control& c) const;
 
   void ShowWindow(bool activate);
+
+  // An action reaches the model through this face (DeliveryHold); the last to end lets go of what went meanwhile.
+  void BeginDelivery() { ++deliveries_; }
+  void EndDelivery();
 
   void FormPropertyChanged(Property property) override;
   void ControlAdded(vb::Control& c) override;
@@ -63,12 +68,16 @@ private:
   void BringForwardWhatItWaitsFor();
   void TakeKeyboard();
   ControlFace* FaceOfWidget(QObject* w) const;
-  // Retires the face and deletes it once the event loop is back where it was let go.
+  // Retires the face; it is deleted once no action is delivered through this window and the event loop is back.
   void Bury(std::unique_ptr<ControlFace> face);
   void BuryFaces();
+  void DeleteLater(std::unique_ptr<ControlFace> face);
   bool KeyFromWidget(ControlFace* face, QKeyEvent* e);
   bool PassedOn(QObject* receiver) const;
   bool MouseFromWidget(ControlFace* face, QObject* watched, QEvent* e);
+  bool DoubleClickFromWidget(ControlFace* face, const QMouseEvent& me, float x, float y);
+  // Whether the widget is spared a press the model heard: it acts on it too unless its face or window went.
+  bool Taken(const ControlFace* face) const;
   bool PointerOverSurface(QMouseEvent* me);
   bool FirstSightOf(const QMouseEvent& me);
   void TakeActivation();
@@ -77,6 +86,11 @@ private:
   QWidget* canvas_;
   std::unique_ptr<MenuBarFace> menus_;
   std::map<const vb::Control*, std::unique_ptr<ControlFace>> faces_;
+  // Actions on the stack that reach the model through this face, pauses inside them included.
+  int deliveries_ = 0;
+  // Let go while an action was delivered: the window's own unload, and the faces of its removed controls.
+  bool unloaded_ = false;
+  std::vector<std::unique_ptr<ControlFace>> buried_;
   bool syncing_ = false;
   // A move the window system made is being told to the model, which must not place the window back.
   bool followingMove_ = false;
@@ -91,6 +105,8 @@ private:
     bool operator==(const SeenMove&) const = default;
   };
   SeenMove lastMove_;
+  // The control whose second press of a double click waits for its release.
+  const vb::Control* secondPress_ = nullptr;
 };
 
 // The model's button mask of the buttons a mouse event reports held.

@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/services.h"
+#include "platform/qt/form_face.h"
 #include "platform/vb_error.h"
 
 namespace vb::qt {
@@ -24,6 +25,14 @@ std::string TextOf(std::exception_ptr error) {
 }
 
 }  // namespace
+
+DeliveryHold::DeliveryHold(const vb::Form* form) noexcept : face_(form ? FormFace::Find(*form) : nullptr) {
+  if (face_) face_->BeginDelivery();
+}
+
+DeliveryHold::~DeliveryHold() {
+  if (face_) face_->EndDelivery();
+}
 
 void ReportUntrapped(const vb::Form* form, std::exception_ptr error) noexcept {
   std::string text;

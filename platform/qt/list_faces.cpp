@@ -423,9 +423,11 @@ public:
   DirListFace(DirListBox& c, QWidget* parent) : ControlFace(c, new QListWidget(parent)), m_(c) {
     auto* w = static_cast<QListWidget*>(Widget());
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [this](QListWidgetItem* item) {
-      if (Syncing() || !UserFocus(m_)) return;
-      QString path = item->data(Qt::UserRole).toString();
-      if (!path.isEmpty()) Guarded(&m_.Parent(), [&] { m_.SetPath(path.toStdString()); });
+      if (Syncing()) return;
+      const QString path = item->data(Qt::UserRole).toString();
+      Guarded(&m_.Parent(), [&] {
+        if (UserFocus(m_) && !path.isEmpty()) m_.SetPath(path.toStdString());
+      });
     });
   }
 

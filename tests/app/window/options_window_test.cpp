@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/registry/settings.h"
 #include "tests/support/forms_fixture.h"
+#include "tests/support/real_input.h"
 #include "tests/support/screenshot.h"
 
 namespace vd {
@@ -228,6 +232,74 @@ TEST_F(OptionsWindowTest, TheSearchLevelsWriteTheirIndexAndTheFourthShowsItsTip)
     EXPECT_EQ(o.LblOpt(4).Visible(), level == 4);
   }
 }
+
+// An arrow in an option group moves the focus to the next option, round the group's end, and chooses it; the key's
+// release writes the option the window shows chosen.
+struct ArrowStep {
+  Qt::Key key;
+  int chosen;
+};
+
+struct ArrowWalk {
+  const char* group;
+  int tab;
+  const char* key;
+  int clicked;
+  std::vector<ArrowStep> steps;
+};
+
+void PrintTo(const ArrowWalk& walk, std::ostream* os) { *os << walk.group; }
+
+class OptionGroupArrows : public OptionsWindowTest, public ::testing::WithParamInterface<ArrowWalk> {
+protected:
+  vb::ControlArray<vb::OptionButton>& Group() { return GetParam().tab == 0 ? o.OptTie : o.OptFolders; }
+  // The option the window shows chosen and has the keyboard on, and the one the model holds chosen and focused.
+  std::string Shown() {
+    std::string chosen = "none";
+    for (vb::OptionButton* opt : Group().Members())
+      if (static_cast<QAbstractButton*>(vb::test::WidgetOf(*opt))->isChecked()) chosen = std::to_string(opt->Index());
+    for (vb::OptionButton* opt : Group().Members())
+      if (QApplication::focusWidget() == vb::test::WidgetOf(*opt)) return chosen + ", focus " + std::to_string(opt->Index());
+    return chosen + ", focus elsewhere";
+  }
+  std::string Held() {
+    std::string chosen = "none";
+    for (vb::OptionButton* opt : Group().Members())
+      if (opt->Value()) chosen = std::to_string(opt->Index());
+    for (vb::OptionButton* opt : Group().Members())
+      if (o.ActiveControl() == opt) return chosen + ", focus " + std::to_string(opt->Index());
+    return chosen + ", focus elsewhere";
+  }
+};
+
+TEST_P(OptionGroupArrows, StoreTheOptionTheyMoveTo) {
+  const ArrowWalk& walk = GetParam();
+  OpenOnTab(walk.tab);
+  vb::test::ClickWidget(Group()(walk.clicked), Qt::LeftButton, QPoint(6, 8));
+  ASSERT_EQ(ReadSetting(walk.key), std::to_string(walk.clicked));
+  for (const ArrowStep& step : walk.steps) {
+    SCOPED_TRACE(::testing::Message() << "key " << step.key << " to " << step.chosen);
+    vb::test::PressKey(o, step.key);
+    const std::string want = std::to_string(step.chosen) + ", focus " + std::to_string(step.chosen);
+    EXPECT_EQ(Shown(), want) << "what the window shows";
+    EXPECT_EQ(Held(), want) << "what the model holds";
+    EXPECT_EQ(ReadSetting(walk.key), std::to_string(step.chosen));
+  }
+  if (walk.tab == 2) {
+    EXPECT_EQ(o.LblOpt(4).Visible(), walk.steps.back().chosen == 4) << "the fourth level's tip";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, OptionGroupArrows,
+    ::testing::Values(
+        ArrowWalk{"TieBreakerLeftAndRight", 0, "Tie", 1, {{Qt::Key_Left, 0}, {Qt::Key_Right, 1}}},
+        ArrowWalk{"TieBreakerUpAndDown", 0, "Tie", 1, {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}}},
+        ArrowWalk{"TieBreakerRoundTheEnds", 0, "Tie", 0, {{Qt::Key_Left, 1}, {Qt::Key_Right, 0}, {Qt::Key_Up, 1}}},
+        ArrowWalk{"FolderLevelsDown", 2, "Level", 2, {{Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Down, 1}}},
+        ArrowWalk{"FolderLevelsUp", 2, "Level", 2, {{Qt::Key_Up, 1}, {Qt::Key_Up, 4}, {Qt::Key_Left, 3}}},
+        ArrowWalk{"FolderLevelsRightToTheFourth", 2, "Level", 3, {{Qt::Key_Right, 4}}}),
+    [](const auto& info) { return std::string(info.param.group); });
 
 TEST_F(OptionsWindowTest, SixClicksOnTheOrderLabelGoRoundTheCycle) {
   OpenOnTab(1);

@@ -196,6 +196,26 @@ TEST_F(DialogButtons, EnterOnAFocusedButtonClicksThatButton) {
   }
 }
 
+// The second press of a double click is DblClick, its release MouseUp; a button and a check box hear two clicks.
+TEST_F(UserInput, ADoubleClickRaisesItsEventsInThePlatformsOrder) {
+  const std::vector<std::string> doubleClick{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"};
+  const std::vector<std::string> twoClicks{"MouseDown", "MouseUp", "Click", "MouseDown", "MouseUp", "Click"};
+  const std::pair<Control*, const std::vector<std::string>*> cases[] = {
+      {&w.TxtName, &doubleClick}, {&w.Frame1, &doubleClick}, {&w.CmdOK, &twoClicks}, {&w.ChkOpt, &twoClicks}};
+  for (auto [control, want] : cases) {
+    SCOPED_TRACE(control->Name());
+    std::vector<std::string> heard;
+    auto& ev = dynamic_cast<StandardEvents&>(*control);
+    ev.MouseDown = [&](int, int, float, float) { heard.push_back("MouseDown"); };
+    ev.MouseUp = [&](int, int, float, float) { heard.push_back("MouseUp"); };
+    ev.Click = [&] { heard.push_back("Click"); };
+    ev.DblClick = [&] { heard.push_back("DblClick"); };
+    ASSERT_TRUE(UserDblClick(*control));
+    EXPECT_EQ(heard, *want);
+  }
+  EXPECT_EQ(w.ChkOpt.Value(), vbUnchecked) << "checked and unchecked again";
+}
+
 TEST_F(UserInput, ChoosingAMenuItemOpensItsTitleFirst) {
   std::vector<std::string> order;
   w.MnuFileTitle.Click = [&] { order.push_back("title"); };
