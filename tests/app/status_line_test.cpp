@@ -1,18 +1,24 @@
 // The main window's status line and scroll buttons at the screen's DPI (CTest runs this at 96 and 144 dots per
 // inch): on a season of 100 players with the totals list dropped, nothing covers the players' count and no scroll
 // button is cut by the window's edge; while a long operation runs, "Press Esc to Cancel" shows beside the progress
-// strip. Each is checked in the model's twips and on the real widgets, and pictured.
+// strip; the dropped list highlights no row while none is chosen. Each is checked in the model and on the real
+// widgets, and pictured.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCursor>
+#include <QItemSelectionModel>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 
 #include "app/window/long_operation.h"
+#include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "tests/app/saved_week_fixture.h"
 #include "tests/support/real_input.h"
@@ -111,6 +117,52 @@ TEST_F(StatusLineTest, PressEscToCancelShowsBesideTheProgressStrip) {
   EXPECT_LE(text.top(), strip.bottom());
   EXPECT_EQ(Face(w).Canvas()->childAt(text.center()), label) << "nothing lies over the text";
   vb::test::SaveScreenshot(w, AtDpi("status_line_long_operation"));
+}
+
+// The views drop the list themselves, with no row chosen; dropped again under the resting pointer (where the popup
+// came up before), it still highlights none.
+TEST_F(StatusLineTest, TheYearToDateAndThePlayerStatsDropWithNoRowHighlighted) {
+  const struct {
+    const char* View;
+    std::string Picture;
+    std::function<void()> Choose;
+  } cases[] = {
+      {"Year To Date", "year_to_date",
+       [this] {
+         host.ExpectPopupMenu("Year To Date");
+         vb::test::ClickWidget(w.CmdList(2));
+       }},
+      {"Player Stats", "player_stats", [this] { ASSERT_TRUE(vb::UserChoose(w.MnuListStats(0))); }},
+  };
+  auto* list = qobject_cast<QComboBox*>(WidgetOf(w.CmbTotals));
+  QWidget* rows = list->view()->viewport();
+  const auto expectNoneHighlighted = [&](const std::string& picture) {
+    EXPECT_EQ(w.CmbTotals.ListIndex(), -1);
+    EXPECT_FALSE(list->view()->currentIndex().isValid());
+    EXPECT_FALSE(list->view()->selectionModel()->hasSelection());
+    const QImage shot = rows->grab().toImage();
+    const QRgb highlight = rows->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int highlighted = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) highlighted += shot.pixel(x, y) == highlight;
+    EXPECT_EQ(highlighted, 0) << "pixels in the highlight colour";
+    shot.save(QString(VANDRETH_SCREENSHOT_DIR) + "/" + QString::fromStdString(AtDpi(picture)) + ".png");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.View);
+    c.Choose();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }, 2000));
+    expectNoneHighlighted(c.Picture + "_dropped");
+    const QPoint over = rows->mapToGlobal(rows->rect().center());
+    list->hidePopup();
+    QCursor::setPos(over);
+    DropTheTotalsList();
+    ASSERT_TRUE(rows->rect().contains(rows->mapFromGlobal(QCursor::pos()))) << "the popup lies under the pointer";
+    // The window system tells the popup where the resting pointer is.
+    QTest::mouseMove(rows, rows->mapFromGlobal(QCursor::pos()));
+    expectNoneHighlighted(c.Picture + "_dropped_under_the_pointer");
+    list->hidePopup();
+  }
 }
 
 }  // namespace
