@@ -110,7 +110,7 @@ public:
   std::string TotalsListKind() const { return LblPlayer(1).Caption(); }
   void SetTotalsListKind(const std::string& caption) { LblPlayer(1).SetCaption(caption); }
   std::string PlayerCountLabel() const { return LblPlayer(0).Caption(); }
-  // Sized to its text and right-aligned, it grows to the left: its right end stays left of the list's buttons.
+  // Sized to its text and right-aligned; a text too long for its place grows to the left, clear of the list's buttons.
   void SetPlayerCountLabel(const std::string& caption);
   // The "Press Esc to Cancel" notice LblFrm(1) beside the progress strip.
   bool CancelNoticeShown() const { return LblFrm(1).Visible(); }

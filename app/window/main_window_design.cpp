@@ -52,9 +52,11 @@ void Embolden(vb::Control& c) {
 constexpr int Centred = 2;
 // The row labels' frame left of the grid.
 constexpr int RowLabelsWidth = 200;
-// The totals list's sort button, the leftmost of its buttons; the players' count ends a little left of it.
+// The totals list's sort button, the leftmost of its buttons. The players' count stands at its place, or further
+// left where its text would otherwise reach the button.
 constexpr int SortButtonLeft = 6180;
-constexpr int PlayerCountRight = SortButtonLeft - 60;
+constexpr int PlayerCountLeft = 4600;
+constexpr int PlayerCountRight = SortButtonLeft - 30;
 // The scroll buttons keep off the window's right edge, so the last one's frame shows whole, and off the title.
 constexpr int ScrollButtonsMargin = 60;
 constexpr int TitleLeft = 6300;
@@ -139,7 +141,7 @@ void FrmVandreth::PlaceControls() {
   }
   LblPlayer(2).Move(0, 5205, 0, 0);
   LblPlayer(2).SetCaption("Season");
-  LblPlayer(0).Move(PlayerCountRight, 5205, 0, 0);
+  LblPlayer(0).Move(PlayerCountLeft, 5205, 0, 0);
   LblPlayer(0).SetAlignment(vb::vbRightJustify);
   SetPlayerCountLabel("Current Players: 0");
   LblPlayer(1).Move(8625, 5200, 0, 0);
@@ -343,7 +345,7 @@ void FrmVandreth::PlaceTotalsButtons() {
 void FrmVandreth::SetPlayerCountLabel(const std::string& caption) {
   vb::Label& count = LblPlayer(0);
   count.SetCaption(caption);
-  count.Move(PlayerCountRight - count.Width(), count.Top(), count.Width(), count.Height());
+  count.Move(std::min(PlayerCountLeft, PlayerCountRight - count.Width()), count.Top(), count.Width(), count.Height());
 }
 
 // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu with its submenus.
