@@ -19,6 +19,9 @@ constexpr vb::Color StripTextColor = 0x808080;
 constexpr vb::Color StripBarColor = 0xB0B092;
 constexpr float TextTop = 30;
 constexpr float BarOverhang = 10;
+// The cancel notice's box: wide enough to cover the players' count at its longest, and a little gap before the strip.
+constexpr int NoticeWidth = 2800;
+constexpr int NoticeGap = 60;
 
 }  // namespace
 
@@ -47,8 +50,12 @@ void SetUpProgressStrip(FrmVandreth& main) {
   notice.SetCaption(CancelNotice);
   notice.SetFont(font);
   notice.SetAlignment(1);
-  notice.SetBackStyle(0);
-  notice.Move(strip.Left() + StripWidth + 60, strip.Top() + 30, 2400, 255);
+  // Against the strip's left end, over the players' count and the list's buttons, which wait while the work runs:
+  // opaque, from the buttons' top, where its text stands level with the strip's, down to the strip's foot.
+  notice.SetBackStyle(1);
+  notice.SetBackColor(main.BackColor());
+  const int top = main.FrmGrid.Top() + main.CmdList(2).Top();
+  notice.Move(strip.Left() - NoticeGap - NoticeWidth, top, NoticeWidth, strip.Top() + StripHeight - top);
 }
 
 void ShowProgressStrip(FrmVandreth& main) {

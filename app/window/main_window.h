@@ -115,10 +115,15 @@ public:
   std::string TotalsListKind() const { return LblPlayer(1).Caption(); }
   void SetTotalsListKind(const std::string& caption) { LblPlayer(1).SetCaption(caption); }
   std::string PlayerCountLabel() const { return LblPlayer(0).Caption(); }
-  void SetPlayerCountLabel(const std::string& caption) { LblPlayer(0).SetCaption(caption); }
+  // Sized to its text and right-aligned; a text too long for its place grows to the left, clear of the list's buttons.
+  void SetPlayerCountLabel(const std::string& caption);
   // The "Press Esc to Cancel" notice LblFrm(1) beside the progress strip.
   bool CancelNoticeShown() const { return LblFrm(1).Visible(); }
-  void SetCancelNoticeShown(bool shown) { LblFrm(1).SetVisible(shown); }
+  // Shown, it lies over what it covers.
+  void SetCancelNoticeShown(bool shown) {
+    LblFrm(1).SetVisible(shown);
+    if (shown) LblFrm(1).ZOrder(0);
+  }
 
   // --- The subsystems' objects. The wiring makes one of each and hands it over; the window keeps them until it
   // goes, after its face. A library beneath a subsystem reaches it only through an interface declared here.

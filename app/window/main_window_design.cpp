@@ -52,6 +52,14 @@ void Embolden(vb::Control& c) {
 constexpr int Centred = 2;
 // The row labels' frame left of the grid.
 constexpr int RowLabelsWidth = 200;
+// The totals list's sort button, the leftmost of its buttons. The players' count stands at its place, or further
+// left where its text would otherwise reach the button.
+constexpr int SortButtonLeft = 6180;
+constexpr int PlayerCountLeft = 4600;
+constexpr int PlayerCountRight = SortButtonLeft - 30;
+// The scroll buttons keep off the window's right edge, so the last one's frame shows whole, and off the title.
+constexpr int ScrollButtonsMargin = 60;
+constexpr int TitleLeft = 6300;
 
 }  // namespace
 
@@ -75,7 +83,6 @@ void FrmVandreth::PlaceControls() {
   }
   CmbWeek.Move(4200, 90, 1665, 315);
   CmbWeek.SetStyle(2);
-  LblTitle.Move(6300, 0, 5500, 520);
   LblTitle.SetCaption("VANDRETH");
   vb::FontSpec title;
   title.Name = DisplayFontFamily;
@@ -120,6 +127,8 @@ void FrmVandreth::PlaceControls() {
   OptSelect(2).SetMouseIcon("winner_pointer");
   PlaceRowLabels();
   PlaceScrollButtons();
+  // The title is centred in the room left of the scroll buttons.
+  LblTitle.Move(TitleLeft, 0, CmdScroll(0).Left() - ScrollButtonsMargin - TitleLeft, 520);
 
   // Status line under the grid: the season at the left, the players' count left of the list's buttons, the totals
   // list at the right with its caption lying over its text area, which shows no row of its own.
@@ -132,9 +141,9 @@ void FrmVandreth::PlaceControls() {
   }
   LblPlayer(2).Move(0, 5205, 0, 0);
   LblPlayer(2).SetCaption("Season");
-  LblPlayer(0).Move(4600, 5205, 0, 0);
+  LblPlayer(0).Move(PlayerCountLeft, 5205, 0, 0);
   LblPlayer(0).SetAlignment(vb::vbRightJustify);
-  LblPlayer(0).SetCaption("Current Players: 0");
+  SetPlayerCountLabel("Current Players: 0");
   LblPlayer(1).Move(8625, 5200, 0, 0);
   LblPlayer(1).SetFont(TotalsCaptionFont());
   LblPlayer(1).SetAlignment(vb::vbCenter);
@@ -202,7 +211,7 @@ void FrmVandreth::PlaceScrollButtons() {
   static const char* pictures[] = {"scroll_left_group", "scroll_left_one", "scroll_right_one", "scroll_right_group"};
   static const int slots[] = {0, 1, 3, 4, -1, -1, 2};
   constexpr int width = 240, height = 225, top = 300;
-  const int first = FrmGrid.Left() + FrmGrid.Width() - 5 * width;
+  const int first = FrmGrid.Left() + FrmGrid.Width() - ScrollButtonsMargin - 5 * width;
   for (int i = 0; i <= 6; ++i) {
     vb::CommandButton& b = CmdScroll.Add(i);
     b.SetStyle(1);
@@ -330,7 +339,13 @@ void FrmVandreth::PlaceTotalsButtons() {
   CmdList(2).Move(6420, 5170, 270, 270);
   CmdList(2).SetPicture("totals_menu");
   CmdList(2).SetVisible(true);
-  CmdList(3).Move(6180, 5175, 270, 270);
+  CmdList(3).Move(SortButtonLeft, 5175, 270, 270);
+}
+
+void FrmVandreth::SetPlayerCountLabel(const std::string& caption) {
+  vb::Label& count = LblPlayer(0);
+  count.SetCaption(caption);
+  count.Move(std::min(PlayerCountLeft, PlayerCountRight - count.Width()), count.Top(), count.Width(), count.Height());
 }
 
 // The grid's pop-ups: Clear Column, the games file, a player's picks, and the player menu with its submenus.

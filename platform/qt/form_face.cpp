@@ -232,7 +232,7 @@ void FormFace::SyncWindow(Property p) {
 // Changing the flags hides a shown window; it comes back as it was shown.
 void FormFace::ApplyWindowFlags() {
   const Qt::WindowFlags flags = WindowFlagsOf(*form_);
-  if (flags == windowFlags()) return;
+  if (flags == windowFlags() || ChangeStaysOnTopInPlace(*this, flags)) return;
   const bool shown = isVisible();
   setWindowFlags(flags);
   ApplyOwner();

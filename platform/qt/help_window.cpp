@@ -1,5 +1,6 @@
 #include "platform/qt/help_window.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +23,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window), browser_(new QTextBrows
   resize(TwipsToPixelsX(WidthTwips), TwipsToPixelsY(HeightTwips));
   QObject::connect(browser_, &QTextBrowser::sourceChanged, this,
                    [this] { setWindowTitle(browser_->documentTitle()); });
+  // Without a window manager there is no title bar to close it by: the keys a help viewer closes on.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    QObject::connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 // Not a child widget: a disabled owner would disable it too. The window system keeps it above its transient parent.

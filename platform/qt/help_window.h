@@ -1,6 +1,7 @@
 #pragma once
 // The help window: one window of our own that shows the help document (HTML) at a topic's anchor. It stays above
 // the window that owns it and goes with it, yet takes input while its owner is disabled, as an owned window does.
+// Esc and Ctrl+W close it.
 
 #include <QPointer>
 #include <QWidget>

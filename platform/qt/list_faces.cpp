@@ -1,5 +1,6 @@
 // Faces of the list controls: combo boxes (with the multi-column drop-down list), list boxes, drive and folder lists.
 #include <QComboBox>
+#include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include <QTreeView>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
@@ -33,7 +35,9 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A combo box whose drop-down button goes through the model first, as the platform's DropButtonClick does. Closed,
-// its text area shows the list's back colour flat, as when it is dropped, not the desktop's button face.
+// its text area shows the list's back colour flat, as when it is dropped, not the desktop's button face. Dropped, it
+// shows its chosen row highlighted, or none: the popup's rows follow the pointer only once it moves, not for the
+// window system's word of where the pointer rests as the popup comes up under it.
 class VbComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
@@ -41,9 +45,23 @@ public:
   void showPopup() override {
     if (beforePopup) beforePopup();
     QComboBox::showPopup();
+    if (!view()->isVisible()) return;
+    restingPointer_ = QCursor::pos();
+    // Watched before the popup's own tracking, which makes the row under the pointer current.
+    view()->viewport()->installEventFilter(this);
+    // Set, even to none, the current row is one the view no longer makes its first row when it takes the focus.
+    if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
   }
 
 protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::MouseMove || !restingPointer_) return QComboBox::eventFilter(watched, e);
+    // The pointer itself, not the event's position, which a window manager's placing of the popup may shift.
+    if ((QCursor::pos() - *restingPointer_).manhattanLength() <= RestingSlack) return true;
+    restingPointer_.reset();
+    return QComboBox::eventFilter(watched, e);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
@@ -54,6 +72,10 @@ protected:
                        palette().color(QPalette::Base));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
+
+private:
+  static constexpr int RestingSlack = 2;
+  std::optional<QPoint> restingPointer_;
 };
 
 // Column widths in points as pixels; the open columns share what is left of the list's width.

@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #include "platform/forms/constants.h"
+#include "platform/forms/form.h"
+#include "platform/qt/form_face.h"
 #include "platform/qt/resources.h"
+#include "platform/qt/window_owner.h"
 
 namespace vb::qt {
 namespace {
@@ -57,6 +60,16 @@ QMessageBox::ButtonRole RoleOf(int answer) {
   }
 }
 
+// The window a box speaks for: the modal window on top, else the program's active window, whose activation the
+// window system may not have handed over yet (just after a dialog closed); else the window system's active one.
+QWidget* SpokenFor() {
+  for (const Form* form : {Form::TopModal(), Form::ActiveForm()}) {
+    FormFace* face = form ? FormFace::Find(*form) : nullptr;
+    if (face && face->isVisible()) return face;
+  }
+  return QApplication::activeWindow();
+}
+
 }  // namespace
 
 std::vector<int> MsgBoxAnswers(int flags) {
@@ -83,8 +96,10 @@ int MsgBoxEscapeAnswer(int flags) {
 }
 
 int ShowMessageBox(const std::string& prompt, int flags, const std::string& title) {
-  QMessageBox box(IconOf(flags), QString::fromStdString(title), QString::fromStdString(prompt),
-                  QMessageBox::NoButton, QApplication::activeWindow());
+  QMessageBox box(IconOf(flags), QString::fromStdString(title), QString::fromStdString(prompt));
+  // Kept above that window, and so opened centred over it, but not its child: a window unloaded while the box is
+  // up would take the box with it.
+  if (QWidget* owner = SpokenFor()) KeepAboveOwner(box, owner);
   auto answers = MsgBoxAnswers(flags);
   std::vector<QAbstractButton*> buttons;
   for (int a : answers) buttons.push_back(box.addButton(CaptionOf(a), RoleOf(a)));

@@ -12,4 +12,12 @@ void KeepAboveOwner(QWidget& window, QWidget* owner) {
   if (QWindow* mine = window.windowHandle()) mine->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
+bool ChangeStaysOnTopInPlace(QWidget& window, Qt::WindowFlags flags) {
+  QWindow* handle = window.windowHandle();
+  if (!handle || !window.isVisible() || (window.windowFlags() ^ flags) != Qt::WindowStaysOnTopHint) return false;
+  window.overrideWindowFlags(flags);
+  handle->setFlags(flags);
+  return true;
+}
+
 }  // namespace vb::qt

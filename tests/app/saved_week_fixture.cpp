@@ -43,6 +43,25 @@ void SetRecord(Database& db, int week, const std::string& field, int row, const 
              {value, row});
 }
 
+// The player's field in the week's table with his name in the header record, and his WeekTotals row.
+void AddSavedPlayer(Database& db, int week, const std::string& name, int teams, int points) {
+  TableDef table = db.TableDefs()[WeekTableName(week)];
+  Field field = table.CreateField(name, dbText, 30);
+  field.SetAllowZeroLength(true);
+  field.SetDefaultValue("");
+  table.Fields().Append(field);
+  SetRecord(db, week, name, HeaderRecord, name);
+  db.Execute("INSERT INTO WeekTotals (" + std::string(PlayerField) + ", " + CurrentField + ", " + YtdTeamsField + ", " +
+                 YtdPointsField + ", " + WeeksPlayedField + ", " + QuoteName(WeekTeamsColumn(week)) + ", " +
+                 QuoteName(WeekPointsColumn(week)) + ") VALUES (?, 'On', ?, ?, 1, ?, ?);",
+             {name, teams, points, teams, points});
+}
+
+void MakeLastSeason(const std::string& fileName, int week) {
+  WriteSetting("Last", fileName);
+  WriteSetting("Week", WeekListText(week));
+}
+
 }  // namespace
 
 void SavedWeekTest::MakeSavedSeason(const std::string& fileName, int week, int weeks) {
@@ -55,22 +74,21 @@ void SavedWeekTest::MakeSavedSeason(const std::string& fileName, int week, int w
     SetRecord(db, week, WinnerField, g.Row, g.Winner);
   }
   for (const SavedPlayer& p : Players) {
-    TableDef table = db.TableDefs()[WeekTableName(week)];
-    Field field = table.CreateField(p.Name, dbText, 30);
-    field.SetAllowZeroLength(true);
-    field.SetDefaultValue("");
-    table.Fields().Append(field);
-    SetRecord(db, week, p.Name, HeaderRecord, p.Name);
+    AddSavedPlayer(db, week, p.Name, p.Teams, p.Points);
     for (int i = 0; i < 4; ++i) SetRecord(db, week, p.Name, FirstGameRow + i, p.Picks[i]);
     SetRecord(db, week, p.Name, TieBreakerRecord, p.Guess);
-    db.Execute("INSERT INTO WeekTotals (" + std::string(PlayerField) + ", " + CurrentField + ", " + YtdTeamsField +
-                   ", " + YtdPointsField + ", " + WeeksPlayedField + ", " + QuoteName(WeekTeamsColumn(week)) + ", " +
-                   QuoteName(WeekPointsColumn(week)) + ") VALUES (?, 'On', ?, ?, 1, ?, ?);",
-               {p.Name, p.Teams, p.Points, p.Teams, p.Points});
   }
   db.Close();
-  WriteSetting("Last", fileName);
-  WriteSetting("Week", WeekListText(week));
+  MakeLastSeason(fileName, week);
+}
+
+void SavedWeekTest::MakeFullSeason(const std::string& fileName, int players) {
+  const std::string path = MakeSeasonFile(fileName, 1, 0);
+  Database db = DBEngine::OpenDatabase(path, true, false, ";pwd=" + SeasonPassword());
+  SetRecord(db, 1, VisitorField, StatusRecord, std::string(SavedMarker));
+  for (int p = 1; p <= players; ++p) AddSavedPlayer(db, 1, "Player " + std::to_string(p), 0, 0);
+  db.Close();
+  MakeLastSeason(fileName, 1);
 }
 
 void SavedWeekTest::StartOnSavedWeek() {

@@ -17,6 +17,8 @@ class SavedWeekTest : public StartUpTest {
 protected:
   // Writes the season file with its saved week (of `weeks`) and makes it the last season and that its week.
   static void MakeSavedSeason(const std::string& fileName = "Pool.vdr", int week = 1, int weeks = 2);
+  // A one-week season whose week was saved with that many players ("Player 1" ...) and no games, made the last.
+  static void MakeFullSeason(const std::string& fileName, int players);
   // MakeSavedSeason, the start-up, and the main window active.
   void StartOnSavedWeek();
 

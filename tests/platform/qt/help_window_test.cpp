@@ -1,6 +1,7 @@
 // The Qt host's help window, offscreen: the document shown at the topic of the context asked, one window for every
 // call, kept above its owner, usable while the owner is disabled, and gone with the owner.
 #include <QApplication>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
@@ -79,6 +80,26 @@ TEST_F(HelpWindowTest, OneWindowServesEveryCallAboveItsOwnerAndGoesWithIt) {
   // The owner's face goes at the next round of events, and the help window with it at the round after.
   for (int round = 0; round < 2; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Help(), nullptr) << "the help window goes with its owner's window";
+}
+
+// Without a window manager there is no title bar: the keys close it, wherever its keyboard focus lies.
+TEST_F(HelpWindowTest, EscAndCtrlWCloseTheWindow) {
+  const struct {
+    const char* Keys;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+  } cases[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Keys);
+    ShowHelp(document, 5);
+    ASSERT_NE(Help(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Help()));
+    QTest::keyClick(Help()->Browser()->viewport(), c.Key, c.Modifiers);
+    EXPECT_FALSE(Help()->isVisible());
+  }
+  ShowHelp(document, 2);
+  EXPECT_TRUE(Help()->isVisible()) << "the closed window serves the next call";
+  EXPECT_EQ(TopOfView(), "Topic two");
 }
 
 TEST_F(HelpWindowTest, WithoutAnOwnerTheWindowStandsAlone) {
