@@ -27,7 +27,9 @@ def connect(profile):
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-    for _ in range(300):
+    # A first start with a fresh profile on a busy machine can take well over half a minute.
+    deadline = time.monotonic() + 180
+    while time.monotonic() < deadline:
         try:
             ctx = resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
             return office, ctx
