@@ -1,6 +1,7 @@
 // A Click Winners click at the largest week of the largest season: 17 games and 100 players in week 17, every pick
 // recoloured and every player's week and year-to-date cells recomputed against a real season file, and shown on the
-// real Qt host.
+// real Qt host. Also each game's winner clicked in turn, as the user marks a week's results one game after another,
+// at a season whose 16 other weeks are finished.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "platform/forms/constants.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
+#include "store/week_store.h"
+#include "tests/support/real_input.h"
 
 namespace {
 
@@ -63,5 +66,33 @@ void BM_WinnerClick(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void ClickWinner(vd::FrmVandreth& w, int game) {
+  vb::test::ClickCell(w.FlexGrid, vd::GameRowOf(game), vd::bench::DecidedSide(game, Weeks));
+}
+
+// One iteration a click, games 1 to 17 in turn; the week is loaded again without winners before game 1, and the
+// window's text widths are cold before every click, as they are when the user comes back to the grid.
+void BM_WinnerClickEachGame(benchmark::State& state) {
+  vd::bench::LargestSeason season(vd::bench::SeasonContent::FullWeeks);
+  vd::FrmVandreth& w = season.W();
+  w.OptSelect(1).SetValue(true);
+  int game = vd::MaxGamesPerWeek;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (game == vd::MaxGamesPerWeek) {
+      w.SetWeekDirty(0);
+      w.store().SaveLoadWeek(vd::LoadShownWeek);
+      game = 0;
+    }
+    ++game;
+    season.ColdTextWidths();
+    vb::test::RunEvents();
+    state.ResumeTiming();
+    ClickWinner(w, game);
+  }
+  if (w.FlexGrid.TextMatrix(vd::GameRowOf(game), vd::WinnerColumn).empty()) state.SkipWithError("no winner marked");
+}
+BENCHMARK(BM_WinnerClickEachGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
