@@ -71,18 +71,19 @@ BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);
   vb::test::ClickCell(w.FlexGrid, vd::GameRowOf(game), vd::bench::DecidedSide(game, Weeks));
 }
 
-// One iteration a click, games 1 to 17 in turn; the week is loaded again without winners before game 1, and the
-// window's text widths are cold before every click, as they are when the user comes back to the grid.
+// One iteration a click, games 1 to 17 in turn (a run is one week of them); the week is loaded again without winners
+// before game 1, and the window's text widths are cold before every click, as they are when the user comes back to the
+// grid.
 void BM_WinnerClickEachGame(benchmark::State& state) {
   vd::bench::LargestSeason season(vd::bench::SeasonContent::FullWeeks);
   vd::FrmVandreth& w = season.W();
-  w.OptSelect(1).SetValue(true);
   int game = vd::MaxGamesPerWeek;
   for (auto _ : state) {
     state.PauseTiming();
     if (game == vd::MaxGamesPerWeek) {
       w.SetWeekDirty(0);
       w.store().SaveLoadWeek(vd::LoadShownWeek);
+      w.OptSelect(1).SetValue(true);  // the load leaves neither mode on
       game = 0;
     }
     ++game;
@@ -91,8 +92,10 @@ void BM_WinnerClickEachGame(benchmark::State& state) {
     state.ResumeTiming();
     ClickWinner(w, game);
   }
-  if (w.FlexGrid.TextMatrix(vd::GameRowOf(game), vd::WinnerColumn).empty()) state.SkipWithError("no winner marked");
+  for (int marked = 1; marked <= game; ++marked)
+    if (w.FlexGrid.TextMatrix(vd::GameRowOf(marked), vd::WinnerColumn).empty())
+      return state.SkipWithError("a click marked no winner");
 }
-BENCHMARK(BM_WinnerClickEachGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinnerClickEachGame)->Unit(benchmark::kMillisecond)->Iterations(vd::MaxGamesPerWeek);
 
 }  // namespace

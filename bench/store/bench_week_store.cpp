@@ -1,6 +1,6 @@
 // Saving and loading the largest week (17 games, 100 players) of the largest season (17 weeks, the 16 others
-// finished, so that each year-to-date sum adds 17 weeks) through the week store, with pauses that return at once so only the work itself is
-// measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight
+// finished, so that each year-to-date sum adds 17 weeks) through the week store, with pauses that return at once so
+// only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight
 // SQLCipher on the same rows with the season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
 // "x_same_rows" to the values the changed save writes and its year-to-date sums; for the load, to the week's rows and
 // the WeekTotals rows it reads).

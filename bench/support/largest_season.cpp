@@ -1,5 +1,6 @@
 #include "bench/support/largest_season.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,12 @@ void LargestSeason::PlayEveryWeek() {
     w.store().SaveLoadWeek(SaveShownWeek);
   }
   w.store().SaveLoadWeek(LoadShownWeek);
+  // A season whose weeks were not saved would give figures of far less work.
+  vb::dao::Recordset won = w.SeasonDb->OpenRecordset(
+      "SELECT Winner FROM " + QuoteName(WeekTableName(SeasonWeeks - 1)) + " WHERE Row = ?", vb::dao::dbOpenSnapshot,
+      {GameRowOf(MaxGamesPerWeek)});
+  if (won.Eof() || won.Fields(0).Value().ToText().empty())
+    throw std::runtime_error("the finished weeks were not saved");
 }
 
 }  // namespace vd::bench

@@ -68,6 +68,9 @@ void LayLargestWeek(FrmVandreth& w, int players, int first, int week) {
   w.SetUpWindow();
   w.SetUpWeekGrid();
   w.MeasureWeekScoreTemplate();
+  // Nothing of a week laid before stays: its winners, scores and guesses.
+  for (int r = HeaderRow + 1; r < g.Rows(); ++r)
+    for (int c = WinnerColumn; c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
   for (int game = 1; game <= MaxGamesPerWeek; ++game) {
     const int row = GameRowOf(game);
     g.SetTextMatrix(row, VisitorColumn, BenchTeamName(week, game, false));

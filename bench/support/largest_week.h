@@ -31,7 +31,7 @@ int PickedSide(int player, int game, int week = 1);
 // The points player p gives a game: each of the first 272 players orders the values 1 to 17 his own way.
 int PickedPoints(int player, int game);
 
-// The window and grid set up, the games of `week`, players `first` to `first` + players - 1 in the columns from 3
+// The window and grid set up and emptied, the games of `week`, players `first` to `first` + players - 1 in the columns from 3
 // on, each picking every game as PickedSide and PickedPoints say.
 void LayLargestWeek(FrmVandreth& w, int players = LargestPlayerCount, int first = 0, int week = 1);
 

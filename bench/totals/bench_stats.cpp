@@ -14,7 +14,8 @@ using namespace vd;
 using vd::bench::LargestSeason;
 
 LargestSeason& Season() {
-  static LargestSeason* season = new LargestSeason(vd::bench::SeasonContent::FullWeeks);  // kept for every benchmark of the run
+  // kept for every benchmark of the run
+  static LargestSeason* season = new LargestSeason(vd::bench::SeasonContent::FullWeeks);
   return *season;
 }
 
