@@ -14,7 +14,7 @@ using namespace vd;
 using vd::bench::LargestSeason;
 
 LargestSeason& Season() {
-  // kept for every benchmark of the run
+  // Kept for every benchmark of the run.
   static LargestSeason* season = new LargestSeason(vd::bench::SeasonContent::FullWeeks);
   return *season;
 }
