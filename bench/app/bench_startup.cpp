@@ -43,7 +43,7 @@ SqlcipherFloor* keyFloor = nullptr;
 // The season file written once, closed, and named as the last season and week, as a user left it.
 void LeaveLargestSeason() {
   static LargestSeason* season = [] {
-    auto* made = new LargestSeason(true);
+    auto* made = new LargestSeason(bench::SeasonContent::Picks);
     const std::string file = made->W().SeasonDb->Name();
     keyFloor = new SqlcipherFloor(file, file + "-floor", SeasonPassword(), std::string(RegistrationTable));
     made->W().SeasonDb.reset();

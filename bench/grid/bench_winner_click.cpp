@@ -1,6 +1,7 @@
 // A Click Winners click at the largest week of the largest season: 17 games and 100 players in week 17, every pick
 // recoloured and every player's week and year-to-date cells recomputed against a real season file, and shown on the
-// real Qt host.
+// real Qt host. Also each game's winner clicked in turn, as the user marks a week's results one game after another,
+// at a season whose 16 other weeks are finished.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,8 @@
 #include "platform/forms/constants.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
+#include "store/week_store.h"
+#include "tests/support/real_input.h"
 
 namespace {
 
@@ -63,5 +66,36 @@ void BM_WinnerClick(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WinnerClick)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void ClickWinner(vd::FrmVandreth& w, int game) {
+  vb::test::ClickCell(w.FlexGrid, vd::GameRowOf(game), vd::bench::DecidedSide(game, Weeks));
+}
+
+// One iteration a click, games 1 to 17 in turn (a run is one week of them); the week is loaded again without winners
+// before game 1, and the window's text widths are cold before every click, as they are when the user comes back to the
+// grid.
+void BM_WinnerClickEachGame(benchmark::State& state) {
+  vd::bench::LargestSeason season(vd::bench::SeasonContent::FullWeeks);
+  vd::FrmVandreth& w = season.W();
+  int game = vd::MaxGamesPerWeek;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (game == vd::MaxGamesPerWeek) {
+      w.SetWeekDirty(0);
+      w.store().SaveLoadWeek(vd::LoadShownWeek);
+      w.OptSelect(1).SetValue(true);  // the load leaves neither mode on
+      game = 0;
+    }
+    ++game;
+    season.ColdTextWidths();
+    vb::test::RunEvents();
+    state.ResumeTiming();
+    ClickWinner(w, game);
+  }
+  for (int marked = 1; marked <= game; ++marked)
+    if (w.FlexGrid.TextMatrix(vd::GameRowOf(marked), vd::WinnerColumn).empty())
+      return state.SkipWithError("a click marked no winner");
+}
+BENCHMARK(BM_WinnerClickEachGame)->Unit(benchmark::kMillisecond)->Iterations(vd::MaxGamesPerWeek);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Saving and loading the largest week (17 games, 100 players) of the largest season (17 weeks, so that each
-// year-to-date sum adds 17 weeks) through the week store, with pauses that return at once so only the work itself is
-// measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight
+// Saving and loading the largest week (17 games, 100 players) of the largest season (17 weeks, the 16 others
+// finished, so that each year-to-date sum adds 17 weeks) through the week store, with pauses that return at once so
+// only the work itself is measured: the save of the unchanged week, and of one whose winners all changed; each beside its floor, straight
 // SQLCipher on the same rows with the season file's settings, measured in the same run ("x_floor" is the ratio to the week's 21 rows written again,
 // "x_same_rows" to the values the changed save writes and its year-to-date sums; for the load, to the week's rows and
 // the WeekTotals rows it reads).
@@ -28,41 +28,19 @@ using namespace vb::dao;
 constexpr int Players = vd::bench::SeasonPlayers;
 constexpr int Weeks = vd::bench::SeasonWeeks;
 
-// The largest season with its last week shown and the grid filled: every game won by its home team, every guess in.
+// The largest season, its 16 other weeks finished, with its last week shown and the grid filled: every game won by
+// its home team, every guess in.
 class FullWeekSeason : public vd::bench::LargestSeason {
 public:
-  FullWeekSeason() { FillGrid(); }
-
-private:
-  void FillGrid() {
-    vd::FrmVandreth& w = W();
-    vd::bench::LayLargestWeek(w, Players, vd::bench::FirstSeasonPlayer);
-    vb::FlexGrid& g = w.FlexGrid;
-    g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 10));
-    for (int p = 0; p < Players; ++p)
-      g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p));
+  FullWeekSeason() : LargestSeason(vd::bench::SeasonContent::FullWeeks) {
+    vd::bench::LayLargestWeek(W(), Players, vd::bench::FirstSeasonPlayer, Weeks);
+    vd::bench::SetLargestWeekTieBreaker(W(), Players, Weeks);
     SetWinners(vd::HomeColumn);
   }
 
-public:
   // Every game won by the team of `side`, and every player's week and year-to-date cells scored again.
   void SetWinners(int side) {
-    vd::FrmVandreth& w = W();
-    vb::FlexGrid& g = w.FlexGrid;
-    const vd::CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, vd::StandardColumnWidth};
-    for (int game = 1; game <= vd::MaxGamesPerWeek; ++game) {
-      const int r = vd::GameRowOf(game);
-      g.SetTextMatrix(r, vd::WinnerColumn, vd::WinnerText(g.TextMatrix(r, side), vd::ScorePart(24, 10), fit));
-    }
-    const vd::CellText cell = [&g](int r, int c) { return g.TextMatrix(r, c); };
-    for (int p = 0; p < Players; ++p) {
-      const int c = vd::FirstPlayerColumn + p;
-      const int teams = vd::WeekTeams(cell, c);
-      const int points = vd::WeekPoints(cell, c);
-      g.SetTextMatrix(vd::WeekScoreRow, c,
-                      vd::WeekScoreText(teams, points, static_cast<int>(w.WeekScoreTemplate.size())));
-      g.SetTextMatrix(vd::YtdRow, c, vd::YtdText(teams, points, fit));
-    }
+    vd::bench::SetLargestWeekWinners(W(), [side](int) { return side; }, Players, Weeks);
   }
 };
 

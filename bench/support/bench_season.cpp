@@ -16,6 +16,7 @@ BenchSeason::BenchSeason(int weeks, BenchHost kind) : kind_(kind) {
   FrmVandreth& w = *w_;
   w.Show();
   w.SeasonFileArg = "Bench.vdr";
+  w.SetShownSeasonFile(w.SeasonFileArg);
   w.season().CreateSeasonDatabase();
   w.SeasonDb = std::make_unique<vb::dao::Database>(vb::dao::DBEngine::OpenDatabase(
       (folders_.Program() / "Bench.vdr").string(), true, false, ";pwd=" + SeasonPassword()));
@@ -34,6 +35,13 @@ BenchSeason::BenchSeason(int weeks, BenchHost kind) : kind_(kind) {
 void BenchSeason::UseHost() {
   if (kind_ == BenchHost::Qt) vb::SetHost(&qtHost_);
   else vb::SetHost(&headlessHost_);
+}
+
+void BenchSeason::ColdTextWidths() {
+  InstantHeadlessHost other;
+  vb::SetHost(&other);
+  w_->MeasureText(" ");
+  UseHost();
 }
 
 BenchSeason::~BenchSeason() {

@@ -1,7 +1,7 @@
 #pragma once
-// A wired main window over a new season file "Bench.vdr" in temporary folders, with pauses that return at once, so a
-// benchmark measures only the work itself. The window runs on the real Qt host offscreen (real faces, real font
-// measuring) as the user's does; the headless host stays for a figure named as such beside it.
+// A wired main window over a new season file "Bench.vdr", the shown season, in temporary folders, with pauses that
+// return at once, so a benchmark measures only the work itself. The window runs on the real Qt host offscreen (real
+// faces, real font measuring) as the user's does; the headless host stays for a figure named as such beside it.
 
 #include <memory>
 
@@ -30,6 +30,8 @@ public:
   int Pauses() const { return kind_ == BenchHost::Qt ? qtHost_.Pauses : headlessHost_.Pauses; }
   // Makes this season's host the current one, for a run that keeps seasons of both hosts.
   void UseHost();
+  // The window's cache of cell text widths emptied: it starts over once a text is measured through another host.
+  void ColdTextWidths();
 
 private:
   BenchHost kind_;

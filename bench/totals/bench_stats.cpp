@@ -1,4 +1,4 @@
-// The statistics of the largest season (100 players, 17 saved weeks, every game picked, the picked teams on):
+// The statistics of the largest season (100 players, 16 finished weeks and the 17th picked, the picked teams on):
 // every player's StatsBlocks in the totals list, and the season statistics gathered into the Stats window.
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,8 @@ using namespace vd;
 using vd::bench::LargestSeason;
 
 LargestSeason& Season() {
-  static LargestSeason* season = new LargestSeason(true);  // kept for every benchmark of the run
+  // Kept for every benchmark of the run.
+  static LargestSeason* season = new LargestSeason(vd::bench::SeasonContent::FullWeeks);
   return *season;
 }
 

@@ -1,5 +1,6 @@
 // The grid printout of the largest week, 17 games and 100 players (8 pages), written to a PDF file each time, with
-// pauses that take no time: the figure is the drawing, the measuring and the writing.
+// pauses that take no time: the figure is the drawing, the measuring and the writing. Beside it, from the same run,
+// its floor: the same recorded pages painted straight with QPainter into a QPdfWriter ("qt_floor_ms", "x_qt_floor").
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "app/window/main_window.h"
+#include "bench/floor/floor_counters.h"
+#include "bench/output/print/straight_pdf.h"
 #include "bench/support/bench_app.h"
 #include "bench/support/largest_week.h"
 #include "grid/week/week_grid.h"
@@ -53,11 +56,21 @@ void LayWeek(vd::FrmVandreth& w) {
     g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p % 30));
 }
 
+// The Qt backend that keeps the last job it delivered.
+class KeptJobs : public vb::qt::QtPrintBackend {
+public:
+  void Deliver(const vb::PrintJob& job) override {
+    Last = job;
+    QtPrintBackend::Deliver(job);
+  }
+  vb::PrintJob Last;
+};
+
 void BM_GridPrintoutOf100Players(benchmark::State& state) {
   vd::bench::EnsureQtApplication();
   vd::bench::InstantQtHost host;
   vb::SetHost(&host);
-  vb::qt::QtPrintBackend printing;
+  KeptJobs printing;
   vb::SetPrintBackend(&printing);
   std::string pattern = (std::filesystem::temp_directory_path() / "bench_print_XXXXXX").string();
   const std::filesystem::path dir = ::mkdtemp(pattern.data());
@@ -70,7 +83,12 @@ void BM_GridPrintoutOf100Players(benchmark::State& state) {
     w.SetShownSeason("Bench");
     LayWeek(w);
     w.Show();
-    for (auto _ : state) vd::PrintWeekGrid(w, vd::GamesAndPlayers);
+    vd::PrintWeekGrid(w, vd::GamesAndPlayers);
+    const std::string floorFile = (dir / "floor.pdf").string();
+    const double floor =
+        vd::bench::MedianSeconds([&] { vd::bench::PaintStraightPdf(printing.Last, floorFile); }, 5);
+    vd::bench::RunAgainstFloor(state, [&w] { vd::PrintWeekGrid(w, vd::GamesAndPlayers); }, floor, "qt_floor");
+    state.counters["floor PDF KiB"] = static_cast<double>(std::filesystem::file_size(floorFile)) / 1024;
     state.counters["pages"] = vd::PageTotal(vd::GamesAndPlayers, vd::FirstPlayerColumn + Players);
     state.counters["PDF KiB"] = static_cast<double>(std::filesystem::file_size(dir / "grid.pdf")) / 1024;
     w.SeasonDb.reset();

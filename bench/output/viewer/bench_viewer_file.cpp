@@ -1,7 +1,8 @@
-// The viewer file of the largest season's week 17 (17 games, 100 players with picks, the season's WeekTotals), made
-// as Tools > Viewer makes it from a clean week with SavePosition on: the fields put in the grid's order, the new
-// encrypted file, both tables copied, the indexes, properties and records, the compaction, and both copies; beside
-// one key derivation with the same settings, measured in the same run ("x_key" is the ratio).
+// The viewer file of the largest season's week 17 (17 games, 100 players with picks, the season's WeekTotals, 16
+// finished weeks beside it), made as Tools > Viewer makes it from a clean week with SavePosition on: the fields put
+// in the grid's order, the new encrypted file, both tables copied, the indexes, properties and records, the
+// compaction, and both copies; beside one key derivation with the same settings, measured in the same run ("x_key"
+// is the ratio).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ void InstallSiblingPrograms() {
 }
 
 void BM_ViewerFileOfTheLargestWeek(benchmark::State& state) {
-  vd::bench::LargestSeason season(true);
+  vd::bench::LargestSeason season(vd::bench::SeasonContent::FullWeeks);
   vd::FrmVandreth& w = season.W();
   w.options().ChkOpt(SavePositionBox).SetValue(vb::vbChecked);
   w.store().SaveLoadWeek(vd::LoadShownWeek);
