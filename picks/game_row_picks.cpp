@@ -16,7 +16,7 @@ namespace vd {
 namespace {
 
 enum class Pass { Visitor, Home };
-enum class VisitorNote { None, NamedZero, UsedBeside };
+enum class VisitorNote { None, VisitorNamedZero, VisitorUsedBeside };
 
 constexpr long NoCandidate = 4000;  // the distance a nearer candidate must beat
 constexpr int NoStop = TieBreakerRow;
@@ -27,10 +27,10 @@ struct ColumnSearch : PicksSearch {
   explicit ColumnSearch(const PicksSearch& search)
       : PicksSearch(search), Own(search.Teams ? std::nullopt : std::make_optional<SearchedTeams>(Games, Aliases)),
         Teams(search.Teams ? *search.Teams : *Own) {}
-  const TeamNames& VisitorSearch(int row) const { return Teams.Visitor(row).Names; }
-  const TeamNames& HomeSearch(int row) const { return Teams.Home(row).Names; }
-  const FoldedTeam& VisitorNames(int row) const { return Teams.Visitor(row); }
-  const FoldedTeam& HomeNames(int row) const { return Teams.Home(row); }
+  const TeamNames& VisitorSearch(GameRow row) const { return Teams.Visitor(row).Names; }
+  const TeamNames& HomeSearch(GameRow row) const { return Teams.Home(row).Names; }
+  const FoldedTeam& VisitorNames(GameRow row) const { return Teams.Visitor(row); }
+  const FoldedTeam& HomeNames(GameRow row) const { return Teams.Home(row); }
 
   // Where the values stand after the match, read once for all the tests of the match.
   const ValuePlaces::Places& PlacesAfter(const TeamMatch& match) {
@@ -67,14 +67,14 @@ struct ValueSearch {
 ValueSearch SearchValues(ColumnSearch& s, const TeamMatch& match, bool bracketRule,
                          bool (*lone)(vb::PicksTextBuffer&, long, int, bool)) {
   const ValuePlaces::Places& places = s.PlacesAfter(match);
-  const long refusal = FirstGapRefusal(s.Text, match.End());
-  // Those past the refusal, nearest first and the larger first among values that stand alike.
+  const GapTest gap(s.Text, match);
+  // Those that fail the gap test, nearest first and the larger first among values that stand alike.
   std::array<ValueSearch, MaxGamesPerWeek> beyond;
   std::size_t count = 0;
-  for (auto it = s.Values.Free.rbegin(); it != s.Values.Free.rend(); ++it) {
+  for (auto it = s.Values.FreeValues.rbegin(); it != s.Values.FreeValues.rend(); ++it) {
     const long at = places[static_cast<std::size_t>(*it)];
     if (at < 0) continue;
-    if (at <= refusal) {
+    if (gap.Passes(at)) {
       if (lone(s.Text, at, *it, bracketRule)) return {true, *it, at};
       continue;
     }
@@ -120,10 +120,11 @@ bool TeamStandsIn(const ColumnSearch& s, const FoldedTeam& team, const TextRun& 
                                      [&](const vb::FoldedPart& alias) { return Holds(s, gap, alias); });
 }
 
-int ConflictStopRow(const ColumnSearch& s, const TextRun& span, const TextRun& gap, Pass pass, int row) {
+// The game row the scan stops at: the first whose team, other than the own one, stands in the span; NoStop when none.
+int ConflictScan(const ColumnSearch& s, const TextRun& span, const TextRun& gap, Pass pass, GameRow row) {
   const bool visitor = pass == Pass::Visitor;
   const std::string& own = visitor ? s.Games.VisitorOf(row) : s.Games.HomeOf(row);
-  for (int j = FirstGameRow; j <= LastGameRow; ++j) {
+  for (GameRow j = FirstGameRow; j <= LastGameRow; ++j) {
     const std::string& same = visitor ? s.Games.VisitorOf(j) : s.Games.HomeOf(j);
     const FoldedTeam& sameNames = visitor ? s.VisitorNames(j) : s.HomeNames(j);
     const FoldedTeam& otherNames = visitor ? s.HomeNames(j) : s.VisitorNames(j);
@@ -135,15 +136,15 @@ int ConflictStopRow(const ColumnSearch& s, const TextRun& span, const TextRun& g
 
 // The nearest number is the team's unless another game's team (or the own game's other one) lies between them. The
 // span is the trimmed text from the name to the number, the gap the span after the name.
-bool NearestNumberAccepts(ColumnSearch& s, const TeamMatch& match, long at, Pass pass, int row) {
+bool NearestNumberAccepts(ColumnSearch& s, const TeamMatch& match, long at, Pass pass, GameRow row) {
   const std::string_view raw = TextAt(s.Text, match.Position, at - match.Position);
-  if (vb::SameText(Trimmed(raw), *match.Name)) return true;
+  if (vb::SameText(Trimmed(raw), *match.MatchedName)) return true;
   const TextRun span = TrimmedRun(raw, match.Position, at - match.Position);
   const TextRun gap = After(span, match.NameLength);
   static const vb::FoldedPart week("Week");
   const bool weekRule = match.Alias >= 2 && Holds(s, span, week);
-  const int stop = weekRule ? WeekRuleStop : ConflictStopRow(s, span, gap, pass, row);
-  return stop - FirstGameRow >= s.Values.Count;
+  const int stop = weekRule ? WeekRuleStop : ConflictScan(s, span, gap, pass, row);
+  return stop - FirstGameRow >= s.Values.ValueCount;
 }
 
 RowPick Accept(ColumnSearch& s, const std::string& team, const TeamMatch& match, int value) {
@@ -172,7 +173,7 @@ struct VisitorLook {
   VisitorNote Note = VisitorNote::None;
 };
 
-VisitorLook LookAtVisitor(ColumnSearch& s, int row) {
+VisitorLook LookAtVisitor(ColumnSearch& s, GameRow row) {
   const std::string& visitor = s.Games.VisitorOf(row);
   VisitorLook look;
   if (visitor.empty()) return look;
@@ -181,22 +182,22 @@ VisitorLook LookAtVisitor(ColumnSearch& s, int row) {
   int value = 0;
   if (FindValue(s, match, Pass::Visitor, row, value)) return {true, Accept(s, visitor, match, value), "", {}};
   look.CellTeam = visitor;
-  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) {
-    look.Note = VisitorNote::UsedBeside;
+  if (UsedBesideCheck(s.Text, match, s.Values.UsedValues, s.PlacesAfter(match))) {
+    look.Note = VisitorNote::VisitorUsedBeside;
     return look;
   }
-  look.Note = VisitorNote::NamedZero;
+  look.Note = VisitorNote::VisitorNamedZero;
   if (FoundOnlyInsideAWord(s.Text, match)) look.CellTeam.clear();
   return look;
 }
 
-RowPick DecideHome(ColumnSearch& s, const TeamMatch& match, const VisitorLook& look, int row) {
+RowPick DecideHome(ColumnSearch& s, const TeamMatch& match, const VisitorLook& look, GameRow row) {
   const std::string& home = s.Games.HomeOf(row);
   const std::string& visitor = s.Games.VisitorOf(row);
   int value = 0;
   if (FindValue(s, match, Pass::Home, row, value)) return Accept(s, home, match, value);
-  if (UsedBesideCheck(s.Text, match, s.Values.Used, s.PlacesAfter(match))) return ZeroPick(home);
-  if (look.Note == VisitorNote::UsedBeside) return ZeroPick(visitor);
+  if (UsedBesideCheck(s.Text, match, s.Values.UsedValues, s.PlacesAfter(match))) return ZeroPick(home);
+  if (look.Note == VisitorNote::VisitorUsedBeside) return ZeroPick(visitor);
   if (FoundOnlyInsideAWord(s.Text, match))
     return look.Note != VisitorNote::None ? ZeroPick(visitor) : RowPick{RowPick::Emptied, "", false};
   return ZeroPick(home);
@@ -207,7 +208,7 @@ int FirstQuickValue(ColumnSearch& s, const TeamMatch& match) {
   return found.Passed ? found.Value : 0;
 }
 
-RowPick FindRowPick(ColumnSearch& s, int row) {
+RowPick FindRowPick(ColumnSearch& s, GameRow row) {
   const std::string& home = s.Games.HomeOf(row);
   const TeamMatch first = FindGridName(s.Text, s.HomeSearch(row));
   if (first.Found())
@@ -238,23 +239,23 @@ std::string TakePoints(ColumnSearch& s, const RowPick& pick) {
 
 PointValues PointValues::ForVisitors(const std::array<std::string, MaxGamesPerWeek>& visitors) {
   PointValues values;
-  values.Free.reserve(MaxGamesPerWeek);
-  values.Used.reserve(MaxGamesPerWeek);
-  for (int row = FirstGameRow; row <= LastGameRow; ++row)
-    if (!visitors[static_cast<std::size_t>(row - FirstGameRow)].empty()) values.Free.push_back(GameNumber(row));
-  values.Count = static_cast<int>(values.Free.size());
+  values.FreeValues.reserve(MaxGamesPerWeek);
+  values.UsedValues.reserve(MaxGamesPerWeek);
+  for (GameRow row = FirstGameRow; row <= LastGameRow; ++row)
+    if (!visitors[static_cast<std::size_t>(row - FirstGameRow)].empty()) values.FreeValues.push_back(GameNumber(row));
+  values.ValueCount = static_cast<int>(values.FreeValues.size());
   return values;
 }
 
 void PointValues::Accept(int value) {
-  Free.erase(std::remove(Free.begin(), Free.end(), value), Free.end());
-  Used.push_back(value);
+  FreeValues.erase(std::remove(FreeValues.begin(), FreeValues.end(), value), FreeValues.end());
+  UsedValues.push_back(value);
 }
 
 std::array<ColumnPick, MaxGamesPerWeek> ReadColumnPicks(PicksSearch& search) {
   ColumnSearch s(search);
   std::array<ColumnPick, MaxGamesPerWeek> column;
-  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+  for (GameRow row = FirstGameRow; row <= LastGameRow; ++row) {
     const RowPick pick = FindRowPick(s, row);
     ColumnPick& taken = column[static_cast<std::size_t>(row - FirstGameRow)];
     taken.Result = pick.Result;

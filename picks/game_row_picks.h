@@ -14,14 +14,17 @@ class PicksTextBuffer;
 
 namespace vd {
 
+// A row of a game in the week grid, FirstGameRow to LastGameRow.
+using GameRow = int;
+
 class TeamAliases;
 class SearchedTeams;
 
 // The values of one column: those still free, tried from the end (the largest first), and those given, in order.
 struct PointValues {
-  std::vector<int> Free;
-  std::vector<int> Used;
-  int Count = 0;  // the number of games when the parse began
+  std::vector<int> FreeValues;
+  std::vector<int> UsedValues;
+  int ValueCount = 0;  // the number of games when the parse began
   // The game number of every game row with a visitor, in row order.
   static PointValues ForVisitors(const std::array<std::string, MaxGamesPerWeek>& visitors);
   void Accept(int value);
@@ -31,8 +34,8 @@ struct PointValues {
 struct WeekGames {
   std::array<std::string, MaxGamesPerWeek> Visitor;
   std::array<std::string, MaxGamesPerWeek> Home;
-  const std::string& VisitorOf(int row) const { return Visitor[static_cast<std::size_t>(row - FirstGameRow)]; }
-  const std::string& HomeOf(int row) const { return Home[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const std::string& VisitorOf(GameRow row) const { return Visitor[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const std::string& HomeOf(GameRow row) const { return Home[static_cast<std::size_t>(row - FirstGameRow)]; }
 };
 
 // What one parse searches with.

@@ -37,12 +37,17 @@ Pair NextPair(vb::PicksTextBuffer& text, long after) {
   return square.Found() ? square : FindPair(text, "(", ")", after + 1, true);
 }
 
+// The guess as its cell holds it, from the digits between a pair: a value above 999 cut to its first three.
+std::string GuessText(const std::string& digits) {
+  const std::string value = std::to_string(std::stoll(digits));
+  return std::stoll(digits) > MostGuessValue ? vb::Left(value, GuessKeptLength) : value;
+}
+
 std::optional<std::string> GuessIn(vb::PicksTextBuffer& text, const Pair& pair) {
   const std::string inside =
       pair.Close > pair.Open ? vb::Trim(TextAt(text, pair.Open + 1, pair.Close - pair.Open - 1)) : "";
   if (!AllDigits(inside, MostGuessDigits)) return std::nullopt;
-  const std::string value = std::to_string(std::stoll(inside));
-  return std::stoll(inside) > MostGuessValue ? vb::Left(value, GuessKeptLength) : value;
+  return GuessText(inside);
 }
 
 }  // namespace

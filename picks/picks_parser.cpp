@@ -127,7 +127,7 @@ private:
       vb::Screen.SetMousePointer(vb::vbHourglass);
       EnableWindows(false);
     }
-    for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+    for (GameRow row = FirstGameRow; row <= LastGameRow; ++row) {
       const auto game = static_cast<std::size_t>(row - FirstGameRow);
       games_.Visitor[game] = g_.TextMatrix(row, VisitorColumn);
       games_.Home[game] = g_.TextMatrix(row, HomeColumn);
@@ -141,7 +141,7 @@ private:
     PicksSearch search{text_, games_, aliases_, values_, !batch_};
     const std::array<ColumnPick, MaxGamesPerWeek> picks = ReadColumnPicks(search);
     const CellFit fit = ColumnFit(w_, col_);
-    for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+    for (GameRow row = FirstGameRow; row <= LastGameRow; ++row) {
       const ColumnPick& pick = picks[static_cast<std::size_t>(row - FirstGameRow)];
       if (pick.Result == RowPick::Untouched) continue;
       if (pick.Result == RowPick::Emptied) {
@@ -175,7 +175,7 @@ private:
   void ColourPicks() {
     if (fromFile_) g_.SetRedraw(false);
     g_.SetFocusRect(vb::flex::FocusRect::None);
-    for (int row = FirstGameRow; row <= LastGameRow; ++row)
+    for (GameRow row = FirstGameRow; row <= LastGameRow; ++row)
       SetForeColor(row, CorrectPick(Cell(row), g_.TextMatrix(row, WinnerColumn)) ? CorrectPickColor : DefaultForeColor);
   }
 

@@ -140,7 +140,7 @@ bool UsedBesideCheck(PicksTextBuffer& text, const TeamMatch& match, const std::v
     if (at < 0) continue;
     std::string_view beside = Trimmed(TextAt(text, match.Position, at - match.Position));
     if (beside.find('\r') != std::string_view::npos) beside = WithoutLastChars(beside, 2);
-    if (vb::SameText(beside, *match.Name)) return true;
+    if (vb::SameText(beside, *match.MatchedName)) return true;
   }
   return false;
 }

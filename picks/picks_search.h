@@ -25,12 +25,12 @@ struct TeamNames {
   const std::vector<vb::FoldedPart>* AliasNeedles = nullptr;
 };
 
-// Where a team was found, and by which of its names: its grid name (alias 0) or its alias 1 to 5.
+// Where a team was found, and by which of its names, the MatchedName: its grid name (alias 0) or its alias 1 to 5.
 struct TeamMatch {
   long Position = -1;
-  const std::string* Name = nullptr;
+  const std::string* MatchedName = nullptr;
   const vb::FoldedPart* Needle = nullptr;
-  long NameLength = 0;  // in characters
+  long NameLength = 0;  // of the MatchedName, in characters
   int Alias = 0;
   bool Found() const { return Position >= 0; }
   // The text after the name, where its value is looked for.
@@ -65,6 +65,17 @@ bool FullLoneTest(vb::PicksTextBuffer& text, long at, int value, bool bracketRul
 // The first character at or after `from` that may not stand between a name and its number: a letter, a 0 or a 1;
 // the text's length when there is none. A number passes the gap test when it stands at or before it.
 long FirstGapRefusal(vb::PicksTextBuffer& text, long from);
+
+// Nothing that FirstGapRefusal finds stands between the name and a number after it. The text after the name is read
+// once for every number tested.
+class GapTest {
+public:
+  GapTest(vb::PicksTextBuffer& text, const TeamMatch& match) : firstRefusal_(FirstGapRefusal(text, match.End())) {}
+  bool Passes(long numberAt) const { return numberAt <= firstRefusal_; }
+
+private:
+  long firstRefusal_;
+};
 
 // One of the values given already stands right beside the name (a line break between them allowed); `places` are
 // the values' first places after the name.

@@ -19,7 +19,7 @@ FoldedTeam Fold(const std::string& team, const TeamAliases& aliases) {
 }  // namespace
 
 SearchedTeams::SearchedTeams(const WeekGames& games, const TeamAliases& aliases) {
-  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
+  for (GameRow row = FirstGameRow; row <= LastGameRow; ++row) {
     const auto game = static_cast<std::size_t>(row - FirstGameRow);
     visitors_[game] = Fold(games.VisitorOf(row), aliases);
     homes_[game] = Fold(games.HomeOf(row), aliases);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "grid/week/week_grid_layout.h"
+#include "picks/game_row_picks.h"
 #include "picks/picks_search.h"
 #include "platform/text/folded_text.h"
 
 namespace vd {
 
 class TeamAliases;
-struct WeekGames;
 
 // A team's names as the conflict test looks for them: its key (the characters that tell teams apart) and its
 // aliases, in lower case; and as the text is searched for the team.
@@ -27,8 +27,8 @@ struct FoldedTeam {
 class SearchedTeams {
 public:
   SearchedTeams(const WeekGames& games, const TeamAliases& aliases);
-  const FoldedTeam& Visitor(int row) const { return visitors_[static_cast<std::size_t>(row - FirstGameRow)]; }
-  const FoldedTeam& Home(int row) const { return homes_[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const FoldedTeam& Visitor(GameRow row) const { return visitors_[static_cast<std::size_t>(row - FirstGameRow)]; }
+  const FoldedTeam& Home(GameRow row) const { return homes_[static_cast<std::size_t>(row - FirstGameRow)]; }
 
 private:
   std::array<FoldedTeam, MaxGamesPerWeek> visitors_;

@@ -3,6 +3,7 @@
 #include "app/settings/season_names.h"
 #include "app/window/about_box.h"
 #include "app/window/long_operation.h"
+#include "app/window/measure_label.h"
 #include "app/window/options_window.h"
 #include "app/window/season_dialog.h"
 #include "app/window/window_helpers.h"
@@ -96,6 +97,6 @@ void FrmVandreth::SetRowHighlightOn(bool on) { OptSelect(2).SetBackColor(on ? Hi
 
 bool FrmVandreth::SheetTabRequest() const { return vb::SameText(MnuSStyle(3).Caption(), "&Options"); }
 
-int FrmVandreth::MeasureText(const std::string& text) { return cellTextWidths_.Width(text, Label1(2).Font()); }
+int FrmVandreth::MeasureText(const std::string& text) { return cellTextWidths_.Width(text, MeasureLabel(*this).Font()); }
 
 }  // namespace vd

@@ -6,6 +6,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/display_font.h"
+#include "app/window/measure_label.h"
 #include "app/window/menu_design.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
@@ -170,7 +171,7 @@ void FrmVandreth::PlaceControls() {
     l.SetVisible(false);
     l.SetFont(GridFont());
   }
-  Label1(2).SetAutoSize(true);
+  MeasureLabel(*this).SetAutoSize(true);
   LblPrint.SetVisible(false);
   LblPrint.SetAutoSize(true);
   LblPrint.SetFont(GridFont());

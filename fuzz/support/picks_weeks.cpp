@@ -73,7 +73,7 @@ PicksRead ReadPicksText(const PicksWeek& week, const std::string& text) {
   buffer.SetText(text);
   read.LengthBefore = buffer.Length();
   PointValues values = PointValues::ForVisitors(week.Games.Visitor);
-  read.WeekValues = {values.Free.begin(), values.Free.end()};
+  read.WeekValues = {values.FreeValues.begin(), values.FreeValues.end()};
   PicksSearch search{buffer, week.Games, week.Aliases, values, week.BracketRule, week.Teams.get()};
   read.Picks = ReadColumnPicks(search);
   read.LengthAfter = buffer.Length();

@@ -16,7 +16,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/registry/settings.h"
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 #include "tests/grid/edit_protocol_fixture.h"
 #include "tests/support/real_input.h"
 

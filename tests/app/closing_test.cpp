@@ -25,9 +25,10 @@
 #include "platform/qt/quit_requests.h"
 #include "platform/vb_error.h"
 #include "store/season_layout.h"
+#include "store/season_paths.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

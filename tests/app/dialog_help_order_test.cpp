@@ -16,7 +16,7 @@
 #include "app/window/season_dialog.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/help_window.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

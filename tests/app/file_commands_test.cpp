@@ -14,7 +14,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/fonts.h"
 #include "store/season_schema.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_menus.h"
 
 namespace vd::testing {

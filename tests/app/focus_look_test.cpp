@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/options_window.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
 #include "tests/support/screenshot.h"

@@ -19,7 +19,7 @@
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 
 namespace vd::testing {
 namespace {

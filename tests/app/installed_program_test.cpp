@@ -12,7 +12,7 @@
 #include "platform/shell/child_processes.h"
 #include "store/season_layout.h"
 #include "store/season_tables.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/temp_folders.h"
 
 namespace vd::testing {

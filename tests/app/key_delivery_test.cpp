@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "grid/week/week_grid.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

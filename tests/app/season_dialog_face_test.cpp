@@ -10,7 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

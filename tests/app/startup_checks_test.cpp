@@ -15,7 +15,7 @@
 #include "platform/forms/services.h"
 #include "platform/shell/child_processes.h"
 #include "platform/shell/single_instance.h"
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 
 namespace vd::testing {
 namespace {

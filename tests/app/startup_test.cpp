@@ -22,7 +22,7 @@
 #include "store/season_layout.h"
 #include "app/settings/season_names.h"
 #include "tests/app/refused_writes.h"
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 #include "tests/support/disk_steps.h"
 #include "tests/support/screenshot.h"
 

@@ -15,7 +15,7 @@
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
 #include "tests/app/refused_writes.h"
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 #include "tests/support/fifo_watchdog.h"
 
 namespace vd::testing {

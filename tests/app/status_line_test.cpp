@@ -20,7 +20,7 @@
 #include "app/window/long_operation.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 #include "tests/support/screenshot.h"
 

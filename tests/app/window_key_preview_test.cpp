@@ -8,7 +8,7 @@
 #include "app/window/help_topics.h"
 #include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
 namespace vd::testing {

@@ -18,7 +18,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/twips.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

@@ -11,7 +11,7 @@
 #include "app/window/season_dialog.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/twips.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
 

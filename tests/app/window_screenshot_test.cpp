@@ -23,12 +23,13 @@
 #include "app/tools_menu.h"
 #include "grid/week/week_grid.h"
 #include "output/viewer/viewer_programs.h"
+#include "platform/dao/dao.h"
 #include "totals/stats_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/help_window.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

@@ -8,7 +8,8 @@
 #include "grid/blank_pick_search.h"
 #include "grid/week/week_grid.h"
 #include "platform/forms/user_input.h"
-#include "tests/app/saved_week_fixture.h"
+#include "platform/qt/form_face.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

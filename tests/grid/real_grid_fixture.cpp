@@ -1,6 +1,7 @@
 #include "tests/grid/real_grid_fixture.h"
 
 #include "app/settings/file_passwords.h"
+#include "store/season_paths.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 
 namespace vd::testing {
 

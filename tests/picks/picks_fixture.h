@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 

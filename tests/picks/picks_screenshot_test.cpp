@@ -25,7 +25,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "store/season_layout.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/mail/saved_mails.h"
 #include "tests/support/screenshot.h"
 

@@ -7,7 +7,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 namespace {

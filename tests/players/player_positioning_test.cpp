@@ -12,7 +12,7 @@
 #include "platform/vb_error.h"
 #include "players/player_order.h"
 #include "store/week_store.h"
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 namespace {

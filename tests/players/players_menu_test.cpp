@@ -8,7 +8,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
 namespace vd::testing {

@@ -8,7 +8,7 @@
 #include "app/window/options_window.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/forms/services.h"
 #include "store/season_tables.h"
 #include "store/week_store.h"
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 namespace vd::test {
 namespace {

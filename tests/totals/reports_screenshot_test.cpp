@@ -9,7 +9,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/qt/form_face.h"
 #include "platform/qt/menu_face.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 #include "totals/totals_commands.h"
 

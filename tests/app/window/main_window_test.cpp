@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QTableView>
 #include <string>
 #include <vector>
 
@@ -148,13 +149,75 @@ TEST_F(MainWindowTest, AfterShowTheCursorStandsOnTheFirstGame) {
   EXPECT_EQ(w.AutoScrollDir, LeftByOne);
 }
 
+struct ShownCell {
+  int Row;
+  int Col;
+  std::string Text;
+};
+
+// The area of a cell in a picture of the whole window, less its borders.
+QRect CellArea(QTableView& table, const QModelIndex& index, QWidget& window, qreal pixelRatio) {
+  const QRect cell = table.visualRect(index).adjusted(2, 2, -2, -2);
+  const QRect inWindow(table.viewport()->mapTo(&window, cell.topLeft()), cell.size());
+  return {(inWindow.topLeft() * pixelRatio), (inWindow.size() * pixelRatio)};
+}
+
+// The picture's pixels in the area that differ from the colour.
+int PixelsOtherThan(const QImage& picture, const QRect& area, const QColor& colour) {
+  int other = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) other += picture.pixelColor(x, y).rgb() != colour.rgb();
+  return other;
+}
+
 TEST_F(MainWindowTest, ShowsTheWeekGridOnScreen) {
   SetUpAll();
   w.Show();
   w.SetUpAfterShow();
+  // A week as a load leaves it: two games, one decided, and a player's pick and guess.
+  const std::vector<ShownCell> week = {
+      {HeaderRow, FirstPlayerColumn, "Ann"},      {FirstGameRow, VisitorColumn, "Bears"},
+      {FirstGameRow, HomeColumn, "Lions"},        {FirstGameRow, WinnerColumn, "Bears"},
+      {FirstGameRow + 1, VisitorColumn, "Jets"},  {FirstGameRow + 1, HomeColumn, "Bills"},
+      {FirstGameRow, FirstPlayerColumn, "Bears 2"}, {TieBreakerRow, FirstPlayerColumn, "45"}};
+  for (const ShownCell& cell : week) w.FlexGrid.SetTextMatrix(cell.Row, cell.Col, cell.Text);
   QPixmap shot = vb::test::SaveScreenshot(w, "main_window");
   ASSERT_FALSE(shot.isNull());
   EXPECT_GE(shot.width(), 780);
+
+  vb::qt::FormFace& window = vb::qt::FormFace::Of(w);
+  auto* table = window.findChild<QTableView*>("FlexGridTable");
+  ASSERT_NE(table, nullptr);
+  const QRect viewport = table->viewport()->rect();
+  auto indexOf = [&](int row, int col) {
+    return table->model()->index(row - w.FlexGrid.TopRow(), col - w.FlexGrid.LeftCol());
+  };
+  for (const ShownCell& cell : week) {
+    SCOPED_TRACE(std::to_string(cell.Row) + "," + std::to_string(cell.Col));
+    const QModelIndex index = indexOf(cell.Row, cell.Col);
+    EXPECT_TRUE(table->visualRect(index).intersects(viewport)) << "in the picture";
+    EXPECT_EQ(index.data().toString().toStdString(), cell.Text);
+  }
+  int shownCells = 0;
+  for (int r = 0; r < w.FlexGrid.Rows(); ++r)
+    for (int c = 0; c < w.FlexGrid.Cols(); ++c) {
+      const QModelIndex index = indexOf(r, c);
+      if (!index.isValid() || !table->visualRect(index).intersects(viewport)) continue;
+      ++shownCells;
+      EXPECT_EQ(index.data().toString().toStdString(), w.FlexGrid.TextMatrix(r, c)) << r << "," << c;
+    }
+  EXPECT_GE(shownCells, 4 * GridRows) << "the game columns and a player's, every row";
+
+  // Where the grid stands the picture shows the cells: an empty one in its colour alone, one with a text in more.
+  const QImage picture = shot.toImage();
+  const QModelIndex empty = indexOf(FirstGameRow + 2, HomeColumn);
+  const QModelIndex named = indexOf(FirstGameRow, HomeColumn);
+  const QRect emptyArea = CellArea(*table, empty, window, shot.devicePixelRatio());
+  const QRect namedArea = CellArea(*table, named, window, shot.devicePixelRatio());
+  ASSERT_TRUE(picture.rect().contains(emptyArea) && picture.rect().contains(namedArea));
+  EXPECT_EQ(PixelsOtherThan(picture, emptyArea, empty.data(Qt::BackgroundRole).value<QColor>()), 0);
+  EXPECT_GT(PixelsOtherThan(picture, namedArea, named.data(Qt::BackgroundRole).value<QColor>()), 20)
+      << "the team's name is drawn";
 }
 
 // The program loads its carried face for itself at start (main), and the title asks for it by its design name.

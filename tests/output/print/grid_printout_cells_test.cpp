@@ -7,7 +7,7 @@
 #include "output/print/grid_print_cells.h"
 #include "platform/forms/constants.h"
 #include "platform/printer/printer.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/printer/print_backend.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

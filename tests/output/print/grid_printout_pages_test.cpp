@@ -5,7 +5,7 @@
 #include "app/window/footer_text.h"
 #include "grid/week/week_grid.h"
 #include "platform/printer/printer.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 
 namespace vd::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 #include "tests/support/pdf_reading.h"
 
 namespace vd::testing {

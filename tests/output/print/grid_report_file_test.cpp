@@ -11,7 +11,7 @@
 #include "platform/files/attributes.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 #include "tests/support/eventually.h"
 #include "tests/support/report_reading.h"
 #include "totals/report_file.h"

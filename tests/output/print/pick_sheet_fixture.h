@@ -4,7 +4,7 @@
 #include <string>
 
 #include "output/print/pick_sheet_window.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 
 namespace vd::testing {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dao/dao.h"
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 
 namespace vd::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "output/workbook/workbook_commands.h"
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 #include "tests/output/workbook/workbook_reading.h"
 
 namespace vd::testing {

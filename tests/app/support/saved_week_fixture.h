@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 
 namespace vb::qt {
 class FormFace;

@@ -1,4 +1,4 @@
-#include "tests/players/players_fixture.h"
+#include "tests/players/support/players_fixture.h"
 
 #include "app/window/column_format.h"
 #include "app/window/mailbox_words.h"

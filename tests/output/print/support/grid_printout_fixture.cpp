@@ -1,4 +1,4 @@
-#include "tests/output/print/grid_printout_fixture.h"
+#include "tests/output/print/support/grid_printout_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/app/startup_fixture.h"
+#include "tests/app/support/startup_fixture.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "tests/app/saved_week_fixture.h"
+#include "tests/app/support/saved_week_fixture.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,0 +1,11 @@
+#pragma once
+// The main window's MeasureLabel: the hidden auto-sized label whose width, with a text as its caption, is that text's
+// width in the grid's cell font.
+
+#include "app/window/main_window.h"
+
+namespace vd {
+
+inline vb::Label& MeasureLabel(FrmVandreth& w) { return w.Label1(2); }
+
+}  // namespace vd
