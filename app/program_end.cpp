@@ -85,11 +85,6 @@ void ReportShutDownFailure(FrmVandreth& w, const ShutDownStep& step, int number)
   vb::MsgBox(WithErrorNumber(text, number), vb::vbExclamation, ProductTitle);
 }
 
-int NumberOf(const std::exception& e) {
-  const auto* error = dynamic_cast<const vb::VbError*>(&e);
-  return error ? error->Number : vb::ErrPathFileAccess;
-}
-
 }  // namespace
 
 void AskBeforeClosing(FrmVandreth& w, int& Cancel) {
@@ -120,7 +115,7 @@ void CloseSeasonAtExit(FrmVandreth& w) {
     try {
       step.Run(w);
     } catch (const std::exception& e) {
-      ReportShutDownFailure(w, step, NumberOf(e));
+      ReportShutDownFailure(w, step, vb::ErrorNumberOf(e, vb::ErrPathFileAccess));
       break;
     }
   }
