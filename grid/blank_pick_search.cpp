@@ -9,6 +9,7 @@
 #include "grid/cell_actions.h"
 #include "grid/column_paging.h"
 #include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -9,6 +9,7 @@
 #include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/winner_marking.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"

@@ -2,6 +2,7 @@
 
 #include "app/window/main_window.h"
 #include "grid/editor_commits.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 
 namespace vd {
@@ -171,7 +172,7 @@ void SetGridCellRequest(FrmVandreth& w) {
   SetFlagWord(w, "");
   const int row = g.Row();
   const bool gameRow = IsGameRow(row);
-  const bool hasTeam = gameRow && (!g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty());
+  const bool hasTeam = gameRow && RowHasTeam(g, row);
   if (g.Col() >= WinnerColumn && hasTeam) {
     SetRequestWord(w, DropHighlight);
     SetFlagWord(w, GridClickFlag);

@@ -6,6 +6,7 @@
 #include "grid/cell_actions.h"
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
@@ -65,7 +66,7 @@ bool ActOnCell(FrmVandreth& w) {
   // The keyboard marks no winner and moves no highlight on a team cell.
   if (col <= HomeColumn) return true;
   if (col == WinnerColumn) {
-    if (HasBothTeams(w, row)) OpenWinnerEditor(w);
+    if (RowHasBothTeams(w.FlexGrid, row)) OpenWinnerEditor(w);
     return true;
   }
   return PlayerCellAction(w, CellVariant::Keyboard);

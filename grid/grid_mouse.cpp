@@ -5,6 +5,7 @@
 #include "grid/editor_opening.h"
 #include "grid/end_edit.h"
 #include "grid/picks_menu.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
@@ -37,7 +38,7 @@ void GameCellPress(FrmVandreth& w, int row, int col) {
     return;
   }
   if (col == WinnerColumn) {
-    if (HasBothTeams(w, row)) OpenWinnerEditor(w);
+    if (RowHasBothTeams(w.FlexGrid, row)) OpenWinnerEditor(w);
     return;
   }
   PlayerCellAction(w, CellVariant::Mouse);

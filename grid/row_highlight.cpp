@@ -4,6 +4,7 @@
 #include "grid/cell_actions.h"
 #include "grid/end_edit.h"
 #include "grid/scroll_buttons.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -9,6 +9,7 @@
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
 #include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_drops.h"
@@ -205,7 +206,7 @@ void FrmFile::File1_Click() {
       ClearChoice();
       EnableGetPicks(false);
     }
-  } else if (GridHasGames(main_)) {
+  } else if (GridHasGames(main_.FlexGrid)) {
     EnableGetPicks(true);
   }
   if (Visible() && CurrentFileSelected()) ChoosePlayerOfCurrentFile();
