@@ -326,6 +326,7 @@ private:
     try {
       if (count_ > 0) Recompute();
     } catch (const std::exception&) {
+      // the message below still tells of the first error
     }
     const std::string message =
         reading_.empty()

@@ -94,6 +94,7 @@ void DeleteOneFile(FrmVandreth& w, FrmFile& f) {
     } catch (const vb::VbError& e) {
       if (e.Number == vb::ErrPathFileAccess) readOnlyFile = path;
     } catch (const std::exception&) {
+      // any other failure leaves the file listed, untold
     }
   }
   EndDeleting(w, f, false, readOnlyFile);
@@ -121,6 +122,7 @@ void DeleteManyFiles(FrmVandreth& w, FrmFile& f, bool selectedOnly) {
       try {
         vb::Kill(path);
       } catch (const vb::VbError&) {
+        // a bulk delete passes over a file it cannot delete
       }
     }
     if (metReadOnly) {
@@ -136,6 +138,7 @@ void DeleteManyFiles(FrmVandreth& w, FrmFile& f, bool selectedOnly) {
     if (selectedOnly && f.ManyFilesEntryText() == SelectedFilesEntry)
       f.UnderSelectionGuard([&] { f.SetManyFilesEntry(ManyFilesEntry, true); });
   } catch (const std::exception&) {
+    // the deleting ends as always; the list shows what is left
   }
   EndDeleting(w, f, true, "");
 }
@@ -233,6 +236,7 @@ void PicksListKeyUp(FrmVandreth& w, FrmFile& f, int KeyCode) {
     try {
       RefreshList(f);
     } catch (const std::exception&) {
+      // the list keeps what it showed
     }
     return;
   }

@@ -16,6 +16,7 @@ bool WroteSample(const std::string& path) {
     try {
       if (FileThere(path)) RemoveFile(path);
     } catch (const vb::VbError&) {
+      // the false returned tells of the failure all the same
     }
     return false;
   }
