@@ -3,7 +3,7 @@
 #include "app/window/document_slots.h"
 #include "app/window/main_window.h"
 #include "grid/cell_geometry.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/games_file.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"

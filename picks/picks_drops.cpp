@@ -11,7 +11,7 @@
 #include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
-#include "grid/end_edit.h"
+#include "grid/row_highlight.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"

@@ -8,7 +8,7 @@
 #include "app/window/picks_chooser.h"
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
-#include "grid/end_edit.h"
+#include "grid/editors_shown.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_browser.h"

@@ -10,6 +10,7 @@
 #include "app/window/product_title.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/window_helpers.h"
+#include "grid/editors_shown.h"
 #include "grid/end_edit.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"

@@ -7,7 +7,7 @@
 #include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"

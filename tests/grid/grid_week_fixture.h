@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "grid/cell_geometry.h"
-#include "grid/end_edit.h"
 #include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "tests/store/support/season_test_support.h"
