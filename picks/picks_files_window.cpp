@@ -15,6 +15,7 @@
 #include "picks/picks_drops.h"
 #include "picks/picks_file_commands.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_files_window_layout.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/text/search.h"
@@ -31,7 +32,7 @@ constexpr int HelpListGap = 150;  // twips between the buttons and the help list
 }  // namespace
 
 FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
-  PlaceControls();
+  PlacePicksFilesWindowControls(*this);
   BuildPopupMenu();
   WireHandlers();
 }
