@@ -4,6 +4,7 @@
 
 #include "app/window/document_slots.h"
 #include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
 #include "grid/command_preamble.h"
