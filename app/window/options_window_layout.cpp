@@ -136,7 +136,7 @@ void PlaceOptionsWindowControls(FrmOptions& f) {
     text.SetBorderStyle(1);
   }
 
-  for (vb::Control* c : Controls())
+  for (vb::Control* c : f.Controls())
     if (c != &f.LblOpt(3) && c != &f.LblOpt(6)) c->SetFont(DialogFont());
   // Four tabs share the narrow window.
   vb::FontSpec tabs = DialogFont();
