@@ -5,7 +5,7 @@
 #include "app/window/option_checks.h"
 #include "app/week_command.h"
 #include "app/window/window_helpers.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/winner_marking.h"
 #include "platform/files/file_ops.h"

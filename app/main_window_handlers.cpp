@@ -17,6 +17,7 @@
 #include "app/week_switching.h"
 #include "app/window/window_helpers.h"
 #include "app/window_surface.h"
+#include "grid/command_preamble.h"
 #include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/grid_keys.h"

@@ -2,8 +2,9 @@
 
 #include "app/window/long_operation.h"
 #include "app/window/main_window.h"
+#include "grid/auto_scroll.h"
 #include "grid/blank_pick_search.h"
-#include "grid/end_edit.h"
+#include "grid/editors_shown.h"
 #include "platform/forms/constants.h"
 
 namespace vd {

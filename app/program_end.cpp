@@ -11,7 +11,8 @@
 #include "app/settings/settings.h"
 #include "app/week_command.h"
 #include "app/window/window_helpers.h"
-#include "grid/end_edit.h"
+#include "grid/auto_scroll.h"
+#include "grid/editors_shown.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -85,11 +86,6 @@ void ReportShutDownFailure(FrmVandreth& w, const ShutDownStep& step, int number)
   vb::MsgBox(WithErrorNumber(text, number), vb::vbExclamation, ProductTitle);
 }
 
-int NumberOf(const std::exception& e) {
-  const auto* error = dynamic_cast<const vb::VbError*>(&e);
-  return error ? error->Number : vb::ErrPathFileAccess;
-}
-
 }  // namespace
 
 void AskBeforeClosing(FrmVandreth& w, int& Cancel) {
@@ -120,7 +116,7 @@ void CloseSeasonAtExit(FrmVandreth& w) {
     try {
       step.Run(w);
     } catch (const std::exception& e) {
-      ReportShutDownFailure(w, step, NumberOf(e));
+      ReportShutDownFailure(w, step, vb::ErrorNumberOf(e, vb::ErrPathFileAccess));
       break;
     }
   }

@@ -229,6 +229,7 @@ void SeasonStartUp::FinishAfterShow() {
     const std::string seasonCard = SeasonScheduleCard(w_.ShownSeason());
     if (!FileThere(seasonCard) && FileThere(MasterScheduleCard())) CopyAsArchive(MasterScheduleCard(), seasonCard);
   } catch (const vb::VbError&) {
+    // the season is shown already; a card it lacks stops nothing
   }
 }
 

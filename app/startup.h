@@ -47,7 +47,6 @@ private:
   bool UsableBackupFor(const std::string& target, int number);
   std::string KeepBeforeReplacing(const std::string& path);
   void TellKept(const std::string& path, const std::string& keptAs, bool restored);
-  void CloseSeason();
   void HideSplash();
   void UnloadSplash();
   void ShowSplash();

@@ -15,6 +15,7 @@
 #include "platform/registry/settings.h"
 #include "platform/text/path_text.h"
 #include "platform/text/strings.h"
+#include "store/season_close.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/file_swap.h"
@@ -89,7 +90,7 @@ SeasonStartUp::Next SeasonStartUp::Restore(int number) {
     return NewDefaultSeason();
   }
   ++restoreAttempts_;
-  CloseSeason();
+  CloseSeasonIgnoringFailure(w_);
   if (backup) {
     vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
     if (!StoredLast().empty()) WriteSetting("Last", FileNameOf(target));
@@ -122,7 +123,7 @@ SeasonStartUp::Next SeasonStartUp::NewDefaultSeason() {
   WriteSetting("Last", "");
   vb::DeleteSetting(SettingsAppName(), SettingsSection, "Last");
   w_.ShownWeek = StartErrorWeek;
-  CloseSeason();
+  CloseSeasonIgnoringFailure(w_);
   defaultSeasonMade_ = true;
   const std::string replaced = ProgramFile(DefaultSeasonFile());
   const std::string kept = KeepBeforeReplacing(replaced);
@@ -159,15 +160,6 @@ void SeasonStartUp::TellKept(const std::string& path, const std::string& keptAs,
   if (keptAs.empty()) return;
   vb::MsgBox(SeasonReplacedText(FileNameOf(path), restored) + "\n\n" + KeptDamagedFileText(keptAs), vb::vbInformation,
              ProductTitle);
-}
-
-void SeasonStartUp::CloseSeason() {
-  if (!w_.SeasonDb) return;
-  try {
-    w_.SeasonDb->Close();
-  } catch (const vb::VbError&) {
-  }
-  w_.SeasonDb.reset();
 }
 
 void SeasonStartUp::HideSplash() {

@@ -4,7 +4,7 @@
 #include "app/window/main_window.h"
 #include "app/tools_menu.h"
 #include "app/week_command.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "store/week_store.h"
 
 namespace vd {

@@ -5,7 +5,8 @@
 
 #include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "output/workbook/workbook_commands.h"
@@ -26,7 +27,7 @@ constexpr int CreateViewerItem = 0;
 
 void PrepareExportItems(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const CellText cell = [&g](int row, int col) { return g.TextMatrix(row, col); };
+  const CellText cell = GridCells(g);
   w.MnuTool(ViewerToolsItem).SetEnabled(WeekHasGamesAndPlayer(cell));
   w.MnuViewer(CreateViewerItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Viewer / Player Sheet File");
   PrepareSpreadsheetMenu(w);

@@ -47,6 +47,7 @@ void SelectWithoutSwitch(FrmVandreth& w, const std::string& listText) {
   try {
     w.CmbWeek.SetText(listText);
   } catch (const vb::VbError&) {
+    // a week the list no longer holds leaves the list as it is
   }
   SetFlagWord(w, flag);
 }
@@ -161,6 +162,7 @@ private:
     try {
       RunWeekStore(LoadShownWeek);
     } catch (const vb::VbError&) {
+      // the first failure is told already; the grid keeps what it holds
     }
     PutBackAfterFailure(w_);
     w_.ShownWeek = left_;

@@ -2,7 +2,8 @@
 
 #include "app/window/main_window.h"
 #include "app/window/window_helpers.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
+#include "grid/editors_shown.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 

@@ -10,6 +10,11 @@ namespace vd {
 namespace {
 
 bool Looping(const FrmVandreth& w) { return w.MnuScroll.Checked(); }
+
+void StopTimer(FrmVandreth& w) {
+  w.Timer1.SetEnabled(false);
+  w.Timer1.SetInterval(0);
+}
 bool GameColumnsShown(const vb::FlexGrid& g) { return g.ColWidth(VisitorColumn) != 0; }
 // The whole player columns a group step shows: 4 beside the game columns, 7 without them.
 int WholeColumns(const vb::FlexGrid& g) { return GameColumnsShown(g) ? 4 : 7; }
@@ -83,10 +88,17 @@ bool OneTick(FrmVandreth& w, bool left) {
 
 }  // namespace
 
+bool AutoScrollRuns(const FrmVandreth& w) { return w.Timer1.Enabled(); }
+
 void EndAutoScroll(FrmVandreth& w) {
-  w.Timer1.SetEnabled(false);
-  w.Timer1.SetInterval(0);
+  StopTimer(w);
   w.FlexGrid.SetFocus();
+}
+
+void StopAutoScroll(FrmVandreth& w, bool focusGrid) {
+  if (!AutoScrollRuns(w)) return;
+  StopTimer(w);
+  if (focusGrid) w.FlexGrid.SetFocus();
 }
 
 void AutoScrollTick(FrmVandreth& w) {

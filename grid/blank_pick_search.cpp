@@ -8,7 +8,8 @@
 #include "app/window/sound_cue.h"
 #include "grid/cell_actions.h"
 #include "grid/column_paging.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -17,6 +18,10 @@
 namespace vd {
 
 namespace {
+
+vb::Color OwnBackColor(const vb::FlexGrid& g, int row) {
+  return row <= YtdRow || row == g.Rows() - 1 ? HeaderBackColor : GridBackColor;
+}
 
 struct Cell {
   int Row = -1;
@@ -129,6 +134,15 @@ void FindBlankPick(FrmVandreth& w) {
   if (found.Row >= 0) return;
   const int modal = PicksWindowShown(w) ? vb::vbSystemModal : 0;
   vb::MsgBox(NothingFound(target), vb::vbInformation | modal, ProductTitle);
+}
+
+bool IsFoundCellMark(const FrmVandreth& w, int row, int col) {
+  return !w.RowHighlightOn() && w.FlexGrid.CellBackColorAt(row, col) == HighlightBackColor;
+}
+
+void ClearFoundCellMark(FrmVandreth& w) {
+  vb::FlexGrid& g = w.FlexGrid;
+  if (IsFoundCellMark(w, g.Row(), g.Col())) g.SetCellBackColor(OwnBackColor(g, g.Row()));
 }
 
 }  // namespace vd

@@ -17,4 +17,10 @@ inline constexpr std::string_view BlankOrZeroPicks = " 0";
 // Searches for the window's SearchTarget; any other value searches for BlankOrZeroPicks.
 void FindBlankPick(FrmVandreth& w);
 
+// A FoundCellMark is the one cell left in the highlight colour by the search while no row is highlighted; it goes
+// back to its row's own colour.
+bool IsFoundCellMark(const FrmVandreth& w, int row, int col);
+// Clears a FoundCellMark on the grid's current cell.
+void ClearFoundCellMark(FrmVandreth& w);
+
 }  // namespace vd

@@ -7,6 +7,7 @@
 #include "grid/mode_options.h"
 #include "grid/picks_menu.h"
 #include "grid/player_popup.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "platform/text/search.h"
@@ -16,10 +17,6 @@
 namespace vd {
 
 namespace {
-
-CellText GridCells(const FrmVandreth& w) {
-  return [&g = w.FlexGrid](int row, int col) { return g.TextMatrix(row, col); };
-}
 
 // "&Clear Column" at the cell: by the pointer's height for a press, below the cell for a key.
 void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
@@ -69,19 +66,10 @@ bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col) {
   return row == g.Rows() - 1 && g.TextMatrix(row, col) == TieBreakerPlaceholder;
 }
 
-bool HasBothTeams(const FrmVandreth& w, int row) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return !g.TextMatrix(row, VisitorColumn).empty() && !g.TextMatrix(row, HomeColumn).empty();
-}
-
 int FirstFilledRow(const vb::FlexGrid& g, int col) {
   for (int r = FirstGameRow; r < g.Rows(); ++r)
     if (!g.TextMatrix(r, col).empty()) return r;
   return -1;
-}
-
-bool RowHasTeam(const vb::FlexGrid& g, int row) {
-  return !g.TextMatrix(row, VisitorColumn).empty() || !g.TextMatrix(row, HomeColumn).empty();
 }
 
 void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
@@ -93,7 +81,7 @@ void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
 
 void SetGamesCellAction(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const CellText cells = GridCells(w);
+  const CellText cells = GridCells(w.FlexGrid);
   if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(SetWeekGamesMode);
   if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(SetGamesOption).SetValue(true);
   w.EditCol = VisitorColumn;
@@ -109,7 +97,7 @@ void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
     return OpenPlayerPopup(w, variant);
   }
   SetEditCell(w);
-  const bool hasGames = WeekHasGames(GridCells(w));
+  const bool hasGames = WeekHasGames(GridCells(w.FlexGrid));
   const int belowCell = variant == CellVariant::Mouse ? 0 : 1;
   if (hasGames) return ShowPicksMenu(w, belowCell);
   if (FirstFilledRow(g, col) >= 0) PopUpClearColumn(w, variant);
@@ -118,9 +106,7 @@ void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
 void TieBreakerCellAction(FrmVandreth& w, CellVariant variant) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int col = g.Col();
-  if (col <= WinnerColumn && g.TextMatrix(FirstGameRow, VisitorColumn).empty() &&
-      g.TextMatrix(FirstGameRow, HomeColumn).empty())
-    return SetEditCell(w);
+  if (col <= WinnerColumn && !RowHasTeam(g, FirstGameRow)) return SetEditCell(w);
   if (IsFreeColumn(g, col)) {
     MoveToHeaderCell(w, false);
     return OpenPlayerPopup(w, variant);
@@ -142,14 +128,14 @@ bool PlayerCellAction(FrmVandreth& w, CellVariant variant) {
     OpenPlayerPopup(w, variant);
     return true;
   }
-  return !HasBothTeams(w, row) || OpenPickEditor(w);
+  return !RowHasBothTeams(w.FlexGrid, row) || OpenPickEditor(w);
 }
 
 void MarkWinnerByClick(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();
-  if (g.TextMatrix(row, VisitorColumn).empty() || g.TextMatrix(row, HomeColumn).empty()) return;
+  if (!RowHasBothTeams(g, row)) return;
   const std::string team = g.TextMatrix(row, col);
   if (team.empty()) return;
   const std::string was = g.TextMatrix(row, WinnerColumn);

@@ -30,12 +30,8 @@ bool PlayerCellAction(FrmVandreth& w, CellVariant variant);
 
 // Nothing to clear: the column's first filled cell from the first game row down is the tie-breaker placeholder.
 bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col);
-// A game row whose visitor and home cells are both filled.
-bool HasBothTeams(const FrmVandreth& w, int row);
 // The first filled cell of a column from the first game row down (picks and guess), or -1.
 int FirstFilledRow(const vb::FlexGrid& g, int col);
-// A row whose visitor or home cell is filled.
-bool RowHasTeam(const vb::FlexGrid& g, int row);
 
 // Makes the grid's current cell the EditCell.
 void SetEditCell(FrmVandreth& w);

@@ -3,8 +3,10 @@
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
+#include "grid/blank_pick_search.h"
 #include "grid/cell_actions.h"
-#include "grid/end_edit.h"
+#include "grid/row_highlight.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
@@ -18,9 +20,7 @@ bool IsEditorGameRow(const vb::FlexGrid& g, int row) { return row >= FirstGameRo
 void SelectModeByCell(FrmVandreth& w, int row, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   if (row == WeekScoreRow && col == VisitorColumn) {
-    const bool firstGameSet =
-        !g.TextMatrix(FirstGameRow, VisitorColumn).empty() && !g.TextMatrix(FirstGameRow, HomeColumn).empty();
-    w.OptSelect(firstGameSet ? 0 : 2).SetValue(true);
+    w.OptSelect(GridHasGames(g) ? 0 : 2).SetValue(true);
   } else if (row == WeekScoreRow && col == HomeColumn) {
     w.OptSelect(1).SetValue(true);
   } else if (((row == HeaderRow || row == YtdRow) && col <= WinnerColumn) ||

@@ -4,8 +4,10 @@
 #include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "grid/cell_actions.h"
+#include "grid/command_preamble.h"
 #include "grid/editor_opening.h"
-#include "grid/end_edit.h"
+#include "grid/editors_shown.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
@@ -65,7 +67,7 @@ bool ActOnCell(FrmVandreth& w) {
   // The keyboard marks no winner and moves no highlight on a team cell.
   if (col <= HomeColumn) return true;
   if (col == WinnerColumn) {
-    if (HasBothTeams(w, row)) OpenWinnerEditor(w);
+    if (RowHasBothTeams(w.FlexGrid, row)) OpenWinnerEditor(w);
     return true;
   }
   return PlayerCellAction(w, CellVariant::Keyboard);

@@ -1,10 +1,15 @@
 #include "grid/grid_mouse.h"
 
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "grid/cell_actions.h"
+#include "grid/command_preamble.h"
 #include "grid/editor_opening.h"
+#include "grid/editors_shown.h"
 #include "grid/end_edit.h"
 #include "grid/picks_menu.h"
+#include "grid/row_highlight.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 
@@ -37,7 +42,7 @@ void GameCellPress(FrmVandreth& w, int row, int col) {
     return;
   }
   if (col == WinnerColumn) {
-    if (HasBothTeams(w, row)) OpenWinnerEditor(w);
+    if (RowHasBothTeams(w.FlexGrid, row)) OpenWinnerEditor(w);
     return;
   }
   PlayerCellAction(w, CellVariant::Mouse);

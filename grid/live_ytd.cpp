@@ -1,6 +1,7 @@
 #include "grid/live_ytd.h"
 
 #include "app/window/main_window.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/dao.h"
 #include "platform/text/strings.h"
@@ -44,17 +45,12 @@ TeamsAndPoints StoredYtdTable::Live(const std::string& player, TeamsAndPoints we
   return {ytd.Teams + week.Teams, ytd.Points + week.Points};
 }
 
-CellText GridCells(const FrmVandreth& w) {
-  const vb::FlexGrid& g = w.FlexGrid;
-  return [&g](int row, int col) { return g.TextMatrix(row, col); };
-}
-
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column) {
-  return GridWeekTotals(w, column, WeekWinners(GridCells(w)));
+  return GridWeekTotals(w, column, WeekWinners(GridCells(w.FlexGrid)));
 }
 
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column, const WeekWinners& winners) {
-  const ColumnScore score = ScoreColumn(GridCells(w), column, winners);
+  const ColumnScore score = ScoreColumn(GridCells(w.FlexGrid), column, winners);
   return {score.teams, score.points};
 }
 

@@ -38,9 +38,6 @@ private:
   std::map<std::string, Stored> rows_;  // by the lower-case name
 };
 
-// The grid's cells, as the week's scoring reads them.
-CellText GridCells(const FrmVandreth& w);
-
 // The grid's week values of a player column, against the grid's winners or those read before.
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column);
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column, const WeekWinners& winners);

@@ -3,8 +3,9 @@
 #include "app/window/document_slots.h"
 #include "app/window/main_window.h"
 #include "grid/cell_geometry.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/games_file.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "platform/forms/constants.h"
@@ -19,10 +20,6 @@ namespace vd {
 namespace {
 
 constexpr int GamesMenuLeftOfCell = 20;  // twips
-
-bool GridHasGames(const vb::FlexGrid& g) {
-  return WeekHasGames([&g](int row, int col) { return g.TextMatrix(row, col); });
-}
 
 void PutCursorOn(FrmVandreth& w, int row, int col) {
   vb::FlexGrid& g = w.FlexGrid;

@@ -10,6 +10,7 @@
 #include "grid/editor_opening.h"
 #include "grid/grid_cell_events.h"
 #include "grid/row_label_hover.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "platform/forms/constants.h"
@@ -113,7 +114,7 @@ void StepFreeValue(FrmVandreth& w, bool right) {
 std::optional<std::string> CheckPoints(FrmVandreth& w, const std::string& points) {
   const vb::FlexGrid& g = w.FlexGrid;
   const std::string value = NumberBoxValue(points);
-  const int games = WeekGameCount([&g](int row, int col) { return g.TextMatrix(row, col); });
+  const int games = WeekGameCount(GridCells(g));
   if (!value.empty() && vb::Val(value) > games) {
     Refuse(w, HighestValueText(games));
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/clear_column.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
@@ -25,13 +26,11 @@ float MenuTop(const FrmVandreth& w, int BelowCell, const CellRect& cell) {
 void ShowPicksMenu(FrmVandreth& w, int BelowCell) {
   vb::FlexGrid& g = w.FlexGrid;
   const int col = g.Col();
-  const bool visitor = !g.TextMatrix(FirstGameRow, VisitorColumn).empty();
-  const bool home = !g.TextMatrix(FirstGameRow, HomeColumn).empty();
-  if (col < FirstPlayerColumn || g.TextMatrix(HeaderRow, col).empty() || (!visitor && !home)) return;
+  if (col < FirstPlayerColumn || g.TextMatrix(HeaderRow, col).empty() || !RowHasTeam(g, FirstGameRow)) return;
   const bool holdsText = FirstFilledRow(g, col) >= 0;
   const CellRect cell = CurrentCellInWindow(w);
   const float left = static_cast<float>(cell.Left - MenuLeftOfCell);
-  if (visitor && home) {
+  if (GridHasGames(g)) {
     w.MnuPicks(4).SetVisible(vb::Len(vb::Clipboard.GetText()) > PastePicksThreshold);
     w.MnuPicks(5).SetVisible(holdsText);
     w.MnuPicks(PicksClearItem).SetVisible(holdsText);

@@ -1,9 +1,11 @@
 #include "grid/row_highlight.h"
 
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "grid/cell_actions.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/scroll_buttons.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -91,6 +93,30 @@ void ClickRowLabel(FrmVandreth& w, int Index) {
   if (Index == TieBreakerRow) return ShowDisclaimer(w);
   if (Index <= YtdRow) return ToggleGameColumns(w);
   ClickGameRowLabel(w, Index);
+}
+
+int HighlightedRow(const FrmVandreth& w) {
+  for (int r = FirstGameRow; r <= LastGameRow; ++r)
+    if (w.LblHiLite.Exists(r) && w.LblHiLite(r).BackColor() == HighlightBackColor) return r;
+  return -1;
+}
+
+void RemoveRowHighlight(FrmVandreth& w, int row) {
+  vb::FlexGrid& g = w.FlexGrid;
+  w.LblHiLite(row).SetBackColor(HeaderBackColor);
+  g.SetRedraw(false);
+  g.SetRow(row);
+  for (int c = 0; c < g.Cols(); ++c) {
+    g.SetCol(c);
+    g.SetCellBackColor(GridBackColor);
+  }
+  w.SetRowHighlightOn(false);
+}
+
+void KeyboardMoveStep(FrmVandreth& w, int row) {
+  SetRequestWord(w, KeyboardMove);
+  if (w.LblHiLite.Exists(row)) w.LblHiLite(row).RaiseClick();
+  SetRequestWord(w, "");
 }
 
 }  // namespace vd

@@ -14,4 +14,13 @@ void ClickRowLabel(FrmVandreth& w, int Index);
 // column; the grid's redraw is left off.
 void HighlightRow(FrmVandreth& w, int row);
 
+// The first game row whose label carries the highlight colour, or -1.
+int HighlightedRow(const FrmVandreth& w);
+// The label back to the header colour, the row's cells to the grid's own, and the highlight switched off; the
+// grid's redraw is left off and the cursor on the row.
+void RemoveRowHighlight(FrmVandreth& w, int row);
+
+// Moves the game-row highlight to the row without ending the edit (through the row label's click).
+void KeyboardMoveStep(FrmVandreth& w, int row);
+
 }  // namespace vd

@@ -2,8 +2,9 @@
 
 #include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
+#include "grid/auto_scroll.h"
 #include "grid/cell_actions.h"
-#include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -5,7 +5,7 @@
 #include "app/window/sound_cue.h"
 #include "grid/auto_scroll.h"
 #include "grid/column_paging.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 

@@ -1,12 +1,12 @@
 #include "grid/winner_editor.h"
 
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/editor_opening.h"
-#include "grid/end_edit.h"
 #include "grid/grid_cell_events.h"
 #include "grid/winner_marking.h"
 #include "platform/forms/constants.h"

@@ -5,6 +5,7 @@
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/live_ytd.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
@@ -65,13 +66,13 @@ void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
     const StoredYtdTable stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
-    WriteColumnTotals(w, col, stored, WeekWinners(GridCells(w)));
+    WriteColumnTotals(w, col, stored, WeekWinners(GridCells(w.FlexGrid)));
     return;
   }
   if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
   try {
     const StoredYtdTable stored(w.SeasonDb.get(), week);
-    const WeekWinners winners(GridCells(w));
+    const WeekWinners winners(GridCells(w.FlexGrid));
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
       if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored, winners);
   } catch (...) {

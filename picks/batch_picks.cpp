@@ -11,6 +11,7 @@
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
 #include "grid/editor_commits.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/winner_marking.h"
 #include "picks/grid_self_move.h"
@@ -19,6 +20,7 @@
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
+#include "picks/picks_notices.h"
 #include "picks/picks_parser.h"
 #include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
@@ -32,7 +34,6 @@ namespace vd {
 
 namespace {
 
-constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 constexpr int FirstPlayerEntry = 3;
 constexpr std::size_t StripFromFile = 3;
 constexpr float LookingTextX = 1450;
@@ -49,7 +50,7 @@ public:
 
   void Run() {
     try {
-      if (Entry() && GridHasGames(w_)) {
+      if (Entry() && GridHasGames(w_.FlexGrid)) {
         Start();
         Gather();
         if (AfterGathering()) {
@@ -59,7 +60,7 @@ public:
       }
       EndSteps();
     } catch (const std::exception& e) {
-      Fail(ErrorNumberOf(e));
+      Fail(vb::ErrorNumberOf(e));
     }
   }
 
@@ -325,6 +326,7 @@ private:
     try {
       if (count_ > 0) Recompute();
     } catch (const std::exception&) {
+      // the message below still tells of the first error
     }
     const std::string message =
         reading_.empty()

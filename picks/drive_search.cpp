@@ -66,7 +66,7 @@ public:
       if (!players_.empty()) Walk();
       End();
     } catch (const std::exception& e) {
-      Fail(ErrorNumberOf(e));
+      Fail(vb::ErrorNumberOf(e));
     }
   }
 

@@ -11,7 +11,8 @@
 #include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
-#include "grid/end_edit.h"
+#include "grid/row_highlight.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
 #include "picks/grid_self_move.h"
@@ -19,6 +20,7 @@
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
+#include "picks/picks_notices.h"
 #include "picks/picks_parser.h"
 #include "picks/single_file_load.h"
 #include "store/season_players.h"
@@ -36,7 +38,6 @@ namespace vd {
 
 namespace {
 
-constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 constexpr std::size_t HourglassFromItems = 10;
 
 const char* const InvalidGridFile =
@@ -97,7 +98,7 @@ public:
     try {
       Load();
     } catch (const std::exception& e) {
-      Fail(ErrorNumberOf(e));
+      Fail(vb::ErrorNumberOf(e));
     }
   }
 
@@ -228,7 +229,7 @@ void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
   CloseEditors(w);
   if (w.PicksListDrag == 0) w.NeutralOption().SetFocus();
   vb::Pause(0.1);
-  if (!GridHasGames(w) || w.WeekPlayerList().ListCount() == 0 || !Data.HasFiles()) return;
+  if (!GridHasGames(w.FlexGrid) || w.WeekPlayerList().ListCount() == 0 || !Data.HasFiles()) return;
   if (!TakePicksFiles(w, Data)) return;
   std::vector<std::string>& taken = w.picks().DroppedFileList;
   if (taken.size() >= 2) {

@@ -11,10 +11,12 @@
 #include "app/window/window_helpers.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_files_window.h"
+#include "picks/picks_notices.h"
 #include "platform/files/attributes.h"
 #include "platform/files/file_ops.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "platform/text/errors.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
 
@@ -22,9 +24,7 @@ namespace vd {
 
 namespace {
 
-constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 constexpr int QuestionButtons = vb::vbSystemModal + vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2;
-constexpr int PathAccessError = 75;
 constexpr int KeyF5 = 116;
 constexpr const char* SelectedFilesCaption = "&Selected Player Files";
 
@@ -92,8 +92,9 @@ void DeleteOneFile(FrmVandreth& w, FrmFile& f) {
         f.File1.SetSelected(next, true);
       }
     } catch (const vb::VbError& e) {
-      if (e.Number == PathAccessError) readOnlyFile = path;
+      if (e.Number == vb::ErrPathFileAccess) readOnlyFile = path;
     } catch (const std::exception&) {
+      // any other failure leaves the file listed, untold
     }
   }
   EndDeleting(w, f, false, readOnlyFile);
@@ -121,6 +122,7 @@ void DeleteManyFiles(FrmVandreth& w, FrmFile& f, bool selectedOnly) {
       try {
         vb::Kill(path);
       } catch (const vb::VbError&) {
+        // a bulk delete passes over a file it cannot delete
       }
     }
     if (metReadOnly) {
@@ -136,6 +138,7 @@ void DeleteManyFiles(FrmVandreth& w, FrmFile& f, bool selectedOnly) {
     if (selectedOnly && f.ManyFilesEntryText() == SelectedFilesEntry)
       f.UnderSelectionGuard([&] { f.SetManyFilesEntry(ManyFilesEntry, true); });
   } catch (const std::exception&) {
+    // the deleting ends as always; the list shows what is left
   }
   EndDeleting(w, f, true, "");
 }
@@ -233,6 +236,7 @@ void PicksListKeyUp(FrmVandreth& w, FrmFile& f, int KeyCode) {
     try {
       RefreshList(f);
     } catch (const std::exception&) {
+      // the list keeps what it showed
     }
     return;
   }

@@ -8,12 +8,14 @@
 #include "app/window/picks_chooser.h"
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
-#include "grid/end_edit.h"
+#include "grid/editors_shown.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_drops.h"
 #include "picks/picks_file_commands.h"
 #include "picks/picks_file_names.h"
+#include "picks/picks_files_window_layout.h"
 #include "picks/picks_import.h"
 #include "platform/forms/constants.h"
 #include "platform/text/search.h"
@@ -30,7 +32,7 @@ constexpr int HelpListGap = 150;  // twips between the buttons and the help list
 }  // namespace
 
 FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
-  PlaceControls();
+  PlacePicksFilesWindowControls(*this);
   BuildPopupMenu();
   WireHandlers();
 }
@@ -205,7 +207,7 @@ void FrmFile::File1_Click() {
       ClearChoice();
       EnableGetPicks(false);
     }
-  } else if (GridHasGames(main_)) {
+  } else if (GridHasGames(main_.FlexGrid)) {
     EnableGetPicks(true);
   }
   if (Visible() && CurrentFileSelected()) ChoosePlayerOfCurrentFile();

@@ -78,7 +78,6 @@ public:
 
 private:
   static vb::Menu& ItemUpTo(vb::ControlArray<vb::Menu>& items, int index);
-  void PlaceControls();
   void BuildPopupMenu();
   void WireHandlers();
 

@@ -44,8 +44,4 @@ bool PicksImport::LookForTeamAlias() const {
   return ValidOrDefault("Alias") == "1";
 }
 
-bool GridHasGames(const FrmVandreth& w) {
-  return WeekHasGames([&w](int row, int col) { return w.FlexGrid.TextMatrix(row, col); });
-}
-
 }  // namespace vd

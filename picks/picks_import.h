@@ -43,7 +43,4 @@ private:
   std::unique_ptr<FrmFile> window_;
 };
 
-// WeekHasGames of the grid: its first game row has both teams.
-bool GridHasGames(const FrmVandreth& w);
-
 }  // namespace vd

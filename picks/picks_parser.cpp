@@ -14,11 +14,12 @@
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
 #include "picks/grid_self_move.h"
+#include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_guess.h"
 #include "picks/picks_import.h"
+#include "picks/picks_notices.h"
 #include "picks/team_aliases.h"
-#include "platform/files/folder_listing.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
@@ -28,9 +29,6 @@
 namespace vd {
 
 namespace {
-
-constexpr int PlayerFileAttributes = vb::vbNormal | vb::vbHidden | vb::vbArchive;
-constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 
 class PicksParse {
 public:
@@ -95,7 +93,7 @@ private:
   // False when the parse ends here.
   bool ReadText() {
     if (!fromFile_) return true;
-    const std::vector<std::string> files = vb::ListFiles(PicksFolder(), Player() + ".*", PlayerFileAttributes);
+    const std::vector<std::string> files = PlayerFilesInPicksFolder(Player());
     if (files.empty()) {
       Fail();
       return false;

@@ -10,7 +10,9 @@
 #include "app/window/product_title.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/window_helpers.h"
+#include "grid/editors_shown.h"
 #include "grid/end_edit.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
 #include "picks/grid_self_move.h"
@@ -19,11 +21,11 @@
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
+#include "picks/picks_notices.h"
 #include "picks/picks_parser.h"
 #include "picks/players_menu_picks.h"
 #include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/folder_listing.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -36,13 +38,10 @@ namespace vd {
 
 namespace {
 
-constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
-constexpr int PlayerFileAttributes = vb::vbNormal | vb::vbHidden | vb::vbArchive;
-
 // The player's own file in the picks folder, when it is a picks file.
 std::optional<std::string> OwnPicksFile(const FrmVandreth& w) {
   const std::string player = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
-  const std::vector<std::string> files = vb::ListFiles(PicksFolder(), player + ".*", PlayerFileAttributes);
+  const std::vector<std::string> files = PlayerFilesInPicksFolder(player);
   if (files.empty() || !IsPicksFileName(files.front())) return std::nullopt;
   return files.front();
 }
@@ -62,7 +61,7 @@ void ViewPicks(FrmVandreth& w) {
 void PastePicks(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const std::string clip = vb::Clipboard.GetText();
-  if (g.TextMatrix(HeaderRow, g.Col()).empty() || !GridHasGames(w) || clip.empty()) return;
+  if (g.TextMatrix(HeaderRow, g.Col()).empty() || !GridHasGames(w.FlexGrid) || clip.empty()) return;
   w.RhTxBx.SetText(clip);
   if (w.RhTxBx.Length() > PastedTextLimit) {
     const bool modal = w.picks().WindowShown() || PicksBrowserRuns(w);
@@ -92,7 +91,7 @@ public:
 
 private:
   void Load() {
-    if (f_.File1.ListCount() == 0 || !GridHasGames(w_) || w_.WeekPlayerList().ListCount() == 0) return;
+    if (f_.File1.ListCount() == 0 || !GridHasGames(w_.FlexGrid) || w_.WeekPlayerList().ListCount() == 0) return;
     const int selected = SelectedFile();
     if (selected < 0) return;
     const std::string name = f_.File1.List(selected);

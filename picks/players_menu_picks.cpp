@@ -6,6 +6,7 @@
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
 #include "app/window/window_helpers.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_files_window.h"
@@ -108,7 +109,7 @@ void ShowPicksFilesWindow(FrmVandreth& w) {
   FrmFile* shown = w.picks().WindowShown() ? w.picks().Window() : nullptr;
   if (shown) ChooseCurrentPlayer(w, *shown);
   FrmFile& f = shown ? *shown : SetUpWindow(w);
-  if (GridHasGames(w)) ShowBesideMainWindow(w, f);
+  if (GridHasGames(w.FlexGrid)) ShowBesideMainWindow(w, f);
   else CloseForWeekWithoutGames(w);
 }
 

@@ -12,7 +12,6 @@
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
-#include "platform/vb_error.h"
 #include "players/add_players.h"
 #include "players/player_columns.h"
 #include "store/season_players.h"
@@ -60,11 +59,6 @@ void EndFailedLoad(FrmVandreth& w, bool emptyChooser) {
   f.CmdFile(GetPicksButton).SetEnabled(false);
   if (emptyChooser && f.CmbPlayers.ListCount() > 0) f.CmbPlayers.SetListIndex(0);
   f.File1.Refresh();
-}
-
-int ErrorNumberOf(const std::exception& e) {
-  const auto* error = dynamic_cast<const vb::VbError*>(&e);
-  return error ? error->Number : 0;
 }
 
 int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, const std::string&),

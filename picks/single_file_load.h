@@ -2,7 +2,6 @@
 // What the loaders of one player's picks share: the text buffer parsed into a column under a held redraw, the
 // column brought into view first, and the offer to add a player of earlier weeks whose file it is.
 
-#include <exception>
 #include <string>
 
 namespace vd {
@@ -20,8 +19,6 @@ void EndLoadQuietly(FrmVandreth& w);
 // After a failed load also the picks files window, when shown, has "&Get Picks" disabled and its list read again
 // (its chooser emptied first when asked).
 void EndFailedLoad(FrmVandreth& w, bool emptyChooser);
-// The number of a trapped error: the platform's own, 0 for any other.
-int ErrorNumberOf(const std::exception& e);
 
 // The first named player column (3 on) that passes the test, or -1.
 int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string& header, const std::string& arg),

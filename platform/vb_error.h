@@ -14,4 +14,10 @@ public:
   std::string Description;
 };
 
+// The number of a trapped error: a VbError's own, `otherwise` for any other exception.
+inline int ErrorNumberOf(const std::exception& e, int otherwise = 0) {
+  const auto* error = dynamic_cast<const VbError*>(&e);
+  return error ? error->Number : otherwise;
+}
+
 }  // namespace vb

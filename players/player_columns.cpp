@@ -4,7 +4,7 @@
 
 #include "app/window/column_format.h"
 #include "app/window/main_window.h"
-#include "grid/end_edit.h"
+#include "grid/row_highlight.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
 

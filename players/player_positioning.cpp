@@ -61,11 +61,12 @@ std::vector<std::string> PlayersInOrder(FrmVandreth& w, const std::string& state
   return names;
 }
 
-// A field that cannot take its place keeps the one it has; the grid is ordered all the same.
+// A field that cannot take its place keeps the one it has.
 void PlaceField(TableDef& table, const std::string& player, int position) {
   try {
     table.Fields()[player].SetOrdinalPosition(position);
   } catch (const vb::VbError&) {
+    // the grid is ordered all the same
   }
 }
 
@@ -73,6 +74,7 @@ void RefreshFields(TableDef& table) {
   try {
     table.Fields().Refresh();
   } catch (const vb::VbError&) {
+    // the fields as last read serve
   }
 }
 

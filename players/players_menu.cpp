@@ -7,7 +7,8 @@
 #include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "store/season_players.h"
@@ -29,7 +30,7 @@ void PrepareAddList(FrmVandreth& w) {
 
 void PreparePlayersMenu(FrmVandreth& w) {
   if (!CommandPreamble(w, Preamble::MenuTitle)) return;
-  const bool picks = WeekHasGamesAndPlayer([&w](int row, int col) { return w.FlexGrid.TextMatrix(row, col); });
+  const bool picks = WeekHasGamesAndPlayer(GridCells(w.FlexGrid));
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(picks);
   w.MnuAPlayers(PlayerSheetItem).SetEnabled(picks);
   const std::vector<std::string> players = PlayersWhoseCurrentIs(w, CurrentOn);

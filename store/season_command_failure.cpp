@@ -10,6 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "store/season_close.h"
 #include "store/season_command_messages.h"
 #include "store/season_command_steps.h"
 #include "app/settings/season_names.h"
@@ -28,19 +29,10 @@ bool FileInUse(int number) {
   return number == err::FileInUse || number == err::OpenedExclusively || number == err::PathFileAccess;
 }
 
-// Whatever file the season database holds goes, without a word.
-void LetGoOfSeason(FrmVandreth& w) {
-  try {
-    if (w.SeasonDb) w.SeasonDb->Close();
-  } catch (const vb::VbError&) {
-  }
-  w.SeasonDb.reset();
-}
-
 }  // namespace
 
 void SeasonCommand::Failure(int number, bool createFailed) {
-  LetGoOfSeason(w_);
+  CloseSeasonIgnoringFailure(w_);
   w_.RunState = Idle;
   const bool nameRefused = createFailed || number == err::PermissionDenied;
   if (nameRefused) vb::MsgBox(NameNotUsableText(chosen_, number), vb::vbExclamation, RefusedSeasonNameTitle);
@@ -88,7 +80,7 @@ void SeasonCommand::ReloadLeftWeek() {
 }
 
 void SeasonCommand::EndWithoutSeason(int number) {
-  LetGoOfSeason(w_);
+  CloseSeasonIgnoringFailure(w_);
   vb::Screen.SetMousePointer(vb::vbDefault);
   vb::MsgBox(SeasonLeftLostText(SeasonNameOf(leftFile_), number), vb::vbExclamation, ProductTitle);
   w_.ChkPopUp.SetValue(0);

@@ -44,7 +44,6 @@ private:
   void SaveWeekLeft();
   bool LeftHasPlayers() const;
   void BusyOverMain();
-  void CloseSeason();
   void CopyShownSeason();
 
   // --- The chosen season opened (season_command_opening.cpp).

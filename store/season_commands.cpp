@@ -14,6 +14,7 @@
 #include "platform/text/strings.h"
 #include "store/column_order.h"
 #include "store/file_swap.h"
+#include "store/season_close.h"
 #include "store/season_command_messages.h"
 #include "store/season_command_steps.h"
 #include "store/season_db.h"
@@ -94,7 +95,7 @@ void SeasonCommand::NewAfterListCheck() {
     BusyOverMain();
     w_.SeasonFileArg = chosenFile_;
     w_.RunState = LeftHasPlayers() ? CarryPlayers : Idle;
-    CloseSeason();
+    CloseSeasonThrowingFailure(w_);
     w_.fileCare().CompactAndBackUpSeason();
     if (!w_.season().CreateSeasonDatabase()) throw CreateFailure{};
     dialog_.SetCaption(OpenSeasonCaption);
@@ -122,7 +123,7 @@ void SeasonCommand::OpenListed() {
     scheduleSource_.clear();
     dialog_.SetCaption(OpenSeasonCaption);
     BusyOverMain();
-    CloseSeason();
+    CloseSeasonThrowingFailure(w_);
     w_.fileCare().CompactAndBackUpSeason();
     OpenChosen();
   });
@@ -144,7 +145,7 @@ void SeasonCommand::SaveAs() {
     scheduleSource_ = w_.ShownSeason();
     if (!LeaveSeason(w_.ShownSeason())) return;
     BusyOverMain();
-    CloseSeason();
+    CloseSeasonThrowingFailure(w_);
     CopyShownSeason();
     w_.fileCare().CompactAndBackUpSeason();
     OpenChosen();
@@ -220,18 +221,6 @@ void SeasonCommand::BusyOverMain() {
   vb::Screen.SetMousePointer(vb::vbHourglass);
   w_.ZOrder(0);
   vb::Pause(0.1);
-}
-
-// The season database lets go of its file; a close that fails still lets go.
-void SeasonCommand::CloseSeason() {
-  if (!w_.SeasonDb) return;
-  try {
-    w_.SeasonDb->Close();
-  } catch (const vb::VbError&) {
-    w_.SeasonDb.reset();
-    throw;
-  }
-  w_.SeasonDb.reset();
 }
 
 }  // namespace seasoncommand

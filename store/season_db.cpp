@@ -1,4 +1,5 @@
-// Creating a season file: the start-up's own choice of name, or the name New Season hands over.
+// Creating a season file: the start-up's own choice of name, or the name New Season hands over; the store's other
+// procedures hand over to the files of their concern.
 #include "store/season_db.h"
 
 #include "app/settings/file_passwords.h"
@@ -8,6 +9,10 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
+#include "store/season_db_previous_players.h"
+#include "store/season_db_sample_card.h"
+#include "store/season_db_schedule.h"
+#include "store/season_db_weeks.h"
 #include "store/season_files.h"
 #include "store/store_messages.h"
 
@@ -60,5 +65,22 @@ bool SeasonStore::CreateSeasonDatabase() {
   }
   return false;
 }
+
+void SeasonStore::AddSeasonWeeks() { vd::AddSeasonWeeks(w_); }
+
+void SeasonStore::RebuildWeekTable(const std::string& table, RebuildFields fields) {
+  vd::RebuildWeekTable(*w_.SeasonDb, table, fields);
+}
+
+void SeasonStore::ApplyScheduleCard(int Mode) {
+  if (Mode == SetWeekGamesMode) SetWeekGames();
+  else if (Mode == CopyPreviousPlayersMode) CopyPreviousPlayers();
+}
+
+void SeasonStore::SetWeekGames() { vd::SetWeekGames(w_); }
+
+void SeasonStore::CopyPreviousPlayers() { vd::CopyPreviousPlayers(w_); }
+
+void SeasonStore::CreateSampleScheduleCard() { vd::CreateSampleScheduleCard(w_); }
 
 }  // namespace vd

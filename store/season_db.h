@@ -38,19 +38,18 @@ public:
   // The file the start-up form of CreateSeasonDatabase makes, replacing one of that name: the setting Last or the
   // default season, with the season extension; the default season when Last names a path.
   std::string StartUpSeasonFile() const;
-  // Adds WeeksToAdd weeks behind the last week table of SeasonDb, with their WeekTotals columns.
+  // Adds WeeksToAdd weeks behind the last week table of SeasonDb, with their WeekTotals columns
+  // (store/season_db_weeks.h).
   void AddSeasonWeeks();
   void RebuildWeekTable(const std::string& table, RebuildFields fields = RebuildFields::KeepAll);
 
   void ApplyScheduleCard(int Mode);
   // The selected week's games from the season's schedule file into the grid; the card's weeks and teams into
-  // the season.
+  // the season (store/season_db_schedule.h).
   void SetWeekGames();
-  // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg), which
-  // SeasonDb holds open.
+  // The previous season's players into the new season's WeekTotals (store/season_db_previous_players.h).
   void CopyPreviousPlayers();
-  // The sample card for the season named by SeasonFileArg: as the master when there is none, else in the season
-  // folder; the master is then copied into the season folder where it lacks one.
+  // The sample card for the season named by SeasonFileArg (store/season_db_sample_card.h).
   void CreateSampleScheduleCard();
 
   // Wired by the start-up: a failed start-up creation removes the splash window and ends the program.
@@ -59,9 +58,6 @@ public:
 
 private:
   void CreateSeasonFile(const std::string& path, bool startUp);
-  bool SeasonAndCardReady();
-  void TakeCardIntoSeason(vb::dao::Database& card, std::optional<int> cardWeeks);
-  void FillWeekGames(vb::dao::Recordset& games);
   FrmVandreth& w_;
 };
 

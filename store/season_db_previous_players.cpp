@@ -1,4 +1,5 @@
-// Carrying the players of the season left into a new season.
+#include "store/season_db_previous_players.h"
+
 #include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
@@ -6,11 +7,11 @@
 namespace vd {
 
 // The new season is SeasonDb, held exclusively; the season left is read through that connection.
-void SeasonStore::CopyPreviousPlayers() {
-  if (w_.SeasonFileArg.empty() || w_.PreviousSeasonFile.empty() || !w_.SeasonDb) return;
+void CopyPreviousPlayers(FrmVandreth& w) {
+  if (w.SeasonFileArg.empty() || w.PreviousSeasonFile.empty() || !w.SeasonDb) return;
   try {
-    w_.SeasonDb->Execute("INSERT INTO WeekTotals (Player, Current) SELECT Player, Current FROM WeekTotals IN " +
-                         vb::dao::QuoteString(ProgramFile(w_.PreviousSeasonFile)) + ";");
+    w.SeasonDb->Execute("INSERT INTO WeekTotals (Player, Current) SELECT Player, Current FROM WeekTotals IN " +
+                         vb::dao::QuoteString(ProgramFile(w.PreviousSeasonFile)) + ";");
   } catch (const vb::VbError&) {  // the new season simply starts without players
   }
 }

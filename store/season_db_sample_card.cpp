@@ -1,4 +1,5 @@
-// Writing the sample schedule file where a season lacks one: as the master, or in the season's folder.
+#include "store/season_db_sample_card.h"
+
 #include "app/window/main_window.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
@@ -16,6 +17,7 @@ bool WroteSample(const std::string& path) {
     try {
       if (FileThere(path)) RemoveFile(path);
     } catch (const vb::VbError&) {
+      // the false returned tells of the failure all the same
     }
     return false;
   }
@@ -23,8 +25,8 @@ bool WroteSample(const std::string& path) {
 
 }  // namespace
 
-void SeasonStore::CreateSampleScheduleCard() {
-  const std::string season = SeasonNameOf(w_.SeasonFileArg);
+void CreateSampleScheduleCard(FrmVandreth& w) {
+  const std::string season = SeasonNameOf(w.SeasonFileArg);
   const std::string seasonCard = SeasonScheduleCard(season);
   const bool hasMaster = FileThere(MasterScheduleCard());
   if (hasMaster && FileThere(seasonCard)) return;

@@ -1,10 +1,13 @@
-// Setting the selected week's games from the season's schedule file, which also sets the season's weeks and teams.
+#include "store/season_db_schedule.h"
+
 #include <algorithm>
 
 #include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "store/season_db.h"
+#include "store/season_db_sample_card.h"
+#include "store/season_db_weeks.h"
 #include "store/season_files.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
@@ -29,48 +32,41 @@ int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
   return record.Eof() ? 0 : static_cast<int>(record.Fields(WeeksField).Value().ToInteger());
 }
 
-}  // namespace
-
-void SeasonStore::ApplyScheduleCard(int Mode) {
-  if (Mode == SetWeekGamesMode) SetWeekGames();
-  else if (Mode == CopyPreviousPlayersMode) CopyPreviousPlayers();
-}
-
-bool SeasonStore::SeasonAndCardReady() {
-  const std::string season = w_.ShownSeason();
-  if (!FileThere(ProgramFile(w_.ShownSeasonFile()))) {
+bool SeasonAndCardReady(FrmVandreth& w) {
+  const std::string season = w.ShownSeason();
+  if (!FileThere(ProgramFile(w.ShownSeasonFile()))) {
     vb::MsgBox(NoSeasonFileText(), vb::vbExclamation, ProductTitle);
     return false;
   }
   if (FileThere(SeasonScheduleCard(season))) return true;
   if (vb::MsgBox(NoScheduleCardQuestion(season), vb::vbQuestion + vb::vbYesNo, ProductTitle) == vb::vbYes) {
-    w_.SeasonFileArg = w_.ShownSeasonFile();
-    CreateSampleScheduleCard();
-    w_.OptSelect(0).SetValue(false);
-    w_.FlexGrid.SetFocus();
+    w.SeasonFileArg = w.ShownSeasonFile();
+    CreateSampleScheduleCard(w);
+    w.OptSelect(0).SetValue(false);
+    w.FlexGrid.SetFocus();
   }
   return false;
 }
 
-void SeasonStore::TakeCardIntoSeason(Database& card, std::optional<int> cardWeeks) {
-  Database& season = *w_.SeasonDb;
+void TakeCardIntoSeason(FrmVandreth& w, Database& card, std::optional<int> cardWeeks) {
+  Database& season = *w.SeasonDb;
   SeasonTransaction transaction(season);
   const int weeks = TakeCardWeeks(season, cardWeeks);
   if (weeks > LastWeekTable(season)) {
-    w_.WeeksToAdd = weeks - LastWeekTable(season);
+    w.WeeksToAdd = weeks - LastWeekTable(season);
     vb::Screen.SetMousePointer(vb::vbHourglass);
-    AddSeasonWeeks();
+    AddSeasonWeeks(w);
     vb::Screen.SetMousePointer(vb::vbDefault);
   }
   CopyScheduleTeams(card, season);
   transaction.Commit();
   // A shorter card never takes away the week in the grid: the list keeps it, so it stays the selected week.
-  const int listed = std::max(weeks, w_.CmbWeek.ListIndex() + 1);
-  if (weeks > 0 && listed != w_.CmbWeek.ListCount()) RebuildWeekList(w_, listed);
+  const int listed = std::max(weeks, w.CmbWeek.ListIndex() + 1);
+  if (weeks > 0 && listed != w.CmbWeek.ListCount()) RebuildWeekList(w, listed);
 }
 
-void SeasonStore::FillWeekGames(Recordset& games) {
-  vb::FlexGrid& grid = w_.FlexGrid;
+void FillWeekGames(FrmVandreth& w, Recordset& games) {
+  vb::FlexGrid& grid = w.FlexGrid;
   for (int i = 0; !games.Eof() && i <= TieBreakerRow - FirstGameRow; ++i, games.MoveNext()) {
     const int row = FirstGameRow + i;
     const ScheduleGame game = GridGameOf(games);
@@ -79,16 +75,18 @@ void SeasonStore::FillWeekGames(Recordset& games) {
   }
 }
 
-void SeasonStore::SetWeekGames() {
-  if (!SeasonAndCardReady()) return;
+}  // namespace
+
+void SetWeekGames(FrmVandreth& w) {
+  if (!SeasonAndCardReady(w)) return;
   // The week is the one selected now: a shorter card must not move the games to another week.
-  const std::string weekTable = WeekTableOfListText(w_.CmbWeek.Text());
+  const std::string weekTable = WeekTableOfListText(w.CmbWeek.Text());
   Database card;
   Recordset games;
   try {
-    card = OpenScheduleCard(SeasonScheduleCard(w_.ShownSeason()));
+    card = OpenScheduleCard(SeasonScheduleCard(w.ShownSeason()));
     CheckScheduleCard(card, weekTable);
-    TakeCardIntoSeason(card, ScheduleCardWeeks(card));
+    TakeCardIntoSeason(w, card, ScheduleCardWeeks(card));
     games = OpenScheduleWeek(card, weekTable);
   } catch (const vb::VbError& e) {
     vb::Screen.SetMousePointer(vb::vbDefault);
@@ -99,10 +97,10 @@ void SeasonStore::SetWeekGames() {
   }
   if (games.Eof()) return;
   try {
-    FillWeekGames(games);
+    FillWeekGames(w, games);
   } catch (const vb::VbError&) {  // what was filled stays, and the week counts as changed
   }
-  w_.SetWeekDirty(1);
+  w.SetWeekDirty(1);
   games.Close();
   card.Close();
 }

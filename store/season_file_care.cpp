@@ -51,6 +51,7 @@ void SeasonFileCare::MakeSeasonFolders() {
     try {
       if (vb::ListFiles(folder, "*.*", vb::vbNormal | vb::vbHidden | vb::vbArchive).empty()) vb::MkDir(folder);
     } catch (const std::exception&) {
+      // an optional step: a file written into the folder tells of its own failure
     }
   }
 }
@@ -61,6 +62,7 @@ void SeasonFileCare::CompactAndBackUpSeason() {
     CompactSeasonIntoBackup();
     CopyBackupOverSeason();
   } catch (const std::exception&) {
+    // a copy replaces the season file only once whole: a failure leaves the season as it was, merely not compacted
   }
 }
 
@@ -80,6 +82,7 @@ void SeasonFileCare::UnlockAndTestBackup() {
     backup.Close();
     w_.BackupCheck = SoundBackup;
   } catch (const std::exception&) {
+    // BackupCheck not set to sound: the backup is not used
   }
 }
 

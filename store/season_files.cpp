@@ -17,6 +17,7 @@ void MakeFolderIfMissing(const std::string& folder) {
   try {
     if (!vb::FolderExists(folder)) vb::MkDir(folder);
   } catch (const vb::VbError&) {
+    // an optional step: a file written into the folder tells of its own failure
   }
 }
 

@@ -33,10 +33,27 @@ Field MakePlayerField(TableDef& table, const std::string& player) {
   return MakeField(table, player, dbText, StoredTextLength, std::string(), true);
 }
 
-void AppendWeekColumns(TableDef& table, int week) {
+void AppendWeekScoreColumns(TableDef& table, int week) {
   AppendField(table, WeekTeamsColumn(week), dbInteger, 0, NotInWeek);
   AppendField(table, WeekPointsColumn(week), dbInteger, 0, NotInWeek);
+}
+
+void AppendTieBreakerColumn(TableDef& table, int week) {
   AppendField(table, TieBreakerColumn(week), dbSingle, 0, NoTieBreaker);
+}
+
+void AppendWeekColumns(TableDef& table, int week) {
+  AppendWeekScoreColumns(table, week);
+  AppendTieBreakerColumn(table, week);
+}
+
+// A player's year: YTDT, YTDP, YTDCol, Current and Wks.
+void AppendYearFields(TableDef& table) {
+  AppendField(table, YtdTeamsField, dbInteger, 0, 0);
+  AppendField(table, YtdPointsField, dbInteger, 0, 0);
+  AppendText(table, YtdColumnField, std::string(YtdPlaceholder));
+  AppendText(table, CurrentField, CurrentOn);
+  AppendField(table, WeeksPlayedField, dbInteger, 0, 0);
 }
 
 void CreateIndex(Database& db, const std::string& table, const std::string& column) {
@@ -65,11 +82,7 @@ void CreateWeekTable(Database& db, int week) {
 void CreateWeekTotals(Database& db) {
   TableDef table = db.CreateTableDef(std::string(WeekTotalsTable));
   AppendText(table, PlayerField, "");
-  AppendField(table, YtdTeamsField, dbInteger, 0, 0);
-  AppendField(table, YtdPointsField, dbInteger, 0, 0);
-  AppendText(table, YtdColumnField, std::string(YtdPlaceholder));
-  AppendText(table, CurrentField, CurrentOn);
-  AppendField(table, WeeksPlayedField, dbInteger, 0, 0);
+  AppendYearFields(table);
   AppendWeekColumns(table, 1);
   db.TableDefs().Append(table);
   CreateIndex(db, std::string(WeekTotalsTable), PlayerField);
@@ -81,16 +94,9 @@ void RecreateWeekTotals(Database& db, int weeks) {
   db.TableDefs().Refresh();
   TableDef table = db.CreateTableDef(name);
   AppendText(table, PlayerField, "");
-  for (int week = 1; week <= weeks; ++week) {
-    AppendField(table, WeekTeamsColumn(week), dbInteger, 0, NotInWeek);
-    AppendField(table, WeekPointsColumn(week), dbInteger, 0, NotInWeek);
-  }
-  AppendField(table, YtdTeamsField, dbInteger, 0, 0);
-  AppendField(table, YtdPointsField, dbInteger, 0, 0);
-  AppendText(table, YtdColumnField, std::string(YtdPlaceholder));
-  AppendText(table, CurrentField, CurrentOn);
-  AppendField(table, WeeksPlayedField, dbInteger, 0, 0);
-  for (int week = 1; week <= weeks; ++week) AppendField(table, TieBreakerColumn(week), dbSingle, 0, NoTieBreaker);
+  for (int week = 1; week <= weeks; ++week) AppendWeekScoreColumns(table, week);
+  AppendYearFields(table);
+  for (int week = 1; week <= weeks; ++week) AppendTieBreakerColumn(table, week);
   db.TableDefs().Append(table);
   CreateIndex(db, name, PlayerField);
 }

@@ -12,6 +12,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/dao.h"
@@ -36,8 +37,6 @@ namespace {
 
 using namespace vb::dao;
 
-constexpr int StripColumnLimit = 12;
-constexpr float LoadingTextX = 1730;
 constexpr float UndoTextX = 1830;
 
 // A stored pick as the grid shows it, the team it names, and whether it is right in each game row (-1 not asked
@@ -142,7 +141,7 @@ private:
       BusyPointer();
       w_.SetEnabled(false);
     }
-    const bool hadGames = FirstGameHasTeam(w_);
+    const bool hadGames = RowHasTeam(w_.FlexGrid, FirstGameRow);
     g_.SetRedraw(false);
     w_.NeutralOption().SetValue(true);
 

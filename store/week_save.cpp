@@ -10,6 +10,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
@@ -30,9 +31,7 @@ using namespace vb::dao;
 
 enum class WeekState { NeverSaved, Saved, UnSaved };
 
-constexpr int StripColumnLimit = 12;
 constexpr float SavingTextX = 1790;
-constexpr float LoadingTextX = 1730;
 constexpr float StatsTextX = 1260;
 constexpr float SpreadsheetTextX = 1500;
 constexpr int CaptionMargin = 140;
@@ -103,9 +102,9 @@ private:
       Recordset records = db.OpenRecordset(WeekTableName(week_), dbOpenDynaset);
       records.FindFirst(SavedWeekCriterion);
       state_ = records.NoMatch() ? WeekState::NeverSaved : WeekState::Saved;
-      const CellText cells = [this](int r, int c) { return g_.TextMatrix(r, c); };
+      const CellText cells = GridCells(g_);
       if (state_ == WeekState::NeverSaved && w_.WeekDirty() == 0 && !WeekHasGames(cells)) return false;
-      marker_ = FirstGameHasTeam(w_);
+      marker_ = RowHasTeam(g_, FirstGameRow);
       if (state_ == WeekState::Saved && !marker_) state_ = WeekState::UnSaved;
       const int columns = g_.Cols();
       const bool strip = columns > StripColumnLimit;

@@ -38,11 +38,6 @@ bool WeekTableSaved(vb::dao::Database& db, const std::string& table) {
   return !records.NoMatch();
 }
 
-bool FirstGameHasTeam(const FrmVandreth& w) {
-  return !w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn).empty() ||
-         !w.FlexGrid.TextMatrix(FirstGameRow, HomeColumn).empty();
-}
-
 void BusyPointer() { vb::Screen.SetMousePointer(vb::vbHourglass); }
 void NormalPointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
 

@@ -32,11 +32,13 @@ void RefillTotals(FrmVandreth& w);
 // The week table holds the SavedMarker: the week was saved with games.
 bool WeekTableSaved(vb::dao::Database& db, const std::string& table);
 
-// Row 3 has a visitor or a home team (WeekHasGames asks for both).
-bool FirstGameHasTeam(const FrmVandreth& w);
-
 void BusyPointer();
 void NormalPointer();
+
+// Wider weeks than this many columns show the status strip while they are saved or loaded.
+inline constexpr int StripColumnLimit = 12;
+// Where "Loading Week <n>" is printed on the strip.
+inline constexpr float LoadingTextX = 1730;
 
 // The status strip as the week store draws it (see app/window/long_operation.h): a text at x and a bar over the given
 // share, which ProgBar's width follows.

@@ -8,6 +8,7 @@
 #include "platform/files/attributes.h"
 #include "platform/files/durable_replace.h"
 #include "platform/files/file_ops.h"
+#include "platform/text/errors.h"
 #include "platform/text/print_zones.h"
 #include "platform/text/text_file.h"
 #include "platform/text/strings.h"
@@ -18,7 +19,6 @@ namespace {
 
 // The title texts begin in the third zone, column 29.
 constexpr int TitleIndent = 14;
-constexpr int PathFileAccessError = 75;
 
 ReportLine TitleLine(const std::string& text) {
   ReportLine line;
@@ -74,7 +74,7 @@ void ReportFile::Save() const {
   const std::string path = folder_ + "/" + fileName_;
   // A read-only report is not replaced, as writing over it would be refused.
   if (vb::FileExists(path) && (vb::GetAttr(path) & vb::vbReadOnly))
-    throw vb::VbError(PathFileAccessError, "Path/File access error");
+    vb::Raise(vb::ErrPathFileAccess);
   const std::string temp = ReportTempPath(path);
   try {
     vb::WriteTextLines(temp, lines_);

@@ -4,9 +4,10 @@
 
 #include "app/window/document_slots.h"
 #include "app/window/long_operation.h"
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "platform/files/folder_listing.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -187,6 +187,7 @@ void MakeSeasonStats(FrmVandreth& w) {
     try {
       stats.Unload();
     } catch (...) {
+      // the window is given up all the same
     }
     w.SetEnabled(true);
     vb::Screen.SetMousePointer(vb::vbDefault);

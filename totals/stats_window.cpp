@@ -4,6 +4,7 @@
 #include "app/window/help_topics.h"
 #include "app/window/main_window.h"
 #include "app/window/window_helpers.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int WindowWidth = 4575;
 constexpr int WindowHeight = 2925;
-constexpr vb::Color ListBackColor = 0xC8D0D8;
 constexpr vb::Color RuleColor = 0x808080;
 // A clicked line from this many blanks on is a separator: the header shows its title again.
 constexpr long SeparatorBlanks = 5;
@@ -62,7 +62,7 @@ void FrmStats::PlaceControls() {
   LblStats.SetContainer(&FrameStats);
   LblStats.Move(0, 0, 4185, 225);
   LblStats.SetFont(StatsFont(false));
-  LblStats.SetBackColor(ListBackColor);
+  LblStats.SetBackColor(GridBackColor);
   LblStats.SetForeColor(0);
   LblStats.SetBorderStyle(1);
   LblStats.SetWordWrap(true);
@@ -77,7 +77,7 @@ void FrmStats::PlaceControls() {
   List1.SetContainer(&FrameStats1);
   List1.Move(120, 720, 4185, 2010);
   List1.SetFont(StatsFont(true));
-  List1.SetBackColor(ListBackColor);
+  List1.SetBackColor(GridBackColor);
   List1.SetForeColor(0);
 
   MnuPrint.SetCaption("&Print");

@@ -4,7 +4,7 @@
 #include "app/window/main_window.h"
 #include "app/window/long_operation.h"
 #include "app/window/totals_list_fill.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"

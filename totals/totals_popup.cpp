@@ -2,7 +2,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
-#include "grid/end_edit.h"
+#include "grid/command_preamble.h"
 #include "totals/report_menus.h"
 #include "totals/report_names.h"
 #include "totals/season_totals.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/window/main_window.h"
+#include "grid/week/week_grid_layout.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int StripWidth = 4750;
 constexpr int StripHeight = 315;
-constexpr vb::Color StripBackColor = 0xC8D0D8;
 constexpr vb::Color StripTextColor = 0x808080;
 constexpr vb::Color StripBarColor = 0xB0B092;
 constexpr float TextTop = 30;
@@ -30,7 +30,7 @@ void SetUpProgressStrip(FrmVandreth& main) {
   strip.SetWidth(StripWidth);
   strip.SetHeight(StripHeight);
   strip.SetAutoRedraw(true);
-  strip.SetBackColor(StripBackColor);
+  strip.SetBackColor(GridBackColor);
   strip.SetForeColor(StripTextColor);
   strip.SetFillColor(StripBarColor);
   vb::FontSpec font;

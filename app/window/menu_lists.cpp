@@ -10,6 +10,7 @@ void EmptyDownToFirst(vb::ControlArray<vb::Menu>& items) {
     if (m->Index() != first) try {
         items.Unload(m->Index());
       } catch (const vb::VbError&) {
+        // a member placed at design time stays, as it must
       }
 }
 

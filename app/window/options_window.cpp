@@ -6,6 +6,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/settings/settings.h"
+#include "app/window/options_window_layout.h"
 #include "app/window/window_helpers.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -44,7 +45,7 @@ FrmOptions::FrmOptions(FrmVandreth& main) : vb::Form("FrmOptions"), main_(main) 
   SetBorderStyle(vb::vbFixedDialog);
   SetShowInTaskbar(false);
   SetKeyPreview(true);
-  PlaceControls();
+  PlaceOptionsWindowControls(*this);
   WireHandlers();
 }
 

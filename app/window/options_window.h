@@ -53,7 +53,6 @@ public:
   vb::ControlArray<vb::Label> LblTip{*this, "LblTip"};  // the texts of the tip frames, indexed as their frames
 
 private:
-  void PlaceControls();
   void WireHandlers();
 
   void Form_Load();

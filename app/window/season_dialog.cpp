@@ -6,6 +6,7 @@
 #include "app/window/help_topics.h"
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
+#include "app/window/season_dialog_layout.h"
 #include "app/window/season_name_rule.h"
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
@@ -56,7 +57,7 @@ FrmNew::FrmNew(FrmVandreth& main) : vb::Form("FrmNew"), main_(main) {
   SetMaxButton(false);
   SetShowInTaskbar(false);
   SetKeyPreview(true);
-  PlaceControls();
+  PlaceSeasonDialogControls(*this);
   WireHandlers();
 }
 

@@ -43,7 +43,6 @@ public:
   vb::Label LblFile{*this, "LblFile"};
 
 private:
-  void PlaceControls();
   void WireHandlers();
   void FillSeasonList();
 

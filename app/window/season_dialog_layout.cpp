@@ -1,4 +1,4 @@
-// Where the season dialog's controls lie, their captions and colours.
+#include "app/window/season_dialog_layout.h"
 
 #include "app/window/season_dialog.h"
 #include "grid/week/week_grid_layout.h"
@@ -34,33 +34,33 @@ void UseDialogFont(T& windowOrControl, bool bold = false) {
 
 }  // namespace
 
-void FrmNew::PlaceControls() {
-  Move(0, 0, 6300, 3645);
+void PlaceSeasonDialogControls(FrmNew& f) {
+  f.Move(0, 0, 6300, 3645);
 
-  UseDialogFont(*this);
-  vb::Label& title = Place(Label1.Add(2), 120, 90, 6050, 240);
+  UseDialogFont(f);
+  vb::Label& title = Place(f.Label1.Add(2), 120, 90, 6050, 240);
   title.SetCaption("VANDRETH SEASONS");
   title.SetAlignment(vb::vbCenter);
   UseDialogFont(title, true);
 
-  GridColours(Place(List1, 120, 360, 6050, 2400));
-  List1.SetSorted(true);
+  GridColours(Place(f.List1, 120, 360, 6050, 2400));
+  f.List1.SetSorted(true);
 
-  vb::Label& prompt = Place(Label1.Add(1), 120, 2860, 4800, 210);
+  vb::Label& prompt = Place(f.Label1.Add(1), 120, 2860, 4800, 210);
   prompt.SetAlignment(vb::vbCenter);
-  Place(Label1.Add(0), 120, 3105, 840, 210).SetCaption("File Name:");
-  GridColours(Place(TxtFile, 960, 3060, 3855, 315));
-  TxtFile.SetMaxLength(NameLength);
+  Place(f.Label1.Add(0), 120, 3105, 840, 210).SetCaption("File Name:");
+  GridColours(Place(f.TxtFile, 960, 3060, 3855, 315));
+  f.TxtFile.SetMaxLength(NameLength);
 
-  vb::CommandButton& ok = Place(CmdNew.Add(0), 5040, 2880, 1095, 315);
+  vb::CommandButton& ok = Place(f.CmdNew.Add(0), 5040, 2880, 1095, 315);
   ok.SetDefault(true);
-  vb::CommandButton& cancel = Place(CmdNew.Add(1), 5040, 3285, 1095, 315);
+  vb::CommandButton& cancel = Place(f.CmdNew.Add(1), 5040, 3285, 1095, 315);
   cancel.SetCaption("&Cancel");
   cancel.SetCancel(true);
 
-  LblFile.SetVisible(false);
-  for (vb::Control* c : std::initializer_list<vb::Control*>{&List1, &Label1(1), &Label1(0), &TxtFile, &CmdNew(0),
-                                                            &CmdNew(1), &LblFile})
+  f.LblFile.SetVisible(false);
+  for (vb::Control* c : std::initializer_list<vb::Control*>{&f.List1, &f.Label1(1), &f.Label1(0), &f.TxtFile,
+                                                            &f.CmdNew(0), &f.CmdNew(1), &f.LblFile})
     UseDialogFont(*c);
 }
 

@@ -39,6 +39,7 @@ void SoundCue(const FrmVandreth& main, std::string_view file) noexcept {
   try {
     if (SoundsOn(main)) PlaySoundCue(file);
   } catch (...) {
+    // a sound is a nicety
   }
 }
 

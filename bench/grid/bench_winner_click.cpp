@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "bench/support/bench_app.h"
 #include "bench/support/largest_season.h"
 #include "bench/support/largest_week.h"
-#include "grid/end_edit.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"

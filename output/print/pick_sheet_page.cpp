@@ -79,21 +79,36 @@ struct Geometry {
 
 const Geometry& GeometryOf(SheetMedium medium) {
   static const Geometry screen{
-      60, 11740, 550, 120, 15, 0, Arial8, 750,
-      800, 200, "Week Tms | Pts:", 120, 810, ResultColor, Arial8, 830, Arial8,
-      false, 1000, 1200, 1050, 1070, Arial7, Arial6,
-      1200, 1250, 180, 80, 20, 11710, 160, 160, 120, 0, Arial8, Arial8,
-      0, Arial8Bold, 30, 50,
-      0, 240, " Tie Breaker", 60, 50, 60, Arial8, 240, 40,
-      1400, 800, {1800, 1800}, {1850, 1880}, 800, 230, 100, false, 5870};
+      .Left = 60, .RowWidth = 11740, .HeaderY = 550, .DateX = 120, .DateBlanks = 15, .RightMargin = 0,
+      .HeaderFont = Arial8, .TopBarY = 750,
+      .ResultsBoxY = 800, .ResultsBoxH = 200, .ResultsLabel = "Week Tms | Pts:", .LabelX = 120, .LabelY = 810,
+      .LabelColor = ResultColor, .LabelFont = Arial8, .ResultsY = 830, .ResultsFont = Arial8,
+      .NamesBand = false, .NamesTop = 1000, .NamesBottom = 1200, .NameY = 1050, .LongNameY = 1070,
+      .NameFont = Arial7, .LongNameFont = Arial6,
+      .GamesBarY = 1200, .FirstRowY = 1250, .RowH = 180, .FillX = 80, .FillDy = 20, .FillW = 11710,
+      .VisitorFillH = 160, .HomeFillH = 160, .TeamX = 120, .TeamDy = 0, .FirstTeamFont = Arial8, .TeamFont = Arial8,
+      .PointsDy = 0, .PointsFont = Arial8Bold, .GameBarH = 30, .EndBarH = 50,
+      .TieBoxDy = 0, .TieBoxH = 240, .TieLabel = " Tie Breaker", .TieLabelX = 60, .TieLabelDy = 50, .GuessDy = 60,
+      .TieFont = Arial8, .CloseBarDy = 240, .CloseBarH = 40,
+      .ColumnX0 = 1400, .ColumnStep = 800, .NameCentres = {.First = 1800, .Base = 1800},
+      .PointCentres = {.First = 1850, .Base = 1880},
+      .LinesTop = 800, .LinesEndDy = 230, .FooterDy = 100, .FooterFromMiddle = false, .FooterX = 5870};
   static const Geometry paper{
-      250, 14800, 50, 350, 13, 200, Arial8Bold, 250,
-      300, 300, "Week Tms | Pts", 300, 410, WindowText, Arial8Bold, 380, Arial9Bold,
-      true, 600, 1050, 750, 770, Narrow8Bold, Narrow7Bold,
-      1000, 1050, 250, 270, 20, 14770, 220, 230, 300, 20, Arial8Bold, Arial9Bold,
-      30, Arial9Bold, 50, 80,
-      80, 250, "Tie Breaker", 300, 100, 110, Arial9Bold, 330, 50,
-      1700, 1030, {2245, 2215}, {2245, 2215}, 300, 340, 90, true, 0};
+      .Left = 250, .RowWidth = 14800, .HeaderY = 50, .DateX = 350, .DateBlanks = 13, .RightMargin = 200,
+      .HeaderFont = Arial8Bold, .TopBarY = 250,
+      .ResultsBoxY = 300, .ResultsBoxH = 300, .ResultsLabel = "Week Tms | Pts", .LabelX = 300, .LabelY = 410,
+      .LabelColor = WindowText, .LabelFont = Arial8Bold, .ResultsY = 380, .ResultsFont = Arial9Bold,
+      .NamesBand = true, .NamesTop = 600, .NamesBottom = 1050, .NameY = 750, .LongNameY = 770,
+      .NameFont = Narrow8Bold, .LongNameFont = Narrow7Bold,
+      .GamesBarY = 1000, .FirstRowY = 1050, .RowH = 250, .FillX = 270, .FillDy = 20, .FillW = 14770,
+      .VisitorFillH = 220, .HomeFillH = 230, .TeamX = 300, .TeamDy = 20, .FirstTeamFont = Arial8Bold,
+      .TeamFont = Arial9Bold,
+      .PointsDy = 30, .PointsFont = Arial9Bold, .GameBarH = 50, .EndBarH = 80,
+      .TieBoxDy = 80, .TieBoxH = 250, .TieLabel = "Tie Breaker", .TieLabelX = 300, .TieLabelDy = 100, .GuessDy = 110,
+      .TieFont = Arial9Bold, .CloseBarDy = 330, .CloseBarH = 50,
+      .ColumnX0 = 1700, .ColumnStep = 1030, .NameCentres = {.First = 2245, .Base = 2215},
+      .PointCentres = {.First = 2245, .Base = 2215},
+      .LinesTop = 300, .LinesEndDy = 340, .FooterDy = 90, .FooterFromMiddle = true, .FooterX = 0};
   return medium == SheetMedium::Screen ? screen : paper;
 }
 

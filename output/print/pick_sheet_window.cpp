@@ -5,6 +5,7 @@
 
 #include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "output/print/pick_sheet_printing.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int DesignLeft = 45, DesignTop = 330, DesignWidth = 12000, DesignHeight = 8625;
 constexpr int ButtonTop = 90, ButtonWidth = 1095, ButtonHeight = 375, ButtonGap = 75;
-constexpr vb::Color ButtonBackColor = 0xC8D0D8;
 constexpr int FittedHeightMargin = 400;
 constexpr int SmallestFittedHeight = 7600;
 constexpr double ButtonPause = 0.01;
@@ -62,7 +62,7 @@ void FrmPicGrid::PlaceControls() {
     b.Move(120 + d.Slot * (ButtonWidth + ButtonGap), ButtonTop, ButtonWidth, ButtonHeight);
     b.SetCaption(d.Caption);
     b.SetStyle(1);
-    b.SetBackColor(ButtonBackColor);
+    b.SetBackColor(GridBackColor);
   }
   CmdPic(SheetCloseButton).SetCancel(true);
   CmdPic(SheetDefaultButton).SetDefault(true);
@@ -196,7 +196,7 @@ void FrmPicGrid::Form_Unload(int& /*Cancel*/) {
 
 void OpenPickSheet(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  if (!WeekHasGames([&g](int row, int col) { return g.TextMatrix(row, col); })) return;
+  if (!GridHasGames(g)) return;
   w.PickSheetWindow = std::make_unique<FrmPicGrid>(w);
   auto& sheet = static_cast<FrmPicGrid&>(*w.PickSheetWindow);
   sheet.Load();

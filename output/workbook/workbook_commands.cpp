@@ -3,6 +3,7 @@
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "app/window/window_helpers.h"
+#include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "output/workbook/grid_style_sheet.h"
@@ -69,7 +70,7 @@ void OpenSpreadsheet(FrmVandreth& w) {
 
 void PrepareSpreadsheetMenu(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
-  const CellText cell = [&g](int row, int col) { return g.TextMatrix(row, col); };
+  const CellText cell = GridCells(g);
   w.MnuTool(SpreadsheetToolItem).SetEnabled(WeekHasGamesAndPlayer(cell));
   w.MnuSpread(CreateSpreadsheetItem).SetCaption("&" + vb::Trim(w.CmbWeek.Text()) + "  Spreadsheet");
   const bool saved = ExistingWeekWorkbook(w).has_value();

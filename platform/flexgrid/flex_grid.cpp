@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -17,7 +18,7 @@ constexpr int MaxEventDepth = 200;
 
 void FlexGrid::Raise(const std::function<void()>& f) {
   if (!f) return;
-  if (eventDepth_ >= MaxEventDepth) throw VbError(28, "Out of stack space");
+  if (eventDepth_ >= MaxEventDepth) vb::Raise(ErrOutOfStackSpace);
   struct Depth {
     int& depth;
     explicit Depth(int& d) : depth(d) { ++depth; }
@@ -31,17 +32,17 @@ void FlexGrid::Notify(Property property) {
 }
 
 void FlexGrid::CheckRow(int r) const {
-  if (r < 0 || r >= Rows()) throw VbError(30009, "Invalid Row value");
+  if (r < 0 || r >= Rows()) vb::Raise(ErrInvalidRowValue);
 }
 
 void FlexGrid::CheckCol(int c) const {
-  if (c < 0 || c >= Cols()) throw VbError(30010, "Invalid Column value");
+  if (c < 0 || c >= Cols()) vb::Raise(ErrInvalidColumnValue);
 }
 
 // --- Shape ---------------------------------------------------------------------------------
 
 void FlexGrid::SetRows(int n) {
-  if (n < 1 || n < fixedRows_) throw VbError(30009, "Invalid Row value");
+  if (n < 1 || n < fixedRows_) vb::Raise(ErrInvalidRowValue);
   if (n == Rows()) return;
   store_.Resize(n, Cols());
   ClampCursor();
@@ -49,7 +50,7 @@ void FlexGrid::SetRows(int n) {
 }
 
 void FlexGrid::SetCols(int n) {
-  if (n < 1 || n < fixedCols_) throw VbError(30010, "Invalid Column value");
+  if (n < 1 || n < fixedCols_) vb::Raise(ErrInvalidColumnValue);
   if (n == Cols()) return;
   store_.Resize(Rows(), n);
   ClampCursor();
@@ -57,14 +58,14 @@ void FlexGrid::SetCols(int n) {
 }
 
 void FlexGrid::SetFixedRows(int n) {
-  if (n < 0 || n >= Rows()) throw VbError(30009, "Invalid Row value");
+  if (n < 0 || n >= Rows()) vb::Raise(ErrInvalidRowValue);
   fixedRows_ = n;
   ClampCursor();
   Notify(Property::FixedRows);
 }
 
 void FlexGrid::SetFixedCols(int n) {
-  if (n < 0 || n >= Cols()) throw VbError(30010, "Invalid Column value");
+  if (n < 0 || n >= Cols()) vb::Raise(ErrInvalidColumnValue);
   fixedCols_ = n;
   ClampCursor();
   Notify(Property::FixedCols);

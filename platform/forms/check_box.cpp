@@ -1,11 +1,12 @@
 #include "platform/forms/check_box.h"
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
 
 void CheckBox::SetValue(int v) {
-  if (v < 0 || v > 2) throw VbError(380, "Invalid property value");
+  if (v < 0 || v > 2) Raise(ErrInvalidPropertyValue);
   if (SetProperty(value_, v, Property::Value)) RaiseClick();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/forms/combo_box.h"
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -12,7 +13,7 @@ void ComboBox::SetText(const std::string& t) {
         return;
       }
     if (t.empty()) return;
-    throw VbError(383, "'Text' property is read-only");
+    throw VbError(ErrReadOnlyProperty, "'Text' property is read-only");
   }
   if (text_ == t) return;
   text_ = t;

@@ -1,6 +1,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/form.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -27,7 +28,7 @@ void Control::SetWidth(int twips) { Move(left_, top_, twips, height_); }
 void Control::SetHeight(int twips) { Move(left_, top_, width_, twips); }
 
 void Control::Move(int left, int top, int width, int height) {
-  if (width < 0 || height < 0) throw VbError(380, "Invalid property value");
+  if (width < 0 || height < 0) Raise(ErrInvalidPropertyValue);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left;
   top_ = top;
@@ -66,7 +67,7 @@ bool Control::EffectivelyVisible() const {
 void Control::SetFocus() {
   if (!CanFocus()) return;
   if (!EffectivelyEnabled() || !EffectivelyVisible() || !owner_->Enabled())
-    throw VbError(5, "Invalid procedure call or argument");
+    Raise(ErrInvalidCall);
   owner_->MoveFocus(this);
 }
 

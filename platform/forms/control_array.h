@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/forms/form.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -30,15 +31,15 @@ public:
 
   // Places a member at design time.
   T& Add(int index) {
-    if (members_.count(index)) throw VbError(360, "Object already loaded");
+    if (members_.count(index)) Raise(ErrObjectLoaded);
     T& m = Insert(index);
     design_.push_back(index);
     return m;
   }
   // Loads a member at run time: it copies the lowest member's design and starts hidden (menu items stay visible).
   T& Load(int index) {
-    if (members_.count(index)) throw VbError(360, "Object already loaded");
-    if (members_.empty()) throw VbError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+    if (members_.count(index)) Raise(ErrObjectLoaded);
+    if (members_.empty()) NoSuchElement(index);
     const T& proto = *members_.begin()->second;
     T& m = Insert(index);
     m.CopyDesign(proto);
@@ -48,17 +49,15 @@ public:
   // Only members loaded at run time can be unloaded.
   void Unload(int index) {
     auto it = members_.find(index);
-    if (it == members_.end())
-      throw VbError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+    if (it == members_.end()) NoSuchElement(index);
     for (int d : design_)
-      if (d == index) throw VbError(362, "Can't unload controls created at design time");
+      if (d == index) Raise(ErrDesignTimeControl);
     members_.erase(it);
   }
 
   T& operator()(int index) const {
     auto it = members_.find(index);
-    if (it == members_.end())
-      throw VbError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+    if (it == members_.end()) NoSuchElement(index);
     return *it->second;
   }
   bool Exists(int index) const { return members_.count(index) != 0; }
@@ -89,6 +88,9 @@ public:
   }
 
 private:
+  [[noreturn]] static void NoSuchElement(int index) {
+    throw VbError(ErrNoSuchElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
+  }
   T& Insert(int index) {
     auto m = make_(index);
     T& ref = *m;

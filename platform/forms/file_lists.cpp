@@ -12,6 +12,7 @@
 #include "platform/files/plain_files.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/search.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace fs = std::filesystem;
@@ -51,10 +52,10 @@ bool CanList(const std::string& folder) {
 
 void RequireReadableFolder(const std::string& path) {
   if (CanList(path)) return;
-  if (DriveOf(path) == path) throw VbError(71, "Disk not ready");
+  if (DriveOf(path) == path) Raise(ErrDiskNotReady);
   std::error_code ec;
-  if (!fs::is_directory(path, ec)) throw VbError(76, "Path not found");
-  throw VbError(75, "Path/File access error");
+  if (!fs::is_directory(path, ec)) Raise(ErrPathNotFound);
+  Raise(ErrPathFileAccess);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ DriveListBox::DriveListBox(Form& owner, std::string name, int index)
 
 void DriveListBox::SetDrive(const std::string& pathOnDrive) {
   const std::string drive = DriveOf(pathOnDrive);
-  if (drive.empty()) throw VbError(68, "Device unavailable");
+  if (drive.empty()) Raise(ErrDeviceUnavailable);
   if (std::find(drives_.begin(), drives_.end(), drive) == drives_.end()) Refresh();
   if (SetProperty(drive_, drive, Property::Drive) && Change) Change();
 }
@@ -145,7 +146,7 @@ FileListBox::FileListBox(Form& owner, std::string name, int index)
 void FileListBox::SetPath(const std::string& path) {
   const std::string p = Clean(path);
   std::error_code ec;
-  if (!fs::is_directory(p, ec)) throw VbError(76, "Path not found");
+  if (!fs::is_directory(p, ec)) Raise(ErrPathNotFound);
   if (path_ == p) return;
   path_ = p;
   Refresh();

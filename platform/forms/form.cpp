@@ -4,6 +4,7 @@
 
 #include "platform/forms/host.h"
 #include "platform/forms/menu.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -45,7 +46,7 @@ void Form::Load() {
 }
 
 void Form::Show(int modal) {
-  if (modal && visible_) throw VbError(400, "Form already displayed; can't show modally");
+  if (modal && visible_) Raise(ErrFormShown);
   Load();
   if (!loaded_) return;  // the Load handler unloaded the window again
   if (!visible_) {
@@ -133,7 +134,7 @@ void Form::SetEnabled(bool on) {
 }
 
 void Form::SetWindowState(int s) {
-  if (s < 0 || s > 2) throw VbError(380, "Invalid property value");
+  if (s < 0 || s > 2) Raise(ErrInvalidPropertyValue);
   if (windowState_ == s) return;
   windowState_ = s;
   Changed(Property::WindowState);
@@ -192,7 +193,7 @@ void Form::SetWidth(int twips) { Move(left_, top_, twips, height_); }
 void Form::SetHeight(int twips) { Move(left_, top_, width_, twips); }
 
 void Form::Move(int left, int top, int width, int height) {
-  if (width < 0 || height < 0) throw VbError(380, "Invalid property value");
+  if (width < 0 || height < 0) Raise(ErrInvalidPropertyValue);
   bool resized = width != width_ || height != height_;
   if (!resized && left == left_ && top == top_) return;
   left_ = left;

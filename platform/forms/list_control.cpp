@@ -4,12 +4,13 @@
 
 #include "platform/c_numbers.h"
 #include "platform/text/search.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
 
 void ListControl::CheckRow(int row) const {
-  if (row < 0 || row >= ListCount()) throw VbError(381, "Invalid property array index");
+  if (row < 0 || row >= ListCount()) Raise(ErrInvalidArrayIndex);
 }
 
 std::string ListControl::List(int row) const {
@@ -28,7 +29,7 @@ Variant ListControl::List(int row, int col) const {
 
 void ListControl::SetList(int row, int col, const Variant& value) {
   CheckRow(row);
-  if (col < 0) throw VbError(381, "Invalid property array index");
+  if (col < 0) Raise(ErrInvalidArrayIndex);
   auto& cells = rows_[row].cells;
   if (col >= static_cast<int>(cells.size())) cells.resize(col + 1);
   cells[col] = value;
@@ -60,7 +61,7 @@ int ListControl::SortedPosition(const std::string& text) const {
 }
 
 void ListControl::AddItem(const std::string& text, int index) {
-  if (index < -1 || index > ListCount()) throw VbError(5, "Invalid procedure call or argument");
+  if (index < -1 || index > ListCount()) Raise(ErrInvalidCall);
   int at = index >= 0 ? index : (sorted_ ? SortedPosition(text) : ListCount());
   rows_.insert(rows_.begin() + at, Row{{Variant(text)}, 0, false});
   if (listIndex_ >= at) ++listIndex_;
@@ -69,7 +70,7 @@ void ListControl::AddItem(const std::string& text, int index) {
 }
 
 void ListControl::RemoveItem(int index) {
-  if (index < 0 || index >= ListCount()) throw VbError(5, "Invalid procedure call or argument");
+  if (index < 0 || index >= ListCount()) Raise(ErrInvalidCall);
   rows_.erase(rows_.begin() + index);
   const bool chosen = listIndex_ == index;
   if (chosen) listIndex_ = -1;
@@ -88,7 +89,7 @@ void ListControl::Clear() {
 }
 
 void ListControl::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount()) throw VbError(380, "Invalid property value");
+  if (index < -1 || index >= ListCount()) Raise(ErrInvalidPropertyValue);
   if (index == listIndex_) return;
   listIndex_ = index;
   SelectionMoved();
@@ -107,12 +108,12 @@ void ListControl::SetItemData(int row, std::int32_t value) {
 }
 
 void ListControl::SetTopIndex(int row) {
-  if (row < 0 || (row >= ListCount() && row > 0)) throw VbError(380, "Invalid property value");
+  if (row < 0 || (row >= ListCount() && row > 0)) Raise(ErrInvalidPropertyValue);
   SetProperty(topIndex_, row, Property::TopIndex);
 }
 
 void ListControl::SetColumnCount(int n) {
-  if (n < 1) throw VbError(380, "Invalid property value");
+  if (n < 1) Raise(ErrInvalidPropertyValue);
   SetProperty(columnCount_, n, Property::ColumnCount);
 }
 

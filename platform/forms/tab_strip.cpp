@@ -1,11 +1,12 @@
 #include "platform/forms/tab_strip.h"
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
 
 void TabStrip::CheckTab(int index) const {
-  if (index < 0 || index >= TabCount()) throw VbError(380, "Invalid property value");
+  if (index < 0 || index >= TabCount()) Raise(ErrInvalidPropertyValue);
 }
 
 void TabStrip::AddTab(const std::string& caption) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/text/strings.h"
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -19,14 +20,14 @@ void TextBox::SetText(const std::string& t) {
 }
 
 void TextBox::SetSelStart(int pos) {
-  if (pos < 0) throw VbError(380, "Invalid property value");
+  if (pos < 0) Raise(ErrInvalidPropertyValue);
   selStart_ = std::min(pos, Length());
   selLength_ = 0;
   Changed(Property::Selection);
 }
 
 void TextBox::SetSelLength(int len) {
-  if (len < 0) throw VbError(380, "Invalid property value");
+  if (len < 0) Raise(ErrInvalidPropertyValue);
   selLength_ = std::min(len, Length() - selStart_);
   Changed(Property::Selection);
 }
@@ -47,7 +48,7 @@ void TextBox::SetSelText(const std::string& t) {
 }
 
 void TextBox::SetMaxLength(int n) {
-  if (n < 0) throw VbError(380, "Invalid property value");
+  if (n < 0) Raise(ErrInvalidPropertyValue);
   SetProperty(maxLength_, n, Property::MaxLength);
 }
 

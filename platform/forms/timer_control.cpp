@@ -1,5 +1,6 @@
 #include "platform/forms/timer_control.h"
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vb {
@@ -11,7 +12,7 @@ TimerControl::TimerControl(Form& owner, std::string name, int index) : Control(o
 TimerControl::~TimerControl() = default;
 
 void TimerControl::SetInterval(int ms) {
-  if (ms < 0 || ms > 65535) throw VbError(380, "Invalid property value");
+  if (ms < 0 || ms > 65535) Raise(ErrInvalidPropertyValue);
   if (interval_ == ms) return;
   interval_ = ms;
   Restart();

@@ -1,5 +1,5 @@
-// Faces of the single-value controls: labels, text boxes, check boxes, option buttons, buttons, frames, images,
-// picture boxes and tab strips.
+#include "platform/qt/basic_faces.h"
+
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QStringList>
@@ -24,7 +24,6 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/user_input.h"
 #include "platform/qt/draw_op_painter.h"
-#include "platform/qt/faces.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/resources.h"

@@ -72,9 +72,6 @@ private:
   bool retired_ = false;
 };
 
-// The face for a control of any kind (a plain widget for kinds without one, such as timers).
-std::unique_ptr<ControlFace> CreateControlFace(vb::Control& control, QWidget* parent);
-
 // The palette of a control's colours, over the widget's own.
 QPalette ControlPalette(QPalette palette, const vb::Control& c);
 

@@ -1,3 +1,5 @@
+#include "platform/qt/face_factory.h"
+
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -10,7 +12,8 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/tab_strip.h"
 #include "platform/forms/text_box.h"
-#include "platform/qt/faces.h"
+#include "platform/qt/basic_faces.h"
+#include "platform/qt/list_faces.h"
 
 #if __has_include("platform/qt/flexgrid_view.h") && __has_include("platform/flexgrid/flex_grid.h")
 #include "platform/flexgrid/flex_grid.h"

@@ -14,6 +14,7 @@
 
 #include "platform/forms/menu.h"
 #include "platform/forms/user_input.h"
+#include "platform/qt/face_factory.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"

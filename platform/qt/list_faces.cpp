@@ -1,4 +1,5 @@
-// Faces of the list controls: combo boxes (with the multi-column drop-down list), list boxes, drive and folder lists.
+#include "platform/qt/list_faces.h"
+
 #include <QComboBox>
 #include <QCursor>
 #include <QDrag>
@@ -23,7 +24,6 @@
 #include "platform/forms/file_lists.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/user_input.h"
-#include "platform/qt/faces.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_rows_model.h"

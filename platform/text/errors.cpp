@@ -10,19 +10,29 @@ std::string ErrorDescription(int number) {
     case ErrInvalidCall: return "Invalid procedure call or argument";
     case ErrOverflow: return "Overflow";
     case ErrTypeMismatch: return "Type mismatch";
+    case ErrOutOfStackSpace: return "Out of stack space";
     case ErrBadFileName: return "Bad file name or number";
     case ErrFileNotFound: return "File not found";
     case ErrFileExists: return "File already exists";
     case ErrDiskFull: return "Disk full";
     case ErrTooManyFiles: return "Too many files";
+    case ErrDeviceUnavailable: return "Device unavailable";
     case ErrPermissionDenied: return "Permission denied";
+    case ErrDiskNotReady: return "Disk not ready";
     case ErrRenameAcrossDrives: return "Can't rename with different drive";
     case ErrPathFileAccess: return "Path/File access error";
     case ErrPathNotFound: return "Path not found";
     case ErrInvalidFileFormat: return "Invalid file format";
+    case ErrObjectLoaded: return "Object already loaded";
+    case ErrDesignTimeControl: return "Can't unload controls created at design time";
+    case ErrInvalidPropertyValue: return "Invalid property value";
+    case ErrInvalidArrayIndex: return "Invalid property array index";
+    case ErrFormShown: return "Form already displayed; can't show modally";
     case ErrPrinter: return "Printer error";
     case ErrNoPrinter:
       return "Problem getting printer information from the system. Make sure the printer is set up correctly.";
+    case ErrInvalidRowValue: return "Invalid Row value";
+    case ErrInvalidColumnValue: return "Invalid Column value";
     default: return "Application-defined or object-defined error";
   }
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/main_window_wiring.h"
+#include "app/window/mailbox_words.h"
 #include "app/window/options_window.h"
 #include "app/settings/settings.h"
 #include "app/week_switching.h"
-#include "grid/end_edit.h"
 #include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "store/column_order.h"

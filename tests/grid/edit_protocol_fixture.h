@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
-#include "grid/end_edit.h"
 #include "grid/week/week_grid_layout.h"
 #include "tests/support/forms_fixture.h"
 

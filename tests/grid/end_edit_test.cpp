@@ -1,9 +1,13 @@
-#include "grid/end_edit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "app/window/mailbox_words.h"
+#include "grid/auto_scroll.h"
+#include "grid/command_preamble.h"
+#include "grid/end_edit.h"
+#include "grid/row_highlight.h"
 #include "platform/forms/constants.h"
 #include "tests/grid/edit_protocol_fixture.h"
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_words.h"
 #include "grid/cell_geometry.h"
-#include "grid/end_edit.h"
+#include "grid/editors_shown.h"
 #include "grid/week/week_grid.h"
 #include "platform/forms/constants.h"
 #include "tests/store/support/season_test_support.h"

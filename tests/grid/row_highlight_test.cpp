@@ -2,7 +2,8 @@
 // hover with its tips, the disclaimer, and the header labels that hide and show the game columns.
 #include <gtest/gtest.h>
 
-#include "grid/end_edit.h"
+#include "app/window/mailbox_words.h"
+#include "grid/row_highlight.h"
 #include "grid/row_label_hover.h"
 #include "platform/forms/user_input.h"
 #include "tests/grid/grid_surroundings_fixture.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The faces of each kind of control, made by CreateControlFace.
+// The faces of the plain controls: labels, text boxes, check and option buttons, command buttons, frames, images,
+// picture boxes and tab strips.
 
 #include <memory>
 
@@ -15,10 +16,6 @@ class Frame;
 class Image;
 class PictureBox;
 class TabStrip;
-class ComboBox;
-class ListBox;
-class DriveListBox;
-class DirListBox;
 }  // namespace vb
 
 namespace vb::qt {
@@ -32,9 +29,5 @@ std::unique_ptr<ControlFace> MakeFrameFace(Frame& c, QWidget* parent);
 std::unique_ptr<ControlFace> MakeImageFace(Image& c, QWidget* parent);
 std::unique_ptr<ControlFace> MakePictureBoxFace(PictureBox& c, QWidget* parent);
 std::unique_ptr<ControlFace> MakeTabStripFace(TabStrip& c, QWidget* parent);
-std::unique_ptr<ControlFace> MakeComboBoxFace(ComboBox& c, QWidget* parent);
-std::unique_ptr<ControlFace> MakeListBoxFace(ListBox& c, QWidget* parent);
-std::unique_ptr<ControlFace> MakeDriveListFace(DriveListBox& c, QWidget* parent);
-std::unique_ptr<ControlFace> MakeDirListFace(DirListBox& c, QWidget* parent);
 
 }  // namespace vb::qt
