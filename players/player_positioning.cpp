@@ -16,7 +16,7 @@
 #include "platform/vb_error.h"
 #include "players/player_columns.h"
 #include "players/player_messages.h"
-#include "players/player_order.h"
+#include "store/player_order.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
@@ -52,13 +52,6 @@ bool SaveChangedWeek(FrmVandreth& w) {
     w.SetEnabled(true);
     return false;
   }
-}
-
-std::vector<std::string> PlayersInOrder(FrmVandreth& w, const std::string& statement) {
-  std::vector<std::string> names;
-  Recordset rows = w.SeasonDb->OpenRecordset(statement, dbOpenSnapshot);
-  for (; !rows.Eof(); rows.MoveNext()) names.push_back(rows.Fields(PlayerField).Value().ToText());
-  return names;
 }
 
 // A field that cannot take its place keeps the one it has; the grid is ordered all the same.
@@ -119,8 +112,7 @@ int PositionedWeek(const FrmVandreth& w) {
   return WeekOfListText(w.CmbWeek.Text());
 }
 
-void OrderByQuery(FrmVandreth& w, const std::string& statement, int week) {
-  const std::vector<std::string> players = PlayersInOrder(w, statement);
+void OrderByQuery(FrmVandreth& w, const std::vector<std::string>& players, int week) {
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
   VisitInOrder(w, players, table, OptionChecked(w, "SavePosition"));
@@ -138,9 +130,10 @@ void BlankPicksFirst(vb::FlexGrid& g) {
 void Order(FrmVandreth& w, int order) {
   if (order == OrderBlankPicks) return BlankPicksFirst(w.FlexGrid);
   const int week = PositionedWeek(w);
-  const std::optional<std::string> statement = PlayerOrderStatement(order, week, w.options().OptTie(0).Value());
-  if (!statement) return;
-  OrderByQuery(w, *statement, week);
+  const std::optional<std::vector<std::string>> players =
+      PlayersInOrder(*w.SeasonDb, order, week, w.options().OptTie(0).Value());
+  if (!players) return;
+  OrderByQuery(w, *players, week);
   w.ShownWeek = w.CmbWeek.Text();
 }
 
