@@ -22,6 +22,7 @@
 #include "store/season_file_care.h"
 #include "store/season_layout.h"
 #include "store/season_paths.h"
+#include "store/season_players.h"
 #include "app/settings/season_names.h"
 #include "store/season_schema.h"
 #include "store/store_messages.h"
@@ -70,7 +71,7 @@ const ShutDownStep ShutDownSteps[] = {
        WriteSetting("Last", w.ShownSeasonFile());
      }},
     {"marking the players as not current",
-     [](FrmVandreth& w) { w.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';"); }},
+     [](FrmVandreth& w) { SetEveryPlayerOff(*w.SeasonDb); }},
     {"restoring the week's field order", RestoreFieldOrder},
     {"closing the Options window", [](FrmVandreth& w) { w.options().Unload(); }},
     {"closing the season", CloseSeasonDb},

@@ -18,9 +18,11 @@
 #include "platform/text/file_bytes.h"
 #include "platform/text/strings.h"
 #include "platform/text/search.h"
+#include "store/registration.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
+#include "store/season_players.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
 
@@ -145,7 +147,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   });
   FillWeekList();
   SelectRememberedWeek();
-  w_.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
+  SetEveryPlayerOff(*w_.SeasonDb);
   SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
   w_.store().SaveLoadWeek(LoadShownWeek);
   WriteSetting("Week", w_.CmbWeek.Text());
@@ -187,12 +189,10 @@ void SeasonStartUp::CheckStructure() {
 
 // A Registration without a record leaves the list as it was.
 void SeasonStartUp::FillWeekList() {
-  vb::dao::Recordset registration = w_.SeasonDb->OpenRecordset(std::string(RegistrationTable));
-  if (registration.Eof()) return;
-  const auto weeks = registration.Fields(WeeksField).Value().ToInteger();
-  registration.Close();
+  const std::optional<int> weeks = RegisteredWeeks(*w_.SeasonDb);
+  if (!weeks) return;
   w_.CmbWeek.Clear();
-  for (int week = 1; week <= weeks; ++week) w_.CmbWeek.AddItem(WeekListText(week));
+  for (int week = 1; week <= *weeks; ++week) w_.CmbWeek.AddItem(WeekListText(week));
 }
 
 // The week list's handler, seeing a hidden window, only takes the selection as the shown week and forgets the

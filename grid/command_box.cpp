@@ -37,11 +37,7 @@ void Run(FrmVandreth& w, Code code) {
     case Code::ZeroSearch: return Search(w, ZeroPointPicks);
     case Code::EitherSearch: return Search(w, BlankOrZeroPicks);
     case Code::SearchForPicks: return w.MnuAPlayers(SearchForPicksItem).RaiseClick();
-    case Code::RecomputeTotals: {
-      ShowWeekTotalsUnlessYtd(w);
-      int kind = CurrentWeekTotals;
-      return w.totals().FillTotalsList(kind);
-    }
+    case Code::RecomputeTotals: return RefillTotalsForShownWeek(w);
     case Code::None: return;
   }
 }

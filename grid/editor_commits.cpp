@@ -35,6 +35,11 @@ void RunCommitEdit(FrmVandreth& w, int kind) {
   CommitEdit(w, kind);
 }
 
+void RunStandingsOver(FrmVandreth& w, WeekTotalsRows& shownWeek) {
+  if (w.CommitEdit) return w.CommitEdit(UpdateTieBreakerStandingsKind);
+  UpdateTieBreakerStandings(w, shownWeek);
+}
+
 void RunScorePairCommit(FrmVandreth& w) {
   if (w.TxtScore(0).DblClick) return w.TxtScore(0).DblClick();
   CommitScorePair(w);

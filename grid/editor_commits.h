@@ -5,6 +5,7 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekTotalsRows;
 
 // CommitEdit kinds; 3 and 4 are left free.
 inline constexpr int CommitNameKind = 0;
@@ -23,6 +24,8 @@ void CommitEdit(FrmVandreth& w, int Kind);
 // How every caller reaches CommitEdit: through the window's hook when one is set (a test watching the commits), else
 // directly.
 void RunCommitEdit(FrmVandreth& w, int kind);
+// RunCommitEdit's standings (kind 5), writing through the shown week's WeekTotals rows the caller has open.
+void RunStandingsOver(FrmVandreth& w, WeekTotalsRows& shownWeek);
 // The score pair's commit (TxtScore(0)'s double click) and the guess commit (TxtBreaker's double click), through the
 // box's own handler when it has one.
 void RunScorePairCommit(FrmVandreth& w);

@@ -21,7 +21,6 @@
 #include "store/season_schema.h"
 #include "store/season_transaction.h"
 #include "store/store_messages.h"
-#include "store/week_store.h"
 
 namespace vd {
 
@@ -86,11 +85,11 @@ float TieBreakerDistance(std::optional<int> guess, int total) {
 // transaction takes them to the disk together, keeping those written before a failure.
 class DistanceStore {
 public:
-  explicit DistanceStore(FrmVandreth& w) : week_(WeekOfListText(w.CmbWeek.Text())) {
+  // Through the shown week's rows the caller has open, else through rows of its own.
+  DistanceStore(FrmVandreth& w, WeekTotalsRows* shownWeek) : week_(WeekOfListText(w.CmbWeek.Text())) {
     if (!w.Visible() || !w.SeasonDb || week_ < 1) return;
     batch_.emplace(*w.SeasonDb);
-    totals_ = w.store().LoadedTotals();
-    if (!totals_) totals_ = &own_.emplace(*w.SeasonDb, week_);
+    totals_ = shownWeek ? shownWeek : &own_.emplace(*w.SeasonDb, week_);
   }
 
   // A column without a name, or a name without a row (not saved yet), is not stored.
@@ -110,7 +109,7 @@ public:
 private:
   int week_;
   std::optional<SeasonTransaction> batch_;
-  std::optional<WeekTotalsRows> own_;  // when no load lends its rows
+  std::optional<WeekTotalsRows> own_;  // when the caller has none open
   WeekTotalsRows* totals_ = nullptr;
 };
 
@@ -141,9 +140,9 @@ void ClearStandings(FrmVandreth& w, DistanceStore& store) {
   }
 }
 
-void RateAndStore(FrmVandreth& w) {
+void RateAndStore(FrmVandreth& w, WeekTotalsRows* shownWeek) {
   vb::FlexGrid& g = w.FlexGrid;
-  DistanceStore store(w);
+  DistanceStore store(w, shownWeek);
   try {
     const std::optional<int> total = TieBreakerTotal(g.TextMatrix(g.Rows() - 1, WinnerColumn));
     if (total) MarkAndStore(w, SearchPass(g, *total), store);
@@ -164,9 +163,7 @@ void Finish(FrmVandreth& w, GridCell was) {
   MoveCursorTo(w, was);
 }
 
-}  // namespace
-
-void UpdateTieBreakerStandings(FrmVandreth& w) {
+void Rerate(FrmVandreth& w, WeekTotalsRows* shownWeek) {
   vb::FlexGrid& g = w.FlexGrid;
   const GridCell was = CurrentCell(w);
   const int runState = w.RunState;
@@ -175,7 +172,7 @@ void UpdateTieBreakerStandings(FrmVandreth& w) {
   w.RunState = GridSelfMove;  // the cursor crosses the tie-breaker row; the cell handlers stand aside
   std::optional<int> failure;
   try {
-    RateAndStore(w);
+    RateAndStore(w, shownWeek);
   } catch (const vb::VbError& e) {
     failure = e.Number;
   }
@@ -184,5 +181,11 @@ void UpdateTieBreakerStandings(FrmVandreth& w) {
   if (failure)
     vb::MsgBox(WithErrorNumber("Vandreth has encountered an error.", *failure), vb::vbExclamation, ProductTitle);
 }
+
+}  // namespace
+
+void UpdateTieBreakerStandings(FrmVandreth& w) { Rerate(w, nullptr); }
+
+void UpdateTieBreakerStandings(FrmVandreth& w, WeekTotalsRows& shownWeek) { Rerate(w, &shownWeek); }
 
 }  // namespace vd

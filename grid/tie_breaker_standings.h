@@ -6,10 +6,14 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekTotalsRows;
 
 // The grid's current cell is kept and the RequestWord and the flag word are "" afterwards; under HoldRedraw, or
 // while the winner list is shown, the grid's redraw is left off for the caller. A database failure ends the storing
 // with a message; the finish still runs.
 void UpdateTieBreakerStandings(FrmVandreth& w);
+// The same, writing through the shown week's WeekTotals rows the caller has open (a week load's) rather than reading
+// them again.
+void UpdateTieBreakerStandings(FrmVandreth& w, WeekTotalsRows& shownWeek);
 
 }  // namespace vd

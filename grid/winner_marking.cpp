@@ -27,7 +27,7 @@ void NoteCellChange(FrmVandreth& w, bool changed) {
 
 namespace {
 
-void WriteColumnTotals(FrmVandreth& w, int col, const StoredYtdTable& stored, const WeekWinners& winners) {
+void WriteColumnTotals(FrmVandreth& w, int col, const LiveYearToDate& stored, const WeekWinners& winners) {
   vb::FlexGrid& g = w.FlexGrid;
   const TeamsAndPoints week = GridWeekTotals(w, col, winners);
   g.SetTextMatrix(WeekScoreRow, col,
@@ -65,13 +65,13 @@ void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
   if (Scope == SelectedColumnOnly) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
-    const StoredYtdTable stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
+    const LiveYearToDate stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));
     WriteColumnTotals(w, col, stored, WeekWinners(GridCells(w.FlexGrid)));
     return;
   }
   if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
   try {
-    const StoredYtdTable stored(w.SeasonDb.get(), week);
+    const LiveYearToDate stored(w.SeasonDb.get(), week);
     const WeekWinners winners(GridCells(w.FlexGrid));
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
       if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored, winners);

@@ -2,29 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
+#include "store/season_teams.h"
 
 namespace vd {
 
 TeamAliases TeamAliases::Read(vb::dao::Database& season, bool aliasOption) {
   TeamAliases found;
-  const int names = aliasOption ? TeamAliasCount : 1;
-  vb::dao::Recordset rows = season.OpenRecordset(std::string(TeamsTable), vb::dao::dbOpenSnapshot);
-  for (; !rows.Eof(); rows.MoveNext()) {
-    const vb::Variant team = rows.Fields(TeamField).Value();
-    if (team.IsNull() || team.ToText().empty()) continue;
-    std::vector<std::string> aliases;
-    for (int k = 1; k <= names; ++k) {
-      const vb::Variant alias = rows.Fields(TeamAliasField(k)).Value();
-      if (alias.IsNull() || alias.ToText().empty()) break;
-      aliases.push_back(alias.ToText());
-    }
-    found.Add(team.ToText(), std::move(aliases));
-  }
+  for (TeamRow& row : ReadTeamRows(season, aliasOption ? TeamAliasCount : 1))
+    found.Add(std::move(row.Team), std::move(row.Aliases));
   return found;
 }
 

@@ -1,23 +1,22 @@
 #include "players/add_players.h"
 
+#include <optional>
 #include <string>
 
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "grid/cell_actions.h"
 #include "grid/week/week_grid_layout.h"
-#include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "players/player_columns.h"
 #include "players/player_failure.h"
+#include "store/season_players.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 
 namespace vd {
 
 namespace {
-
-using namespace vb::dao;
 
 vb::ControlArray<vb::Menu>& ItemsOf(FrmVandreth& w, AddList list) {
   return list == AddList::PlayersMenu ? w.MnuPlayerAdd : w.MnuAdd;
@@ -32,15 +31,14 @@ bool RedrawStaysOff(FrmVandreth& w, AddList list) {
 
 // The item's player into his header rows when WeekTotals knows him.
 void HeadColumn(FrmVandreth& w, const std::string& name) {
-  Recordset row = w.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  row.FindFirst(std::string(PlayerField) + " = ?", {name});
-  if (row.NoMatch()) return;
+  const std::optional<StoredPlayer> stored = FindStoredPlayer(*w.SeasonDb, name);
+  if (!stored) return;
   vb::FlexGrid& g = w.FlexGrid;
   const int col = g.Col();
   g.SetTextMatrix(HeaderRow, col, name);
   w.WeekPlayerList().AddItem(name);
   g.SetTextMatrix(WeekScoreRow, col, std::string(WeekScorePlaceholder));
-  g.SetTextMatrix(YtdRow, col, row.Fields(YtdColumnField).Value().ToText());
+  g.SetTextMatrix(YtdRow, col, stored->YtdColumn);
 }
 
 void AddOnePlayer(FrmVandreth& w, AddList list, ColumnChanges& columns, const std::string& name) {

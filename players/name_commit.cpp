@@ -6,9 +6,9 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/editor_opening.h"
 #include "grid/week/week_grid_layout.h"
-#include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -16,21 +16,13 @@
 #include "players/player_columns.h"
 #include "players/player_failure.h"
 #include "players/player_messages.h"
+#include "store/season_players.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
-#include "store/week_store_steps.h"
 
 namespace vd {
 
 namespace {
-
-using namespace vb::dao;
-
-// What WeekTotals holds of a season player with the name.
-struct KnownPlayer {
-  bool inWeek;
-  std::string ytdColumn;
-};
 
 class NameCommit {
 public:
@@ -47,24 +39,16 @@ public:
     }
     if (IsReservedName(name, w_.CmbWeek.Text(), w_.ShownSeason()))
       return RetryReservedName(name) ? KeepEditing() : CancelEntry();
-    const std::optional<KnownPlayer> known = Find(name);
+    const std::optional<StoredPlayer> known = FindStoredPlayer(*w_.SeasonDb, name);
     if (known && w_.RenameMode() && vb::SameText(name, g_.TextMatrix(HeaderRow, col_))) return Rename(name);
-    if (known && (w_.RenameMode() || known->inWeek))
-      return RetryTakenName(name, known->inWeek, w_.RenameMode()) ? KeepEditing() : CancelEntry();
+    if (known && (w_.RenameMode() || known->CurrentOn))
+      return RetryTakenName(name, known->CurrentOn, w_.RenameMode()) ? KeepEditing() : CancelEntry();
     if (w_.RenameMode()) return Rename(name);
-    if (known) ShowReturningPlayer(name, !vb::SameText(known->ytdColumn, YtdPlaceholder));
-    NewPlayer(name, known ? known->ytdColumn : std::string(YtdPlaceholder));
+    if (known) ShowReturningPlayer(name, !vb::SameText(known->YtdColumn, YtdPlaceholder));
+    NewPlayer(name, known ? known->YtdColumn : std::string(YtdPlaceholder));
   }
 
 private:
-  std::optional<KnownPlayer> Find(const std::string& name) {
-    Recordset row = w_.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-    row.FindFirst(std::string(PlayerField) + " = ?", {name});
-    if (row.NoMatch()) return std::nullopt;
-    return KnownPlayer{vb::SameText(row.Fields(CurrentField).Value().ToText(), CurrentOn),
-                       row.Fields(YtdColumnField).Value().ToText()};
-  }
-
   // A refusal: the editor stays open with its whole text selected, and a command that wanted the edit ended stops.
   void KeepEditing() {
     box_.SetFocus();
@@ -112,8 +96,7 @@ private:
     if (!renamed) return Finish();
     Complete(name, [&] {
       w_.SetRenameMode(false);
-      ShowWeekTotalsUnlessYtd(w_);
-      weekstore::RefillTotals(w_);
+      RefillTotalsForShownWeek(w_);
       if (endEdit_) vb::Pause(0.1);
       return true;
     });

@@ -16,7 +16,7 @@
 #include "platform/vb_error.h"
 #include "players/player_columns.h"
 #include "players/player_messages.h"
-#include "players/player_order.h"
+#include "store/player_order.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
@@ -54,14 +54,7 @@ bool SaveChangedWeek(FrmVandreth& w) {
   }
 }
 
-std::vector<std::string> PlayersInOrder(FrmVandreth& w, const std::string& statement) {
-  std::vector<std::string> names;
-  Recordset rows = w.SeasonDb->OpenRecordset(statement, dbOpenSnapshot);
-  for (; !rows.Eof(); rows.MoveNext()) names.push_back(rows.Fields(PlayerField).Value().ToText());
-  return names;
-}
-
-// A field that cannot take its place keeps the one it has.
+// A field that cannot take its place keeps the one it has; the grid is ordered all the same.
 void PlaceField(TableDef& table, const std::string& player, int position) {
   try {
     table.Fields()[player].SetOrdinalPosition(position);
@@ -121,8 +114,7 @@ int PositionedWeek(const FrmVandreth& w) {
   return WeekOfListText(w.CmbWeek.Text());
 }
 
-void OrderByQuery(FrmVandreth& w, const std::string& statement, int week) {
-  const std::vector<std::string> players = PlayersInOrder(w, statement);
+void OrderByQuery(FrmVandreth& w, const std::vector<std::string>& players, int week) {
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
   VisitInOrder(w, players, table, OptionChecked(w, "SavePosition"));
@@ -140,9 +132,10 @@ void BlankPicksFirst(vb::FlexGrid& g) {
 void Order(FrmVandreth& w, int order) {
   if (order == OrderBlankPicks) return BlankPicksFirst(w.FlexGrid);
   const int week = PositionedWeek(w);
-  const std::optional<std::string> statement = PlayerOrderStatement(order, week, w.options().OptTie(0).Value());
-  if (!statement) return;
-  OrderByQuery(w, *statement, week);
+  const std::optional<std::vector<std::string>> players =
+      PlayersInOrder(*w.SeasonDb, order, week, w.options().OptTie(0).Value());
+  if (!players) return;
+  OrderByQuery(w, *players, week);
   w.ShownWeek = w.CmbWeek.Text();
 }
 

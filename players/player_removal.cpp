@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
+#include "app/window/totals_list_fill.h"
 #include "app/window/window_helpers.h"
 #include "grid/editor_commits.h"
 #include "grid/week/week_grid_layout.h"
@@ -115,8 +115,7 @@ void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int
   vb::FlexGrid& g = w.FlexGrid;
   if (from == RemovedFrom::PlayersMenu) SelectHeader(w, col);
   if (!DropFromWeek(w, g.Text())) return;
-  ShowWeekTotalsUnlessYtd(w);
-  weekstore::RefillTotals(w);
+  RefillTotalsForShownWeek(w);
   EmptyColumn(g, g.ColSel());
   weekstore::MoveFreeColumnsBehind(w);
   if (from == RemovedFrom::PlayersMenu) TidyAfterListRemoval(w);

@@ -7,6 +7,7 @@
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "app/settings/settings.h"
+#include "app/window/totals_list_fill.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -17,7 +18,6 @@
 #include "store/season_paths.h"
 #include "store/week_list.h"
 #include "store/week_store.h"
-#include "store/week_store_steps.h"
 
 namespace vd::seasoncommand {
 
@@ -56,8 +56,7 @@ void SeasonCommand::ReopenLeftSeason() {
         DBEngine::OpenDatabase(ProgramFile(leftFile_), true, false, ";pwd=" + SeasonPassword()));
     w_.SetShownSeasonFile(leftFile_);
     if (loadBegun_) ReloadLeftWeek();
-    ShowWeekTotalsUnlessYtd(w_);
-    weekstore::RefillTotals(w_);
+    RefillTotalsForShownWeek(w_);
   } catch (const vb::VbError& e) {
     return EndWithoutSeason(e.Number);
   } catch (const std::exception&) {

@@ -1,11 +1,11 @@
 // A season command's chosen season opened: the players of the season left offered to a new one, the finishing,
 // and the schedule file the season starts with.
 #include "app/settings/file_passwords.h"
-#include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "app/window/season_dialog.h"
 #include "app/settings/settings.h"
+#include "app/window/totals_list_fill.h"
 #include "platform/dao/dao.h"
 #include "platform/files/attributes.h"
 #include "platform/forms/constants.h"
@@ -17,7 +17,6 @@
 #include "store/season_files.h"
 #include "store/week_list.h"
 #include "store/week_store.h"
-#include "store/week_store_steps.h"
 
 namespace vd::seasoncommand {
 
@@ -36,8 +35,7 @@ void SeasonCommand::OpenChosen() {
     w_.store().SaveLoadWeek(LoadOpenedSeason);
   }
   w_.SetShownSeasonFile(chosenFile_);
-  ShowWeekTotalsUnlessYtd(w_);
-  weekstore::RefillTotals(w_);
+  RefillTotalsForShownWeek(w_);
   Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/window/main_window.h"
 #include "platform/dao/dao.h"
+#include "platform/text/search.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -35,6 +36,20 @@ std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w) {
 int SeasonPlayerCount(const FrmVandreth& w) {
   if (!w.SeasonDb) return 0;
   return w.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenSnapshot).RecordCount();
+}
+
+void SetEveryPlayerOff(Database& db) {
+  db.Execute("UPDATE " + QuoteName(std::string(WeekTotalsTable)) + " SET " + QuoteName(CurrentField) + " = ? WHERE " +
+                 QuoteName(CurrentField) + " = ?;",
+             {CurrentOff, CurrentOn});
+}
+
+std::optional<StoredPlayer> FindStoredPlayer(Database& db, const std::string& player) {
+  Recordset row = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+  row.FindFirst(std::string(PlayerField) + " = ?", {player});
+  if (row.NoMatch()) return std::nullopt;
+  return StoredPlayer{vb::SameText(row.Fields(CurrentField).Value().ToText(), CurrentOn),
+                      row.Fields(YtdColumnField).Value().ToText()};
 }
 
 }  // namespace vd

@@ -1,8 +1,13 @@
 #pragma once
 // The season's players as WeekTotals holds them: one row each, 'On' for a player of the shown week.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace vb::dao {
+class Database;
+}
 
 namespace vd {
 
@@ -14,5 +19,16 @@ std::vector<std::string> PlayersWhoseCurrentIs(const FrmVandreth& w, const char*
 std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w);
 // SeasonPlayerCount: the rows of WeekTotals.
 int SeasonPlayerCount(const FrmVandreth& w);
+
+// Every player 'Off': no row is of the shown week.
+void SetEveryPlayerOff(vb::dao::Database& db);
+
+// What the name editor and the add commands read of a player's row.
+struct StoredPlayer {
+  bool CurrentOn = false;  // Current is 'On': he plays the shown week
+  std::string YtdColumn;   // YTDCol, the text of his year-to-date cell
+};
+// His row as the criterion "Player = name" finds it first; none when he has none.
+std::optional<StoredPlayer> FindStoredPlayer(vb::dao::Database& db, const std::string& player);
 
 }  // namespace vd

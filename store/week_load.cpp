@@ -12,6 +12,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid.h"
 #include "grid/week/week_scoring.h"
@@ -23,6 +24,7 @@
 #include "platform/text/strings.h"
 #include "store/changed_record.h"
 #include "store/player_rows.h"
+#include "store/registration.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 #include "store/season_transaction.h"
@@ -76,25 +78,6 @@ struct PlayerWeek {
   std::string ytdColumn = std::string(YtdPlaceholder);
 };
 
-// The WeekTotals rows the load read, lent to the tie-breaker standings and the totals list that follow, which write
-// and read through them; the table is closed after them.
-class LentTotals {
-public:
-  LentTotals(WeekStore& store, std::optional<WeekTotalsRows>& rows) : store_(store), rows_(rows) {
-    store_.SetLoadedTotals(rows_ ? &*rows_ : nullptr);
-  }
-  ~LentTotals() {
-    store_.SetLoadedTotals(nullptr);
-    rows_.reset();
-  }
-  LentTotals(const LentTotals&) = delete;
-  LentTotals& operator=(const LentTotals&) = delete;
-
-private:
-  WeekStore& store_;
-  std::optional<WeekTotalsRows>& rows_;
-};
-
 class WeekLoad {
 public:
   WeekLoad(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
@@ -110,14 +93,7 @@ public:
       throw;
     }
     w_.RunState = runState;
-    {
-      const LentTotals lent(store_, totals_);
-      w_.SetHoldRedraw(true);
-      if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
-      w_.SetHoldRedraw(false);
-      ShowWeekTotalsUnlessYtd(w_);
-      if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
-    }
+    RateAndList(shown);
     w_.ShownWeek = w_.CmbWeek.Text();
     HideProgressStrip(w_);
     vb::Pause(0.1);
@@ -132,6 +108,17 @@ public:
   }
 
 private:
+  // The standings and the totals list write and read through the rows the load read, which are closed after them.
+  void RateAndList(bool shown) {
+    WeekTotalsRows& rows = *totals_;
+    w_.SetHoldRedraw(true);
+    if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings(rows);
+    w_.SetHoldRedraw(false);
+    if (mode_ == LoadShownWeek && shown) RefillTotalsForShownWeek(w_, rows);
+    else ShowWeekTotalsUnlessYtd(w_);
+    totals_.reset();
+  }
+
   void Fill(bool shown) {
     if (mode_ == LoadOpenedSeason) FollowSeasonWeeks();
     week_ = WeekOfListText(w_.CmbWeek.Text());
@@ -176,10 +163,8 @@ private:
 
   // The week list follows the season's number of weeks.
   void FollowSeasonWeeks() {
-    Recordset registration = w_.SeasonDb->OpenRecordset(std::string(RegistrationTable), dbOpenSnapshot);
-    if (registration.Eof()) return;
-    const int weeks = static_cast<int>(registration.Fields(WeeksField).Value().ToInteger());
-    if (weeks != w_.CmbWeek.ListCount()) RebuildWeekList(w_, weeks);
+    const std::optional<int> weeks = RegisteredWeeks(*w_.SeasonDb);
+    if (weeks && *weeks != w_.CmbWeek.ListCount()) RebuildWeekList(w_, *weeks);
   }
 
   // A week that was never saved and has no players takes over the grid's players, while the window shows.

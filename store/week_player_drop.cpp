@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
@@ -11,15 +12,20 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
+#include "store/season_players.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 #include "store/season_transaction.h"
 #include "store/week_store_steps.h"
+#include "store/week_table_rebuild.h"
 
 namespace vd::weekstore {
 namespace {
 
 using namespace vb::dao;
+
+// Above so many rows WeekTotals is made again rather than emptied.
+constexpr int LargestEmptiedTotals = 34;
 
 int Whole(const Recordset& row, const std::string& field) {
   return static_cast<int>(row.Fields(field).Value().ToInteger());
@@ -86,6 +92,37 @@ void UncountWeek(FrmVandreth& w, vb::dao::Recordset& row, int week, bool saved) 
   const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, w.FlexGrid.CellWidth()};
   row.Fields(YtdColumnField).SetValue(LeftWeekYtdText(ytdTeams, ytdPoints, fit));
   row.Update();
+}
+
+void EmptyShownWeek(FrmVandreth& w, const std::vector<std::string>& players) {
+  Database& db = *w.SeasonDb;
+  const int week = WeekOfListText(w.CmbWeek.Text());
+  const std::string table = WeekTableName(week);
+  SeasonTransaction transaction(db);
+  SetEveryPlayerOff(db);
+  RebuildWeekTable(db, table, RebuildFields::DropPlayers);
+  const bool saved = WeekTableSaved(db, table);
+  {
+    Recordset rows = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+    for (const std::string& player : players) {
+      rows.FindFirst(std::string(PlayerField) + " = ?", {player});
+      if (!rows.NoMatch()) UncountWeek(w, rows, week, saved);
+    }
+  }
+  transaction.Commit();
+}
+
+void DeleteSeasonPlayers(FrmVandreth& w) {
+  Database& db = *w.SeasonDb;
+  BusyPointer();
+  const int rows = SeasonPlayerCount(w);
+  SeasonTransaction transaction(db);
+  for (const std::string& table : WeekTables(db))
+    if (db.TableDefs()[table].Fields().Count() > WeekFixedFieldCount)
+      RebuildWeekTable(db, table, RebuildFields::DropPlayers);
+  if (rows > LargestEmptiedTotals) RecreateWeekTotals(db, w.CmbWeek.ListCount());
+  else if (rows > 0) db.Execute("DELETE FROM " + QuoteName(std::string(WeekTotalsTable)) + ";");
+  transaction.Commit();
 }
 
 void DropPlayerFromWeek(FrmVandreth& w) {

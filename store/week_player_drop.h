@@ -1,6 +1,9 @@
 #pragma once
 // A player leaving the shown week (SaveLoadWeek mode 2): his field goes, his totals no longer count the week, and,
-// when the user chooses so, he leaves the season.
+// when the user chooses so, he leaves the season; every player leaving the week, or the season.
+
+#include <string>
+#include <vector>
 
 namespace vb::dao {
 class Recordset;
@@ -14,6 +17,12 @@ namespace weekstore {
 
 // The player is the text of the grid's current cell (his header); the grid itself is left to the caller.
 void DropPlayerFromWeek(FrmVandreth& w);
+
+// Every player 'Off', the week's table without player fields, and the week no longer counted in the totals of each
+// of the players (the grid's) who has a row.
+void EmptyShownWeek(FrmVandreth& w, const std::vector<std::string>& players);
+// No week table keeps a player field, and WeekTotals has no rows.
+void DeleteSeasonPlayers(FrmVandreth& w);
 
 // The WeekTotals row under the recordset's cursor no longer counts the week: 'Off', its teams and points out of the
 // year to date (a negative week value counting as 0), the week's values -1 and 1000, one week fewer for a saved

@@ -8,6 +8,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
@@ -148,8 +149,7 @@ void AddPlayerField(FrmVandreth& w) {
   const std::string name = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   SeasonTransaction transaction(*w.SeasonDb);
   if (!name.empty()) JoinWeek(*w.SeasonDb, name, WeekOfListText(w.CmbWeek.Text()));
-  ShowWeekTotalsUnlessYtd(w);
-  RefillTotals(w);
+  RefillTotalsForShownWeek(w);
   transaction.Commit();
   MoveFreeColumnsBehind(w);
   if (!name.empty()) AddToPicksChooser(w, name);
@@ -168,9 +168,8 @@ void AddOffPlayers(FrmVandreth& w) {
     ClearProgressStrip(w);
     vb::Pause(0.1);
   }
-  ShowWeekTotalsUnlessYtd(w);
   w.SetEnabled(true);
-  RefillTotals(w);
+  RefillTotalsForShownWeek(w);
   transaction.Commit();
   NormalPointer();
   MoveFreeColumnsBehind(w);

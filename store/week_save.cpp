@@ -10,6 +10,7 @@
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
+#include "app/window/totals_list_fill.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
@@ -23,6 +24,7 @@
 #include "store/store_messages.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
+#include "store/year_to_date.h"
 
 namespace vd::weekstore {
 namespace {
@@ -36,12 +38,6 @@ constexpr float StatsTextX = 1260;
 constexpr float SpreadsheetTextX = 1500;
 constexpr int CaptionMargin = 140;
 const char* const FixedFields[] = {VisitorField, HomeField, WinnerField};
-
-// A week's year-to-date field of the totals row and its name as the sum statement quotes it.
-struct WeekField {
-  RecordsetField field;
-  std::string quoted;
-};
 
 // A grid column and the week-table field it is written into.
 struct WrittenColumn {
@@ -75,8 +71,7 @@ public:
     // Only now: a save that stopped half-way leaves the week to be saved again.
     w_.SetWeekDirty(0);
     if (mode_ != SaveLeftWeek) {
-      ShowWeekTotalsUnlessYtd(w_);
-      RefillTotals(w_);
+      RefillTotalsForShownWeek(w_);
       // The refill ends with the normal pointer; only modes 0 and 12 end so, the others go on with a long step.
       if (mode_ != SaveShownWeek && mode_ != SaveBeforeOnePlayerStats) BusyPointer();
     }
@@ -111,11 +106,12 @@ private:
       if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
       PlayerRows players(totals);
+      SavedYearToDate yearToDate(db, w_.CmbWeek.ListCount());
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
         const std::string& header = g_.TextMatrix(HeaderRow, c);
         if (!header.empty()) {
-          if (c >= FirstPlayerColumn && players.Find(header)) UpdatePlayerTotals(totals, header, c);
+          if (c >= FirstPlayerColumn && players.Find(header)) UpdatePlayerTotals(totals, yearToDate, header, c);
           written.push_back({c < FirstPlayerColumn ? FixedFields[c] : header, c});
         }
         if (strip)
@@ -129,7 +125,7 @@ private:
   }
 
   // On the player's row of `totals`.
-  void UpdatePlayerTotals(Recordset& totals, const std::string& player, int c) {
+  void UpdatePlayerTotals(Recordset& totals, SavedYearToDate& yearToDate, const std::string& player, int c) {
     const std::string& result = g_.TextMatrix(WeekScoreRow, c);
     const int teams = WeekScoreTeams(result);
     const int points = WeekScorePoints(result);
@@ -138,8 +134,8 @@ private:
     week.Set(WeekPointsColumn(week_), points);
     week.Update();
 
-    const int ytdTeams = YearToDate(totals, player, WeekTeamsColumn);
-    const int ytdPoints = YearToDate(totals, player, WeekPointsColumn);
+    const int ytdTeams = yearToDate.Of(totals, player, WeekTeamsColumn);
+    const int ytdPoints = yearToDate.Of(totals, player, WeekPointsColumn);
     ChangedRecord ytd(totals);
     ytd.Set(YtdTeamsField, ytdTeams);
     ytd.Set(YtdPointsField, ytdPoints);
@@ -152,33 +148,6 @@ private:
     if (g_.TextMatrix(TieBreakerRow, WinnerColumn) == TieBreakerPlaceholder)
       ytd.Set(TieBreakerColumn(week_), static_cast<double>(NoTieBreaker));
     ytd.Update();
-  }
-
-  // The database adds up the weeks he plays in: those whose value is 0 or more.
-  int YearToDate(Recordset& row, const std::string& player, std::string (*column)(int)) {
-    std::string sum;
-    const int weeks = w_.CmbWeek.ListCount();
-    for (int week = 1; week <= weeks; ++week) {
-      const WeekField& field = WeekFieldOf(row, column, week);
-      if (field.field.Value().ToInteger() < 0) continue;
-      if (!sum.empty()) sum += '+';
-      sum += field.quoted;
-    }
-    if (sum.empty()) return 0;
-    Recordset result = w_.SeasonDb->OpenRecordset(
-        "SELECT SUM (" + sum + ") AS [YearToDate] FROM WeekTotals WHERE [Player] = ?;", dbOpenSnapshot, {player});
-    return result.Eof() ? 0 : static_cast<int>(result.Fields("YearToDate").Value().ToInteger());
-  }
-
-  // A week's field on the totals row, found at the first player's sum for all that follow; the sums ask for the
-  // weeks in order, so a missing field fails where it did when each sum looked it up.
-  const WeekField& WeekFieldOf(Recordset& row, std::string (*column)(int), int week) {
-    std::vector<WeekField>& fields = weekFields_[column];
-    if (static_cast<int>(fields.size()) < week) {
-      const std::string name = column(week);
-      fields.push_back({row.Fields(name), QuoteName(name)});
-    }
-    return fields[static_cast<std::size_t>(week - 1)];
   }
 
   // Record by record, every column at once: one write per record rather than one per cell, and none for a record
@@ -279,7 +248,6 @@ private:
   bool marker_ = false;
   int written_ = 0;
   std::unordered_map<std::string, std::string> storedPicks_;
-  std::map<std::string (*)(int), std::vector<WeekField>> weekFields_;  // of WriteWeek's totals recordset
 };
 
 }  // namespace

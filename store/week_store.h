@@ -37,18 +37,13 @@ public:
 
   // Position Players By with the stored order, run after a save or a load when the options ask for it.
   std::function<void(int order)> AutoPosition;
-  // Re-rates the guesses after a load, under HoldRedraw.
-  std::function<void()> UpdateTieBreakerStandings;
-  // While a load's standings and totals refill run, the WeekTotals rows the load read, to write and read through;
-  // else null.
-  WeekTotalsRows* LoadedTotals() const { return loadedTotals_; }
-  void SetLoadedTotals(WeekTotalsRows* rows) { loadedTotals_ = rows; }
+  // Re-rates the guesses after a load, under HoldRedraw, writing through the WeekTotals rows the load read.
+  std::function<void(WeekTotalsRows& shownWeek)> UpdateTieBreakerStandings;
   // Told the running count after every week-table record a save writes; a throw fails the save at that record.
   std::function<void(int written)> RecordWritten;
 
 private:
   FrmVandreth& w_;
-  WeekTotalsRows* loadedTotals_ = nullptr;
 };
 
 }  // namespace vd

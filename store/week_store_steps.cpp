@@ -5,7 +5,6 @@
 #include "app/window/long_operation.h"
 #include "app/window/main_window.h"
 #include "app/window/options_window.h"
-#include "app/window/totals_list_fill.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
@@ -25,11 +24,6 @@ int StoredPlayerOrder(const FrmVandreth& w) {
 
 void PositionPlayers(FrmVandreth& w, WeekStore& store) {
   if (store.AutoPosition) store.AutoPosition(StoredPlayerOrder(w));
-}
-
-void RefillTotals(FrmVandreth& w) {
-  int kind = CurrentWeekTotals;
-  w.totals().FillTotalsList(kind);
 }
 
 bool WeekTableSaved(vb::dao::Database& db, const std::string& table) {

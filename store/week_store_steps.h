@@ -26,9 +26,6 @@ int StoredPlayerOrder(const FrmVandreth& w);  // PositionNo
 // Runs the store's positioning hook with the stored order.
 void PositionPlayers(FrmVandreth& w, WeekStore& store);
 
-// The totals list refilled with the view its caption names.
-void RefillTotals(FrmVandreth& w);
-
 // The week table holds the SavedMarker: the week was saved with games.
 bool WeekTableSaved(vb::dao::Database& db, const std::string& table);
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/week/week_grid_layout.h"  // NoTieBreaker: no guess or no result
+#include "store/standing_rows.h"
 
 namespace vd {
 
@@ -14,24 +14,6 @@ enum FirstTieBreaker { TotalScoreFirst = 0, TeamsFirst = 1 };
 // Names in ascending order ignoring case, as the season file's own ordering by name gives them.
 bool NameBefore(const std::string& a, const std::string& b);
 void SortNames(std::vector<std::string>& names);
-
-// One WeekTotals row as a week's ranking reads it.
-struct WeekEntry {
-  std::string Player;
-  int Points = -1;  // Week nP; -1 when nothing is stored for him in the week
-  int Teams = -1;   // Week nT
-  float Distance = NoTieBreaker;  // column n; NoTieBreaker ranks after every real distance
-  int YtdPoints = 0;
-  int YtdTeams = 0;
-};
-
-// One WeekTotals row as the year-to-date ranking reads it.
-struct YtdEntry {
-  std::string Player;
-  int YtdPoints = 0;
-  int YtdTeams = 0;
-  int Weeks = 0;  // Wks
-};
 
 // Points descending, then distance ascending and teams descending in the order `tie` gives, then year-to-date
 // points and teams descending, then the name ignoring case.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/stats_reads.h"
 #include "totals/rankings.h"
 
 namespace vb::dao {
@@ -13,31 +14,6 @@ class Database;
 }
 
 namespace vd {
-
-struct StatsPlayer {
-  std::string Player;
-  int YtdPoints = 0;
-  int YtdTeams = 0;
-  int Weeks = 0;  // Wks
-  // Week n at index n - 1: points and teams (-1 when he is not a player of the week) and the distance.
-  std::vector<int> Points;
-  std::vector<int> Teams;
-  std::vector<float> Distance;
-
-  WeekEntry EntryOf(int week) const;
-};
-
-// A game record (rows 3 to 19, in Row order) and what every player field holds in it.
-struct StatsGame {
-  std::string Visitor;
-  std::string Home;
-  std::vector<std::string> Picks;
-};
-
-struct StatsWeek {
-  bool Saved = false;              // holds the SavedMarker
-  std::vector<StatsGame> Games;    // read only for the picked teams
-};
 
 struct SeasonStatsSource {
   int WeekCount = 0;

@@ -2,59 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/dao/dao.h"
-#include "platform/text/search.h"
 #include "store/season_schema.h"
 
 namespace vd {
-
-using vb::dao::QuoteName;
-
-namespace {
-
-int IntOf(const vb::dao::Recordset& rs, const std::string& field) {
-  return static_cast<int>(rs.Fields(field).Value().ToInteger());
-}
-
-}  // namespace
-
-std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Database& db, int week) {
-  const std::string teams = WeekTeamsColumn(week), points = WeekPointsColumn(week), distance = TieBreakerColumn(week);
-  // A week the file has no columns for is an error (3265), never a week of zeros.
-  vb::dao::FieldsCollection& columns = db.TableDefs()[std::string(WeekTotalsTable)].Fields();
-  for (const std::string& c : {teams, points, distance}) columns[c];
-  vb::dao::Recordset rs = db.OpenRecordset(
-      "SELECT Player, YTDT, YTDP, Current, Wks, " + QuoteName(teams) + ", " + QuoteName(points) + ", " +
-          QuoteName(distance) + " FROM WeekTotals",
-      vb::dao::dbOpenSnapshot);
-  return ReadWeekRows(rs, week);
-}
-
-// Each field is found once and read on every record.
-std::vector<WeekTotalsRow> ReadWeekRows(vb::dao::Recordset& rs, int week) {
-  const auto field = [&rs](const std::string& name) { return rs.Fields(name); };
-  const vb::dao::RecordsetField player = field(std::string(PlayerField)), teams = field(WeekTeamsColumn(week)),
-                                points = field(WeekPointsColumn(week)), distance = field(TieBreakerColumn(week)),
-                                ytdPoints = field(std::string(YtdPointsField)),
-                                ytdTeams = field(std::string(YtdTeamsField)), current = field(std::string(CurrentField)),
-                                weeks = field(std::string(WeeksPlayedField));
-  const auto number = [](const vb::dao::RecordsetField& f) { return static_cast<int>(f.Value().ToInteger()); };
-  std::vector<WeekTotalsRow> rows;
-  if (rs.Eof() && rs.Bof()) return rows;
-  for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-    WeekTotalsRow r;
-    r.Entry.Player = player.Value().ToText();
-    r.Entry.Points = number(points);
-    r.Entry.Teams = number(teams);
-    r.Entry.Distance = static_cast<float>(distance.Value().ToDouble());
-    r.Entry.YtdPoints = number(ytdPoints);
-    r.Entry.YtdTeams = number(ytdTeams);
-    r.CurrentOn = vb::SameText(current.Value().ToText(), CurrentOn);
-    r.Weeks = number(weeks);
-    rows.push_back(std::move(r));
-  }
-  return rows;
-}
 
 std::vector<std::string> SeasonPlayerNames(vb::dao::Database& db) {
   std::vector<std::string> names;
@@ -62,32 +12,6 @@ std::vector<std::string> SeasonPlayerNames(vb::dao::Database& db) {
     if (!r.Player.empty()) names.push_back(r.Player);
   SortNames(names);
   return names;
-}
-
-std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db) {
-  vb::dao::Recordset rs = db.OpenRecordset("SELECT Player, YTDT, YTDP, Wks FROM WeekTotals", vb::dao::dbOpenSnapshot);
-  std::vector<YtdEntry> rows;
-  for (; !rs.Eof(); rs.MoveNext())
-    rows.push_back({rs.Fields(PlayerField).Value().ToText(), IntOf(rs, YtdPointsField), IntOf(rs, YtdTeamsField),
-                    IntOf(rs, WeeksPlayedField)});
-  return rows;
-}
-
-std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, int week) {
-  const std::string table = WeekTableName(week);
-  vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
-  const int count = fields.Count();
-  if (count <= WeekFixedFieldCount || !HoldsSavedMarker(db, table)) return std::nullopt;
-  std::vector<std::string> players;
-  for (int i = WeekFixedFieldCount; i < count; ++i) players.push_back(fields[i].Name());
-  return players;
-}
-
-// Counted by the criterion a FindFirst would look for, without reading the table's records.
-bool HoldsSavedMarker(vb::dao::Database& db, const std::string& table) {
-  vb::dao::Recordset rs = db.OpenRecordset(
-      "SELECT Count(*) FROM " + QuoteName(table) + " WHERE (" + SavedWeekCriterion + ")", vb::dao::dbOpenSnapshot);
-  return rs.Fields(0).Value().ToInteger() > 0;
 }
 
 std::vector<WeekEntry> RankWeek(vb::dao::Database& db, int week, FirstTieBreaker tie) {
@@ -120,25 +44,9 @@ std::vector<ListedWeek> PlayedWeeks(const std::vector<RankedSavedWeek>& weeks, c
 }
 
 std::vector<std::string> PlayersWithMoreWeeksThan(vb::dao::Database& db, int weeks) {
-  vb::dao::Recordset rs =
-      db.OpenRecordset("SELECT Player FROM WeekTotals WHERE Wks > ? AND Player <> ''", vb::dao::dbOpenSnapshot,
-                       {weeks});
-  std::vector<std::string> names;
-  for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs.Fields(PlayerField).Value().ToText());
+  std::vector<std::string> names = NamesWithMoreWeeksThan(db, weeks);
   SortNames(names);
   return names;
-}
-
-int PlayersWithWeeks(vb::dao::Database& db, int weeks) {
-  vb::dao::Recordset rs =
-      db.OpenRecordset("SELECT Count(*) FROM WeekTotals WHERE Wks >= ? AND Player <> ''", vb::dao::dbOpenSnapshot, {weeks});
-  return rs.Eof() ? 0 : static_cast<int>(rs.Fields(0).Value().ToInteger());
-}
-
-bool PlayerHasSavedWeeks(vb::dao::Database& db, const std::string& player) {
-  vb::dao::Recordset rs =
-      db.OpenRecordset("SELECT Player FROM WeekTotals WHERE Player = ? AND Wks > 0", vb::dao::dbOpenSnapshot, {player});
-  return !rs.Eof();
 }
 
 }  // namespace vd

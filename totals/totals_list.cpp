@@ -16,7 +16,6 @@
 #include "platform/text/strings.h"
 #include "store/player_rows.h"
 #include "store/season_schema.h"
-#include "store/week_store.h"
 #include "totals/season_totals.h"
 #include "totals/totals_kind.h"
 #include "totals/totals_rows.h"
@@ -44,17 +43,19 @@ std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
   return captions;
 }
 
-// The rows a week load lends while it runs, else the file's.
-std::vector<WeekTotalsRow> ShownWeekRows(FrmVandreth& w, int week) {
-  if (WeekTotalsRows* lent = w.hasStore() ? w.store().LoadedTotals() : nullptr) return ReadWeekRows(lent->rows, week);
+// The rows the caller has open, else the file's.
+std::vector<WeekTotalsRow> ShownWeekRows(FrmVandreth& w, WeekTotalsRows* shownWeek, int week) {
+  if (shownWeek) return ReadWeekRows(shownWeek->rows, week);
   return ReadWeekRows(*w.SeasonDb, week);
 }
 
 }  // namespace
 
-void TotalsList::FillTotalsList(int& Kind) { Kind = Fill(false); }
+void TotalsList::FillTotalsList(int& Kind) { Kind = Fill(false, nullptr); }
 
-int TotalsList::Fill(bool cancelRefill) {
+void TotalsList::FillTotalsListWith(int& Kind, WeekTotalsRows& shownWeek) { Kind = Fill(false, &shownWeek); }
+
+int TotalsList::Fill(bool cancelRefill, WeekTotalsRows* shownWeek) {
   w_.CmdList(3).SetPicture(w_.CmdList(0).Picture());
   const TotalsViewChoice view = ChooseTotalsView(w_.TotalsListKind(), w_.CmbWeek.Text(),
                                                  PlayerItemCaptions(w_), w_.PlayerItemIndex);
@@ -62,13 +63,13 @@ int TotalsList::Fill(bool cancelRefill) {
   w_.PlayerItemIndex = view.PlayerItemIndex;
   try {
     switch (view.Kind) {
-      case CurrentWeekTotals: FillCurrentWeek(); break;
+      case CurrentWeekTotals: FillCurrentWeek(shownWeek); break;
       case YearToDateTotals: FillYearToDate(); break;
       case WeekByWeekTotals: FillWeekByWeek(); break;
       default: FillPlayerWeeks(); break;
     }
   } catch (const std::exception&) {
-    Failed(cancelRefill);
+    Failed(cancelRefill, shownWeek);
   }
   if (w_.CmbTotals.ListIndex() != -1) w_.CmbTotals.SetListIndex(-1);
   w_.ShownWeek = w_.CmbWeek.Text();
@@ -77,10 +78,10 @@ int TotalsList::Fill(bool cancelRefill) {
 }
 
 // A fill that fails says nothing: the strip goes, and the list is emptied unless Esc is pending.
-void TotalsList::Failed(bool cancelRefill) {
+void TotalsList::Failed(bool cancelRefill, WeekTotalsRows* shownWeek) {
   if (BusyFlag(w_)) {
     w_.SetCancelNoticeShown(false);
-    if (w_.RunState == CancelRequested && !cancelRefill) return CancelToCurrentWeek();
+    if (w_.RunState == CancelRequested && !cancelRefill) return CancelToCurrentWeek(shownWeek);
     PutAwayProgressStrip(w_);
   }
   if (cancelRefill || w_.RunState == Idle) w_.CmbTotals.Clear();
@@ -88,11 +89,11 @@ void TotalsList::Failed(bool cancelRefill) {
 
 // The refill runs with the cancel still pending: its caller resets it. A refill that fails itself leaves the list
 // empty rather than trying again.
-void TotalsList::CancelToCurrentWeek() {
+void TotalsList::CancelToCurrentWeek(WeekTotalsRows* shownWeek) {
   w_.SetCancelNoticeShown(false);
   w_.SetTotalsListKind(WeekTotalsCaption(w_.CmbWeek.Text()));
   w_.RunState = CancelRequested;
-  Fill(true);
+  Fill(true, shownWeek);
   if (BusyFlag(w_)) PutAwayProgressStrip(w_);
 }
 
@@ -101,14 +102,14 @@ FirstTieBreaker LiveTieOrder(const FrmVandreth& w) {
 }
 
 // These kinds fill at once, with no pause between rows: the list's face takes the rows over when the fill ends.
-void TotalsList::FillCurrentWeek() {
+void TotalsList::FillCurrentWeek(WeekTotalsRows* shownWeek) {
   vb::ComboBox& list = w_.CmbTotals;
   const vb::ListControl::RowsHold hold(list);
   list.Clear();
   const std::string weekText = w_.CmbWeek.Text();
   const int week = WeekOfListText(weekText);
   std::vector<WeekEntry> rows;
-  for (const WeekTotalsRow& r : ShownWeekRows(w_, week))
+  for (const WeekTotalsRow& r : ShownWeekRows(w_, shownWeek, week))
     if (r.CurrentOn) rows.push_back(r.Entry);
   const std::vector<WeekEntry> ranked = WeekRanking(std::move(rows), LiveTieOrder(w_));
   const int count = static_cast<int>(ranked.size());

@@ -23,10 +23,12 @@ public:
   explicit TotalsList(FrmVandreth& w) : w_(w) {}
   // Kind's value on entry is ignored; the view derived from the caption of LblPlayer(1) is written back.
   void FillTotalsList(int& Kind) override;
+  void FillTotalsListWith(int& Kind, WeekTotalsRows& shownWeek) override;
 
 private:
-  int Fill(bool cancelRefill);
-  void FillCurrentWeek();
+  // shownWeek: the shown week's rows the caller has open, or null for the file's.
+  int Fill(bool cancelRefill, WeekTotalsRows* shownWeek);
+  void FillCurrentWeek(WeekTotalsRows* shownWeek);
   void FillYearToDate();
   void FillWeekByWeek();
   void FillPlayerWeeks();
@@ -34,8 +36,8 @@ private:
   void AddWeekBlock(int week);
   void AddTail(int kind);
   // Esc or a failure with Esc pending: the shown week's ranking instead, filled once.
-  void CancelToCurrentWeek();
-  void Failed(bool cancelRefill);
+  void CancelToCurrentWeek(WeekTotalsRows* shownWeek);
+  void Failed(bool cancelRefill, WeekTotalsRows* shownWeek);
 
   FrmVandreth& w_;
 };

@@ -68,7 +68,7 @@ void TotalsList::FillWeekByWeek() {
         progress->Step(week, "Processing Week " + std::to_string(week), week % PauseEveryWeeks == 0 || week == weeks);
         if (progress->Cancelled()) {
           progress.reset();
-          return CancelToCurrentWeek();
+          return CancelToCurrentWeek(nullptr);
         }
       }
       AddWeekBlock(week);
@@ -79,7 +79,7 @@ void TotalsList::FillWeekByWeek() {
     const bool cancelled = w_.RunState == CancelRequested;
     progress.reset();
     if (!cancelled) throw;
-    return CancelToCurrentWeek();
+    return CancelToCurrentWeek(nullptr);
   }
   progress.reset();
   vb::ComboBox& list = w_.CmbTotals;

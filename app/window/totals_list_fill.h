@@ -4,6 +4,9 @@
 
 namespace vd {
 
+class FrmVandreth;
+struct WeekTotalsRows;
+
 // TotalsListKind values.
 enum TotalsListKindValue { CurrentWeekTotals = 0, YearToDateTotals = 1, WeekByWeekTotals = 2, PlayerWeekTotals = 3 };
 
@@ -12,6 +15,18 @@ public:
   virtual ~TotalsListFill() = default;
   // Kind's value on entry is ignored; the view derived from the caption of LblPlayer(1) is written back.
   virtual void FillTotalsList(int& Kind) = 0;
+  // The same, where the caller has the shown week's WeekTotals rows open already (a week load, which has just
+  // written through them): the shown week's ranking may read them instead of the file.
+  virtual void FillTotalsListWith(int& Kind, WeekTotalsRows& shownWeek) {
+    (void)shownWeek;
+    FillTotalsList(Kind);
+  }
 };
+
+// After the shown week or its players changed: unless the totals list shows the year to date it is set to show the
+// week the week list names, and it is refilled.
+void RefillTotalsForShownWeek(FrmVandreth& w);
+// The same over the shown week's WeekTotals rows the caller has open.
+void RefillTotalsForShownWeek(FrmVandreth& w, WeekTotalsRows& shownWeek);
 
 }  // namespace vd

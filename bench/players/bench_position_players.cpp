@@ -9,7 +9,7 @@
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
-#include "players/player_order.h"
+#include "store/player_order.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 

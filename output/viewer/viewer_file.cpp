@@ -1,6 +1,9 @@
 #include "output/viewer/viewer_file.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/settings/file_passwords.h"
 #include "app/window/main_window.h"
@@ -20,6 +23,7 @@
 #include "store/season_layout.h"
 #include "store/season_paths.h"
 #include "store/season_schema.h"
+#include "store/viewer_database.h"
 #include "store/week_store.h"
 #include "totals/rankings.h"
 #include "totals/totals_list.h"
@@ -27,8 +31,6 @@
 namespace vd {
 
 namespace {
-
-using vb::dao::QuoteName;
 
 constexpr int SeasonNameLength = 30;
 constexpr const char* ViewerFileVersion = "Version 1.0";
@@ -75,24 +77,13 @@ bool FieldOrderKept(const FrmVandreth& w, bool saved) {
 
 // The copy takes the fields in the table's order, so the viewer lists the players as the grid shows them.
 void PutFieldsInGridOrder(FrmVandreth& w, const std::string& table) {
-  vb::dao::TableDef def = w.SeasonDb->TableDefs()[table];
-  vb::dao::FieldsCollection& fields = def.Fields();
-  int position = 0;
-  for (const char* fixed : {RowField, VisitorField, HomeField, WinnerField}) fields[fixed].SetOrdinalPosition(position++);
+  std::vector<std::pair<std::string, int>> players;
   if (OptionChecked(w, "SavePosition")) {
     const vb::FlexGrid& g = w.FlexGrid;
-    for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
-      const std::string player = g.TextMatrix(HeaderRow, c);
-      if (player.empty()) continue;
-      try {
-        fields[player].SetOrdinalPosition(c + 1);
-      } catch (const vb::VbError&) {
-        // a column without a field keeps no place
-      }
-    }
+    for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
+      if (!g.TextMatrix(HeaderRow, c).empty()) players.emplace_back(g.TextMatrix(HeaderRow, c), c + 1);
   }
-  fields.Refresh();
-  w.SeasonDb->TableDefs().Refresh();
+  PutWeekFieldsInOrder(*w.SeasonDb, table, players);
 }
 
 // Windows refuses to delete a file another program has open; so does this command.
@@ -103,61 +94,11 @@ void DeleteIfThere(const std::string& path) {
   vb::Kill(path);
 }
 
-void CopyTableInto(FrmVandreth& w, const std::string& table, const std::string& file) {
-  w.SeasonDb->Execute("SELECT * INTO " + QuoteName(table) + " IN " + vb::dao::QuoteString(file) + " FROM " +
-                      QuoteName(table) + ";");
-}
-
-// The copy carries each field's type and size only.
-void SetFieldProperties(vb::dao::TableDef def) {
-  vb::dao::FieldsCollection& fields = def.Fields();
-  fields.ChangeTogether([&fields] {
-    for (int i = 0; i < fields.Count(); ++i) {
-      vb::dao::Field field = fields[i];
-      if (vb::SameText(field.Name(), RowField)) {
-        field.SetDefaultValue(0);
-      } else {
-        field.SetAllowZeroLength(true);
-        field.SetDefaultValue(std::string());
-      }
-    }
-  });
-}
-
-void EditRecord(vb::dao::Recordset& records, int row, const std::vector<std::pair<const char*, std::string>>& values) {
-  records.FindFirst(std::string("[") + RowField + "] = ?", {row});
-  if (records.NoMatch()) return;
-  records.Edit();
-  for (const auto& [field, value] : values) records.Fields(field).SetValue(value);
-  records.Update();
-}
-
-// The status and spare records are found by their Row: the records come in no promised order.
-void WriteStatusRecords(FrmVandreth& w, vb::dao::Database& viewer, const std::string& table) {
-  vb::dao::Recordset records =
-      viewer.OpenRecordset("SELECT * FROM " + QuoteName(table) + " WHERE [" + RowField + "] > 0;");
-  if (records.Eof()) return;
-  const bool totalScoreFirst = LiveTieOrder(w) == TotalScoreFirst;
-  EditRecord(records, StatusRecord, {{HomeField, totalScoreFirst ? "1st TB: Total Score" : "1st TB: Teams"}});
-  EditRecord(records, SpareRecord,
-             {{VisitorField, vb::Format(vb::Date(), ViewerDateFormat)},
-              {HomeField, vb::Trim(vb::Left(w.ShownSeason(), SeasonNameLength))},
-              {WinnerField, ViewerFileVersion}});
-  records.Close();
-}
-
-// Left open: its connection holds the key the compaction writes the copy with.
-vb::dao::Database WriteViewerDatabase(FrmVandreth& w, const std::string& file, const std::string& table) {
-  vb::dao::Database viewer = vb::dao::DBEngine::CreateDatabase(file, vb::dao::dbLangGeneral, vb::dao::dbEncrypt);
-  viewer.NewPassword("", ViewerPassword());
-  CopyTableInto(w, table, file);
-  CopyTableInto(w, std::string(WeekTotalsTable), file);
-  viewer.Execute("CREATE INDEX NewIndex ON " + QuoteName(table) + " (" + QuoteName(RowField) + ");");
-  viewer.Execute("CREATE INDEX NewIndex ON " + QuoteName(std::string(WeekTotalsTable)) + " (" +
-                 QuoteName(PlayerField) + ");");
-  SetFieldProperties(viewer.TableDefs()[table]);
-  WriteStatusRecords(w, viewer, table);
-  return viewer;
+// The status record tells the first tie breaker; the spare record the day, the season and the file's version.
+ViewerRecords RecordsOf(const FrmVandreth& w) {
+  return {LiveTieOrder(w) == TotalScoreFirst ? "1st TB: Total Score" : "1st TB: Teams",
+          vb::Format(vb::Date(), ViewerDateFormat), vb::Trim(vb::Left(w.ShownSeason(), SeasonNameLength)),
+          ViewerFileVersion};
 }
 
 // Compacted from the connection that holds the key before it closes: the copy needs no key derivation of its own.
@@ -195,7 +136,7 @@ void CreateViewerFile(FrmVandreth& w) {
     if (!FieldOrderKept(w, *saved)) PutFieldsInGridOrder(w, table);
     w.fileCare().MakeSeasonFolders();
     DeleteIfThere(file);
-    vb::dao::Database viewer = WriteViewerDatabase(w, file, table);
+    vb::dao::Database viewer = WriteViewerDatabase(*w.SeasonDb, file, table, ViewerPassword(), RecordsOf(w));
     CompactViewerFile(viewer, file);
   } catch (const vb::VbError& e) {
     busy.End();

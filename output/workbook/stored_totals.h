@@ -1,31 +1,13 @@
 #pragma once
-// What the workbooks read of WeekTotals: per player the shown week's teams, points and tie-breaker distance, his
-// year to date and last week's teams and points; and the week's best tie-breaker distance.
+// The workbooks' texts and marks from a player's stored WeekTotals values (store/stored_week_totals.h).
 
-#include <map>
-#include <optional>
 #include <string>
+
+#include "store/stored_week_totals.h"
 
 namespace vd {
 
 class FrmVandreth;
-
-struct StoredTotals {
-  long Teams = 0, Points = 0;
-  long YtdTeams = 0, YtdPoints = 0;
-  double Distance = -1;
-  std::optional<long> LastTeams, LastPoints;  // week n - 1, when there is one
-};
-
-class StoredTotalsLookup {
-public:
-  // Reads every row once; the first row of a name counts.
-  StoredTotalsLookup(FrmVandreth& w, int week);
-  const StoredTotals* Find(const std::string& player) const;
-
-private:
-  std::map<std::string, StoredTotals> rows_;
-};
 
 // "Tms: " + teams + "      Pts: " + points and the like: the texts built from a player's stored values.
 std::string YtdBaseValue(const StoredTotals& t);

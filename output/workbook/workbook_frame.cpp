@@ -107,7 +107,7 @@ bool BuildWorkbook(WorkbookJob& job, WorkbookStyle& style, const std::string& pa
     if (!PauseAndGoOn(w)) return false;
   }
   job.Best = BestDistance(w, job.Week);
-  job.Totals = std::make_unique<StoredTotalsLookup>(w, job.Week);
+  job.Totals = std::make_unique<StoredTotalsLookup>(*w.SeasonDb, job.Week);
   const vb::FlexGrid& g = w.FlexGrid;
   const double unit = 1.0 / std::max(1, style.BarCells(g.Cols(), g.Rows()));
   progress.Show("Creating Spreadsheet for " + job.WeekName, CreatingX, 0);

@@ -8,6 +8,7 @@
 #include "grid/editor_commits.h"
 #include "platform/dao/sql_quote.h"
 #include "platform/text/strings.h"
+#include "store/player_rows.h"
 #include "store/season_tables.h"
 #include "store/week_store.h"
 #include "tests/grid/grid_week_fixture.h"
@@ -144,8 +145,9 @@ TEST_F(StandingsTest, ADatabaseFailureEndsTheStoringWithAMessageAndTheFinishStil
 // commits.
 TEST_F(StandingsTest, TheLoadHookAndTheCommitsRerateTheGuesses) {
   SetGuesses(TieBreakerScoreText(21, 14), {"35", "30", ""});
+  WeekTotalsRows shownWeek(Season(), 3);
   w.SetHoldRedraw(true);
-  w.store().UpdateTieBreakerStandings();
+  w.store().UpdateTieBreakerStandings(shownWeek);
   w.SetHoldRedraw(false);
   EXPECT_EQ(Distances(), (std::vector<double>{0, 5, 1000}));
 
@@ -183,7 +185,6 @@ TEST_F(StandingsTest, AWeekLoadRatesItsPlayersThroughTheRowsItRead) {
     EXPECT_EQ(Value(std::string(WeekTotalsTable), "Current", "Player = ?", {player}).ToText(), "On") << player;
   EXPECT_EQ(Value(std::string(WeekTotalsTable), "Current", "Player = 'Zed'").ToText(), "Off");
   EXPECT_DOUBLE_EQ(StoredDistance("Zed"), Unrated);
-  EXPECT_EQ(w.store().LoadedTotals(), nullptr) << "the rows are lent only while the standings run";
 }
 
 // The totals list the load fills ranks equal scores by the distances the load's standings have just written, not by

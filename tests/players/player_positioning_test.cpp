@@ -10,7 +10,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "platform/vb_error.h"
-#include "players/player_order.h"
+#include "store/player_order.h"
 #include "store/week_store.h"
 #include "tests/players/support/players_fixture.h"
 

@@ -238,7 +238,7 @@ TEST_F(WeekLoad, TheTieBreakersAreReratedUnderHoldRedrawAndPositioningFollowsThe
     w.options().LblOptNum.SetCaption("2");
     int ratings = 0;
     std::vector<int> orders;
-    Store().UpdateTieBreakerStandings = [&] {
+    Store().UpdateTieBreakerStandings = [&](WeekTotalsRows&) {
       ++ratings;
       EXPECT_TRUE(w.MnuFile(7).Checked());
     };
@@ -262,7 +262,7 @@ TEST_F(WeekLoad, WideGridsShowTheLoadOnTheStrip) {
   for (const auto& c : cases) {
     std::vector<std::string> printed;
     bool shown = false;
-    Store().UpdateTieBreakerStandings = [&] {
+    Store().UpdateTieBreakerStandings = [&](WeekTotalsRows&) {
       shown = w.PicBar.Visible();
       printed = w.PicBar.PrintedLines();
     };

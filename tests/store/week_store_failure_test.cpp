@@ -64,7 +64,6 @@ TEST_P(WeekLoadFailure, AMissingWeekColumnFailsAsAnItemNotFoundAndGivesTheWindow
   EXPECT_FALSE(w.PicBar.Visible());
   EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
   EXPECT_EQ(Season().TransactionDepth(), 0);
-  EXPECT_EQ(Store().LoadedTotals(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, WeekLoadFailure, ::testing::Values("Week 1T", "Week 1P"));

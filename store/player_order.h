@@ -4,6 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace vb::dao {
+class Database;
+}
 
 namespace vd {
 
@@ -22,5 +27,8 @@ enum PlayerOrder {
 // tie-breaker distance decides equal points before the teams. Nothing for an index that orders by no query (the
 // menus' separators, OrderBlankPicks, anything past it).
 std::optional<std::string> PlayerOrderStatement(int order, int week, bool distanceFirst);
+
+// The names of the week's players as PlayerOrderStatement orders them; nothing for an order of no query.
+std::optional<std::vector<std::string>> PlayersInOrder(vb::dao::Database& db, int order, int week, bool distanceFirst);
 
 }  // namespace vd

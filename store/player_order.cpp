@@ -1,7 +1,8 @@
-#include "players/player_order.h"
+#include "store/player_order.h"
 
 #include <vector>
 
+#include "platform/dao/dao.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -48,6 +49,15 @@ std::optional<std::string> PlayerOrderStatement(int order, int week, bool distan
       return Statement(WeekPlayersBase, PointsKeys(week - 1, distanceFirst));
     default: return std::nullopt;
   }
+}
+
+std::optional<std::vector<std::string>> PlayersInOrder(vb::dao::Database& db, int order, int week, bool distanceFirst) {
+  const std::optional<std::string> statement = PlayerOrderStatement(order, week, distanceFirst);
+  if (!statement) return std::nullopt;
+  std::vector<std::string> names;
+  vb::dao::Recordset rows = db.OpenRecordset(*statement, vb::dao::dbOpenSnapshot);
+  for (; !rows.Eof(); rows.MoveNext()) names.push_back(rows.Fields(PlayerField).Value().ToText());
+  return names;
 }
 
 }  // namespace vd

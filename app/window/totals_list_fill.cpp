@@ -1,0 +1,20 @@
+#include "app/window/totals_list_fill.h"
+
+#include "app/window/mailbox_words.h"
+#include "app/window/main_window.h"
+
+namespace vd {
+
+void RefillTotalsForShownWeek(FrmVandreth& w) {
+  ShowWeekTotalsUnlessYtd(w);
+  int kind = CurrentWeekTotals;
+  w.totals().FillTotalsList(kind);
+}
+
+void RefillTotalsForShownWeek(FrmVandreth& w, WeekTotalsRows& shownWeek) {
+  ShowWeekTotalsUnlessYtd(w);
+  int kind = CurrentWeekTotals;
+  w.totals().FillTotalsListWith(kind, shownWeek);
+}
+
+}  // namespace vd
