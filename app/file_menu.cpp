@@ -1,6 +1,7 @@
 #include "app/file_menu.h"
 
 #include "app/export_commands.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/week_command.h"
@@ -46,14 +47,12 @@ bool EmptyCell(vb::FlexGrid& g, int row, int col) {
 // Rows 3 to the last of every column; the cursor crosses them, so the cell handlers stand aside meanwhile.
 void EmptyGameRows(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
-  const int runState = w.RunState;
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   for (int c = 0; c < g.Cols(); ++c) {
     for (int r = FirstGameRow; r < g.Rows(); ++r)
       if (EmptyCell(g, r, c) && c != WinnerColumn) w.SetWeekDirty(1);
     if (c == WinnerColumn) g.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
   }
-  w.RunState = runState;
 }
 
 // An emptied week that was never saved has nothing to lose; the Undo items stay offered.

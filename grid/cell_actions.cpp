@@ -1,6 +1,7 @@
 #include "grid/cell_actions.h"
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/editor_opening.h"
@@ -54,11 +55,9 @@ GridCell CurrentCell(const FrmVandreth& w) { return {w.FlexGrid.Row(), w.FlexGri
 void MoveCursorTo(FrmVandreth& w, GridCell cell) {
   // The cell handlers stand aside: a commit that moves back onto a column cut off at the grid's edge must not turn
   // the players a second time while the first turn is still ending its edit.
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   w.FlexGrid.SetRow(cell.Row);
   w.FlexGrid.SetCol(cell.Col);
-  w.RunState = saved;
 }
 
 void MoveToEditCell(FrmVandreth& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/window_helpers.h"
 #include "grid/cell_actions.h"
@@ -88,16 +89,16 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   w.NeutralOption().SetFocus();
   g.SetRedraw(false);
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
-  for (int r = FirstGameRow; r <= LastGameRow; ++r) {
-    if (g.TextMatrix(r, col).empty()) continue;
-    EmptyCell(g, r, col);
-    w.SetWeekDirty(1);
+  {
+    const GridSelfMoveScope quiet(w);
+    for (int r = FirstGameRow; r <= LastGameRow; ++r) {
+      if (g.TextMatrix(r, col).empty()) continue;
+      EmptyCell(g, r, col);
+      w.SetWeekDirty(1);
+    }
+    g.SetCol(col);
+    g.SetColSel(col);
   }
-  g.SetCol(col);
-  g.SetColSel(col);
-  w.RunState = saved;
   const int last = g.Rows() - 1;
   if (!g.TextMatrix(last, col).empty()) {
     g.SetTextMatrix(last, col, "");

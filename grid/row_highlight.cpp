@@ -1,6 +1,7 @@
 #include "grid/row_highlight.h"
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "grid/cell_actions.h"
 #include "grid/end_edit.h"
 #include "grid/scroll_buttons.h"
@@ -70,15 +71,15 @@ void ClickGameRowLabel(FrmVandreth& w, int row) {
 void HighlightRow(FrmVandreth& w, int row) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
-  g.SetRow(row);
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetCellBackColor(HighlightBackColor);
+  {
+    const GridSelfMoveScope quiet(w);
+    g.SetRow(row);
+    for (int c = 0; c < g.Cols(); ++c) {
+      g.SetCol(c);
+      g.SetCellBackColor(HighlightBackColor);
+    }
+    g.SetCol(w.EditCol);
   }
-  g.SetCol(w.EditCol);
-  w.RunState = saved;
   w.EditRow = row;
   vb::Label& label = w.LblHiLite(row);
   label.SetBackColor(HighlightBackColor);

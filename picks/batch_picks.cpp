@@ -13,7 +13,7 @@
 #include "grid/editor_commits.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/winner_marking.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"

@@ -14,7 +14,7 @@
 #include "grid/end_edit.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"

@@ -13,7 +13,7 @@
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_guess.h"
 #include "picks/picks_import.h"

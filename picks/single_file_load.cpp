@@ -4,7 +4,7 @@
 #include "app/window/menu_lists.h"
 #include "app/window/product_title.h"
 #include "grid/week/week_grid_layout.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"

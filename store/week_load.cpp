@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/window/long_operation.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
@@ -102,15 +103,12 @@ public:
 
   void Run() {
     const bool shown = w_.Visible();
-    const int runState = w_.RunState;
     try {
       Fill(shown);
     } catch (const vb::VbError& e) {
-      w_.RunState = runState;
       GiveWindowBack(shown, e.Number);
       throw;
     }
-    w_.RunState = runState;
     {
       const LentTotals lent(store_, totals_);
       w_.SetHoldRedraw(true);
@@ -155,7 +153,7 @@ private:
       WeekTotalsRows& read = totals_.emplace(db, week_);
       Recordset& totals = read.rows;
       PlayerRows& players = read.players;
-      w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
+      const GridSelfMoveScope quiet(w_);  // the cursor crosses many cells; the cell handlers stand aside
       ClearHeaderRows(totals, players, carry);
       if (!carry) {
         PutFixedFieldsFirst(def);

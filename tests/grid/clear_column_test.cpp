@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/window/grid_self_move.h"
 #include "grid/editor_commits.h"
 #include "grid/picks_menu.h"
 #include "grid/winner_marking.h"
@@ -32,10 +33,11 @@ protected:
   }
   void Winner(int row, const std::string& team) {
     w.FlexGrid.SetTextMatrix(row, WinnerColumn, team);
-    w.RunState = GridSelfMove;
-    w.FlexGrid.SetRow(row);
-    w.FlexGrid.SetRowSel(row);
-    w.RunState = Idle;
+    {
+      const GridSelfMoveScope quiet(w);
+      w.FlexGrid.SetRow(row);
+      w.FlexGrid.SetRowSel(row);
+    }
     w.EditCol = Amy;
     MarkCorrectPicks(w);
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
 #include "grid/end_edit.h"
@@ -42,11 +43,9 @@ protected:
 
   // Moves the cursor as the program does, with the cell handlers standing aside.
   void MoveQuietly(int row, int col) {
-    const int saved = w.RunState;
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetRow(row);
     w.FlexGrid.SetCol(col);
-    w.RunState = saved;
   }
 
   void HighlightRow(int row) {

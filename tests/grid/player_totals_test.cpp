@@ -1,6 +1,7 @@
 // The players' header totals and the live year to date, from the grid and the season's saved weeks.
 #include <gtest/gtest.h>
 
+#include "app/window/grid_self_move.h"
 #include "grid/live_ytd.h"
 #include "grid/winner_marking.h"
 #include "tests/grid/grid_week_fixture.h"
@@ -12,10 +13,9 @@ namespace {
 class PlayerTotalsTest : public GridWeekTest {
 protected:
   void SelectColumn(int col) {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetCol(col);
     w.FlexGrid.SetColSel(col);
-    w.RunState = Idle;
   }
 };
 
