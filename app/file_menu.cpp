@@ -88,7 +88,7 @@ void UndoChanges(FrmVandreth& w) {
   command.Run([&] {
     const std::string table = ShownWeekTable(w);
     w.SetEnabled(false);
-    if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+    if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
     w.ShownWeek = w.CmbWeek.Text();
     command.Store(ReloadShownWeek);
     w.SetWeekDirty(0);

@@ -49,7 +49,7 @@ void RestoreFieldOrder(FrmVandreth& w) {
   int position = 0;
   for (const char* name : {RowField, VisitorField, HomeField, WinnerField}) fields[name].SetOrdinalPosition(position++);
   fields.Refresh();
-  if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+  if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
 }
 
 void CloseSeasonDb(FrmVandreth& w) {

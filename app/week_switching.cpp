@@ -86,8 +86,8 @@ private:
   // False when the user keeps the week (Cancel).
   bool SettleLeftWeek() {
     // With Position and Save both on, the save's own ordering of the players stores the order.
-    const bool orderAfterSave = !(OptionChecked(w_, "Position") && OptionChecked(w_, "Save"));
-    const bool keepOrder = OptionChecked(w_, "SavePosition");
+    const bool orderAfterSave = !PositionsOnSave(w_);
+    const bool keepOrder = OptionChecked(w_, OptionBox::SavePosition);
     if (w_.Visible()) ClosePicksWindows(w_);
     if (!LeftWeekIsStored()) return true;  // the list is being filled: no week was shown yet
     if (w_.WeekDirty() == 0) {

@@ -123,7 +123,7 @@ void OrderByQuery(FrmVandreth& w, const std::string& statement, int week) {
   const std::vector<std::string> players = PlayersInOrder(w, statement);
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
-  VisitInOrder(w, players, table, OptionChecked(w, "SavePosition"));
+  VisitInOrder(w, players, table, OptionChecked(w, OptionBox::SavePosition));
   RefreshFields(table);
   LeadingFreeColumnsBehind(w.FlexGrid);
 }

@@ -109,7 +109,7 @@ bool DropFromWeek(FrmVandreth& w, const std::string& name) {
 }
 
 void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int col) {
-  const bool prompt = OptionChecked(w, "Prompt");
+  const bool prompt = OptionChecked(w, OptionBox::Prompt);
   SettlePicksWindows(w, name, prompt);
   if (prompt && !ConfirmRemoveFromWeek(vb::UCase(name))) return;
   vb::FlexGrid& g = w.FlexGrid;

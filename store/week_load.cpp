@@ -121,7 +121,7 @@ public:
     HideProgressStrip(w_);
     vb::Pause(0.1);
     if (mode_ != ReloadShownWeek) {
-      if (OptionChecked(w_, PositionOption) && OptionChecked(w_, PositionOnOpen)) PositionPlayers(w_, store_);
+      if (PositionsOnOpen(w_)) PositionPlayers(w_, store_);
       g_.SetRedraw(true);
     }
     g_.SetFocusRect(vb::flex::FocusRect::Heavy);

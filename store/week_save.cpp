@@ -218,7 +218,7 @@ private:
 
   void PositionAfterSave() {
     if (w_.OrderingSave()) return;  // the positioning's own save
-    if (!OptionChecked(w_, PositionOption) || !OptionChecked(w_, PositionOnSave)) return;
+    if (!PositionsOnSave(w_)) return;
     if (w_.SavingOnLeave()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
     PositionPlayers(w_, store_);
   }

@@ -50,16 +50,12 @@ void FrmVandreth::LoadSettings() {
   o.Load();
   o.OptTie(std::stoi(ValidOrDefault("Tie"))).SetValue(true);
   o.OptFolders(std::stoi(ValidOrDefault("Level"))).SetValue(true);
-  for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
-    o.ChkOpt(i).SetValue(std::stoi(ValidOrDefault(OptionBoxKeys[i])));
+  for (const OptionBoxEntry& option : OptionBoxes) o.Box(option.Box).SetValue(std::stoi(ValidOrDefault(option.Key)));
   o.TxtOpt.SetText("9");
   o.TxtOpt.SetText(ValidOrDefault("ATCN"));
   o.LblOptNum.SetCaption(ValidOrDefault("PositionNo"));
   o.LblOpt(3).SetCaption(PlayerOrderCaption(std::stoi(o.LblOptNum.Caption())));
-  if (o.ChkOpt(4).Value() == 0) {
-    o.ChkOpt(5).SetEnabled(false);
-    o.ChkOpt(6).SetEnabled(false);
-  }
+  if (o.Box(OptionBox::Position).Value() == 0) o.EnablePositionTimes(false);
 }
 
 void FrmVandreth::MeasureWeekScoreTemplate() {

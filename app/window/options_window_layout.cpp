@@ -44,19 +44,19 @@ void FrmOptions::PlaceControls() {
   Place(OptTie.Add(0), &FrmOpt(0), 120, 255, 1500, 240).SetCaption("Total &Score");
   Place(OptTie.Add(1), &FrmOpt(0), 1740, 255, 1155, 240).SetCaption("&Teams");
   OptTie(0).SetValue(true);
-  Place(ChkOpt.Add(1), &general, 120, 735, 3015, 255).SetCaption("&Include Teams in Season Stats");
-  Place(ChkOpt.Add(2), &general, 120, 1020, 3015, 255).SetCaption("&Prompt Before Removing Players");
-  Place(ChkOpt.Add(3), &general, 120, 1305, 3015, 255).SetCaption("Soun&ds");
-  ChkOpt(2).SetValue(vb::vbChecked);
-  ChkOpt(3).SetValue(vb::vbChecked);
+  Place(AddBox(OptionBox::Show), &general, 120, 735, 3015, 255).SetCaption("&Include Teams in Season Stats");
+  Place(AddBox(OptionBox::Prompt), &general, 120, 1020, 3015, 255).SetCaption("&Prompt Before Removing Players");
+  Place(AddBox(OptionBox::Sound), &general, 120, 1305, 3015, 255).SetCaption("Soun&ds");
+  Box(OptionBox::Prompt).SetValue(vb::vbChecked);
+  Box(OptionBox::Sound).SetValue(vb::vbChecked);
 
   // Save.
   vb::Frame& save = FrmOpt(2);
-  Place(ChkOpt.Add(0), &save, 120, 105, 3015, 255).SetCaption("&Automatically Save Changes");
+  Place(AddBox(OptionBox::Auto), &save, 120, 105, 3015, 255).SetCaption("&Automatically Save Changes");
   Place(FraPosition, &save, 120, 405, 3015, 1035);
   FraPosition.SetCaption("");
-  Place(ChkOpt.Add(4), &FraPosition, 105, 120, 1935, 255).SetCaption("&Position Players By");
-  ChkOpt(4).SetValue(vb::vbChecked);
+  Place(AddBox(OptionBox::Position), &FraPosition, 105, 120, 1935, 255).SetCaption("&Position Players By");
+  Box(OptionBox::Position).SetValue(vb::vbChecked);
   vb::Label& order = Place(LblOpt.Add(3), &FraPosition, 2055, 150, 900, 210);
   order.SetCaption("Points");
   order.SetForeColor(OrderLabelColor);
@@ -65,10 +65,10 @@ void FrmOptions::PlaceControls() {
   order.SetFont(underlined);
   order.SetMousePointer(vb::vbCustom);
   order.SetBackStyle(0);
-  Place(ChkOpt.Add(5), &FraPosition, 405, 435, 2505, 255).SetCaption("When &Saving");
-  Place(ChkOpt.Add(6), &FraPosition, 405, 705, 2505, 255).SetCaption("When &Opening Week");
-  Place(ChkOpt.Add(7), &save, 120, 1560, 3015, 255).SetCaption("Sa&ve Player Positions");
-  ChkOpt(7).SetValue(vb::vbChecked);
+  Place(AddBox(OptionBox::PositionOnSave), &FraPosition, 405, 435, 2505, 255).SetCaption("When &Saving");
+  Place(AddBox(OptionBox::PositionOnOpen), &FraPosition, 405, 705, 2505, 255).SetCaption("When &Opening Week");
+  Place(AddBox(OptionBox::SavePosition), &save, 120, 1560, 3015, 255).SetCaption("Sa&ve Player Positions");
+  Box(OptionBox::SavePosition).SetValue(vb::vbChecked);
   LblOptNum.SetVisible(false);
   LblOptNum.SetCaption("3");
 
@@ -97,11 +97,11 @@ void FrmOptions::PlaceControls() {
   heading.SetForeColor(HeadingColor);
   heading.SetFont(underlined);
   heading.SetBackStyle(0);
-  Place(ChkOpt.Add(9), &sheet, 120, 345, 3015, 255).SetCaption("Include previous week totals.");
-  ChkOpt(9).SetValue(vb::vbChecked);
-  Place(ChkOpt.Add(10), &sheet, 120, 615, 3015, 420)
+  Place(AddBox(OptionBox::Lwt), &sheet, 120, 345, 3015, 255).SetCaption("Include previous week totals.");
+  Box(OptionBox::Lwt).SetValue(vb::vbChecked);
+  Place(AddBox(OptionBox::Tbe), &sheet, 120, 615, 3015, 420)
       .SetCaption("Insert additional team column at the end of the spreadsheet.");
-  Place(ChkOpt.Add(11), &sheet, 120, 1050, 3015, 255).SetCaption("Insert additional team columns.");
+  Place(AddBox(OptionBox::Atc), &sheet, 120, 1050, 3015, 255).SetCaption("Insert additional team columns.");
   vb::Label& count = Place(LblOpt.Add(5), &sheet, 120, 1335, 3015, 555);
   count.SetCaption("Enter the number of player columns to insert between the team columns." + std::string(24, ' ') +
                    "(6 to 12)");
@@ -114,8 +114,8 @@ void FrmOptions::PlaceControls() {
   TxtOpt.SetText("9");
   TxtOpt.SetVisible(false);
   Place(CmdOpt.Add(1), &sheet, 2835, 1845, 300, 285).SetCaption("?");
-  Place(ChkOpt.Add(8), &sheet, 120, 1860, 2000, 255).SetCaption("&Use macro in spreadsheet");
-  ChkOpt(8).SetVisible(false);
+  Place(AddBox(OptionBox::Macro), &sheet, 120, 1860, 2000, 255).SetCaption("&Use macro in spreadsheet");
+  Box(OptionBox::Macro).SetVisible(false);
 
   Place(CmdOpt.Add(0), nullptr, 2235, 2700, 1080, 375).SetCaption("&Close");
   CmdOpt(0).SetDefault(true);

@@ -70,7 +70,7 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
 
 // A save that ordered the players by the grid, or by the stored order, has left the fields in that order.
 bool FieldOrderKept(const FrmVandreth& w, bool saved) {
-  return saved && (OptionChecked(w, "SavePosition") || (OptionChecked(w, "Position") && OptionChecked(w, "Save")));
+  return saved && (OptionChecked(w, OptionBox::SavePosition) || PositionsOnSave(w));
 }
 
 // The copy takes the fields in the table's order, so the viewer lists the players as the grid shows them.
@@ -79,7 +79,7 @@ void PutFieldsInGridOrder(FrmVandreth& w, const std::string& table) {
   vb::dao::FieldsCollection& fields = def.Fields();
   int position = 0;
   for (const char* fixed : {RowField, VisitorField, HomeField, WinnerField}) fields[fixed].SetOrdinalPosition(position++);
-  if (OptionChecked(w, "SavePosition")) {
+  if (OptionChecked(w, OptionBox::SavePosition)) {
     const vb::FlexGrid& g = w.FlexGrid;
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
       const std::string player = g.TextMatrix(HeaderRow, c);

@@ -53,8 +53,8 @@ protected:
   }
 
   void SetOption(const char* key, bool on) {
-    for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
-      if (std::string(OptionBoxKeys[i]) == key) w.options().ChkOpt(i).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
+    for (const OptionBoxEntry& option : OptionBoxes)
+      if (option.Key == key) w.options().Box(option.Box).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
   }
   void MakeDirty() { w.SetWeekDirty(1); }
   std::vector<int> Modes() const {

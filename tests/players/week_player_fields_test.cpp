@@ -27,7 +27,7 @@ protected:
   bool HasField(const std::string& table, const std::string& name) {
     return Season().TableDefs()[table].Fields().Contains(name);
   }
-  void SetPrompt(bool on) { w.options().ChkOpt(2).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetPrompt(bool on) { w.options().Box(OptionBox::Prompt).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   // Headers from column 3, as a test lays them; the grid has as many columns as it needs, at least 10.
   void LayHeaders(const std::vector<std::string>& headers) {
     SetColumns(std::max(MinGridColumns, FirstPlayerColumn + static_cast<int>(headers.size())));

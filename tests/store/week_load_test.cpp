@@ -233,8 +233,8 @@ TEST_F(WeekLoad, TheTieBreakersAreReratedUnderHoldRedrawAndPositioningFollowsThe
                {ReloadShownWeek, true, true, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.options().ChkOpt(6).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::Position).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::PositionOnOpen).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
     w.options().LblOptNum.SetCaption("2");
     int ratings = 0;
     std::vector<int> orders;

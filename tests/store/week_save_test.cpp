@@ -251,8 +251,8 @@ TEST_F(WeekSave, PositioningFollowsTheOptionsUnlessItIsThePositioningsOwnSave) {
   } cases[] = {{true, true, false, 1}, {true, false, false, 0}, {false, true, false, 0}, {true, true, true, 0}};
   FillWeek();
   for (const auto& c : cases) {
-    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.options().ChkOpt(5).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::Position).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::PositionOnSave).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
     w.options().LblOptNum.SetCaption("3");
     w.MnuOrder(0).SetChecked(c.ordering);
     std::vector<int> orders;

@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SavePositionBox = 7;
 
 // Both sibling programs installed, so the copies are part of the figure.
 void InstallSiblingPrograms() {
@@ -37,7 +36,7 @@ void InstallSiblingPrograms() {
 void BM_ViewerFileOfTheLargestWeek(benchmark::State& state) {
   vd::bench::LargestSeason season(true);
   vd::FrmVandreth& w = season.W();
-  w.options().ChkOpt(SavePositionBox).SetValue(vb::vbChecked);
+  w.options().Box(vd::OptionBox::SavePosition).SetValue(vb::vbChecked);
   w.store().SaveLoadWeek(vd::LoadShownWeek);
   InstallSiblingPrograms();
   const std::string seasonFile = w.SeasonDb->Name();

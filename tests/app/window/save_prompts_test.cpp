@@ -22,7 +22,7 @@ protected:
     w.SetShownSeason("Office 2024");
     SetAuto(false);
   }
-  void SetAuto(bool on) { w.options().ChkOpt(0).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetAuto(bool on) { w.options().Box(OptionBox::Auto).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   WeekSaver Recorder() {
     return [this](int mode) {
       savedModes.push_back(mode);
