@@ -90,7 +90,7 @@ void UndoChanges(FrmVandreth& w) {
     w.SetEnabled(false);
     if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
     w.ShownWeek = w.CmbWeek.Text();
-    command.Store(ReloadShownWeek);
+    command.Store(SaveLoadMode::ReloadShownWeek);
     w.SetWeekDirty(0);
     w.SetUndoItemsShown(false);
     vb::FlexGrid& g = w.FlexGrid;

@@ -37,7 +37,7 @@ bool SaveBeforeClosing(FrmVandreth& w) {
   WeekCommand command(w);
   return command.Run([&] {
     w.SetEnabled(false);
-    command.Store(SaveShownWeek);
+    command.Store(SaveLoadMode::SaveShownWeek);
     vb::Pause(SavePause);
   });
 }

@@ -147,7 +147,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   SelectRememberedWeek();
   w_.SeasonDb->Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current = 'On';");
   SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
-  w_.store().SaveLoadWeek(LoadShownWeek);
+  w_.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   WriteSetting("Week", w_.CmbWeek.Text());
   int kind = CurrentWeekTotals;
   w_.totals().FillTotalsList(kind);

@@ -68,7 +68,7 @@ public:
 
 private:
   // The week store tells the user of its own failures and gives the window back; a failure of ours is told here.
-  void RunWeekStore(int mode) {
+  void RunWeekStore(SaveLoadMode mode) {
     if (w_.BeforeWeekStore) w_.BeforeWeekStore(mode);
     try {
       w_.store().SaveLoadWeek(mode);
@@ -118,7 +118,7 @@ private:
     w_.ShownWeek = leftTable_;  // the week store finds the week it saves here
     // SavingOnLeave tells the week store that the save is one of leaving the week.
     w_.SetSavingOnLeave(true);
-    RunWeekStore(SaveLeftWeek);
+    RunWeekStore(SaveLoadMode::SaveLeftWeek);
     w_.SetSavingOnLeave(false);
     if (storeOrder) StoreColumnOrder(w_, leftTable_);
   }
@@ -131,7 +131,7 @@ private:
       SetRequestWord(w_, "");
       vb::Pause(0.1);
       try {
-        RunWeekStore(LoadShownWeek);
+        RunWeekStore(SaveLoadMode::LoadShownWeek);
       } catch (const vb::VbError& e) {
         return BackToLeftWeek(e);
       }
@@ -159,7 +159,7 @@ private:
     SelectWithoutSwitch(w_, left_);
     w_.ShownWeek = left_;
     try {
-      RunWeekStore(LoadShownWeek);
+      RunWeekStore(SaveLoadMode::LoadShownWeek);
     } catch (const vb::VbError&) {
     }
     PutBackAfterFailure(w_);

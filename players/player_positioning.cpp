@@ -38,13 +38,12 @@ bool SaveChangedWeek(FrmVandreth& w) {
   if (w.WeekDirty() != 1) return true;
   w.SetOrderingSave(true);
   try {
-    const bool saved = AutoSavePrompt(
-        w, AutoSaveCommand::PositionPlayers,
-        [&w](int mode) {
-          w.store().SaveLoadWeek(mode);
-          w.SetOrderingSave(false);
-        },
-        {PicksWindowShown(w), false});
+    const bool saved = AutoSavePrompt(w, AutoSaveCommand::PositionPlayers,
+                                      [&w](SaveLoadMode mode) {
+                                        w.store().SaveLoadWeek(mode);
+                                        w.SetOrderingSave(false);
+                                      },
+                                      {PicksWindowShown(w), false});
     w.SetOrderingSave(false);
     return saved;
   } catch (const vb::VbError&) {

@@ -99,7 +99,7 @@ bool DropFromWeek(FrmVandreth& w, const std::string& name) {
       [&] {
         TakeOutOfWeekList(w, name);
         if (w.Visible() && w.Enabled()) w.NeutralOption().SetFocus();
-        w.store().SaveLoadWeek(DropPlayerFromWeek);
+        w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
       },
       [&] {
         left = !FieldInShownWeek(w, name);

@@ -201,7 +201,7 @@ bool SeasonCommand::LeaveSeason(const std::string& seasonName) {
 void SeasonCommand::SaveWeekLeft() {
   w_.SetSavingOnLeave(true);
   try {
-    w_.store().SaveLoadWeek(SaveShownWeek);
+    w_.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   } catch (...) {
     w_.SetSavingOnLeave(false);
     throw;

@@ -99,7 +99,7 @@ private:
 
 class WeekLoad {
 public:
-  WeekLoad(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekLoad(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     const bool shown = w_.Visible();
@@ -115,12 +115,12 @@ public:
       if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings();
       w_.SetHoldRedraw(false);
       ShowWeekTotalsUnlessYtd(w_);
-      if (mode_ == LoadShownWeek && shown) RefillTotals(w_);
+      if (mode_ == SaveLoadMode::LoadShownWeek && shown) RefillTotals(w_);
     }
     w_.ShownWeek = w_.CmbWeek.Text();
     HideProgressStrip(w_);
     vb::Pause(0.1);
-    if (mode_ != ReloadShownWeek) {
+    if (mode_ != SaveLoadMode::ReloadShownWeek) {
       if (PositionsOnOpen(w_)) PositionPlayers(w_, store_);
       g_.SetRedraw(true);
     }
@@ -132,7 +132,7 @@ public:
 
 private:
   void Fill(bool shown) {
-    if (mode_ == LoadOpenedSeason) FollowSeasonWeeks();
+    if (mode_ == SaveLoadMode::LoadOpenedSeason) FollowSeasonWeeks();
     week_ = WeekOfListText(w_.CmbWeek.Text());
     const std::string table = WeekTableName(week_);
     if (shown && w_.Enabled()) w_.NeutralOption().SetFocus();
@@ -165,7 +165,7 @@ private:
       FillColumns(db, def, totals, players, strip);
       SetOthersOff(totals);
       if (shown && hadGames) EmptyFreeColumns();
-      if (mode_ != ReloadShownWeek) {
+      if (mode_ != SaveLoadMode::ReloadShownWeek) {
         g_.SetRow(FirstGameRow);
         g_.SetCol(VisitorColumn);
       }
@@ -185,12 +185,12 @@ private:
   bool ChooseCarrying(Database& db, TableDef& def, bool shown) {
     if (def.Fields().Count() > WeekFixedFieldCount) return false;
     bool saved = false;
-    if (mode_ != LoadOpenedSeason) {
+    if (mode_ != SaveLoadMode::LoadOpenedSeason) {
       Recordset records = db.OpenRecordset(def.Name(), dbOpenDynaset);
       records.FindFirst(SavedWeekCriterion);
       saved = !records.NoMatch();
     }
-    if (mode_ == LoadOpenedSeason || saved) {
+    if (mode_ == SaveLoadMode::LoadOpenedSeason || saved) {
       g_.SetCols(MinGridColumns);
       return false;
     }
@@ -297,7 +297,7 @@ private:
         records.MoveNext();
       }
       if (strip) {
-        const bool undo = mode_ == ReloadShownWeek;
+        const bool undo = mode_ == SaveLoadMode::ReloadShownWeek;
         DrawStrip(w_, undo ? "Undo Changes" : "Loading " + vb::Trim(w_.CmbWeek.Text()),
                   undo ? UndoTextX : LoadingTextX, static_cast<double>(c + 1) / std::max(1, fields - 2));
       }
@@ -376,7 +376,7 @@ private:
   FrmVandreth& w_;
   WeekStore& store_;
   vb::FlexGrid& g_;
-  int mode_;
+  SaveLoadMode mode_;
   int week_ = 0;
   std::unordered_map<PickKey, ShownPick, PickKeyHash> shownPicks_;
   std::optional<WeekWinners> winners_;
@@ -387,6 +387,6 @@ private:
 
 }  // namespace
 
-void LoadWeek(FrmVandreth& w, WeekStore& store, int mode) { WeekLoad(w, store, mode).Run(); }
+void LoadWeek(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) { WeekLoad(w, store, mode).Run(); }
 
 }  // namespace vd::weekstore

@@ -9,9 +9,9 @@ class FrmVandreth;
 namespace weekstore {
 
 // The player named by the EditCell's header; the free columns go behind the named ones afterwards.
-void AddPlayerField(FrmVandreth& w);
+void SaveLoadMode::AddPlayerField(FrmVandreth& w);
 // Every absent player, by name, into the next free column from column 3 on; the week table rebuilt.
-void AddOffPlayers(FrmVandreth& w);
+void SaveLoadMode::AddOffPlayers(FrmVandreth& w);
 
 }  // namespace weekstore
 }  // namespace vd

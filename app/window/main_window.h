@@ -24,6 +24,7 @@
 #include "platform/forms/timer_control.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "app/window/document_slots.h"
+#include "app/window/save_load_mode.h"
 #include "app/window/text_widths.h"
 
 namespace vb::dao {
@@ -343,7 +344,7 @@ public:
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
-  std::function<void(int Mode)> BeforeWeekStore;
+  std::function<void(SaveLoadMode Mode)> BeforeWeekStore;
   // CommitEdit(Kind) when a test stands in for it: the commit of the open editor of a kind (0 name, 1 points,
   // 2 winner), run by the end of an edit, leaving "" or "Stop" in the RequestWord, or the tie-breaker standings (5).
   // Unset, the grid's own CommitEdit runs.

@@ -20,7 +20,7 @@ void BM_PositionByPoints(benchmark::State& state) {
   vd::bench::LargestSeason season;
   vd::FrmVandreth& w = season.W();
   w.options().Box(vd::OptionBox::SavePosition).SetValue(vb::vbChecked);
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   for (auto _ : state) {
     state.PauseTiming();
     w.MnuOrder_Click(vd::OrderZToA);

@@ -60,7 +60,8 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
   AutoSaveContext context;
   context.KeepMainDisabled = true;
   try {
-    if (!AutoSavePrompt(w, AutoSaveCommand::ViewerFile, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context))
+    if (!AutoSavePrompt(
+            w, AutoSaveCommand::ViewerFile, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
       return std::nullopt;
   } catch (const vb::VbError&) {
     return std::nullopt;

@@ -158,7 +158,8 @@ void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
   AutoSaveContext context;
   context.KeepMainDisabled = true;
   try {
-    if (!AutoSavePrompt(w, AutoSaveCommand::Spreadsheet, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context))
+    if (!AutoSavePrompt(
+            w, AutoSaveCommand::Spreadsheet, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
       return;
   } catch (const std::exception&) {
     // the week store has told the user; the window is usable again

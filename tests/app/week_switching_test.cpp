@@ -46,8 +46,9 @@ protected:
     const char* headers[] = {"Cy", "Ann", "Bo"};
     for (int i = 0; i < 3; ++i) w.FlexGrid.SetTextMatrix(HeaderRow, FirstPlayerColumn + i, headers[i]);
     WriteSetting("Week", " Week 1");
-    w.BeforeWeekStore = [this](int mode) {
-      calls.push_back({mode, w.ShownWeek, w.MnuFile(0).Checked(), w.Enabled(), w.CmbWeek.Text(), RequestWord(w)});
+    w.BeforeWeekStore = [this](SaveLoadMode mode) {
+      calls.push_back(
+          {static_cast<int>(mode), w.ShownWeek, w.MnuFile(0).Checked(), w.Enabled(), w.CmbWeek.Text(), RequestWord(w)});
       if (failAtCall == static_cast<int>(calls.size())) throw vb::VbError(3078, "The table was not found.");
     };
   }
@@ -102,7 +103,7 @@ TEST_P(WeekSwitchCases, SettleTheLeftWeekAndShowTheChosenOne) {
 
   EXPECT_EQ(Modes(), c.Modes);
   for (const StoreCall& call : calls) {
-    if (call.Mode == SaveLeftWeek) {
+    if (call.Mode == SaveLoadMode::SaveLeftWeek) {
       EXPECT_EQ(call.ShownWeek, "Week1");
       EXPECT_TRUE(call.SavingOnLeave);
       EXPECT_FALSE(call.MainEnabled);
@@ -126,18 +127,63 @@ TEST_P(WeekSwitchCases, SettleTheLeftWeekAndShowTheChosenOne) {
 INSTANTIATE_TEST_SUITE_P(
     WeekList, WeekSwitchCases,
     ::testing::Values(
-        SwitchCase{"CleanWeekStoresItsOrder", false, std::nullopt, false, false, true, {LoadShownWeek}, true, true},
-        SwitchCase{"CleanWeekKeepsItsOrder", false, std::nullopt, false, false, false, {LoadShownWeek}, false, true},
-        SwitchCase{"YesSavesThenStoresTheOrder", true, vb::vbYes, false, false, true, {SaveLeftWeek, LoadShownWeek},
-                   true, true},
-        SwitchCase{"YesWithPositionAndSaveLeavesTheOrderToTheSave", true, vb::vbYes, false, true, true,
-                   {SaveLeftWeek, LoadShownWeek}, false, true},
-        SwitchCase{"NoDropsTheChangesButStoresTheOrder", true, vb::vbNo, false, false, true, {LoadShownWeek}, true,
+        SwitchCase{"CleanWeekStoresItsOrder",
+                   false,
+                   std::nullopt,
+                   false,
+                   false,
+                   true,
+                   {SaveLoadMode::LoadShownWeek},
+                   true,
                    true},
-        SwitchCase{"NoWithoutSavePosition", true, vb::vbNo, false, false, false, {LoadShownWeek}, false, true},
+        SwitchCase{"CleanWeekKeepsItsOrder",
+                   false,
+                   std::nullopt,
+                   false,
+                   false,
+                   false,
+                   {SaveLoadMode::LoadShownWeek},
+                   false,
+                   true},
+        SwitchCase{"YesSavesThenStoresTheOrder",
+                   true,
+                   vb::vbYes,
+                   false,
+                   false,
+                   true,
+                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
+                   true,
+                   true},
+        SwitchCase{"YesWithPositionAndSaveLeavesTheOrderToTheSave",
+                   true,
+                   vb::vbYes,
+                   false,
+                   true,
+                   true,
+                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
+                   false,
+                   true},
+        SwitchCase{"NoDropsTheChangesButStoresTheOrder",
+                   true,
+                   vb::vbNo,
+                   false,
+                   false,
+                   true,
+                   {SaveLoadMode::LoadShownWeek},
+                   true,
+                   true},
+        SwitchCase{
+            "NoWithoutSavePosition", true, vb::vbNo, false, false, false, {SaveLoadMode::LoadShownWeek}, false, true},
         SwitchCase{"CancelKeepsTheWeekAndItsChanges", true, vb::vbCancel, false, false, true, {}, false, false},
-        SwitchCase{"AutoSavesWithoutAsking", true, std::nullopt, true, false, true, {SaveLeftWeek, LoadShownWeek},
-                   true, true}),
+        SwitchCase{"AutoSavesWithoutAsking",
+                   true,
+                   std::nullopt,
+                   true,
+                   false,
+                   true,
+                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
+                   true,
+                   true}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(WeekSwitchingTest, ChoosingTheShownWeekAgainDoesNothing) {
@@ -185,7 +231,7 @@ TEST_F(WeekSwitchingTest, AWeekTheStoreCannotSaveStaysShownWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("The week was not saved.", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<int>{SaveLoadMode::SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -200,7 +246,7 @@ TEST_F(WeekSwitchingTest, AFailedSaveStaysOnTheLeftWeekWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<int>{SaveLoadMode::SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -215,7 +261,8 @@ TEST_F(WeekSwitchingTest, AFailedLoadShowsTheLeftWeekAgain) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), (std::vector<int>{SaveLeftWeek, LoadShownWeek, LoadShownWeek}));
+  EXPECT_EQ(Modes(),
+            (std::vector<int>{SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek, SaveLoadMode::LoadShownWeek}));
   EXPECT_EQ(calls.back().ListText, " Week 1") << "the week left is loaded back as it was stored";
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");

@@ -172,11 +172,11 @@ TEST_F(StandingsTest, AWeekLoadRatesItsPlayersThroughTheRowsItRead) {
   AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
   SetGuesses(TieBreakerScoreText(21, 14), {"35", "30", ""});
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   StorePlayer({"Zed", 0, 0, -1, -1, "On"});
   Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?, Current = 'Off';",
                    {Unrated});
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(Distances(), (std::vector<double>{0, 5, 1000}));
   EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false}));
   for (const char* player : {"Amy", "Bob", "Cal"})
@@ -193,9 +193,9 @@ TEST_F(StandingsTest, TheListAfterALoadRanksEqualScoresByTheDistancesTheLoadWrot
   AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
   SetGuesses(TieBreakerScoreText(21, 14), {"", "30", "35"});
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?;", {Unrated});
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   std::vector<std::string> ranked;
   for (int r = 0; r < w.CmbTotals.ListCount(); ++r) {
     const std::string cell = w.CmbTotals.List(r, 0).ToText();

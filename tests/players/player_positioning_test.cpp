@@ -66,7 +66,7 @@ protected:
     for (const PlayerResult& r : results)
       players.push_back({r.Name, true, r.YtdTeams, r.YtdPoints, "YTD", 0, r.Teams, r.Points});
     StorePlayers(players);
-    LoadShownWeek();
+    SaveLoadMode::LoadShownWeek();
     // After the load, whose standings store the distances the grid's guesses give.
     for (const PlayerResult& r : results)
       Season().Execute("UPDATE WeekTotals SET [2] = ?, [Week 1P] = ?, [Week 1T] = ?, [1] = ? WHERE Player = ?;",
@@ -202,7 +202,7 @@ TEST_F(PlayerPositioning, AChangedWeekIsSavedFirstAskedUnlessAuto) {
   SetOption(OptionBox::Position, true);
   SetOption(OptionBox::PositionOnSave, true);
   w.options().LblOptNum.SetCaption("1");
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
   EXPECT_EQ(Value(ShownTable, "Visitor", "Row = 1").ToText(), "Saved");
   // Yes saves, with the automatic positioning left to the command itself.
@@ -251,10 +251,10 @@ TEST_F(PlayerPositioning, ALoadPositionsByTheStoredOrderButUndoDoesNot) {
   SetOption(OptionBox::Position, true);
   SetOption(OptionBox::PositionOnOpen, true);
   w.options().LblOptNum.SetCaption("1");
-  w.store().SaveLoadWeek(ReloadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::ReloadShownWeek);
   w.FlexGrid.SetRedraw(true);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Abe", "Bea", "Cy"}));
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
   EXPECT_TRUE(w.FlexGrid.Redraw());
 }

@@ -21,7 +21,7 @@ void PlayersTest::SetUp() {
   w.SetUpAfterShow();
   Season().Execute("UPDATE Week2 SET Visitor = 'Bears', Home = 'Lions' WHERE Row = 3;");
   Season().Execute("UPDATE Week2 SET Visitor = 'Jets', Home = 'Bills' WHERE Row = 4;");
-  LoadShownWeek();
+  SaveLoadMode::LoadShownWeek();
 }
 
 void PlayersTest::StorePlayers(const std::vector<SeasonPlayer>& players) {
@@ -56,7 +56,7 @@ void PlayersTest::MarkShownWeekSaved() {
 }
 
 void PlayersTest::LoadShownWeek() {
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   w.SetWeekDirty(0);
 }
 

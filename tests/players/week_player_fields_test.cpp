@@ -60,12 +60,12 @@ TEST_P(LeavingTheWeek, TakesTheWeekOutOfHisTotalsAndMayTakeHimOutOfTheSeason) {
   CreateWeekTable(Season(), 5);
   AddField("Week5", "Ann");
   if (c.Saved) MarkShownWeekSaved();
-  LoadShownWeek();
+  SaveLoadMode::LoadShownWeek();
   SetPrompt(c.Prompt);
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
   if (c.Answer) host.ExpectMsgBox("Do you want to delete ANN from the current season?", c.Answer, "Vandreth");
   w.FlexGrid.SetRedraw(false);
-  w.store().SaveLoadWeek(DropPlayerFromWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
   host.Verify();
   if (c.Answer) {
     EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2);
@@ -107,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WeekPlayerFields, APlayerWhoLostAllHisTeamsKeepsTheBareYtdText) {
   StorePlayers({{"Ann", true, 5, 40, "5 --- YTD --- 40", 1, 5, 40}});
   MarkShownWeekSaved();
-  LoadShownWeek();
+  SaveLoadMode::LoadShownWeek();
   SetPrompt(false);
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
-  w.store().SaveLoadWeek(DropPlayerFromWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
   EXPECT_EQ(Totals("Ann", "YTDCol").ToText(), "YTD");
   EXPECT_EQ(Totals("Ann", "YTDT").ToInteger(), 0);
 }
@@ -131,9 +131,9 @@ TEST_F(WeekPlayerFields, AbsentPlayersFillTheFreeColumnsByName) {
     }
     StorePlayers(players);
     MarkShownWeekSaved();
-    LoadShownWeek();
+    SaveLoadMode::LoadShownWeek();
     ASSERT_EQ(w.FlexGrid.Cols(), MinGridColumns);
-    w.store().SaveLoadWeek(AddOffPlayers);
+    w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
     std::vector<std::string> expected = headers;
     expected.insert(expected.end(), c.Joined.begin(), c.Joined.end());
     expected.resize(MinGridColumns - FirstPlayerColumn);
@@ -176,7 +176,7 @@ TEST_F(WeekPlayerFields, ManyAbsentPlayersShowTheStatusStrip) {
     for (int i = 0; i < absent; ++i) players.push_back({"A" + std::to_string(100 * absent + i)});
     StorePlayers(players);
     MarkShownWeekSaved();  // so the load carries no players of the grid into the week
-    LoadShownWeek();
+    SaveLoadMode::LoadShownWeek();
     SetColumns(FirstPlayerColumn + absent);
     std::vector<std::string> seen;
     const int first = host.Clock().Pauses() + 1;
@@ -184,7 +184,7 @@ TEST_F(WeekPlayerFields, ManyAbsentPlayersShowTheStatusStrip) {
       host.Clock().AtPause(n, [&] {
         if (w.PicBar.Visible() && !w.Enabled()) seen = w.PicBar.PrintedLines();
       });
-    w.store().SaveLoadWeek(AddOffPlayers);
+    w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
     EXPECT_EQ(seen, absent > 20 ? std::vector<std::string>{"Loading Players for Current Week"}
                                 : std::vector<std::string>{});
     EXPECT_FALSE(w.PicBar.Visible());
@@ -207,7 +207,7 @@ TEST_F(WeekPlayerFields, ANewPlayerGetsARowAndAFieldNamedInTheHeaderRecord) {
     w.EditCol = 5;
     w.EditRow = HeaderRow;
     SetRequestWord(w, "Stop");
-    w.store().SaveLoadWeek(AddPlayerField);
+    w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
     EXPECT_EQ(Totals(name, "Current").ToText(), "On");
     EXPECT_EQ(Totals(name, "Wks").ToInteger(), saved ? 1 : 0);
     EXPECT_EQ(Totals(name, WeekTeams()).ToInteger(), 0);
@@ -230,7 +230,7 @@ TEST_F(WeekPlayerFields, AReturningPlayerKeepsHisRowAndCountsASavedWeek) {
   MarkShownWeekSaved();
   w.FlexGrid.SetTextMatrix(HeaderRow, 4, "Ann");
   w.EditCol = 4;
-  w.store().SaveLoadWeek(AddPlayerField);
+  w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_EQ(Totals("Ann", "Current").ToText(), "On");
   EXPECT_EQ(Totals("Ann", "Wks").ToInteger(), 3);
@@ -247,7 +247,7 @@ TEST_F(WeekPlayerFields, ARenameByLetterCaseKeepsTheFieldsAndOtherwiseRenamesThe
   AddField("Week5", "Ann");
   AddField("Week1", "Zed");  // a player with fields but no WeekTotals row
   AddField(ShownTable, "Zed");
-  LoadShownWeek();
+  SaveLoadMode::LoadShownWeek();
   const struct {
     std::string From, To;
     std::vector<std::string> Week1Fields;
@@ -259,7 +259,7 @@ TEST_F(WeekPlayerFields, ARenameByLetterCaseKeepsTheFieldsAndOtherwiseRenamesThe
     w.EditCol = ColumnOf(c.From);
     w.FlexGrid.SetTextMatrix(HeaderRow, w.EditCol, c.From);
     w.TxtName.SetText(c.To);
-    w.store().SaveLoadWeek(RenamePlayerFields);
+    w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields);
     w.FlexGrid.SetTextMatrix(HeaderRow, w.EditCol, c.To);
     EXPECT_EQ(FieldNames("Week1"), c.Week1Fields);
   }
@@ -288,7 +288,7 @@ TEST_F(WeekPlayerFields, TheWalkMovesFreeColumnsBehindAndGivesUpThoseBeyondFifte
     LayHeaders(c.Before);
     // The EditCell on a free column: no player joins, only the walk runs.
     w.EditCol = FirstPlayerColumn + static_cast<int>(std::find(c.Before.begin(), c.Before.end(), f) - c.Before.begin());
-    w.store().SaveLoadWeek(AddPlayerField);
+    w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
     EXPECT_EQ(Headers(), c.After);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   MoveQuietly(HeaderRow, 5);
   host.ExpectMsgBox("Do you want to delete ANN", vb::vbYes);
   Season().FailRebuildStatement(1);  // the first week's field drop
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(DropPlayerFromWeek); }), 0);
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
   EXPECT_TRUE(HasField("Week3", "Ann"));
@@ -312,7 +312,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   w.EditCol = 5;
   w.TxtName.SetText("Anna");
   Season().FailRebuildStatement(1);  // the first week's field rename
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(RenamePlayerFields); }), 0);
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
 }

@@ -269,7 +269,7 @@ protected:
     store.SetWeekGames();
     ClearGrid();
     FillWeek();
-    Store().SaveLoadWeek(SaveShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
     ClearGrid();
   }
 };
@@ -287,7 +287,7 @@ TEST_F(ShorterCardThenSave, WritesTheShownWeeksTable) {
   ASSERT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn), "Visitor 3");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 3");
   EXPECT_EQ(w.WeekDirty(), 1);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Dump("Week1"), firstWeek) << "week 1's games and picks are untouched";
   EXPECT_EQ(Cell("Week3", 1, "Visitor"), vb::Variant("Saved"));
   EXPECT_EQ(Cell("Week3", 3, "Visitor"), vb::Variant("Visitor 3"));

@@ -37,7 +37,7 @@ void BM_ViewerFileOfTheLargestWeek(benchmark::State& state) {
   vd::bench::LargestSeason season(true);
   vd::FrmVandreth& w = season.W();
   w.options().Box(vd::OptionBox::SavePosition).SetValue(vb::vbChecked);
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   InstallSiblingPrograms();
   const std::string seasonFile = w.SeasonDb->Name();
   const vd::bench::SqlcipherFloor floor(seasonFile, seasonFile + "-floor", vd::ViewerPassword(), "WeekTotals");

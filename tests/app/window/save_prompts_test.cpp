@@ -24,8 +24,8 @@ protected:
   }
   void SetAuto(bool on) { w.options().Box(OptionBox::Auto).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   WeekSaver Recorder() {
-    return [this](int mode) {
-      savedModes.push_back(mode);
+    return [this](SaveLoadMode mode) {
+      savedModes.push_back(static_cast<int>(mode));
       enabledWhileSaving = w.Enabled();
     };
   }
