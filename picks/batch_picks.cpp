@@ -43,9 +43,9 @@ std::string CounterSuffix(const std::string& count) { return count == "1" ? " Pl
 
 class PicksBatch {
 public:
-  PicksBatch(FrmVandreth& w, int source)
+  PicksBatch(FrmVandreth& w, BatchSource source)
       : w_(w), g_(w.FlexGrid), f_(w.picks().Window()), shown_(w.picks().WindowShown()),
-        dropped_(source == FromDroppedFiles) {}
+        dropped_(source == BatchSource::FromDroppedFiles) {}
 
   void Run() {
     try {
@@ -379,6 +379,6 @@ private:
 
 }  // namespace
 
-void GetPicksForPlayers(FrmVandreth& w, int Source) { PicksBatch(w, Source).Run(); }
+void GetPicksForPlayers(FrmVandreth& w, BatchSource Source) { PicksBatch(w, Source).Run(); }
 
 }  // namespace vd

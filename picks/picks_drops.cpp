@@ -234,7 +234,7 @@ void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
   if (taken.size() >= 2) {
     const bool fromList = w.PicksListDrag == 1;
     w.PicksListDrag = 0;
-    GetPicksForPlayers(w, fromList ? FromPicksWindow : FromDroppedFiles);
+    GetPicksForPlayers(w, fromList ? BatchSource::FromPicksWindow : BatchSource::FromDroppedFiles);
     taken.clear();
     return;
   }

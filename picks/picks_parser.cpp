@@ -34,8 +34,8 @@ constexpr int NoticeButtons = vb::vbSystemModal + vb::vbInformation;
 
 class PicksParse {
 public:
-  PicksParse(FrmVandreth& w, int source, bool batch = false)
-      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == FromPlayerFile), batch_(batch),
+  PicksParse(FrmVandreth& w, PicksSource source, bool batch = false)
+      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == PicksSource::FromPlayerFile), batch_(batch),
         col_(w.EditCol) {}
 
   void RunInBatch() {
@@ -217,8 +217,8 @@ std::string PicksFileSizeMessage(long length) {
   return "File size: " + std::to_string(length) + " Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).";
 }
 
-void ParsePicks(FrmVandreth& w, int Source) { PicksParse(w, Source).Run(); }
+void ParsePicks(FrmVandreth& w, PicksSource Source) { PicksParse(w, Source).Run(); }
 
-void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, FromLoadedText, true).RunInBatch(); }
+void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, PicksSource::FromLoadedText, true).RunInBatch(); }
 
 }  // namespace vd

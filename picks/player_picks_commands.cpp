@@ -49,7 +49,7 @@ std::optional<std::string> OwnPicksFile(const FrmVandreth& w) {
 
 void GetPicks(FrmVandreth& w) {
   if (!OwnPicksFile(w)) return ShowPicksFilesWindow(w);
-  ParsePicks(w, FromPlayerFile);
+  ParsePicks(w, PicksSource::FromPlayerFile);
 }
 
 void ViewPicks(FrmVandreth& w) {
@@ -166,7 +166,7 @@ void OnePlayerFileRequest(FrmVandreth& w) {
   FrmFile* f = w.picks().Window();
   if (!f) return;
   const std::string chosen = f->CmbPlayers.Text();
-  if (chosen == ManyFilesEntry) return GetPicksForPlayers(w, FromPicksWindow);
+  if (chosen == ManyFilesEntry) return GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   if (chosen.empty() || chosen == SeparatorEntry) return;
   OneFileRequest(w).Run();
 }
@@ -191,7 +191,7 @@ void PicksRequestChanged(FrmVandreth& w) {
   const int request = w.ChkPicks.Value();
   if (request == 0) return;
   w.ChkPicks.SetValue(0);
-  if (request == ManyPlayerFiles) return GetPicksForPlayers(w, FromPicksWindow);
+  if (request == ManyPlayerFiles) return GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   if (request == OnePlayerFile) OnePlayerFileRequest(w);
 }
 

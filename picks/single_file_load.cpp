@@ -22,7 +22,7 @@ namespace vd {
 void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
   w.SetHoldRedraw(true);
   if (pauseFirst) vb::Pause(0.1);
-  ParsePicks(w, FromLoadedText);
+  ParsePicks(w, PicksSource::FromLoadedText);
   w.SetHoldRedraw(false);
 }
 

@@ -66,7 +66,7 @@ void BM_BatchOfHundredFiles(benchmark::State& state) {
   const std::vector<std::string> paths = WritePicksFiles(folder, state.range(0) == 1);
   for (auto _ : state) {
     w.picks().DroppedFileList = paths;
-    vd::GetPicksForPlayers(w, vd::FromDroppedFiles);
+    vd::GetPicksForPlayers(w, vd::BatchSource::FromDroppedFiles);
   }
   const vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Cols() - 1;

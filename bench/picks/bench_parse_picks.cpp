@@ -89,7 +89,7 @@ void BM_ParsePicksLongestFile(benchmark::State& state) {
   const std::string text = LongestPicksText();
   for (auto _ : state) {
     w.RhTxBx.SetText(text);
-    vd::ParsePicks(w, vd::FromLoadedText);
+    vd::ParsePicks(w, vd::PicksSource::FromLoadedText);
   }
   const vb::FlexGrid& g = w.FlexGrid;
   if (vd::PickPoints(g.TextMatrix(vd::GameRowOf(1), vd::FirstPlayerColumn)) != std::to_string(Games))

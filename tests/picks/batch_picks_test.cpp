@@ -67,7 +67,7 @@ TEST_F(PicksBatch, ASelectedTxtFileAloneIsRead) {
   WritePicksFile("Ann.txt", "Chicago 7");
   Open();
   ClickFile("Ann.txt");
-  GetPicksForPlayers(w, FromPicksWindow);
+  GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   EXPECT_EQ(Pick("Ann", 1), "Chicago 7");
 }
 
