@@ -109,7 +109,7 @@ void ClearGrid(FrmVandreth& w) {
   for (int c = VisitorColumn; c <= WinnerColumn; ++c) g.SetTextMatrix(YtdRow, c, "");
   EmptyGameRows(w);
   KeepDirtyOnlyWhenSaved(w);
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   g.SetRow(FirstGameRow);
   g.SetCol(VisitorColumn);
   w.ShownWeek = w.CmbWeek.Text();

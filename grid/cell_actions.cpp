@@ -163,7 +163,7 @@ void MarkWinnerByClick(FrmVandreth& w) {
   g.SetRedraw(false);
   if (changed) {
     MarkCorrectPicks(w);
-    RefreshPlayerTotals(w, EveryPlayerColumn);
+    RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   }
   g.SetRedraw(true);
 }

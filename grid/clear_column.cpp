@@ -109,7 +109,7 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
   g.SetRow(w.EditRow);
   g.SetCol(col);
   g.SetColSel(col);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   g.SetRedraw(true);
   g.SetFocus();
 }
@@ -127,7 +127,7 @@ void ClearTeamColumn(FrmVandreth& w) {
   if (col != WinnerColumn) ClosePicksWindows(w);
   g.SetTextMatrix(g.Rows() - 1, WinnerColumn, std::string(TieBreakerPlaceholder));
   MoveToEditCell(w);
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   if (g.Col() != WinnerColumn) w.NeutralOption().SetValue(true);
   vb::Screen.SetMousePointer(vb::vbDefault);
   g.SetRedraw(true);

@@ -134,7 +134,7 @@ void CommitWinnerChoice(FrmVandreth& w) {
   if (now != was) {
     TrimLosingTeam(g, row, now);
     MarkCorrectPicks(w);
-    RefreshPlayerTotals(w, EveryPlayerColumn);
+    RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   }
   g.SetRedraw(true);
   if (w.KeyCommitMark != KeyCommitEnterKey) HideWinnerEditor(w);

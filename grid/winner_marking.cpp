@@ -60,10 +60,10 @@ void MarkCorrectPicks(FrmVandreth& w) {
 }
 
 // Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
-void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
+void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope) {
   vb::FlexGrid& g = w.FlexGrid;
   const int week = WeekOfListText(w.CmbWeek.Text());
-  if (Scope == SelectedColumnOnly) {
+  if (Scope == TotalsScope::SelectedColumnOnly) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
     const StoredYtdTable stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));

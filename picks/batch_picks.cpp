@@ -275,7 +275,7 @@ private:
   }
 
   void Recompute() {
-    RefreshPlayerTotals(w_, EveryPlayerColumn);
+    RefreshPlayerTotals(w_, TotalsScope::EveryPlayerColumn);
     const bool held = w_.HoldRedraw();
     w_.SetHoldRedraw(true);
     RunCommitEdit(w_, UpdateTieBreakerStandingsKind);

@@ -183,7 +183,7 @@ private:
     if (w_.WeekDirty() == 1) w_.SetUndoItemsShown(true);
     CursorToEditRow();
     EnableWindows(true);
-    RefreshPlayerTotals(w_, SelectedColumnOnly);
+    RefreshPlayerTotals(w_, TotalsScope::SelectedColumnOnly);
     vb::Screen.SetMousePointer(vb::vbDefault);
     g_.SetFocusRect(vb::flex::FocusRect::Heavy);
     if (fromFile_) g_.SetRedraw(true);

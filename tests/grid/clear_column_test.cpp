@@ -57,7 +57,7 @@ TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItIsReratedAndMarksTheWe
 TEST_F(ClearColumnTest, APlayerColumnLosesItsPicksInBlackAndItsTotals) {
   SetPlayerColumn(Amy, "Amy", {"Bears:5", "Bills:4", "", "Colts Town:2"});
   Winner(3, "Bears");
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   ASSERT_EQ(ForeColor(3, Amy), CorrectPickColor);
   ClearFromMenu(Amy);
   for (int r = FirstGameRow; r <= LastGameRow; ++r) EXPECT_EQ(Cell(r, Amy), "") << r;

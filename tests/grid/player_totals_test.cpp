@@ -47,7 +47,7 @@ TEST_F(PlayerTotalsTest, TheSelectedColumnOnlyWritesItsOwnHeaderCells) {
   SetPlayerColumn(Bob, "Bob", {"Bears:3"});
   w.FlexGrid.SetTextMatrix(3, WinnerColumn, "Bears");
   SelectColumn(Amy);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   EXPECT_EQ(Cell(WeekScoreRow, Amy), WeekScore(1, 5));
   EXPECT_EQ(Cell(YtdRow, Amy), Ytd(1, 5));
   EXPECT_EQ(Cell(WeekScoreRow, Bob), "");
@@ -59,12 +59,12 @@ TEST_F(PlayerTotalsTest, NothingIsWrittenForAGameColumnAndAFreeColumnShowsNoTota
     SelectColumn(col);
     const std::string week = Cell(WeekScoreRow, col);
     const std::string ytd = Cell(YtdRow, col);
-    RefreshPlayerTotals(w, SelectedColumnOnly);
+    RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
     EXPECT_EQ(Cell(WeekScoreRow, col), week);
     EXPECT_EQ(Cell(YtdRow, col), ytd);
   }
   SelectColumn(6);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   EXPECT_EQ(Cell(WeekScoreRow, 6), WeekScorePlaceholder);
   EXPECT_EQ(Cell(YtdRow, 6), "YTD");
 }
@@ -72,7 +72,7 @@ TEST_F(PlayerTotalsTest, NothingIsWrittenForAGameColumnAndAFreeColumnShowsNoTota
 TEST_F(PlayerTotalsTest, EveryPlayerColumnSkipsFreeColumnsAndKeepsTheCursor) {
   SetPlayerColumn(Amy, "Amy", {"Lions:2"});
   w.FlexGrid.SetTextMatrix(3, WinnerColumn, "Lions");
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   EXPECT_EQ(Cell(WeekScoreRow, Amy), WeekScore(1, 2));
   EXPECT_EQ(Cell(WeekScoreRow, Bob), "");
   EXPECT_EQ(w.FlexGrid.Row(), FirstGameRow);
