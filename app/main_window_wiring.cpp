@@ -24,7 +24,7 @@ void MakeSubsystems(FrmVandreth& w) {
   parts.Season = std::make_shared<SeasonStore>(w);
   parts.FileCare = std::make_shared<SeasonFileCare>(w);
   parts.Store = std::make_shared<WeekStore>(w);
-  parts.Store->UpdateTieBreakerStandings = [&w] { RunCommitEdit(w, UpdateTieBreakerStandingsKind); };
+  parts.Store->UpdateTieBreakerStandings = [&w] { RunCommitEdit(w, CommitKind::TieBreakerStandings); };
   parts.Store->AutoPosition = [&w](int order) { w.MnuOrder_Click(order); };
   parts.Totals = std::make_shared<TotalsList>(w);
   parts.Picks = std::make_shared<PicksImport>(w);

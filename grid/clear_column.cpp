@@ -104,7 +104,7 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
     g.SetTextMatrix(last, col, "");
     // A cleared guess is a change of the week like a cleared pick: unmarked, the next week switch would drop it.
     w.SetWeekDirty(1);
-    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w, CommitKind::TieBreakerStandings);
   }
   g.SetRow(w.EditRow);
   g.SetCol(col);

@@ -60,7 +60,7 @@ void CopyTieBreakerResult(FrmVandreth& w, const std::string& result, bool bothSc
                                      : std::string(TieBreakerPlaceholder);
   if (g.TextMatrix(last, WinnerColumn) == now) return;
   g.SetTextMatrix(last, WinnerColumn, now);
-  RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+  RunCommitEdit(w, CommitKind::TieBreakerStandings);
   NoteCellChange(w, true);
 }
 
@@ -160,7 +160,7 @@ void CommitScorePair(FrmVandreth& w) {
   if (now != was) {
     w.SetWeekDirty(1);
     w.SetHoldRedraw(true);  // the standings leave the redraw to us
-    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w, CommitKind::TieBreakerStandings);
     w.SetHoldRedraw(false);
     g.SetRedraw(true);
   }

@@ -278,7 +278,7 @@ private:
     RefreshPlayerTotals(w_, TotalsScope::EveryPlayerColumn);
     const bool held = w_.HoldRedraw();
     w_.SetHoldRedraw(true);
-    RunCommitEdit(w_, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w_, CommitKind::TieBreakerStandings);
     w_.SetHoldRedraw(held);
   }
 

@@ -88,7 +88,7 @@ private:
   void RunStandings() {
     const bool held = w_.HoldRedraw();
     w_.SetHoldRedraw(true);
-    RunCommitEdit(w_, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w_, CommitKind::TieBreakerStandings);
     w_.SetHoldRedraw(held);
   }
 

@@ -121,7 +121,7 @@ void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int
   weekstore::MoveFreeColumnsBehind(w);
   if (from == RemovedFrom::PlayersMenu) TidyAfterListRemoval(w);
   w.SetHoldRedraw(true);
-  RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+  RunCommitEdit(w, CommitKind::TieBreakerStandings);
   w.SetHoldRedraw(false);
   g.SetRedraw(true);
   g.SetFocus();

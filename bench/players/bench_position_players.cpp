@@ -15,7 +15,6 @@
 
 namespace {
 
-
 void BM_PositionByPoints(benchmark::State& state) {
   vd::bench::LargestSeason season;
   vd::FrmVandreth& w = season.W();

@@ -41,7 +41,7 @@ protected:
     w.EditCol = Amy;
     MarkCorrectPicks(w);
   }
-  void Rate() { RunCommitEdit(w, UpdateTieBreakerStandingsKind); }
+  void Rate() { RunCommitEdit(w, CommitKind::TieBreakerStandings); }
 };
 
 TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItIsReratedAndMarksTheWeekChanged) {

@@ -31,8 +31,8 @@ protected:
     w.FlexGrid.SetTextMatrix(4, VisitorColumn, "Jets");
     w.FlexGrid.SetTextMatrix(4, HomeColumn, "Bills");
     w.FlexGrid.SetTextMatrix(HeaderRow, 3, "Amy");
-    w.CommitEdit = [this](int kind) {
-      commits.push_back(kind);
+    w.CommitEdit = [this](CommitKind kind) {
+      commits.push_back(static_cast<int>(kind));
       if (refuse) {
         SetRequestWord(w, Refused);
         return;

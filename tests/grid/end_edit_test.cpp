@@ -89,8 +89,8 @@ TEST_F(EndEditTest, WithoutAStandInTheGridsOwnCommitsRun) {
 
 TEST_F(EndEditTest, ARefusedValueKeepsTheEditorOpenAndTheCommandDoesNothing) {
   refuse = true;
-  w.CommitEdit = [this](int kind) {
-    commits.push_back(kind);
+  w.CommitEdit = [this](CommitKind kind) {
+    commits.push_back(static_cast<int>(kind));
     w.TxtPts.SetText("18");
     w.TxtPts.SetFocus();
     w.TxtPts.SetSelStart(0);

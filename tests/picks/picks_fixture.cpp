@@ -67,7 +67,7 @@ void PicksTest::SetUp() {
   store.SetWeekGames();
   w.SetWeekDirty(0);
   w.SetUndoItemsShown(false);
-  w.CommitEdit = [this](int kind) {
+  w.CommitEdit = [this](CommitKind kind) {
     editRequests.push_back({kind, w.HoldRedraw()});
     SetRequestWord(w, "");
   };

@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // Both sibling programs installed, so the copies are part of the figure.
 void InstallSiblingPrograms() {
   for (const char* program : {"Vandreth Viewer/Vandreth Viewer.exe", "Vandreth Player Sheet/Vandreth Player Sheet.exe"}) {

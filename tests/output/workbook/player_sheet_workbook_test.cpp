@@ -15,7 +15,6 @@
 namespace vd::testing {
 namespace {
 
-
 class PlayerSheetWorkbook : public WorkbookTest {
 protected:
   void Option(OptionBox box, bool on) { w.options().Box(box).SetValue(on ? 1 : 0); }
