@@ -93,7 +93,7 @@ void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
 void SetGamesCellAction(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const CellText cells = GridCells(w);
-  if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(SetWeekGamesMode);
+  if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
   if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(SetGamesOption).SetValue(true);
   w.EditCol = VisitorColumn;
   w.EditRow = WeekScoreRow;

@@ -31,9 +31,9 @@ int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
 
 }  // namespace
 
-void SeasonStore::ApplyScheduleCard(int Mode) {
-  if (Mode == SetWeekGamesMode) SetWeekGames();
-  else if (Mode == CopyPreviousPlayersMode) CopyPreviousPlayers();
+void SeasonStore::ApplyScheduleCard(ScheduleCardMode Mode) {
+  if (Mode == ScheduleCardMode::SetWeekGamesMode) SetWeekGames();
+  else if (Mode == ScheduleCardMode::CopyPreviousPlayersMode) CopyPreviousPlayers();
 }
 
 bool SeasonStore::SeasonAndCardReady() {

@@ -72,7 +72,8 @@ TEST_F(WeekGames, TheSampleFillsEachWeekAndItsTieBreakerGame) {
     const char* tieHome;
   } weeks[] = {{0, 15, "Arizona", "Tampa Bay", "Tennessee"}, {1, 14, "Washington", "Carolina", "Buffalo"}};
   WriteCard(SampleScheduleCard());
-  store.ApplyScheduleCard(SetWeekGamesMode);  // week 1 first, which also gives the season its second week
+  // week 1 first, which also gives the season its second week
+  store.ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
   for (const auto& week : weeks) {
     SCOPED_TRACE(week.index + 1);
     for (int row = 0; row < GridRows; ++row) {
