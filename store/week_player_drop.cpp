@@ -88,7 +88,7 @@ void UncountWeek(FrmVandreth& w, vb::dao::Recordset& row, int week, bool saved) 
   row.Update();
 }
 
-void SaveLoadMode::DropPlayerFromWeek(FrmVandreth& w) {
+void DropPlayerFromWeek(FrmVandreth& w) {
   const std::string name = w.FlexGrid.Text();
   const bool counted = LeaveWeek(w, name, WeekOfListText(w.CmbWeek.Text()));
   w.FlexGrid.SetRedraw(true);

@@ -13,7 +13,7 @@ class FrmVandreth;
 namespace weekstore {
 
 // The player is the text of the grid's current cell (his header); the grid itself is left to the caller.
-void SaveLoadMode::DropPlayerFromWeek(FrmVandreth& w);
+void DropPlayerFromWeek(FrmVandreth& w);
 
 // The WeekTotals row under the recordset's cursor no longer counts the week: 'Off', its teams and points out of the
 // year to date (a negative week value counting as 0), the week's values -1 and 1000, one week fewer for a saved

@@ -144,7 +144,7 @@ void JoinAbsentPlayers(FrmVandreth& w, int week, bool& strip) {
 
 }  // namespace
 
-void SaveLoadMode::AddPlayerField(FrmVandreth& w) {
+void AddPlayerField(FrmVandreth& w) {
   const std::string name = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   SeasonTransaction transaction(*w.SeasonDb);
   if (!name.empty()) JoinWeek(*w.SeasonDb, name, WeekOfListText(w.CmbWeek.Text()));
@@ -157,7 +157,7 @@ void SaveLoadMode::AddPlayerField(FrmVandreth& w) {
   w.ShownWeek = w.CmbWeek.Text();
 }
 
-void SaveLoadMode::AddOffPlayers(FrmVandreth& w) {
+void AddOffPlayers(FrmVandreth& w) {
   BusyPointer();
   w.SetEnabled(false);
   SeasonTransaction transaction(*w.SeasonDb);

@@ -9,9 +9,9 @@ class FrmVandreth;
 namespace weekstore {
 
 // The player named by the EditCell's header; the free columns go behind the named ones afterwards.
-void SaveLoadMode::AddPlayerField(FrmVandreth& w);
+void AddPlayerField(FrmVandreth& w);
 // Every absent player, by name, into the next free column from column 3 on; the week table rebuilt.
-void SaveLoadMode::AddOffPlayers(FrmVandreth& w);
+void AddOffPlayers(FrmVandreth& w);
 
 }  // namespace weekstore
 }  // namespace vd

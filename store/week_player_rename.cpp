@@ -30,7 +30,7 @@ void RenameFields(Database& db, const std::string& from, const std::string& to) 
 
 }  // namespace
 
-void SaveLoadMode::RenamePlayerFields(FrmVandreth& w) {
+void RenamePlayerFields(FrmVandreth& w) {
   const std::string from = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   const std::string to = w.TxtName.Text();
   RemoveFromPicksChooser(w, from);

@@ -9,7 +9,7 @@ namespace weekstore {
 
 // From the header of EditCol (still the old name) to the name editor's text. A change of letter case alone leaves
 // the week tables' field names as they are.
-void SaveLoadMode::RenamePlayerFields(FrmVandreth& w);
+void RenamePlayerFields(FrmVandreth& w);
 
 }  // namespace weekstore
 }  // namespace vd

@@ -28,7 +28,7 @@ enum class BoxModality { Information, SystemModalWhilePicksShown, AlwaysSystemMo
 
 struct AutoSaveQuestion {
   std::string_view Sentence;
-  int SaveMode;  // the week store's mode
+  SaveLoadMode SaveMode;
   BoxModality Box;
 };
 

@@ -23,7 +23,7 @@ class PlayersSeason : public vd::bench::BenchSeason {
 public:
   PlayersSeason() : BenchSeason(Weeks) {
     W().SetUpAfterShow();
-    SaveLoadMode::AddOffPlayers();
+    AddOffPlayers();
   }
 
   // Week 1 without players again: a fresh table, every player 'Off', the grid's player columns free.
@@ -42,7 +42,7 @@ public:
   }
 
 private:
-  void SaveLoadMode::AddOffPlayers() {
+  void AddOffPlayers() {
     Database& db = *W().SeasonDb;
     db.BeginTrans();
     Recordset rows = db.OpenRecordset("WeekTotals", dbOpenTable);

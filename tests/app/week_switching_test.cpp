@@ -19,10 +19,11 @@ namespace vd::testing {
 namespace {
 
 using namespace vb::dao;
+using enum SaveLoadMode;  // the cases name the modes as the week list runs them
 
 // What the week store was handed when a week switch ran one of its modes.
 struct StoreCall {
-  int Mode;
+  SaveLoadMode Mode;
   std::string ShownWeek;
   bool SavingOnLeave;
   bool MainEnabled;
@@ -47,8 +48,7 @@ protected:
     for (int i = 0; i < 3; ++i) w.FlexGrid.SetTextMatrix(HeaderRow, FirstPlayerColumn + i, headers[i]);
     WriteSetting("Week", " Week 1");
     w.BeforeWeekStore = [this](SaveLoadMode mode) {
-      calls.push_back(
-          {static_cast<int>(mode), w.ShownWeek, w.MnuFile(0).Checked(), w.Enabled(), w.CmbWeek.Text(), RequestWord(w)});
+      calls.push_back({mode, w.ShownWeek, w.MnuFile(0).Checked(), w.Enabled(), w.CmbWeek.Text(), RequestWord(w)});
       if (failAtCall == static_cast<int>(calls.size())) throw vb::VbError(3078, "The table was not found.");
     };
   }
@@ -58,8 +58,8 @@ protected:
       if (option.Key == key) w.options().Box(option.Box).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
   }
   void MakeDirty() { w.SetWeekDirty(1); }
-  std::vector<int> Modes() const {
-    std::vector<int> modes;
+  std::vector<SaveLoadMode> Modes() const {
+    std::vector<SaveLoadMode> modes;
     for (const StoreCall& c : calls) modes.push_back(c.Mode);
     return modes;
   }
@@ -83,7 +83,7 @@ struct SwitchCase {
   bool Auto;
   bool PositionAndSave;
   bool SavePosition;
-  std::vector<int> Modes;
+  std::vector<SaveLoadMode> Modes;
   bool OrderStored;
   bool Switched;
 };
@@ -103,7 +103,7 @@ TEST_P(WeekSwitchCases, SettleTheLeftWeekAndShowTheChosenOne) {
 
   EXPECT_EQ(Modes(), c.Modes);
   for (const StoreCall& call : calls) {
-    if (call.Mode == SaveLoadMode::SaveLeftWeek) {
+    if (call.Mode == SaveLeftWeek) {
       EXPECT_EQ(call.ShownWeek, "Week1");
       EXPECT_TRUE(call.SavingOnLeave);
       EXPECT_FALSE(call.MainEnabled);
@@ -127,63 +127,18 @@ TEST_P(WeekSwitchCases, SettleTheLeftWeekAndShowTheChosenOne) {
 INSTANTIATE_TEST_SUITE_P(
     WeekList, WeekSwitchCases,
     ::testing::Values(
-        SwitchCase{"CleanWeekStoresItsOrder",
-                   false,
-                   std::nullopt,
-                   false,
-                   false,
-                   true,
-                   {SaveLoadMode::LoadShownWeek},
-                   true,
+        SwitchCase{"CleanWeekStoresItsOrder", false, std::nullopt, false, false, true, {LoadShownWeek}, true, true},
+        SwitchCase{"CleanWeekKeepsItsOrder", false, std::nullopt, false, false, false, {LoadShownWeek}, false, true},
+        SwitchCase{"YesSavesThenStoresTheOrder", true, vb::vbYes, false, false, true, {SaveLeftWeek, LoadShownWeek},
+                   true, true},
+        SwitchCase{"YesWithPositionAndSaveLeavesTheOrderToTheSave", true, vb::vbYes, false, true, true,
+                   {SaveLeftWeek, LoadShownWeek}, false, true},
+        SwitchCase{"NoDropsTheChangesButStoresTheOrder", true, vb::vbNo, false, false, true, {LoadShownWeek}, true,
                    true},
-        SwitchCase{"CleanWeekKeepsItsOrder",
-                   false,
-                   std::nullopt,
-                   false,
-                   false,
-                   false,
-                   {SaveLoadMode::LoadShownWeek},
-                   false,
-                   true},
-        SwitchCase{"YesSavesThenStoresTheOrder",
-                   true,
-                   vb::vbYes,
-                   false,
-                   false,
-                   true,
-                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
-                   true,
-                   true},
-        SwitchCase{"YesWithPositionAndSaveLeavesTheOrderToTheSave",
-                   true,
-                   vb::vbYes,
-                   false,
-                   true,
-                   true,
-                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
-                   false,
-                   true},
-        SwitchCase{"NoDropsTheChangesButStoresTheOrder",
-                   true,
-                   vb::vbNo,
-                   false,
-                   false,
-                   true,
-                   {SaveLoadMode::LoadShownWeek},
-                   true,
-                   true},
-        SwitchCase{
-            "NoWithoutSavePosition", true, vb::vbNo, false, false, false, {SaveLoadMode::LoadShownWeek}, false, true},
+        SwitchCase{"NoWithoutSavePosition", true, vb::vbNo, false, false, false, {LoadShownWeek}, false, true},
         SwitchCase{"CancelKeepsTheWeekAndItsChanges", true, vb::vbCancel, false, false, true, {}, false, false},
-        SwitchCase{"AutoSavesWithoutAsking",
-                   true,
-                   std::nullopt,
-                   true,
-                   false,
-                   true,
-                   {SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek},
-                   true,
-                   true}),
+        SwitchCase{"AutoSavesWithoutAsking", true, std::nullopt, true, false, true, {SaveLeftWeek, LoadShownWeek},
+                   true, true}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(WeekSwitchingTest, ChoosingTheShownWeekAgainDoesNothing) {
@@ -231,7 +186,7 @@ TEST_F(WeekSwitchingTest, AWeekTheStoreCannotSaveStaysShownWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("The week was not saved.", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLoadMode::SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<SaveLoadMode>{SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -246,7 +201,7 @@ TEST_F(WeekSwitchingTest, AFailedSaveStaysOnTheLeftWeekWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLoadMode::SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<SaveLoadMode>{SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -261,8 +216,7 @@ TEST_F(WeekSwitchingTest, AFailedLoadShowsTheLeftWeekAgain) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(),
-            (std::vector<int>{SaveLoadMode::SaveLeftWeek, SaveLoadMode::LoadShownWeek, SaveLoadMode::LoadShownWeek}));
+  EXPECT_EQ(Modes(), (std::vector<SaveLoadMode>{SaveLeftWeek, LoadShownWeek, LoadShownWeek}));
   EXPECT_EQ(calls.back().ListText, " Week 1") << "the week left is loaded back as it was stored";
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
