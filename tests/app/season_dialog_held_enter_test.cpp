@@ -59,7 +59,7 @@ TEST_P(SeasonDialogHeldEnter, RunsTheCommandOnceAndClosesTheDialog) {
   if (c.other) MakeOtherSeason("Other");
   if (c.players) {
     GivePoolPlayers({"Ann", "Bob"}, {"Ann", "Bob"});
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
   }
   if (c.changed) w.SetWeekDirty(1);
   for (const Box& b : c.boxes) host.ExpectMsgBox(b.prompt, b.answer, "Vandreth");

@@ -113,7 +113,7 @@ TEST_F(EndEditTest, ARefusedValueKeepsTheEditorOpenAndTheCommandDoesNothing) {
 }
 
 TEST_F(EndEditTest, ARefusedPicksRequestIsWithdrawn) {
-  w.CommitEdit = [this](int) { SetRequestWord(w, Refused); };
+  w.CommitEdit = [this](CommitKind) { SetRequestWord(w, Refused); };
   w.TxtName.SetVisible(true);
   w.ChkPicks.SetValue(1);
   EXPECT_FALSE(CommandPreamble(w, Preamble::PicksRequest));

@@ -81,7 +81,7 @@ TEST_F(PicksBatch, DroppedFilesReadTheEmlFileOfANameAndFilesOfTwoFolders) {
 
 TEST_F(PicksBatch, PrefixNamesAreEachReadFromTheirOwnFile) {
   StorePlayers({{"Ann B", true}, {"Ann C", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   store.SetWeekGames();
   WritePicksFile("Ann B.txt", "Miami 9");
   WritePicksFile("Ann C.txt", "Denver 8");
@@ -133,7 +133,7 @@ TEST_F(PicksBatch, AHundredAndOneDroppedFilesReadTheFirstHundredAfterTheMessage)
   std::vector<SeasonPlayer> more;
   for (int i = 1; i <= 97; ++i) more.push_back({"P" + std::to_string(100 + i), true});
   StorePlayers(more);
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   store.SetWeekGames();
   std::vector<std::string> dropped;
   for (const std::string& player : WeekPlayers())

@@ -60,7 +60,7 @@ const std::vector<std::pair<std::string, std::string>>& FixtureGames() {
 void PicksTest::SetUp() {
   PlayersTest::SetUp();
   StorePlayers({{"Ann", true}, {"Bob", true}, {"Cid", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   const fs::path card = folders.Program() / "Pool" / "Schedule.crd";
   fs::create_directories(card.parent_path());
   WriteScheduleCard(card.string(), {3, {FixtureWeek(), FixtureWeek(), FixtureWeek()}, FixtureTeams()});

@@ -213,7 +213,7 @@ TEST_F(PicksTest, ASeasonWithoutTeamsChangesNothing) {
 // reached, and the window is given back.
 TEST_F(PicksTest, AnErrorMidParseKeepsTheWrittenCells) {
   w.FlexGrid.SetTextMatrix(GameRowOf(1), WinnerColumn, "Detroit");
-  w.CommitEdit = [](int) { throw vb::VbError(3044, "Not a valid path"); };
+  w.CommitEdit = [](CommitKind) { throw vb::VbError(3044, "Not a valid path"); };
   host.ExpectMsgBox("Unable to load picks for BOB", vb::vbOK, "Vandreth");
   ParseText("Bob", "Detroit 5 Miami 4 [41]");
   EXPECT_EQ(Pick("Bob", 1), "Detroit 5");

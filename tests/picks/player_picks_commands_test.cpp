@@ -66,7 +66,7 @@ TEST_F(OnePlayersPicks, TwoRequestsInARowBothRunAndAnOutOfViewColumnComesToTheFr
   for (const char* name : {"Dan", "Eve", "Fay", "Gus", "Hal", "Ida", "Jon", "Kim", "Lee", "Zed"})
     more.push_back({name, true});
   StorePlayers(more);
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   store.SetWeekGames();
   ASSERT_FALSE(w.FlexGrid.ColIsVisible(ColumnOf("Zed")) &&
                w.FlexGrid.ColPos(ColumnOf("Zed")) + w.FlexGrid.ColWidth(ColumnOf("Zed")) <= w.FlexGrid.Width());

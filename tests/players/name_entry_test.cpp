@@ -18,7 +18,7 @@ protected:
     PlayersTest::SetUp();
     StorePlayers({{"Ann", true}, {"Bob", true}, {"Cal", false, 0, 0, "YTD", 1},
                   {"Dee", false, 4, 30, "4 --- YTD --- 30", 2}});
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
   }
   // Players > New, as the user chooses it.
   void StartNewPlayer() { ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(0))); }
@@ -265,7 +265,7 @@ TEST_F(NameEntry, ARenameByLetterCaseOrByNameRenamesThePlayer) {
 TEST_F(NameEntry, AnEntryWithoutAPlayerGivesUpItsColumn) {
   // Five more players fill the grid's columns, so New Player appends a column at the front.
   StorePlayers({{"P1", true}, {"P2", true}, {"P3", true}, {"P4", true}, {"P5", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   const std::vector<std::string> full = Headers();
   ASSERT_EQ(full.size(), 7u);
   for (const bool cancel : {true, false}) {

@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     PlayersTest::SetUp();
     StorePlayers({{"Bob", true}, {"Ann"}, {"Cid"}});
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(PlayerPicksItem)));
     ASSERT_NE(w.picks().Window(), nullptr);
   }

@@ -66,7 +66,7 @@ protected:
     for (const PlayerResult& r : results)
       players.push_back({r.Name, true, r.YtdTeams, r.YtdPoints, "YTD", 0, r.Teams, r.Points});
     StorePlayers(players);
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     // After the load, whose standings store the distances the grid's guesses give.
     for (const PlayerResult& r : results)
       Season().Execute("UPDATE WeekTotals SET [2] = ?, [Week 1P] = ?, [Week 1T] = ?, [1] = ? WHERE Player = ?;",

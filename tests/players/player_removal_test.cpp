@@ -27,7 +27,7 @@ protected:
     std::vector<SeasonPlayer> players;
     for (int i = 1; i <= count; ++i) players.push_back({Numbered(i), true});
     StorePlayers(players);
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
   }
   static std::string Numbered(int i) { return std::string(i < 10 ? "P0" : "P") + std::to_string(i); }
   void SetPrompt(bool on) { w.options().Box(OptionBox::Prompt).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
@@ -121,7 +121,7 @@ TEST_F(PlayerRemoval, WithPromptEachNoKeepsWhatItAsksAbout) {
   StorePlayers({{"Ann", true, 5, 40, "5 --- YTD --- 40", 2, 5, 40}, {"Bob", true}});
   AddField("Week1", "Ann");
   MarkShownWeekSaved();
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   // No to the week's question: nothing changes.
   RemoveThroughPopup(FirstPlayerColumn, [&] {
     host.ExpectMsgBox("Remove ANN from the current week?\n\nNote: Player information is automatically saved.",
@@ -148,7 +148,7 @@ TEST_F(PlayerRemoval, WithPromptYesToBothDeletesHimFromTheSeason) {
   StorePlayers({{"Ann", true}, {"Bob", true}});
   AddField("Week1", "Ann");
   AddField("Week3", "Bob");
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   host.ExpectMsgBox("Remove ANN from the current week?", vb::vbYes);
   host.ExpectMsgBox("Do you want to delete ANN from the current season?", vb::vbYes);
   RemoveThroughMenu("Ann");
@@ -164,7 +164,7 @@ TEST_F(PlayerRemoval, WithPromptYesToBothDeletesHimFromTheSeason) {
 TEST_F(PlayerRemoval, AFailingSeasonDeletionStillTakesHimOutOfTheGridAsOutOfTheWeek) {
   StorePlayers({{"Ann", true}, {"Bob", true}});
   AddField("Week1", "Ann");
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   host.WhenMsgBoxAnswered = [&](const std::string& prompt) {
     if (prompt.rfind("Do you want to delete", 0) == 0) Season().FailRebuildStatement(1);
   };
@@ -184,7 +184,7 @@ TEST_F(PlayerRemoval, AFailingSeasonDeletionStillTakesHimOutOfTheGridAsOutOfTheW
 
 TEST_F(PlayerRemoval, AListedNameWithoutAColumnDoesNothingAtAll) {
   StorePlayers({{"Ann", true}, {"Bob", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   w.MnuAllPlayers.RaiseClick();
   ASSERT_EQ(w.MnuPlayerRem(2).Caption(), "Ann");
   w.FlexGrid.SetTextMatrix(HeaderRow, FirstPlayerColumn, "Someone");

@@ -21,7 +21,7 @@ void PlayersTest::SetUp() {
   w.SetUpAfterShow();
   Season().Execute("UPDATE Week2 SET Visitor = 'Bears', Home = 'Lions' WHERE Row = 3;");
   Season().Execute("UPDATE Week2 SET Visitor = 'Jets', Home = 'Bills' WHERE Row = 4;");
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
 }
 
 void PlayersTest::StorePlayers(const std::vector<SeasonPlayer>& players) {

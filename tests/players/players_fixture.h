@@ -33,7 +33,7 @@ protected:
   // The shown week marked as saved with games.
   void MarkShownWeekSaved();
   // The shown week loaded into the grid through the week store.
-  void SaveLoadMode::LoadShownWeek();
+  void LoadShownWeek();
   // So many columns, from 10 on each with the grid column's look.
   void SetColumns(int cols);
   // The cursor moved as the program moves it, the cell handlers standing aside.

@@ -63,7 +63,7 @@ TEST_F(PlayersMenu, ItsListsNameThePlayersInOrderAndThePicksItemsNeedGamesAndAPl
   EXPECT_EQ(Captions(w.MnuPlayerRem), (std::vector<std::string>{"All &Players", "-", "amy", "Cal"}));
   EXPECT_EQ(Captions(w.MnuPlayerAdd), (std::vector<std::string>{"All &Players", "-", "Bea", "Zed"}));
   EXPECT_FALSE(w.MnuAPlayers(PlayerPicksItem).Enabled()) << "no player in column 3";
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   OpenPlayersMenu();
   EXPECT_TRUE(w.MnuAPlayers(PlayerPicksItem).Enabled());
   EXPECT_TRUE(w.MnuAPlayers(PlayerSheetItem).Enabled());
@@ -82,7 +82,7 @@ TEST_F(PlayersMenu, ThePlayerMenuOverAWeekWithoutPlayersDisablesRemove) {
 
 TEST_F(PlayersMenu, AnAddedPlayerTakesAFreeColumnWithHisTotals) {
   StorePlayers({{"Ann", true}, {"Bob", true}, {"Dee", false, 4, 30, "4 --- YTD --- 30", 2}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   OpenPlayersMenu();
   w.MnuPlayerAdd_Click(2);
   EXPECT_EQ(Headers(), (std::vector<std::string>{"Ann", "Bob", "Dee", f, f, f, f}));
@@ -98,7 +98,7 @@ TEST_F(PlayersMenu, AnAddedPlayerTakesAFreeColumnWithHisTotals) {
 TEST_F(PlayersMenu, AddAllPutsTheNewColumnsInFrontAndFillsTheFreeOnesByName) {
   StorePlayers({{"Q1", true}, {"Q2", true}, {"Q3", true}, {"Q4", true}, {"Q5", true}, {"Eve"}, {"Cid"}, {"Ann"},
                 {"Dot"}, {"Bob"}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   ASSERT_EQ(Headers(), (std::vector<std::string>{"Q1", "Q2", "Q3", "Q4", "Q5", f, f}));
   ASSERT_TRUE(vb::UserChoose(w.MnuPlayerAdd(0)));
   EXPECT_EQ(Headers(), (std::vector<std::string>{"Ann", "Bob", "Cid", "Q1", "Q2", "Q3", "Q4", "Q5", "Dot", "Eve"}));
@@ -108,7 +108,7 @@ TEST_F(PlayersMenu, AddAllPutsTheNewColumnsInFrontAndFillsTheFreeOnesByName) {
 
 TEST_F(PlayersMenu, ThePlayerMenusAddPlacesThePlayerAtTheClickedColumnAndCarriesTheHighlight) {
   StorePlayers({{"Ann", true}, {"Bob", true}, {"Dee"}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   w.LblHiLite(4).SetBackColor(HighlightBackColor);
   w.SetRowHighlightOn(true);
   host.ExpectPopupMenu("Dee");
@@ -120,7 +120,7 @@ TEST_F(PlayersMenu, ThePlayerMenusAddPlacesThePlayerAtTheClickedColumnAndCarries
 
 TEST_F(PlayersMenu, ThePicksImportsAddLeavesTheRedrawOff) {
   StorePlayers({{"Ann", true}, {"Dee"}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   OpenPlayersMenu();
   const int last = w.MnuPlayerAdd.UBound();
   LoadedItem(w.MnuPlayerAdd, last + 1).SetCaption("Dee!");
@@ -139,7 +139,7 @@ TEST_F(PlayersMenu, ThePicksImportsAddLeavesTheRedrawOff) {
 
 TEST_F(PlayersMenu, AFailingAddPutsTheGridAndTheWindowBack) {
   StorePlayers({{"Ann", true}, {"Bob", true}, {"Dee"}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   const std::vector<std::string> headers = Headers();
   OpenPlayersMenu();
   for (const int item : {2, 0}) {
@@ -164,7 +164,7 @@ TEST_F(PlayersMenu, AFailingAddPutsTheGridAndTheWindowBack) {
 
 TEST_F(PlayersMenu, AFailingNewPlayerPutsTheGridBack) {
   StorePlayers({{"Ann", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   ASSERT_TRUE(vb::UserChoose(w.MnuAPlayers(0)));
   ASSERT_TRUE(vb::UserType(w.TxtName, "Zoe"));
   Season().FailRebuildStatement(1);
@@ -181,7 +181,7 @@ TEST_F(PlayersMenu, AFailingNewPlayerPutsTheGridBack) {
 
 TEST_F(PlayersMenu, AFailingRenameKeepsTheOldName) {
   StorePlayers({{"Ann", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   host.ExpectPopupMenu("Edit Ann");
   w.FlexGrid.UserMouseDown(HeaderRow, 3, vb::vbLeftButton, 0);
   ASSERT_TRUE(vb::UserType(w.TxtName, "Anna"));

@@ -54,7 +54,7 @@ TEST_F(RemoveAll, InASavedWeekBacksTheWeekOutOfEveryPlayersTotals) {
                 {"Bob", true, 3, 12, "3 --- YTD --- 12", 1, 1, 2},
                 {"Cid", false, 7, 50, "7 --- YTD --- 50", 3}});
   MarkShownWeekSaved();
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   Season().Execute("UPDATE WeekTotals SET [2] = 4.5 WHERE Player = 'Ann';");
   ExpectWeekQuestion(vb::vbYes);
   ExpectSeasonQuestions(vb::vbNo);
@@ -90,7 +90,7 @@ TEST_F(RemoveAll, InASavedWeekBacksTheWeekOutOfEveryPlayersTotals) {
 TEST_F(RemoveAll, InAnUnsavedWeekLeavesTheWeeksPlayedAndWithoutPromptAsksNothing) {
   SetPrompt(false);
   StorePlayers({{"Ann", true, 5, 40, "5 --- YTD --- 40", 2, 5, 40}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   ChooseRemoveAll();
   ExpectEmptyGrid();
   EXPECT_EQ(Totals("Ann", "Wks").ToInteger(), 2);
@@ -101,7 +101,7 @@ TEST_F(RemoveAll, InAnUnsavedWeekLeavesTheWeeksPlayedAndWithoutPromptAsksNothing
 
 TEST_F(RemoveAll, NoToTheWeekQuestionChangesNothing) {
   StorePlayers({{"Ann", true}, {"Bob", true}});
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   ExpectWeekQuestion(vb::vbNo);
   ChooseRemoveAll();
   EXPECT_EQ(Headers().front(), "Ann");
@@ -124,7 +124,7 @@ TEST_F(RemoveAll, DeletingTheSeasonsPlayersRemakesALargeWeekTotalsInItsOwnOrder)
     StorePlayers({{"Ann", true}});
     AddField("Week1", "Ann");
     StoreSeasonRows(c.Rows - 1);
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     ExpectWeekQuestion(vb::vbYes);
     ExpectSeasonQuestions(vb::vbYes, vb::vbYes);
     ChooseRemoveAll();
@@ -147,7 +147,7 @@ TEST_F(RemoveAll, DeletingTheSeasonsPlayersRemakesALargeWeekTotalsInItsOwnOrder)
 TEST_F(RemoveAll, AFailureInTheWeekLeavesTheSeasonTheGridAndTheWindowAsTheyWere) {
   StorePlayers({{"Ann", true, 5, 40, "5 --- YTD --- 40", 2, 5, 40}, {"Bob", true}});
   MarkShownWeekSaved();
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   const std::vector<std::string> headers = Headers();
   ExpectWeekQuestion(vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (", vb::vbOK, "Vandreth");
@@ -167,7 +167,7 @@ TEST_F(RemoveAll, AFailureInTheWeekLeavesTheSeasonTheGridAndTheWindowAsTheyWere)
 TEST_F(RemoveAll, AFailureInTheSeasonDeletionKeepsTheSeasonsPlayers) {
   StorePlayers({{"Ann", true}, {"Bob", true}});
   AddField("Week1", "Ann");
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   ExpectWeekQuestion(vb::vbYes);
   ExpectSeasonQuestions(vb::vbYes, vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (", vb::vbOK, "Vandreth");

@@ -60,7 +60,7 @@ TEST_P(LeavingTheWeek, TakesTheWeekOutOfHisTotalsAndMayTakeHimOutOfTheSeason) {
   CreateWeekTable(Season(), 5);
   AddField("Week5", "Ann");
   if (c.Saved) MarkShownWeekSaved();
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   SetPrompt(c.Prompt);
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
   if (c.Answer) host.ExpectMsgBox("Do you want to delete ANN from the current season?", c.Answer, "Vandreth");
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WeekPlayerFields, APlayerWhoLostAllHisTeamsKeepsTheBareYtdText) {
   StorePlayers({{"Ann", true, 5, 40, "5 --- YTD --- 40", 1, 5, 40}});
   MarkShownWeekSaved();
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   SetPrompt(false);
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
   w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
@@ -131,7 +131,7 @@ TEST_F(WeekPlayerFields, AbsentPlayersFillTheFreeColumnsByName) {
     }
     StorePlayers(players);
     MarkShownWeekSaved();
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     ASSERT_EQ(w.FlexGrid.Cols(), MinGridColumns);
     w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
     std::vector<std::string> expected = headers;
@@ -176,7 +176,7 @@ TEST_F(WeekPlayerFields, ManyAbsentPlayersShowTheStatusStrip) {
     for (int i = 0; i < absent; ++i) players.push_back({"A" + std::to_string(100 * absent + i)});
     StorePlayers(players);
     MarkShownWeekSaved();  // so the load carries no players of the grid into the week
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     SetColumns(FirstPlayerColumn + absent);
     std::vector<std::string> seen;
     const int first = host.Clock().Pauses() + 1;
@@ -247,7 +247,7 @@ TEST_F(WeekPlayerFields, ARenameByLetterCaseKeepsTheFieldsAndOtherwiseRenamesThe
   AddField("Week5", "Ann");
   AddField("Week1", "Zed");  // a player with fields but no WeekTotals row
   AddField(ShownTable, "Zed");
-  SaveLoadMode::LoadShownWeek();
+  LoadShownWeek();
   const struct {
     std::string From, To;
     std::vector<std::string> Week1Fields;

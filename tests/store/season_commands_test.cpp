@@ -89,7 +89,7 @@ protected:
   }
   // The week the list shows loaded, then changed: the first game's visitor is the Bears.
   void ChangeShownWeek() {
-    SaveLoadMode::LoadShownWeek();
+    LoadShownWeek();
     w.FlexGrid.SetTextMatrix(FirstGameRow, VisitorColumn, "Bears");
     w.SetWeekDirty(1);
   }

@@ -112,7 +112,7 @@ TEST_F(SavePromptTest, AFailingSaveEnablesTheWindowAndPassesTheFailureOn) {
   SetAuto(true);
   AutoSaveContext context;
   context.KeepMainDisabled = true;
-  auto failing = [](int) { throw std::runtime_error("3021"); };
+  auto failing = [](SaveLoadMode) { throw std::runtime_error("3021"); };
   EXPECT_THROW(AutoSavePrompt(w, AutoSaveCommand::ViewerFile, failing, context), std::runtime_error);
   EXPECT_TRUE(w.Enabled());
 }

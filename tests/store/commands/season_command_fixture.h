@@ -23,7 +23,7 @@ protected:
   // Pool's players: a WeekTotals row each, and for those in the week a Week1 field, in the order given.
   void GivePoolPlayers(const std::vector<std::string>& all, const std::vector<std::string>& inWeek);
   // Loads the week the list shows into the grid, as the week list does.
-  void SaveLoadMode::LoadShownWeek();
+  void LoadShownWeek();
   // Another season file, made as New Season makes one, with WeekTotals rows for the players.
   void MakeOtherSeason(const std::string& name, const std::vector<std::string>& players = {});
   // A value of a closed season file.
