@@ -1,6 +1,7 @@
 #include "app/file_menu.h"
 
 #include "app/export_commands.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/week_command.h"
@@ -46,14 +47,12 @@ bool EmptyCell(vb::FlexGrid& g, int row, int col) {
 // Rows 3 to the last of every column; the cursor crosses them, so the cell handlers stand aside meanwhile.
 void EmptyGameRows(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
-  const int runState = w.RunState;
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   for (int c = 0; c < g.Cols(); ++c) {
     for (int r = FirstGameRow; r < g.Rows(); ++r)
       if (EmptyCell(g, r, c) && c != WinnerColumn) w.SetWeekDirty(1);
     if (c == WinnerColumn) g.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
   }
-  w.RunState = runState;
 }
 
 // An emptied week that was never saved has nothing to lose; the Undo items stay offered.
@@ -89,9 +88,9 @@ void UndoChanges(FrmVandreth& w) {
   command.Run([&] {
     const std::string table = ShownWeekTable(w);
     w.SetEnabled(false);
-    if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+    if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
     w.ShownWeek = w.CmbWeek.Text();
-    command.Store(ReloadShownWeek);
+    command.Store(SaveLoadMode::ReloadShownWeek);
     w.SetWeekDirty(0);
     w.SetUndoItemsShown(false);
     vb::FlexGrid& g = w.FlexGrid;
@@ -110,7 +109,7 @@ void ClearGrid(FrmVandreth& w) {
   for (int c = VisitorColumn; c <= WinnerColumn; ++c) g.SetTextMatrix(YtdRow, c, "");
   EmptyGameRows(w);
   KeepDirtyOnlyWhenSaved(w);
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   g.SetRow(FirstGameRow);
   g.SetCol(VisitorColumn);
   w.ShownWeek = w.CmbWeek.Text();

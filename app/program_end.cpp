@@ -39,7 +39,7 @@ bool SaveBeforeClosing(FrmVandreth& w) {
   WeekCommand command(w);
   return command.Run([&] {
     w.SetEnabled(false);
-    command.Store(SaveShownWeek);
+    command.Store(SaveLoadMode::SaveShownWeek);
     vb::Pause(SavePause);
   });
 }
@@ -51,7 +51,7 @@ void RestoreFieldOrder(FrmVandreth& w) {
   int position = 0;
   for (const char* name : {RowField, VisitorField, HomeField, WinnerField}) fields[name].SetOrdinalPosition(position++);
   fields.Refresh();
-  if (OptionChecked(w, "SavePosition")) StoreColumnOrder(w, table);
+  if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
 }
 
 void CloseSeasonDb(FrmVandreth& w) {

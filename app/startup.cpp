@@ -149,7 +149,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   SelectRememberedWeek();
   SetEveryPlayerOff(*w_.SeasonDb);
   SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
-  w_.store().SaveLoadWeek(LoadShownWeek);
+  w_.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   WriteSetting("Week", w_.CmbWeek.Text());
   int kind = CurrentWeekTotals;
   w_.totals().FillTotalsList(kind);

@@ -27,7 +27,7 @@ void SaveWeekFromToolbar(FrmVandreth& w) {
   WeekCommand command(w);
   command.Run([&] {
     w.SetEnabled(false);
-    command.Store(SaveShownWeek);
+    command.Store(SaveLoadMode::SaveShownWeek);
     w.SetEnabled(true);
   });
 }

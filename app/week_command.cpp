@@ -10,7 +10,7 @@
 
 namespace vd {
 
-void WeekCommand::Store(int Mode) {
+void WeekCommand::Store(SaveLoadMode Mode) {
   try {
     w_.store().SaveLoadWeek(Mode);
   } catch (const vb::VbError&) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "app/window/save_load_mode.h"
+
 namespace vd {
 
 class FrmVandreth;
@@ -13,7 +15,7 @@ public:
   explicit WeekCommand(FrmVandreth& w) : w_(w) {}
 
   // SaveLoadWeek through the week store, which tells the user of its own failures.
-  void Store(int Mode);
+  void Store(SaveLoadMode Mode);
   // Runs the command; false when it failed: the window is usable again and the user has been told. On success
   // the window is left as the command left it.
   bool Run(const std::function<void()>& body);

@@ -69,7 +69,7 @@ public:
 
 private:
   // The week store tells the user of its own failures and gives the window back; a failure of ours is told here.
-  void RunWeekStore(int mode) {
+  void RunWeekStore(SaveLoadMode mode) {
     if (w_.BeforeWeekStore) w_.BeforeWeekStore(mode);
     try {
       w_.store().SaveLoadWeek(mode);
@@ -87,8 +87,8 @@ private:
   // False when the user keeps the week (Cancel).
   bool SettleLeftWeek() {
     // With Position and Save both on, the save's own ordering of the players stores the order.
-    const bool orderAfterSave = !(OptionChecked(w_, "Position") && OptionChecked(w_, "Save"));
-    const bool keepOrder = OptionChecked(w_, "SavePosition");
+    const bool orderAfterSave = !PositionsOnSave(w_);
+    const bool keepOrder = OptionChecked(w_, OptionBox::SavePosition);
     if (w_.Visible()) ClosePicksWindows(w_);
     if (!LeftWeekIsStored()) return true;  // the list is being filled: no week was shown yet
     if (w_.WeekDirty() == 0) {
@@ -119,7 +119,7 @@ private:
     w_.ShownWeek = leftTable_;  // the week store finds the week it saves here
     // SavingOnLeave tells the week store that the save is one of leaving the week.
     w_.SetSavingOnLeave(true);
-    RunWeekStore(SaveLeftWeek);
+    RunWeekStore(SaveLoadMode::SaveLeftWeek);
     w_.SetSavingOnLeave(false);
     if (storeOrder) StoreColumnOrder(w_, leftTable_);
   }
@@ -132,7 +132,7 @@ private:
       SetRequestWord(w_, "");
       vb::Pause(0.1);
       try {
-        RunWeekStore(LoadShownWeek);
+        RunWeekStore(SaveLoadMode::LoadShownWeek);
       } catch (const vb::VbError& e) {
         return BackToLeftWeek(e);
       }
@@ -160,7 +160,7 @@ private:
     SelectWithoutSwitch(w_, left_);
     w_.ShownWeek = left_;
     try {
-      RunWeekStore(LoadShownWeek);
+      RunWeekStore(SaveLoadMode::LoadShownWeek);
     } catch (const vb::VbError&) {
       // the first failure is told already; the grid keeps what it holds
     }

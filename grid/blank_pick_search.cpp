@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
 #include "grid/cell_actions.h"
@@ -120,16 +121,14 @@ void FindBlankPick(FrmVandreth& w) {
   if (g.Col() <= WinnerColumn) g.SetRow(YtdRow);
   Cell found;
   try {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     found = Search(w, target);
     if (found.Row >= 0) MarkFind(w, found);
   } catch (...) {
     // a failed search ends quietly
-    w.RunState = Idle;
     g.SetRedraw(true);
     return FocusGrid(w);
   }
-  w.RunState = Idle;
   FocusGrid(w);
   if (found.Row >= 0) return;
   const int modal = PicksWindowShown(w) ? vb::vbSystemModal : 0;

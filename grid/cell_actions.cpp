@@ -1,6 +1,7 @@
 #include "grid/cell_actions.h"
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/editor_opening.h"
@@ -51,11 +52,9 @@ GridCell CurrentCell(const FrmVandreth& w) { return {w.FlexGrid.Row(), w.FlexGri
 void MoveCursorTo(FrmVandreth& w, GridCell cell) {
   // The cell handlers stand aside: a commit that moves back onto a column cut off at the grid's edge must not turn
   // the players a second time while the first turn is still ending its edit.
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   w.FlexGrid.SetRow(cell.Row);
   w.FlexGrid.SetCol(cell.Col);
-  w.RunState = saved;
 }
 
 void MoveToEditCell(FrmVandreth& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }
@@ -82,7 +81,7 @@ void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
 void SetGamesCellAction(FrmVandreth& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const CellText cells = GridCells(w.FlexGrid);
-  if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(SetWeekGamesMode);
+  if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
   if (!g.TextMatrix(FirstGameRow, VisitorColumn).empty()) w.OptSelect(SetGamesOption).SetValue(true);
   w.EditCol = VisitorColumn;
   w.EditRow = WeekScoreRow;
@@ -150,7 +149,7 @@ void MarkWinnerByClick(FrmVandreth& w) {
   g.SetRedraw(false);
   if (changed) {
     MarkCorrectPicks(w);
-    RefreshPlayerTotals(w, EveryPlayerColumn);
+    RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   }
   g.SetRedraw(true);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/window_helpers.h"
 #include "grid/cell_actions.h"
@@ -89,27 +90,27 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   w.NeutralOption().SetFocus();
   g.SetRedraw(false);
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
-  for (int r = FirstGameRow; r <= LastGameRow; ++r) {
-    if (g.TextMatrix(r, col).empty()) continue;
-    EmptyCell(g, r, col);
-    w.SetWeekDirty(1);
+  {
+    const GridSelfMoveScope quiet(w);
+    for (int r = FirstGameRow; r <= LastGameRow; ++r) {
+      if (g.TextMatrix(r, col).empty()) continue;
+      EmptyCell(g, r, col);
+      w.SetWeekDirty(1);
+    }
+    g.SetCol(col);
+    g.SetColSel(col);
   }
-  g.SetCol(col);
-  g.SetColSel(col);
-  w.RunState = saved;
   const int last = g.Rows() - 1;
   if (!g.TextMatrix(last, col).empty()) {
     g.SetTextMatrix(last, col, "");
     // A cleared guess is a change of the week like a cleared pick: unmarked, the next week switch would drop it.
     w.SetWeekDirty(1);
-    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w, CommitKind::TieBreakerStandings);
   }
   g.SetRow(w.EditRow);
   g.SetCol(col);
   g.SetColSel(col);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   g.SetRedraw(true);
   g.SetFocus();
 }
@@ -127,7 +128,7 @@ void ClearTeamColumn(FrmVandreth& w) {
   if (col != WinnerColumn) ClosePicksWindows(w);
   g.SetTextMatrix(g.Rows() - 1, WinnerColumn, std::string(TieBreakerPlaceholder));
   MoveToEditCell(w);
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   if (g.Col() != WinnerColumn) w.NeutralOption().SetValue(true);
   vb::Screen.SetMousePointer(vb::vbDefault);
   g.SetRedraw(true);

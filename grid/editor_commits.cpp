@@ -20,17 +20,17 @@ void CommitNameEdit(FrmVandreth& w) {
 
 }  // namespace
 
-void CommitEdit(FrmVandreth& w, int Kind) {
+void CommitEdit(FrmVandreth& w, CommitKind Kind) {
   switch (Kind) {
-    case CommitNameKind: return CommitNameEdit(w);
-    case CommitPointsKind: return CommitPoints(w);
-    case CommitWinnerKind: return CommitWinner(w);
-    case UpdateTieBreakerStandingsKind: return UpdateTieBreakerStandings(w);
+    case CommitKind::Name: return CommitNameEdit(w);
+    case CommitKind::Points: return CommitPoints(w);
+    case CommitKind::Winner: return CommitWinner(w);
+    case CommitKind::TieBreakerStandings: return UpdateTieBreakerStandings(w);
     default: return;
   }
 }
 
-void RunCommitEdit(FrmVandreth& w, int kind) {
+void RunCommitEdit(FrmVandreth& w, CommitKind kind) {
   if (w.CommitEdit) return w.CommitEdit(kind);
   CommitEdit(w, kind);
 }

@@ -2,16 +2,12 @@
 // CommitEdit: the one entry by which the end of an edit commits the open editor at the EditCell, and by which every
 // change of the tie-breaker data has the standings re-rated.
 
+#include "app/window/commit_kind.h"
+
 namespace vd {
 
 class FrmVandreth;
 struct WeekTotalsRows;
-
-// CommitEdit kinds; 3 and 4 are left free.
-inline constexpr int CommitNameKind = 0;
-inline constexpr int CommitPointsKind = 1;
-inline constexpr int CommitWinnerKind = 2;
-inline constexpr int UpdateTieBreakerStandingsKind = 5;
 
 // KeyCommitMark values: a key handler runs an editor's click commit on the user's behalf (and hides the editor
 // itself afterwards), or nobody does.
@@ -20,11 +16,11 @@ inline constexpr int KeyCommitEnterKey = 1;
 
 // The name (0), points (1) and winner (2) commits leave "" or "Stop" in the RequestWord; the standings (5) never
 // refuse.
-void CommitEdit(FrmVandreth& w, int Kind);
+void CommitEdit(FrmVandreth& w, CommitKind Kind);
 // How every caller reaches CommitEdit: through the window's hook when one is set (a test watching the commits), else
 // directly.
-void RunCommitEdit(FrmVandreth& w, int kind);
-// RunCommitEdit's standings (kind 5), writing through the shown week's WeekTotals rows the caller has open.
+void RunCommitEdit(FrmVandreth& w, CommitKind kind);
+// RunCommitEdit's standings (the standings kind), writing through the shown week's WeekTotals rows the caller has open.
 void RunStandingsOver(FrmVandreth& w, WeekTotalsRows& shownWeek);
 // The score pair's commit (TxtScore(0)'s double click) and the guess commit (TxtBreaker's double click), through the
 // box's own handler when it has one.

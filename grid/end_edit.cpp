@@ -36,9 +36,9 @@ void HighlightStep(FrmVandreth& w) {
 }
 
 void CommitStep(FrmVandreth& w) {
-  if (w.TxtName.Visible()) return RunCommitEdit(w, CommitNameKind);
-  if (w.TxtPts.Visible()) return RunCommitEdit(w, CommitPointsKind);
-  if (w.LstScore.Visible()) return RunCommitEdit(w, CommitWinnerKind);
+  if (w.TxtName.Visible()) return RunCommitEdit(w, CommitKind::Name);
+  if (w.TxtPts.Visible()) return RunCommitEdit(w, CommitKind::Points);
+  if (w.LstScore.Visible()) return RunCommitEdit(w, CommitKind::Winner);
   if (w.TxtScore(0).Visible()) {
     RunScorePairCommit(w);
     return SetRequestWord(w, "");

@@ -50,7 +50,7 @@ void CommitGuess(FrmVandreth& w) {
   if (changed) {
     w.SetWeekDirty(1);
     w.NeutralOption().SetFocus();
-    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w, CommitKind::TieBreakerStandings);
   }
   NoteCellChange(w, false);
   g.SetFocus();

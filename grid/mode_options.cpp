@@ -52,7 +52,7 @@ bool WroteGamesFile(FrmVandreth& w) {
 void SetGames(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   if (!GridHasGames(g)) {
-    w.season().ApplyScheduleCard(SetWeekGamesMode);
+    w.season().ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
     if (GridHasGames(g)) w.SetWeekDirty(1);
   }
   w.fileCare().MakeSeasonFolders();

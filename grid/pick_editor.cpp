@@ -81,7 +81,7 @@ void ClosePickEditor(FrmVandreth& w, const std::string& was) {
   w.TxtPts.SetVisible(false);
   w.TxtPts.SetText("");
   w.LstPic.SetVisible(false);
-  if (g.Text() != was) RefreshPlayerTotals(w, SelectedColumnOnly);
+  if (g.Text() != was) RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   g.SetFocus();
   g.SetFocusRect(vb::flex::FocusRect::Heavy);
 }

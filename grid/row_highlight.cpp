@@ -2,6 +2,7 @@
 
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "grid/cell_actions.h"
 #include "grid/command_preamble.h"
 #include "grid/scroll_buttons.h"
@@ -72,15 +73,15 @@ void ClickGameRowLabel(FrmVandreth& w, int row) {
 void HighlightRow(FrmVandreth& w, int row) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
-  g.SetRow(row);
-  for (int c = 0; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    g.SetCellBackColor(HighlightBackColor);
+  {
+    const GridSelfMoveScope quiet(w);
+    g.SetRow(row);
+    for (int c = 0; c < g.Cols(); ++c) {
+      g.SetCol(c);
+      g.SetCellBackColor(HighlightBackColor);
+    }
+    g.SetCol(w.EditCol);
   }
-  g.SetCol(w.EditCol);
-  w.RunState = saved;
   w.EditRow = row;
   vb::Label& label = w.LblHiLite(row);
   label.SetBackColor(HighlightBackColor);

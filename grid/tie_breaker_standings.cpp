@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window/mailbox_words.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "grid/cell_actions.h"
@@ -166,18 +167,18 @@ void Finish(FrmVandreth& w, GridCell was) {
 void Rerate(FrmVandreth& w, WeekTotalsRows* shownWeek) {
   vb::FlexGrid& g = w.FlexGrid;
   const GridCell was = CurrentCell(w);
-  const int runState = w.RunState;
   g.SetRedraw(false);
   g.SetFocusRect(vb::flex::FocusRect::None);
-  w.RunState = GridSelfMove;  // the cursor crosses the tie-breaker row; the cell handlers stand aside
   std::optional<int> failure;
-  try {
-    RateAndStore(w, shownWeek);
-  } catch (const vb::VbError& e) {
-    failure = e.Number;
+  {
+    const GridSelfMoveScope quiet(w);  // the cursor crosses the tie-breaker row; the cell handlers stand aside
+    try {
+      RateAndStore(w, shownWeek);
+    } catch (const vb::VbError& e) {
+      failure = e.Number;
+    }
+    Finish(w, was);
   }
-  Finish(w, was);
-  w.RunState = runState;
   if (failure)
     vb::MsgBox(WithErrorNumber("Vandreth has encountered an error.", *failure), vb::vbExclamation, ProductTitle);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tie-breaker standings (CommitEdit kind 5): the guesses closest to the tie-breaker game's total marked in the
 // tie-breaker row, and every player's TieBreakerDistance stored in the shown week's WeekTotals column while the main
-// window is shown. Callers reach it through RunCommitEdit(w, UpdateTieBreakerStandingsKind).
+// window is shown. Callers reach it through RunCommitEdit(w, CommitKind::TieBreakerStandings).
 
 namespace vd {
 

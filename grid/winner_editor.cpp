@@ -60,7 +60,7 @@ void CopyTieBreakerResult(FrmVandreth& w, const std::string& result, bool bothSc
                                      : std::string(TieBreakerPlaceholder);
   if (g.TextMatrix(last, WinnerColumn) == now) return;
   g.SetTextMatrix(last, WinnerColumn, now);
-  RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+  RunCommitEdit(w, CommitKind::TieBreakerStandings);
   NoteCellChange(w, true);
 }
 
@@ -134,7 +134,7 @@ void CommitWinnerChoice(FrmVandreth& w) {
   if (now != was) {
     TrimLosingTeam(g, row, now);
     MarkCorrectPicks(w);
-    RefreshPlayerTotals(w, EveryPlayerColumn);
+    RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   }
   g.SetRedraw(true);
   if (w.KeyCommitMark != KeyCommitEnterKey) HideWinnerEditor(w);
@@ -160,7 +160,7 @@ void CommitScorePair(FrmVandreth& w) {
   if (now != was) {
     w.SetWeekDirty(1);
     w.SetHoldRedraw(true);  // the standings leave the redraw to us
-    RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w, CommitKind::TieBreakerStandings);
     w.SetHoldRedraw(false);
     g.SetRedraw(true);
   }

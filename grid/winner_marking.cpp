@@ -1,5 +1,6 @@
 #include "grid/winner_marking.h"
 
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
 #include "grid/cell_geometry.h"
@@ -42,16 +43,17 @@ void WriteColumnTotals(FrmVandreth& w, int col, const LiveYearToDate& stored, co
 void MarkCorrectPicks(FrmVandreth& w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetFocusRect(vb::flex::FocusRect::None);
-  w.RunState = GridSelfMove;
-  const std::string winner = g.TextMatrix(g.RowSel(), WinnerColumn);
-  for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
-    g.SetCol(c);
-    const vb::Color own = g.CellForeColor();
-    const vb::Color shown = own == vb::NoColor ? DefaultForeColor : own;
-    const int color = PickColorFor(g.Text(), winner, shown);
-    if (color != shown) g.SetCellForeColor(color);
+  {
+    const GridSelfMoveScope quiet(w);
+    const std::string winner = g.TextMatrix(g.RowSel(), WinnerColumn);
+    for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
+      g.SetCol(c);
+      const vb::Color own = g.CellForeColor();
+      const vb::Color shown = own == vb::NoColor ? DefaultForeColor : own;
+      const int color = PickColorFor(g.Text(), winner, shown);
+      if (color != shown) g.SetCellForeColor(color);
+    }
   }
-  w.RunState = Idle;
   g.SetFocusRect(vb::flex::FocusRect::Heavy);
   g.SetCol(w.EditCol);
   g.SetColSel(w.EditCol);
@@ -59,10 +61,10 @@ void MarkCorrectPicks(FrmVandreth& w) {
 }
 
 // Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
-void RefreshPlayerTotals(FrmVandreth& w, int Scope) {
+void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope) {
   vb::FlexGrid& g = w.FlexGrid;
   const int week = WeekOfListText(w.CmbWeek.Text());
-  if (Scope == SelectedColumnOnly) {
+  if (Scope == TotalsScope::SelectedColumnOnly) {
     const int col = g.ColSel();
     if (col < FirstPlayerColumn) return;
     const LiveYearToDate stored(w.SeasonDb.get(), week, g.TextMatrix(HeaderRow, col));

@@ -9,7 +9,7 @@ namespace vd {
 class FrmVandreth;
 
 // RefreshPlayerTotals scopes.
-enum TotalsScope { SelectedColumnOnly = 0, EveryPlayerColumn = 1 };
+enum class TotalsScope { SelectedColumnOnly = 0, EveryPlayerColumn = 1 };
 
 // Above this many columns a refresh of every player shows the hourglass.
 inline constexpr int HourglassColumns = 29;
@@ -23,6 +23,6 @@ void NoteCellChange(FrmVandreth& w, bool changed);
 // Recolours the picks of the current game row against its winner (Row = RowSel; EditCol is current afterwards).
 void MarkCorrectPicks(FrmVandreth& w);
 // Rewrites the week and year-to-date cells of the selected column (0) or of every player column (1).
-void RefreshPlayerTotals(FrmVandreth& w, int Scope);
+void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope);
 
 }  // namespace vd

@@ -14,7 +14,7 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/winner_marking.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
@@ -44,9 +44,9 @@ std::string CounterSuffix(const std::string& count) { return count == "1" ? " Pl
 
 class PicksBatch {
 public:
-  PicksBatch(FrmVandreth& w, int source)
+  PicksBatch(FrmVandreth& w, BatchSource source)
       : w_(w), g_(w.FlexGrid), f_(w.picks().Window()), shown_(w.picks().WindowShown()),
-        dropped_(source == FromDroppedFiles) {}
+        dropped_(source == BatchSource::FromDroppedFiles) {}
 
   void Run() {
     try {
@@ -276,10 +276,10 @@ private:
   }
 
   void Recompute() {
-    RefreshPlayerTotals(w_, EveryPlayerColumn);
+    RefreshPlayerTotals(w_, TotalsScope::EveryPlayerColumn);
     const bool held = w_.HoldRedraw();
     w_.SetHoldRedraw(true);
-    RunCommitEdit(w_, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w_, CommitKind::TieBreakerStandings);
     w_.SetHoldRedraw(held);
   }
 
@@ -381,6 +381,6 @@ private:
 
 }  // namespace
 
-void GetPicksForPlayers(FrmVandreth& w, int Source) { PicksBatch(w, Source).Run(); }
+void GetPicksForPlayers(FrmVandreth& w, BatchSource Source) { PicksBatch(w, Source).Run(); }
 
 }  // namespace vd

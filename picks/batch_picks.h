@@ -9,10 +9,10 @@ class FrmVandreth;
 
 // Where the files come from: the picks files window (its player-named or its selected files), or a drop on the
 // grid, whose paths the drop leaves in the picks import's DroppedFileList.
-enum BatchSource { FromPicksWindow = 0, FromDroppedFiles = 1 };
+enum class BatchSource { FromPicksWindow = 0, FromDroppedFiles = 1 };
 
 inline constexpr int BatchFileLimit = 100;
 
-void GetPicksForPlayers(FrmVandreth& w, int Source);
+void GetPicksForPlayers(FrmVandreth& w, BatchSource Source);
 
 }  // namespace vd

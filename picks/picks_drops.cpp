@@ -15,7 +15,7 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_files_window.h"
@@ -235,7 +235,7 @@ void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
   if (taken.size() >= 2) {
     const bool fromList = w.PicksListDrag == 1;
     w.PicksListDrag = 0;
-    GetPicksForPlayers(w, fromList ? FromPicksWindow : FromDroppedFiles);
+    GetPicksForPlayers(w, fromList ? BatchSource::FromPicksWindow : BatchSource::FromDroppedFiles);
     taken.clear();
     return;
   }

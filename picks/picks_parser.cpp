@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
@@ -13,7 +14,6 @@
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
 #include "picks/game_row_picks.h"
-#include "picks/grid_self_move.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
 #include "picks/picks_guess.h"
@@ -32,8 +32,8 @@ namespace {
 
 class PicksParse {
 public:
-  PicksParse(FrmVandreth& w, int source, bool batch = false)
-      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == FromPlayerFile), batch_(batch),
+  PicksParse(FrmVandreth& w, PicksSource source, bool batch = false)
+      : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == PicksSource::FromPlayerFile), batch_(batch),
         col_(w.EditCol) {}
 
   void RunInBatch() {
@@ -86,7 +86,7 @@ private:
   void RunStandings() {
     const bool held = w_.HoldRedraw();
     w_.SetHoldRedraw(true);
-    RunCommitEdit(w_, UpdateTieBreakerStandingsKind);
+    RunCommitEdit(w_, CommitKind::TieBreakerStandings);
     w_.SetHoldRedraw(held);
   }
 
@@ -181,7 +181,7 @@ private:
     if (w_.WeekDirty() == 1) w_.SetUndoItemsShown(true);
     CursorToEditRow();
     EnableWindows(true);
-    RefreshPlayerTotals(w_, SelectedColumnOnly);
+    RefreshPlayerTotals(w_, TotalsScope::SelectedColumnOnly);
     vb::Screen.SetMousePointer(vb::vbDefault);
     g_.SetFocusRect(vb::flex::FocusRect::Heavy);
     if (fromFile_) g_.SetRedraw(true);
@@ -215,8 +215,8 @@ std::string PicksFileSizeMessage(long length) {
   return "File size: " + std::to_string(length) + " Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).";
 }
 
-void ParsePicks(FrmVandreth& w, int Source) { PicksParse(w, Source).Run(); }
+void ParsePicks(FrmVandreth& w, PicksSource Source) { PicksParse(w, Source).Run(); }
 
-void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, FromLoadedText, true).RunInBatch(); }
+void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, PicksSource::FromLoadedText, true).RunInBatch(); }
 
 }  // namespace vd

@@ -9,7 +9,7 @@ namespace vd {
 class FrmVandreth;
 
 // Where the text comes from: the player's file in the picks folder, or the text buffer as the caller loaded it.
-enum PicksSource { FromPlayerFile = 0, FromLoadedText = 1 };
+enum class PicksSource { FromPlayerFile = 0, FromLoadedText = 1 };
 
 // The longest picks text read, in characters (the message names 3072 bytes).
 inline constexpr long PicksFileLimit = 3073;
@@ -19,7 +19,7 @@ std::string PicksFileSizeMessage(long length);
 
 // Fills the column EditCol (the grid's selection in it) from its player's picks; the cursor ends on EditRow. With
 // FromLoadedText the caller holds the redraw off under HoldRedraw around the call.
-void ParsePicks(FrmVandreth& w, int Source);
+void ParsePicks(FrmVandreth& w, PicksSource Source);
 
 // The parse of one file of a batch, from the text buffer into EditCol: the redraw stays off, the standings, the
 // totals, the windows and the sound are left to the batch, the visitor pass has no bracket rule, and an error

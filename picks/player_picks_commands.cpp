@@ -15,7 +15,7 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
@@ -48,7 +48,7 @@ std::optional<std::string> OwnPicksFile(const FrmVandreth& w) {
 
 void GetPicks(FrmVandreth& w) {
   if (!OwnPicksFile(w)) return ShowPicksFilesWindow(w);
-  ParsePicks(w, FromPlayerFile);
+  ParsePicks(w, PicksSource::FromPlayerFile);
 }
 
 void ViewPicks(FrmVandreth& w) {
@@ -165,7 +165,7 @@ void OnePlayerFileRequest(FrmVandreth& w) {
   FrmFile* f = w.picks().Window();
   if (!f) return;
   const std::string chosen = f->CmbPlayers.Text();
-  if (chosen == ManyFilesEntry) return GetPicksForPlayers(w, FromPicksWindow);
+  if (chosen == ManyFilesEntry) return GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   if (chosen.empty() || chosen == SeparatorEntry) return;
   OneFileRequest(w).Run();
 }
@@ -190,7 +190,7 @@ void PicksRequestChanged(FrmVandreth& w) {
   const int request = w.ChkPicks.Value();
   if (request == 0) return;
   w.ChkPicks.SetValue(0);
-  if (request == ManyPlayerFiles) return GetPicksForPlayers(w, FromPicksWindow);
+  if (request == ManyPlayerFiles) return GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   if (request == OnePlayerFile) OnePlayerFileRequest(w);
 }
 

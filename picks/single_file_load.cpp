@@ -4,7 +4,7 @@
 #include "app/window/menu_lists.h"
 #include "app/window/product_title.h"
 #include "grid/week/week_grid_layout.h"
-#include "picks/grid_self_move.h"
+#include "app/window/grid_self_move.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
@@ -21,7 +21,7 @@ namespace vd {
 void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
   w.SetHoldRedraw(true);
   if (pauseFirst) vb::Pause(0.1);
-  ParsePicks(w, FromLoadedText);
+  ParsePicks(w, PicksSource::FromLoadedText);
   w.SetHoldRedraw(false);
 }
 

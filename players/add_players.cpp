@@ -51,7 +51,7 @@ void AddOnePlayer(FrmVandreth& w, AddList list, ColumnChanges& columns, const st
   if (list == AddList::PlayerPopup) CarryRowHighlight(w);
   MoveToHeaderCell(w, false);
   HeadColumn(w, name);
-  w.store().SaveLoadWeek(AddPlayerField);
+  w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
 }
 
 // Enough columns for every listed player, the new ones leading; the week store fills the free ones in name order.
@@ -62,7 +62,7 @@ void AddAllPlayers(FrmVandreth& w, AddList list, ColumnChanges& columns) {
     if (list == AddList::PlayerPopup) CarryRowHighlight(w);
     columns.Move(col, FirstPlayerColumn);
   }
-  w.store().SaveLoadWeek(AddOffPlayers);
+  w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ private:
   // The week store renames him first, while the header still holds the old name.
   void Rename(const std::string& name) {
     const bool renamed = RunPlayerCommand(
-        w_, EditPlayerTitle, [&] { w_.store().SaveLoadWeek(RenamePlayerFields); },
+        w_, EditPlayerTitle, [&] { w_.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields); },
         [&] {
           box_.SetVisible(false);
           w_.SetRenameMode(false);
@@ -106,11 +106,12 @@ private:
   bool Join(ColumnChanges& before) {
     const int names = w_.WeekPlayerList().ListCount();
     if (endEdit_ && names > 6) Redraw();
-    const bool joined = RunPlayerCommand(w_, NewPlayerTitle, [&] { w_.store().SaveLoadWeek(AddPlayerField); },
-                                         [&] {
-                                           before.PutBack();
-                                           GiveUpColumn();
-                                         });
+    const bool joined = RunPlayerCommand(
+        w_, NewPlayerTitle, [&] { w_.store().SaveLoadWeek(SaveLoadMode::AddPlayerField); },
+        [&] {
+          before.PutBack();
+          GiveUpColumn();
+        });
     if (joined && endEdit_ && names < 7) {
       g_.SetRedraw(true);
       vb::Pause(0.1);

@@ -38,13 +38,12 @@ bool SaveChangedWeek(FrmVandreth& w) {
   if (w.WeekDirty() != 1) return true;
   w.SetOrderingSave(true);
   try {
-    const bool saved = AutoSavePrompt(
-        w, AutoSaveCommand::PositionPlayers,
-        [&w](int mode) {
-          w.store().SaveLoadWeek(mode);
-          w.SetOrderingSave(false);
-        },
-        {PicksWindowShown(w), false});
+    const bool saved = AutoSavePrompt(w, AutoSaveCommand::PositionPlayers,
+                                      [&w](SaveLoadMode mode) {
+                                        w.store().SaveLoadWeek(mode);
+                                        w.SetOrderingSave(false);
+                                      },
+                                      {PicksWindowShown(w), false});
     w.SetOrderingSave(false);
     return saved;
   } catch (const vb::VbError&) {
@@ -117,7 +116,7 @@ int PositionedWeek(const FrmVandreth& w) {
 void OrderByQuery(FrmVandreth& w, const std::vector<std::string>& players, int week) {
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
-  VisitInOrder(w, players, table, OptionChecked(w, "SavePosition"));
+  VisitInOrder(w, players, table, OptionChecked(w, OptionBox::SavePosition));
   RefreshFields(table);
   LeadingFreeColumnsBehind(w.FlexGrid);
 }

@@ -99,7 +99,7 @@ bool DropFromWeek(FrmVandreth& w, const std::string& name) {
       [&] {
         TakeOutOfWeekList(w, name);
         if (w.Visible() && w.Enabled()) w.NeutralOption().SetFocus();
-        w.store().SaveLoadWeek(DropPlayerFromWeek);
+        w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
       },
       [&] {
         left = !FieldInShownWeek(w, name);
@@ -109,7 +109,7 @@ bool DropFromWeek(FrmVandreth& w, const std::string& name) {
 }
 
 void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int col) {
-  const bool prompt = OptionChecked(w, "Prompt");
+  const bool prompt = OptionChecked(w, OptionBox::Prompt);
   SettlePicksWindows(w, name, prompt);
   if (prompt && !ConfirmRemoveFromWeek(vb::UCase(name))) return;
   vb::FlexGrid& g = w.FlexGrid;
@@ -120,7 +120,7 @@ void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int
   weekstore::MoveFreeColumnsBehind(w);
   if (from == RemovedFrom::PlayersMenu) TidyAfterListRemoval(w);
   w.SetHoldRedraw(true);
-  RunCommitEdit(w, UpdateTieBreakerStandingsKind);
+  RunCommitEdit(w, CommitKind::TieBreakerStandings);
   w.SetHoldRedraw(false);
   g.SetRedraw(true);
   g.SetFocus();

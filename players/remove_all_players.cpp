@@ -40,7 +40,7 @@ void EmptyPlayerColumns(FrmVandreth& w) {
 
 void RemoveAllPlayers(FrmVandreth& w) {
   ClosePicksWindows(w);
-  const bool prompt = OptionChecked(w, "Prompt");
+  const bool prompt = OptionChecked(w, OptionBox::Prompt);
   if (prompt && !ConfirmRemoveFromWeek("all players")) return;
   weekstore::BusyPointer();
   w.SetEnabled(false);

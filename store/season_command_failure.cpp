@@ -73,7 +73,7 @@ void SeasonCommand::ReopenLeftSeason() {
 void SeasonCommand::ReloadLeftWeek() {
   RebuildWeekList(w_, leftWeeks_);
   SelectWeekQuietly(w_, std::max(leftWeekIndex_, 0));
-  w_.store().SaveLoadWeek(LoadOpenedSeason);
+  w_.store().SaveLoadWeek(SaveLoadMode::LoadOpenedSeason);
   w_.SetWeekDirty(0);
   w_.SetUndoItemsShown(false);
 }

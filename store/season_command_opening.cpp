@@ -32,7 +32,7 @@ void SeasonCommand::OpenChosen() {
   if (w_.RunState == CarryPlayers) OfferLeftPlayers();
   if (dialog_.Caption() == OpenSeasonCaption) {
     loadBegun_ = true;
-    w_.store().SaveLoadWeek(LoadOpenedSeason);
+    w_.store().SaveLoadWeek(SaveLoadMode::LoadOpenedSeason);
   }
   w_.SetShownSeasonFile(chosenFile_);
   RefillTotalsForShownWeek(w_);

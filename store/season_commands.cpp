@@ -191,7 +191,7 @@ bool SeasonCommand::LeaveSeason(const std::string& seasonName) {
         break;
     }
   }
-  if (saved || !OptionChecked(w_, "SavePosition")) return true;
+  if (saved || !OptionChecked(w_, OptionBox::SavePosition)) return true;
   try {
     StoreColumnOrder(w_, WeekTableOfListText(w_.CmbWeek.Text()));
   } catch (const vb::VbError&) {  // the order is a convenience; the command goes on without it
@@ -202,7 +202,7 @@ bool SeasonCommand::LeaveSeason(const std::string& seasonName) {
 void SeasonCommand::SaveWeekLeft() {
   w_.SetSavingOnLeave(true);
   try {
-    w_.store().SaveLoadWeek(SaveShownWeek);
+    w_.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   } catch (...) {
     w_.SetSavingOnLeave(false);
     throw;

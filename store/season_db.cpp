@@ -72,9 +72,9 @@ void SeasonStore::RebuildWeekTable(const std::string& table, RebuildFields field
   vd::RebuildWeekTable(*w_.SeasonDb, table, fields);
 }
 
-void SeasonStore::ApplyScheduleCard(int Mode) {
-  if (Mode == SetWeekGamesMode) SetWeekGames();
-  else if (Mode == CopyPreviousPlayersMode) CopyPreviousPlayers();
+void SeasonStore::ApplyScheduleCard(ScheduleCardMode Mode) {
+  if (Mode == ScheduleCardMode::SetWeekGamesMode) SetWeekGames();
+  else if (Mode == ScheduleCardMode::CopyPreviousPlayersMode) CopyPreviousPlayers();
 }
 
 void SeasonStore::SetWeekGames() { vd::SetWeekGames(w_); }

@@ -24,7 +24,7 @@ namespace vd {
 class FrmVandreth;
 
 // ApplyScheduleCard modes.
-enum ScheduleCardMode { SetWeekGamesMode = 0, CopyPreviousPlayersMode = 1 };
+enum class ScheduleCardMode { SetWeekGamesMode = 0, CopyPreviousPlayersMode = 1 };
 
 // The main window's season database procedures; the main window owns one and hands it its state.
 class SeasonStore {
@@ -43,7 +43,7 @@ public:
   void AddSeasonWeeks();
   void RebuildWeekTable(const std::string& table, RebuildFields fields = RebuildFields::KeepAll);
 
-  void ApplyScheduleCard(int Mode);
+  void ApplyScheduleCard(ScheduleCardMode Mode);
   // The selected week's games from the season's schedule file into the grid; the card's weeks and teams into
   // the season (store/season_db_schedule.h).
   void SetWeekGames();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/window/long_operation.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/option_checks.h"
@@ -80,25 +81,22 @@ struct PlayerWeek {
 
 class WeekLoad {
 public:
-  WeekLoad(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekLoad(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     const bool shown = w_.Visible();
-    const int runState = w_.RunState;
     try {
       Fill(shown);
     } catch (const vb::VbError& e) {
-      w_.RunState = runState;
       GiveWindowBack(shown, e.Number);
       throw;
     }
-    w_.RunState = runState;
     RateAndList(shown);
     w_.ShownWeek = w_.CmbWeek.Text();
     HideProgressStrip(w_);
     vb::Pause(0.1);
-    if (mode_ != ReloadShownWeek) {
-      if (OptionChecked(w_, PositionOption) && OptionChecked(w_, PositionOnOpen)) PositionPlayers(w_, store_);
+    if (mode_ != SaveLoadMode::ReloadShownWeek) {
+      if (PositionsOnOpen(w_)) PositionPlayers(w_, store_);
       g_.SetRedraw(true);
     }
     g_.SetFocusRect(vb::flex::FocusRect::Heavy);
@@ -114,13 +112,13 @@ private:
     w_.SetHoldRedraw(true);
     if (store_.UpdateTieBreakerStandings) store_.UpdateTieBreakerStandings(rows);
     w_.SetHoldRedraw(false);
-    if (mode_ == LoadShownWeek && shown) RefillTotalsForShownWeek(w_, rows);
+    if (mode_ == SaveLoadMode::LoadShownWeek && shown) RefillTotalsForShownWeek(w_, rows);
     else ShowWeekTotalsUnlessYtd(w_);
     totals_.reset();
   }
 
   void Fill(bool shown) {
-    if (mode_ == LoadOpenedSeason) FollowSeasonWeeks();
+    if (mode_ == SaveLoadMode::LoadOpenedSeason) FollowSeasonWeeks();
     week_ = WeekOfListText(w_.CmbWeek.Text());
     const std::string table = WeekTableName(week_);
     if (shown && w_.Enabled()) w_.NeutralOption().SetFocus();
@@ -141,7 +139,7 @@ private:
       WeekTotalsRows& read = totals_.emplace(db, week_);
       Recordset& totals = read.rows;
       PlayerRows& players = read.players;
-      w_.RunState = GridSelfMove;  // the cursor crosses many cells; the cell handlers stand aside
+      const GridSelfMoveScope quiet(w_);  // the cursor crosses many cells; the cell handlers stand aside
       ClearHeaderRows(totals, players, carry);
       if (!carry) {
         PutFixedFieldsFirst(def);
@@ -153,7 +151,7 @@ private:
       FillColumns(db, def, totals, players, strip);
       SetOthersOff(totals);
       if (shown && hadGames) EmptyFreeColumns();
-      if (mode_ != ReloadShownWeek) {
+      if (mode_ != SaveLoadMode::ReloadShownWeek) {
         g_.SetRow(FirstGameRow);
         g_.SetCol(VisitorColumn);
       }
@@ -171,12 +169,12 @@ private:
   bool ChooseCarrying(Database& db, TableDef& def, bool shown) {
     if (def.Fields().Count() > WeekFixedFieldCount) return false;
     bool saved = false;
-    if (mode_ != LoadOpenedSeason) {
+    if (mode_ != SaveLoadMode::LoadOpenedSeason) {
       Recordset records = db.OpenRecordset(def.Name(), dbOpenDynaset);
       records.FindFirst(SavedWeekCriterion);
       saved = !records.NoMatch();
     }
-    if (mode_ == LoadOpenedSeason || saved) {
+    if (mode_ == SaveLoadMode::LoadOpenedSeason || saved) {
       g_.SetCols(MinGridColumns);
       return false;
     }
@@ -283,7 +281,7 @@ private:
         records.MoveNext();
       }
       if (strip) {
-        const bool undo = mode_ == ReloadShownWeek;
+        const bool undo = mode_ == SaveLoadMode::ReloadShownWeek;
         DrawStrip(w_, undo ? "Undo Changes" : "Loading " + vb::Trim(w_.CmbWeek.Text()),
                   undo ? UndoTextX : LoadingTextX, static_cast<double>(c + 1) / std::max(1, fields - 2));
       }
@@ -362,7 +360,7 @@ private:
   FrmVandreth& w_;
   WeekStore& store_;
   vb::FlexGrid& g_;
-  int mode_;
+  SaveLoadMode mode_;
   int week_ = 0;
   std::unordered_map<PickKey, ShownPick, PickKeyHash> shownPicks_;
   std::optional<WeekWinners> winners_;
@@ -373,6 +371,6 @@ private:
 
 }  // namespace
 
-void LoadWeek(FrmVandreth& w, WeekStore& store, int mode) { WeekLoad(w, store, mode).Run(); }
+void LoadWeek(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) { WeekLoad(w, store, mode).Run(); }
 
 }  // namespace vd::weekstore

@@ -129,7 +129,7 @@ void DropPlayerFromWeek(FrmVandreth& w) {
   const std::string name = w.FlexGrid.Text();
   const bool counted = LeaveWeek(w, name, WeekOfListText(w.CmbWeek.Text()));
   w.FlexGrid.SetRedraw(true);
-  if (counted && OptionChecked(w, "Prompt") && UserDropsFromSeason(name)) DropFromSeason(*w.SeasonDb, name);
+  if (counted && OptionChecked(w, OptionBox::Prompt) && UserDropsFromSeason(name)) DropFromSeason(*w.SeasonDb, name);
   w.ShownWeek = w.CmbWeek.Text();
 }
 

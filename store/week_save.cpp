@@ -47,7 +47,7 @@ struct WrittenColumn {
 
 class WeekSave {
 public:
-  WeekSave(FrmVandreth& w, WeekStore& store, int mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekSave(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     bool written = false;
@@ -70,10 +70,10 @@ public:
     }
     // Only now: a save that stopped half-way leaves the week to be saved again.
     w_.SetWeekDirty(0);
-    if (mode_ != SaveLeftWeek) {
+    if (mode_ != SaveLoadMode::SaveLeftWeek) {
       RefillTotalsForShownWeek(w_);
       // The refill ends with the normal pointer; only modes 0 and 12 end so, the others go on with a long step.
-      if (mode_ != SaveShownWeek && mode_ != SaveBeforeOnePlayerStats) BusyPointer();
+      if (mode_ != SaveLoadMode::SaveShownWeek && mode_ != SaveLoadMode::SaveBeforeOnePlayerStats) BusyPointer();
     }
     PositionAfterSave();
     ShowModeStatus();
@@ -83,9 +83,10 @@ public:
 private:
   // The week left is the one its caller names; a name that is no week table is an error, never a guess.
   int WeekToSave() const {
-    const int week = mode_ == SaveLeftWeek ? WeekOfTable(w_.ShownWeek).value_or(0) : WeekOfListText(w_.CmbWeek.Text());
+    const int week =
+        mode_ == SaveLoadMode::SaveLeftWeek ? WeekOfTable(w_.ShownWeek).value_or(0) : WeekOfListText(w_.CmbWeek.Text());
     if (week < 1 || !w_.SeasonDb->TableDefs().Contains(WeekTableName(week)))
-      Throw(err::TableNotFound, mode_ == SaveLeftWeek ? w_.ShownWeek : w_.CmbWeek.Text());
+      Throw(err::TableNotFound, mode_ == SaveLoadMode::SaveLeftWeek ? w_.ShownWeek : w_.CmbWeek.Text());
     return week;
   }
 
@@ -186,30 +187,30 @@ private:
 
   void PositionAfterSave() {
     if (w_.OrderingSave()) return;  // the positioning's own save
-    if (!OptionChecked(w_, PositionOption) || !OptionChecked(w_, PositionOnSave)) return;
+    if (!PositionsOnSave(w_)) return;
     if (w_.SavingOnLeave()) g_.SetRedraw(false);  // leaving the week: the next one is drawn instead
     PositionPlayers(w_, store_);
   }
 
   void ShowModeStatus() {
-    if (mode_ == SaveShownWeek) {
+    if (mode_ == SaveLoadMode::SaveShownWeek) {
       HideProgressStrip(w_);
       vb::Pause(0.1);
       NormalPointer();
     }
     switch (mode_) {
-      case SaveLeftWeek:
+      case SaveLoadMode::SaveLeftWeek:
         DrawProgressStrip(w_, "Loading " + vb::Trim(w_.CmbWeek.Text()), LoadingTextX, 0);
         break;
-      case SaveBeforeStats:
+      case SaveLoadMode::SaveBeforeStats:
         DrawProgressStrip(w_, "Gathering Stats Information", StatsTextX, 0);
         w_.SetCancelNoticeShown(true);
         break;
-      case SaveBeforeSpreadsheet:
+      case SaveLoadMode::SaveBeforeSpreadsheet:
         DrawProgressStrip(w_, "Preparing Spreadsheet...", SpreadsheetTextX, 0);
         w_.SetCancelNoticeShown(true);
         break;
-      case SaveBeforeAllPlayerStats: {
+      case SaveLoadMode::SaveBeforeAllPlayerStats: {
         w_.SetTotalsListKind("Player Stats");
         // Centred by the width of the caption's label.
         DrawProgressStrip(w_, w_.TotalsListKind(),
@@ -217,7 +218,7 @@ private:
                           0);
         break;
       }
-      case SaveBeforeOnePlayerStats:
+      case SaveLoadMode::SaveBeforeOnePlayerStats:
         ClearProgressStrip(w_);
         HideProgressStrip(w_);
         NormalPointer();
@@ -242,7 +243,7 @@ private:
   FrmVandreth& w_;
   WeekStore& store_;
   vb::FlexGrid& g_;
-  int mode_;
+  SaveLoadMode mode_;
   int week_ = 0;
   WeekState state_ = WeekState::NeverSaved;
   bool marker_ = false;
@@ -252,6 +253,6 @@ private:
 
 }  // namespace
 
-void SaveWeek(FrmVandreth& w, WeekStore& store, int mode) { WeekSave(w, store, mode).Run(); }
+void SaveWeek(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) { WeekSave(w, store, mode).Run(); }
 
 }  // namespace vd::weekstore

@@ -8,31 +8,31 @@
 
 namespace vd {
 
-void WeekStore::SaveLoadWeek(int Mode) {
+void WeekStore::SaveLoadWeek(SaveLoadMode Mode) {
   switch (Mode) {
-    case SaveShownWeek:
-    case SaveLeftWeek:
-    case SaveBeforeStats:
-    case SaveBeforeSpreadsheet:
-    case SaveBeforeAllPlayerStats:
-    case SaveBeforeOnePlayerStats:
+    case SaveLoadMode::SaveShownWeek:
+    case SaveLoadMode::SaveLeftWeek:
+    case SaveLoadMode::SaveBeforeStats:
+    case SaveLoadMode::SaveBeforeSpreadsheet:
+    case SaveLoadMode::SaveBeforeAllPlayerStats:
+    case SaveLoadMode::SaveBeforeOnePlayerStats:
       weekstore::SaveWeek(w_, *this, Mode);
       break;
-    case LoadShownWeek:
-    case LoadOpenedSeason:
-    case ReloadShownWeek:
+    case SaveLoadMode::LoadShownWeek:
+    case SaveLoadMode::LoadOpenedSeason:
+    case SaveLoadMode::ReloadShownWeek:
       weekstore::LoadWeek(w_, *this, Mode);
       break;
-    case DropPlayerFromWeek:
+    case SaveLoadMode::DropPlayerFromWeek:
       weekstore::DropPlayerFromWeek(w_);
       break;
-    case AddOffPlayers:
+    case SaveLoadMode::AddOffPlayers:
       weekstore::AddOffPlayers(w_);
       break;
-    case AddPlayerField:
+    case SaveLoadMode::AddPlayerField:
       weekstore::AddPlayerField(w_);
       break;
-    case RenamePlayerFields:
+    case SaveLoadMode::RenamePlayerFields:
       weekstore::RenamePlayerFields(w_);
       break;
     default:

@@ -3,27 +3,12 @@
 
 #include <functional>
 
+#include "app/window/save_load_mode.h"
+
 namespace vd {
 
 class FrmVandreth;
 struct WeekTotalsRows;
-
-// SaveLoadWeek modes.
-enum SaveLoadMode {
-  SaveShownWeek = 0,
-  LoadShownWeek = 1,
-  DropPlayerFromWeek = 2,
-  SaveLeftWeek = 3,
-  AddOffPlayers = 4,
-  AddPlayerField = 5,
-  LoadOpenedSeason = 6,
-  RenamePlayerFields = 7,
-  ReloadShownWeek = 8,
-  SaveBeforeStats = 9,
-  SaveBeforeSpreadsheet = 10,
-  SaveBeforeAllPlayerStats = 11,
-  SaveBeforeOnePlayerStats = 12,
-};
 
 class WeekStore {
 public:
@@ -33,7 +18,7 @@ public:
   // the window is usable again, the message has been shown (while the window is visible) and the error is rethrown.
   // The player-field modes (2, 4, 5, 7) keep the database in step with the grid's players; a failure undoes the
   // mode's database changes and passes on, with no message.
-  void SaveLoadWeek(int Mode);
+  void SaveLoadWeek(SaveLoadMode Mode);
 
   // Position Players By with the stored order, run after a save or a load when the options ask for it.
   std::function<void(int order)> AutoPosition;

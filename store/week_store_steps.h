@@ -18,10 +18,6 @@ namespace weekstore {
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
-// The option boxes the week store consults, through OptionChecked (app/window/option_checks.h).
-inline constexpr int PositionOption = 4;      // "Position Players By"
-inline constexpr int PositionOnSave = 5;      // "When Saving"
-inline constexpr int PositionOnOpen = 6;      // "When Opening Week"
 int StoredPlayerOrder(const FrmVandreth& w);  // PositionNo
 // Runs the store's positioning hook with the stored order.
 void PositionPlayers(FrmVandreth& w, WeekStore& store);

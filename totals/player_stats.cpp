@@ -192,9 +192,9 @@ void DropDownUnlessCancelled(FrmVandreth& w) {
 
 std::string OnePlayerStatsCaption(const std::string& player) { return std::string(PlayerStatsCaption) + ": " + player; }
 
-void FillPlayerStats(FrmVandreth& w, int OnePlayer) {
+void FillPlayerStats(FrmVandreth& w, PlayerStatsScope OnePlayer) {
   try {
-    if (OnePlayer == OnePlayerStats) FillOnePlayer(w);
+    if (OnePlayer == PlayerStatsScope::OnePlayerStats) FillOnePlayer(w);
     else FillEveryPlayer(w);
   } catch (const std::exception&) {
     // Silent: the strip and the list go, the caption stays.
@@ -218,7 +218,7 @@ void ListPlayerStats(FrmVandreth& w, int Index) {
     w.PlayerItemIndex = Index;
   }
   vb::Pause(StepPauseSeconds);
-  FillPlayerStats(w, everyPlayer ? EveryPlayerStats : OnePlayerStats);
+  FillPlayerStats(w, everyPlayer ? PlayerStatsScope::EveryPlayerStats : PlayerStatsScope::OnePlayerStats);
   w.SetEnabled(true);
   DropDownUnlessCancelled(w);
   w.RunState = Idle;

@@ -12,7 +12,7 @@ namespace vd {
 class FrmVandreth;
 
 // FillPlayerStats' OnePlayer values.
-enum PlayerStatsScope { EveryPlayerStats = 0, OnePlayerStats = 1 };
+enum class PlayerStatsScope { EveryPlayerStats = 0, OnePlayerStats = 1 };
 
 inline constexpr const char* PlayerStatsCaption = "Player Stats";
 // "Player Stats: " + the player's name.
@@ -23,7 +23,7 @@ void ListPlayerStats(FrmVandreth& w, int Index);
 
 // Fills CmbTotals with the statistics of every player, or of the player whose MnuListStats item is at
 // PlayerItemIndex. Afterwards RunState tells whether the user cancelled; a failure empties the list silently.
-void FillPlayerStats(FrmVandreth& w, int OnePlayer);
+void FillPlayerStats(FrmVandreth& w, PlayerStatsScope OnePlayer);
 
 // The StatsBlock that ends one player's week-by-week view, over the weeks that view listed; its name row leaves
 // the name unset, since the caption names him.

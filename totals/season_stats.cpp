@@ -198,7 +198,7 @@ void MakeSeasonStats(FrmVandreth& w) {
 void SeasonStatsCommand(FrmVandreth& w, int Index) {
   if (Index != 0) return;
   ClosePicksWindowsBeforeDialog(w);
-  if (OptionChecked(w, "Show")) w.SetStatsWithTeams(true);
+  if (OptionChecked(w, OptionBox::Show)) w.SetStatsWithTeams(true);
   if (!SaveWeekBeforeStats(w, AutoSaveCommand::SeasonStats)) {
     w.SetStatsWithTeams(false);
     return;

@@ -10,7 +10,8 @@ bool SaveWeekBeforeStats(FrmVandreth& w, AutoSaveCommand command) {
   try {
     AutoSaveContext context;
     context.KeepMainDisabled = true;
-    return AutoSavePrompt(w, command, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context);
+    return AutoSavePrompt(
+        w, command, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context);
   } catch (const std::exception&) {
     HideProgressStrip(w);
     w.SetCancelNoticeShown(false);

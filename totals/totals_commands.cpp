@@ -82,7 +82,7 @@ void RepairTail(FrmVandreth& w) {
 
 bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command) {
   try {
-    return AutoSavePrompt(w, command, [&w](int mode) { w.store().SaveLoadWeek(mode); });
+    return AutoSavePrompt(w, command, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); });
   } catch (const std::exception&) {
     // The week store has told the user; the window is enabled again and the command ends.
     return false;

@@ -23,7 +23,9 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/timer_control.h"
 #include "platform/richtext/picks_text_buffer.h"
+#include "app/window/commit_kind.h"
 #include "app/window/document_slots.h"
+#include "app/window/save_load_mode.h"
 #include "app/window/text_widths.h"
 
 namespace vb::dao {
@@ -343,11 +345,11 @@ public:
 
   // --- Hooks that the wiring or a test sets.
   // Told of each week-store mode a week switch runs, just before it runs, so the state it hands over can be seen.
-  std::function<void(int Mode)> BeforeWeekStore;
+  std::function<void(SaveLoadMode Mode)> BeforeWeekStore;
   // CommitEdit(Kind) when a test stands in for it: the commit of the open editor of a kind (0 name, 1 points,
   // 2 winner), run by the end of an edit, leaving "" or "Stop" in the RequestWord, or the tie-breaker standings (5).
   // Unset, the grid's own CommitEdit runs.
-  std::function<void(int Kind)> CommitEdit;
+  std::function<void(CommitKind Kind)> CommitEdit;
   // The name editor's commit as the end of an edit runs it (kind 0): it leaves "" or "Stop" in the RequestWord.
   std::function<void()> CommitName;
   // Whether a key is held down at this moment (the highlight follows the cursor while Up or Down is held).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/window/column_format.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/options_window.h"
@@ -26,17 +27,17 @@ void FrmVandreth::SetUpWindow() {
 // so the cell handlers stand aside meanwhile.
 void FrmVandreth::SetUpWeekGrid() {
   vb::FlexGrid& g = FlexGrid;
-  const int saved = RunState;
-  RunState = GridSelfMove;
-  for (int c = 0; c < g.Cols(); ++c) FormatGridColumn(*this, c);
-  const int last = g.Rows() - 1;
-  g.SetBackColor(GridBackColor);
-  g.SetTextMatrix(HeaderRow, VisitorColumn, std::string(VisitorCaption));
-  g.SetTextMatrix(HeaderRow, HomeColumn, std::string(HomeCaption));
-  g.SetTextMatrix(HeaderRow, WinnerColumn, std::string(WinnerCaption));
-  g.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
-  g.SetTextMatrix(last, WinnerColumn, std::string(TieBreakerPlaceholder));
-  RunState = saved;
+  {
+    const GridSelfMoveScope quiet(*this);
+    for (int c = 0; c < g.Cols(); ++c) FormatGridColumn(*this, c);
+    const int last = g.Rows() - 1;
+    g.SetBackColor(GridBackColor);
+    g.SetTextMatrix(HeaderRow, VisitorColumn, std::string(VisitorCaption));
+    g.SetTextMatrix(HeaderRow, HomeColumn, std::string(HomeCaption));
+    g.SetTextMatrix(HeaderRow, WinnerColumn, std::string(WinnerCaption));
+    g.SetTextMatrix(WeekScoreRow, WinnerColumn, std::string(ScoreCaption));
+    g.SetTextMatrix(last, WinnerColumn, std::string(TieBreakerPlaceholder));
+  }
   EditCol = VisitorColumn;
   EditRow = YtdRow;
   SetRequestWord(*this, "");
@@ -49,16 +50,12 @@ void FrmVandreth::LoadSettings() {
   o.Load();
   o.OptTie(std::stoi(ValidOrDefault("Tie"))).SetValue(true);
   o.OptFolders(std::stoi(ValidOrDefault("Level"))).SetValue(true);
-  for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
-    o.ChkOpt(i).SetValue(std::stoi(ValidOrDefault(OptionBoxKeys[i])));
+  for (const OptionBoxEntry& option : OptionBoxes) o.Box(option.Box).SetValue(std::stoi(ValidOrDefault(option.Key)));
   o.TxtOpt.SetText("9");
   o.TxtOpt.SetText(ValidOrDefault("ATCN"));
   o.LblOptNum.SetCaption(ValidOrDefault("PositionNo"));
   o.LblOpt(3).SetCaption(PlayerOrderCaption(std::stoi(o.LblOptNum.Caption())));
-  if (o.ChkOpt(4).Value() == 0) {
-    o.ChkOpt(5).SetEnabled(false);
-    o.ChkOpt(6).SetEnabled(false);
-  }
+  if (o.Box(OptionBox::Position).Value() == 0) o.EnablePositionTimes(false);
 }
 
 void FrmVandreth::MeasureWeekScoreTemplate() {
@@ -68,13 +65,13 @@ void FrmVandreth::MeasureWeekScoreTemplate() {
 }
 
 void FrmVandreth::SetUpAfterShow() {
-  const int saved = RunState;
-  RunState = GridSelfMove;
-  FlexGrid.SetRow(FirstGameRow);
-  FlexGrid.SetCol(VisitorColumn);
-  FlexGrid.SetRowSel(FirstGameRow);
-  FlexGrid.SetColSel(VisitorColumn);
-  RunState = saved;
+  {
+    const GridSelfMoveScope quiet(*this);
+    FlexGrid.SetRow(FirstGameRow);
+    FlexGrid.SetCol(VisitorColumn);
+    FlexGrid.SetRowSel(FirstGameRow);
+    FlexGrid.SetColSel(VisitorColumn);
+  }
   EditCol = VisitorColumn;
   EditRow = FirstGameRow;
   weekDirty_ = 0;

@@ -1,20 +1,19 @@
 #pragma once
 // The options other subsystems consult, read from the live Options window.
 
-#include <string_view>
+#include "app/window/option_boxes.h"
 
 namespace vd {
 
 class FrmVandreth;
 
-// Whether option box ChkOpt(index), or the one of a setting key of OptionBoxKeys, is checked; false for a box
-// that is not there.
-bool OptionChecked(const FrmVandreth& main, int index);
-bool OptionChecked(const FrmVandreth& main, std::string_view key);
+// Whether the option's box is checked; false for a box that is not there.
+bool OptionChecked(const FrmVandreth& main, OptionBox box);
 
-// "Auto": save a changed week without asking (ChkOpt(0)).
 bool AutoSaveOn(const FrmVandreth& main);
-// "Sound": play the sound cues (ChkOpt(3)).
 bool SoundsOn(const FrmVandreth& main);
+// The players take the stored order when the week is saved, or when it is opened.
+bool PositionsOnSave(const FrmVandreth& main);
+bool PositionsOnOpen(const FrmVandreth& main);
 
 }  // namespace vd

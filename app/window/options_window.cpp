@@ -109,8 +109,8 @@ void FrmOptions::TabStrip1_Change() {
 }
 
 void FrmOptions::ChkOpt_Click(int Index) {
-  if (Index == 11) {
-    bool on = ChkOpt(11).Value() == vb::vbChecked;
+  if (Index == BoxIndex(OptionBox::Atc)) {
+    bool on = Box(OptionBox::Atc).Value() == vb::vbChecked;
     LblOpt(5).SetVisible(on);
     TxtOpt.SetVisible(on);
   }
@@ -133,13 +133,16 @@ void FrmOptions::ChkOpt_KeyUp(int Index, int&, int) {
 void FrmOptions::ChkOpt_Change(int Index) {
   HideTipFrames();
   const bool on = ChkOpt(Index).Value() == vb::vbChecked;
-  WriteSetting(OptionBoxKeys.at(Index), on ? "1" : "0");
-  if (Index == 1 && on) FrmOpt(3).SetVisible(true);
-  if (Index == 2 && !on) FrmOpt(4).SetVisible(true);
-  if (Index == 4) {
-    ChkOpt(5).SetEnabled(on);
-    ChkOpt(6).SetEnabled(on);
-  }
+  const OptionBox box = OptionBoxes.at(Index).Box;
+  WriteSetting(OptionKey(box), on ? "1" : "0");
+  if (box == OptionBox::Show && on) FrmOpt(3).SetVisible(true);
+  if (box == OptionBox::Prompt && !on) FrmOpt(4).SetVisible(true);
+  if (box == OptionBox::Position) EnablePositionTimes(on);
+}
+
+void FrmOptions::EnablePositionTimes(bool on) {
+  Box(OptionBox::PositionOnSave).SetEnabled(on);
+  Box(OptionBox::PositionOnOpen).SetEnabled(on);
 }
 
 void FrmOptions::OptTie_MouseDown(int Index, int, int, float, float) { WriteSetting("Tie", std::to_string(Index)); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window/option_boxes.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
@@ -19,10 +20,6 @@
 namespace vd {
 
 class FrmVandreth;
-
-// The setting each check box ChkOpt(0) to ChkOpt(11) keeps.
-inline constexpr std::array<const char*, 12> OptionBoxKeys = {
-    "Auto", "Show", "Prompt", "Sound", "Position", "Save", "Open", "SavePosition", "Macro", "LWT", "TBE", "ATC"};
 
 // The caption of an automatic player order (0 "A to Z" ... 7 "YTD Teams"); "" for a number without one.
 std::string PlayerOrderCaption(int order);
@@ -43,6 +40,11 @@ public:
   vb::ControlArray<vb::Frame> FrmOpt{*this, "FrmOpt"};
   vb::ControlArray<vb::OptionButton> OptTie{*this, "OptTie"};
   vb::ControlArray<vb::CheckBox> ChkOpt{*this, "ChkOpt"};
+  vb::CheckBox& Box(OptionBox box) const { return ChkOpt(BoxIndex(box)); }
+  // The layout makes each box at its table index.
+  vb::CheckBox& AddBox(OptionBox box) { return ChkOpt.Add(BoxIndex(box)); }
+  // "When Saving" and "When Opening Week" are offered only while "Position Players By" is checked.
+  void EnablePositionTimes(bool on);
   vb::Frame FraPosition{*this, "FraPosition"};  // the box around "&Position Players By"
   vb::ControlArray<vb::Label> LblOpt{*this, "LblOpt"};
   vb::Label LblOptNum{*this, "LblOptNum"};

@@ -44,19 +44,19 @@ void PlaceOptionsWindowControls(FrmOptions& f) {
   Place(f.OptTie.Add(0), &f.FrmOpt(0), 120, 255, 1500, 240).SetCaption("Total &Score");
   Place(f.OptTie.Add(1), &f.FrmOpt(0), 1740, 255, 1155, 240).SetCaption("&Teams");
   f.OptTie(0).SetValue(true);
-  Place(f.ChkOpt.Add(1), &general, 120, 735, 3015, 255).SetCaption("&Include Teams in Season Stats");
-  Place(f.ChkOpt.Add(2), &general, 120, 1020, 3015, 255).SetCaption("&Prompt Before Removing Players");
-  Place(f.ChkOpt.Add(3), &general, 120, 1305, 3015, 255).SetCaption("Soun&ds");
-  f.ChkOpt(2).SetValue(vb::vbChecked);
-  f.ChkOpt(3).SetValue(vb::vbChecked);
+  Place(f.AddBox(OptionBox::Show), &general, 120, 735, 3015, 255).SetCaption("&Include Teams in Season Stats");
+  Place(f.AddBox(OptionBox::Prompt), &general, 120, 1020, 3015, 255).SetCaption("&Prompt Before Removing Players");
+  Place(f.AddBox(OptionBox::Sound), &general, 120, 1305, 3015, 255).SetCaption("Soun&ds");
+  f.Box(OptionBox::Prompt).SetValue(vb::vbChecked);
+  f.Box(OptionBox::Sound).SetValue(vb::vbChecked);
 
   // Save.
   vb::Frame& save = f.FrmOpt(2);
-  Place(f.ChkOpt.Add(0), &save, 120, 105, 3015, 255).SetCaption("&Automatically Save Changes");
+  Place(f.AddBox(OptionBox::Auto), &save, 120, 105, 3015, 255).SetCaption("&Automatically Save Changes");
   Place(f.FraPosition, &save, 120, 405, 3015, 1035);
   f.FraPosition.SetCaption("");
-  Place(f.ChkOpt.Add(4), &f.FraPosition, 105, 120, 1935, 255).SetCaption("&Position Players By");
-  f.ChkOpt(4).SetValue(vb::vbChecked);
+  Place(f.AddBox(OptionBox::Position), &f.FraPosition, 105, 120, 1935, 255).SetCaption("&Position Players By");
+  f.Box(OptionBox::Position).SetValue(vb::vbChecked);
   vb::Label& order = Place(f.LblOpt.Add(3), &f.FraPosition, 2055, 150, 900, 210);
   order.SetCaption("Points");
   order.SetForeColor(OrderLabelColor);
@@ -65,10 +65,10 @@ void PlaceOptionsWindowControls(FrmOptions& f) {
   order.SetFont(underlined);
   order.SetMousePointer(vb::vbCustom);
   order.SetBackStyle(0);
-  Place(f.ChkOpt.Add(5), &f.FraPosition, 405, 435, 2505, 255).SetCaption("When &Saving");
-  Place(f.ChkOpt.Add(6), &f.FraPosition, 405, 705, 2505, 255).SetCaption("When &Opening Week");
-  Place(f.ChkOpt.Add(7), &save, 120, 1560, 3015, 255).SetCaption("Sa&ve Player Positions");
-  f.ChkOpt(7).SetValue(vb::vbChecked);
+  Place(f.AddBox(OptionBox::PositionOnSave), &f.FraPosition, 405, 435, 2505, 255).SetCaption("When &Saving");
+  Place(f.AddBox(OptionBox::PositionOnOpen), &f.FraPosition, 405, 705, 2505, 255).SetCaption("When &Opening Week");
+  Place(f.AddBox(OptionBox::SavePosition), &save, 120, 1560, 3015, 255).SetCaption("Sa&ve Player Positions");
+  f.Box(OptionBox::SavePosition).SetValue(vb::vbChecked);
   f.LblOptNum.SetVisible(false);
   f.LblOptNum.SetCaption("3");
 
@@ -97,11 +97,11 @@ void PlaceOptionsWindowControls(FrmOptions& f) {
   heading.SetForeColor(HeadingColor);
   heading.SetFont(underlined);
   heading.SetBackStyle(0);
-  Place(f.ChkOpt.Add(9), &sheet, 120, 345, 3015, 255).SetCaption("Include previous week totals.");
-  f.ChkOpt(9).SetValue(vb::vbChecked);
-  Place(f.ChkOpt.Add(10), &sheet, 120, 615, 3015, 420)
+  Place(f.AddBox(OptionBox::Lwt), &sheet, 120, 345, 3015, 255).SetCaption("Include previous week totals.");
+  f.Box(OptionBox::Lwt).SetValue(vb::vbChecked);
+  Place(f.AddBox(OptionBox::Tbe), &sheet, 120, 615, 3015, 420)
       .SetCaption("Insert additional team column at the end of the spreadsheet.");
-  Place(f.ChkOpt.Add(11), &sheet, 120, 1050, 3015, 255).SetCaption("Insert additional team columns.");
+  Place(f.AddBox(OptionBox::Atc), &sheet, 120, 1050, 3015, 255).SetCaption("Insert additional team columns.");
   vb::Label& count = Place(f.LblOpt.Add(5), &sheet, 120, 1335, 3015, 555);
   count.SetCaption("Enter the number of player columns to insert between the team columns." + std::string(24, ' ') +
                    "(6 to 12)");
@@ -114,8 +114,8 @@ void PlaceOptionsWindowControls(FrmOptions& f) {
   f.TxtOpt.SetText("9");
   f.TxtOpt.SetVisible(false);
   Place(f.CmdOpt.Add(1), &sheet, 2835, 1845, 300, 285).SetCaption("?");
-  Place(f.ChkOpt.Add(8), &sheet, 120, 1860, 2000, 255).SetCaption("&Use macro in spreadsheet");
-  f.ChkOpt(8).SetVisible(false);
+  Place(f.AddBox(OptionBox::Macro), &sheet, 120, 1860, 2000, 255).SetCaption("&Use macro in spreadsheet");
+  f.Box(OptionBox::Macro).SetVisible(false);
 
   Place(f.CmdOpt.Add(0), nullptr, 2235, 2700, 1080, 375).SetCaption("&Close");
   f.CmdOpt(0).SetDefault(true);

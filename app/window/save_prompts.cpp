@@ -47,14 +47,22 @@ SaveChoice AskToSave(const std::string& prompt) {
 
 const AutoSaveQuestion& AutoSaveQuestionOf(AutoSaveCommand command) {
   static const AutoSaveQuestion questions[] = {
-      {"Opening the Season Stats Window will automatically save the changes.", 9, BoxModality::Information},
-      {"Opening the Player Stats List will automatically save the changes.", 11, BoxModality::Information},
-      {"Opening the Player Stats List will automatically save the changes.", 12, BoxModality::Information},
-      {"Opening the reports list will automatically save the changes.", 0, BoxModality::SystemModalWhilePicksShown},
-      {"Opening the reports menu will automatically save the changes.", 0, BoxModality::SystemModalWhilePicksShown},
-      {"Positioning the players will automatically save the changes.", 0, BoxModality::SystemModalWhilePicksShown},
-      {"Creating a Viewer File will automatically save the changes.", 0, BoxModality::AlwaysSystemModal},
-      {"Creating a spreadsheet will automatically save the changes.", 10, BoxModality::Information},
+      {"Opening the Season Stats Window will automatically save the changes.",
+       SaveLoadMode::SaveBeforeStats, BoxModality::Information},
+      {"Opening the Player Stats List will automatically save the changes.",
+       SaveLoadMode::SaveBeforeAllPlayerStats, BoxModality::Information},
+      {"Opening the Player Stats List will automatically save the changes.",
+       SaveLoadMode::SaveBeforeOnePlayerStats, BoxModality::Information},
+      {"Opening the reports list will automatically save the changes.",
+       SaveLoadMode::SaveShownWeek, BoxModality::SystemModalWhilePicksShown},
+      {"Opening the reports menu will automatically save the changes.",
+       SaveLoadMode::SaveShownWeek, BoxModality::SystemModalWhilePicksShown},
+      {"Positioning the players will automatically save the changes.",
+       SaveLoadMode::SaveShownWeek, BoxModality::SystemModalWhilePicksShown},
+      {"Creating a Viewer File will automatically save the changes.",
+       SaveLoadMode::SaveShownWeek, BoxModality::AlwaysSystemModal},
+      {"Creating a spreadsheet will automatically save the changes.",
+       SaveLoadMode::SaveBeforeSpreadsheet, BoxModality::Information},
   };
   return questions[static_cast<int>(command)];
 }

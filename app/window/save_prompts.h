@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/save_load_mode.h"
+
 namespace vd {
 
 class FrmVandreth;
@@ -26,14 +28,14 @@ enum class BoxModality { Information, SystemModalWhilePicksShown, AlwaysSystemMo
 
 struct AutoSaveQuestion {
   std::string_view Sentence;
-  int SaveMode;  // the week store's mode
+  SaveLoadMode SaveMode;
   BoxModality Box;
 };
 
 const AutoSaveQuestion& AutoSaveQuestionOf(AutoSaveCommand command);
 
 // Saves the shown week with a week-store mode.
-using WeekSaver = std::function<void(int Mode)>;
+using WeekSaver = std::function<void(SaveLoadMode Mode)>;
 
 struct AutoSaveContext {
   bool PicksWindowShown = false;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "bench/support/bench_season.h"
 #include "bench/support/largest_week.h"
 #include "grid/blank_pick_search.h"
@@ -22,10 +23,11 @@ void BM_BlankPickSearchFullRing(benchmark::State& state) {
   const int col = vd::FirstPlayerColumn;
   g.SetTextMatrix(vd::FirstGameRow, col, "");
   for (auto _ : state) {
-    w.RunState = vd::GridSelfMove;
-    g.SetRow(vd::FirstGameRow);
-    g.SetCol(col);
-    w.RunState = vd::Idle;
+    {
+      const vd::GridSelfMoveScope quiet(w);
+      g.SetRow(vd::FirstGameRow);
+      g.SetCol(col);
+    }
     w.SearchTarget = std::string(vd::BlankPicks);
     vd::FindBlankPick(w);
   }

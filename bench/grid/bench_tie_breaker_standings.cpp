@@ -23,7 +23,7 @@ void BM_TieBreakerStandings(benchmark::State& state) {
   g.SetTextMatrix(vd::TieBreakerRow, vd::WinnerColumn, vd::TieBreakerScoreText(24, 17));
   for (int p = 0; p < Players; ++p)
     g.SetTextMatrix(vd::TieBreakerRow, vd::FirstPlayerColumn + p, std::to_string(20 + p % 45));
-  for (auto _ : state) vd::RunCommitEdit(w, vd::UpdateTieBreakerStandingsKind);
+  for (auto _ : state) vd::RunCommitEdit(w, vd::CommitKind::TieBreakerStandings);
   benchmark::DoNotOptimize(g.CellForeColorAt(vd::TieBreakerRow, vd::FirstPlayerColumn));
 }
 BENCHMARK(BM_TieBreakerStandings)->Unit(benchmark::kMillisecond);

@@ -64,7 +64,7 @@ void RunBatch(benchmark::State& state, vd::FrmVandreth& w, int first, int week) 
   const std::vector<std::string> paths = WritePicksFiles(folder, state.range(0) == 1, first, week);
   for (auto _ : state) {
     w.picks().DroppedFileList = paths;
-    vd::GetPicksForPlayers(w, vd::FromDroppedFiles);
+    vd::GetPicksForPlayers(w, vd::BatchSource::FromDroppedFiles);
   }
   const vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Cols() - 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window/main_window.h"
+#include "app/window/grid_self_move.h"
 #include "bench/support/bench_season.h"
 #include "grid/week/week_grid.h"
 #include "picks/picks_parser.h"
@@ -55,10 +56,11 @@ void LayGamesAndPlayer(vd::FrmVandreth& w) {
     g.SetTextMatrix(vd::GameRowOf(game), vd::HomeColumn, Teams[2 * (game - 1) + 1].City);
   }
   g.SetTextMatrix(vd::HeaderRow, vd::FirstPlayerColumn, "Ann");
-  w.RunState = vd::GridSelfMove;  // as a command moves the cursor: the cell handlers stand aside
-  g.SetRow(vd::FirstGameRow);
-  g.SetCol(vd::FirstPlayerColumn);
-  w.RunState = vd::Idle;
+  {
+    const vd::GridSelfMoveScope quiet(w);  // as a command moves the cursor: the cell handlers stand aside
+    g.SetRow(vd::FirstGameRow);
+    g.SetCol(vd::FirstPlayerColumn);
+  }
   w.EditCol = vd::FirstPlayerColumn;
   w.EditRow = vd::FirstGameRow;
 }
@@ -87,7 +89,7 @@ void BM_ParsePicksLongestFile(benchmark::State& state) {
   const std::string text = LongestPicksText();
   for (auto _ : state) {
     w.RhTxBx.SetText(text);
-    vd::ParsePicks(w, vd::FromLoadedText);
+    vd::ParsePicks(w, vd::PicksSource::FromLoadedText);
   }
   const vb::FlexGrid& g = w.FlexGrid;
   if (vd::PickPoints(g.TextMatrix(vd::GameRowOf(1), vd::FirstPlayerColumn)) != std::to_string(Games))

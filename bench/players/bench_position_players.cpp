@@ -15,13 +15,11 @@
 
 namespace {
 
-constexpr int SavePositionBox = 7;
-
 void BM_PositionByPoints(benchmark::State& state) {
   vd::bench::LargestSeason season;
   vd::FrmVandreth& w = season.W();
-  w.options().ChkOpt(SavePositionBox).SetValue(vb::vbChecked);
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.options().Box(vd::OptionBox::SavePosition).SetValue(vb::vbChecked);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   for (auto _ : state) {
     state.PauseTiming();
     w.MnuOrder_Click(vd::OrderZToA);

@@ -56,7 +56,7 @@ vd::bench::SqlcipherFloor& Floor() {
   static vd::bench::SqlcipherFloor floor = [] {
     vd::FrmVandreth& w = Season().W();
     w.SetWeekDirty(1);
-    w.store().SaveLoadWeek(vd::SaveShownWeek);
+    w.store().SaveLoadWeek(vd::SaveLoadMode::SaveShownWeek);
     const std::string season = w.SeasonDb->Name();
     return vd::bench::SqlcipherFloor(season, season + "-floor", vd::SeasonPassword(), vd::WeekTableName(Weeks));
   }();
@@ -66,7 +66,7 @@ vd::bench::SqlcipherFloor& Floor() {
 void SaveWithWinners(FullWeekSeason& season, int side) {
   season.SetWinners(side);
   season.W().SetWeekDirty(1);
-  season.W().store().SaveLoadWeek(vd::SaveShownWeek);
+  season.W().store().SaveLoadWeek(vd::SaveLoadMode::SaveShownWeek);
 }
 
 // What a save of changed winners must write at least, straight SQLCipher: the week's changed cells and each player's
@@ -115,7 +115,7 @@ void BM_SaveFullWeek(benchmark::State& state) {
   const double floor = vd::bench::MedianSeconds([] { Floor().WriteRows(); }, FloorRuns);
   vd::bench::RunAgainstFloor(state, [&w] {
     w.SetWeekDirty(1);
-    w.store().SaveLoadWeek(vd::SaveShownWeek);
+    w.store().SaveLoadWeek(vd::SaveLoadMode::SaveShownWeek);
   }, floor);
 }
 BENCHMARK(BM_SaveFullWeek)->Unit(benchmark::kMillisecond);
@@ -136,7 +136,7 @@ void BM_SaveChangedWeek(benchmark::State& state) {
         season.SetWinners(side);
         w.SetWeekDirty(1);
       },
-      [&w] { w.store().SaveLoadWeek(vd::SaveShownWeek); }, {{"floor", floor}, {"same_rows", sameRows}});
+      [&w] { w.store().SaveLoadWeek(vd::SaveLoadMode::SaveShownWeek); }, {{"floor", floor}, {"same_rows", sameRows}});
   SaveWithWinners(season, vd::HomeColumn);
 }
 BENCHMARK(BM_SaveChangedWeek)->Unit(benchmark::kMillisecond);
@@ -144,13 +144,14 @@ BENCHMARK(BM_SaveChangedWeek)->Unit(benchmark::kMillisecond);
 void BM_LoadFullWeek(benchmark::State& state) {
   vd::FrmVandreth& w = Season().W();
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(vd::SaveShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::SaveShownWeek);
   // The first load after the players were added stores their tie-breaker distances; a week loaded again has them.
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   const double floor = vd::bench::MedianSeconds([] { Floor().ReadRows(); }, FloorRuns);
   const double sameRows = vd::bench::MedianSeconds(ReadLoadedRows, FloorRuns);
-  vd::bench::RunAgainstFloors(state, [] {}, [&w] { w.store().SaveLoadWeek(vd::LoadShownWeek); },
-                              {{"floor", floor}, {"same_rows", sameRows}});
+  vd::bench::RunAgainstFloors(
+      state, [] {}, [&w] { w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek); },
+      {{"floor", floor}, {"same_rows", sameRows}});
 }
 BENCHMARK(BM_LoadFullWeek)->Unit(benchmark::kMillisecond);
 

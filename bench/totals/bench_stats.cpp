@@ -25,7 +25,7 @@ void BM_FillPlayerStatsAll(benchmark::State& state) {
   const int pausesBefore = s.Pauses();
   for (auto _ : state) {
     w.SetTotalsListKind("Player Stats");
-    FillPlayerStats(w, EveryPlayerStats);
+    FillPlayerStats(w, PlayerStatsScope::EveryPlayerStats);
   }
   state.counters["rows"] = w.CmbTotals.ListCount();
   state.counters["pauses/fill"] = benchmark::Counter(s.Pauses() - pausesBefore, benchmark::Counter::kAvgIterations);

@@ -62,7 +62,8 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
   AutoSaveContext context;
   context.KeepMainDisabled = true;
   try {
-    if (!AutoSavePrompt(w, AutoSaveCommand::ViewerFile, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context))
+    if (!AutoSavePrompt(
+            w, AutoSaveCommand::ViewerFile, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
       return std::nullopt;
   } catch (const vb::VbError&) {
     return std::nullopt;
@@ -72,13 +73,13 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
 
 // A save that ordered the players by the grid, or by the stored order, has left the fields in that order.
 bool FieldOrderKept(const FrmVandreth& w, bool saved) {
-  return saved && (OptionChecked(w, "SavePosition") || (OptionChecked(w, "Position") && OptionChecked(w, "Save")));
+  return saved && (OptionChecked(w, OptionBox::SavePosition) || PositionsOnSave(w));
 }
 
 // The copy takes the fields in the table's order, so the viewer lists the players as the grid shows them.
 void PutFieldsInGridOrder(FrmVandreth& w, const std::string& table) {
   std::vector<std::pair<std::string, int>> players;
-  if (OptionChecked(w, "SavePosition")) {
+  if (OptionChecked(w, OptionBox::SavePosition)) {
     const vb::FlexGrid& g = w.FlexGrid;
     for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
       if (!g.TextMatrix(HeaderRow, c).empty()) players.emplace_back(g.TextMatrix(HeaderRow, c), c + 1);

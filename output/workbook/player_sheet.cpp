@@ -4,6 +4,7 @@
 
 #include "app/window/footer_text.h"
 #include "app/window/main_window.h"
+#include "app/window/option_checks.h"
 #include "app/window/options_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "output/workbook/sheet_macro.h"
@@ -19,14 +20,12 @@ namespace {
 using vb::sheet::Worksheet;
 
 constexpr int TeamSheetColumn = 1, MarkSheetColumn = 2;
-constexpr int LwtOption = 9, TbeOption = 10, AtcOption = 11;
 constexpr const char* WinnerMark = "<>";
 constexpr const char* InstructionsComment =
     "Click on a team name in the Team column to update the points and teams for the players.";
 constexpr int DefaultBetweenCopies = 9;
 
 std::string TeamKey(const std::string& text) { return vb::Trim(vb::Left(text, TeamKeyLength)); }
-bool Checked(const WorkbookJob& job, int option) { return job.w.options().ChkOpt(option).Value() == 1; }
 
 }  // namespace
 
@@ -223,7 +222,7 @@ void PlayerSheet::CopyTeamColumns(WorkbookJob& job) {
   W_ = 3 + P_;
   if (3 + P_ >= 255) return;
   const int N = PlayersBetweenCopies(job.w.options().TxtOpt.Text());
-  if (Checked(job, AtcOption)) {
+  if (OptionChecked(job.w, OptionBox::Atc)) {
     if (P_ == N) return EndCopy(job);
     if (P_ > N) {
       int pairs = P_ / N;
@@ -237,12 +236,12 @@ void PlayerSheet::CopyTeamColumns(WorkbookJob& job) {
       }
     }
   }
-  if (Checked(job, TbeOption)) EndCopy(job);
+  if (OptionChecked(job.w, OptionBox::Tbe)) EndCopy(job);
 }
 
 bool PlayerSheet::Finish(WorkbookJob& job) {
   if (!job.PauseAndGoOn()) return false;
-  const bool lwt = Checked(job, LwtOption);
+  const bool lwt = OptionChecked(job.w, OptionBox::Lwt);
   if (lwt) LastWeekRow(job);
   const int footerRow = 2 * G_ + (lwt ? 7 : 6);
   CopyTeamColumns(job);

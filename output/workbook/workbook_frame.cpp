@@ -28,7 +28,6 @@ namespace vd {
 
 namespace {
 
-constexpr int MacroOption = 8;
 constexpr int SetUpSteps = 5;
 constexpr float PreparingX = 1500, CreatingX = 1000, SavingX = 1600;
 constexpr const char* Preparing = "Preparing Spreadsheet...";
@@ -146,8 +145,8 @@ void ShowFailure(int number, const std::string& description) {
 }  // namespace
 
 void SetMacroOption(FrmVandreth& w, int value) {
-  w.options().ChkOpt(MacroOption).SetValue(value);
-  WriteSetting(OptionBoxKeys.at(MacroOption), value ? "1" : "0");
+  w.options().Box(OptionBox::Macro).SetValue(value);
+  WriteSetting(OptionKey(OptionBox::Macro), value ? "1" : "0");
 }
 
 void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
@@ -159,7 +158,8 @@ void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
   AutoSaveContext context;
   context.KeepMainDisabled = true;
   try {
-    if (!AutoSavePrompt(w, AutoSaveCommand::Spreadsheet, [&w](int mode) { w.store().SaveLoadWeek(mode); }, context))
+    if (!AutoSavePrompt(
+            w, AutoSaveCommand::Spreadsheet, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
       return;
   } catch (const std::exception&) {
     // the week store has told the user; the window is usable again
@@ -169,7 +169,7 @@ void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
     return;
   }
   WorkbookJob job(w);
-  job.Macro = w.options().ChkOpt(MacroOption).Value() == 1;
+  job.Macro = w.options().Box(OptionBox::Macro).Value() == 1;
   job.Week = WeekNumber(w);
   job.WeekName = vb::Trim(w.CmbWeek.Text());
   job.Today = vb::Format(vb::Date(), SheetDateFormat);

@@ -90,7 +90,7 @@ constexpr CloseCase CloseCases[] = {{"Auto", true, 0, true, "Lions|4"},
 TEST_P(ClosingAnswerTest, TheChangedWeekFollowsTheAnswer) {
   const CloseCase& c = CloseCases[GetParam()];
   SCOPED_TRACE(c.what);
-  w.options().ChkOpt(0).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
+  w.options().Box(OptionBox::Auto).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
   ChangeAnnsPick();
   if (c.answer) host.ExpectMsgBox("   Save Changes to Week 1 ?", c.answer, "Vandreth");
   vb::UserClose(w);

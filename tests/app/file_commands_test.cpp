@@ -36,7 +36,9 @@ protected:
     return true;
   }
   void ChooseWeek(int index) { ASSERT_TRUE(vb::UserChoose(w.CmbWeek, index)); }
-  void SetSavePosition(bool on) { w.options().ChkOpt(7).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetSavePosition(bool on) {
+    w.options().Box(OptionBox::SavePosition).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
+  }
   std::vector<std::string> PlayerHeaders() const {
     return {Cell(HeaderRow, FirstPlayerColumn), Cell(HeaderRow, FirstPlayerColumn + 1),
             Cell(HeaderRow, FirstPlayerColumn + 2)};

@@ -41,8 +41,8 @@ TEST_F(FocusLookTest, AFocusedControlShowsThatItHasTheKeyboard) {
     const char* name;
     vb::Control* control;
     vb::Control* other;
-  } cases[] = {{"Close", &CloseButton(), &Options().ChkOpt(1)},
-               {"check box", &Options().ChkOpt(1), &CloseButton()},
+  } cases[] = {{"Close", &CloseButton(), &Options().Box(OptionBox::Show)},
+               {"check box", &Options().Box(OptionBox::Show), &CloseButton()},
                {"option", &Options().OptTie(0), &CloseButton()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,10 +19,11 @@ namespace vd::testing {
 namespace {
 
 using namespace vb::dao;
+using enum SaveLoadMode;  // the cases name the modes as the week list runs them
 
 // What the week store was handed when a week switch ran one of its modes.
 struct StoreCall {
-  int Mode;
+  SaveLoadMode Mode;
   std::string ShownWeek;
   bool SavingOnLeave;
   bool MainEnabled;
@@ -46,19 +47,19 @@ protected:
     const char* headers[] = {"Cy", "Ann", "Bo"};
     for (int i = 0; i < 3; ++i) w.FlexGrid.SetTextMatrix(HeaderRow, FirstPlayerColumn + i, headers[i]);
     WriteSetting("Week", " Week 1");
-    w.BeforeWeekStore = [this](int mode) {
+    w.BeforeWeekStore = [this](SaveLoadMode mode) {
       calls.push_back({mode, w.ShownWeek, w.MnuFile(0).Checked(), w.Enabled(), w.CmbWeek.Text(), RequestWord(w)});
       if (failAtCall == static_cast<int>(calls.size())) throw vb::VbError(3078, "The table was not found.");
     };
   }
 
   void SetOption(const char* key, bool on) {
-    for (int i = 0; i < static_cast<int>(OptionBoxKeys.size()); ++i)
-      if (std::string(OptionBoxKeys[i]) == key) w.options().ChkOpt(i).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
+    for (const OptionBoxEntry& option : OptionBoxes)
+      if (option.Key == key) w.options().Box(option.Box).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
   }
   void MakeDirty() { w.SetWeekDirty(1); }
-  std::vector<int> Modes() const {
-    std::vector<int> modes;
+  std::vector<SaveLoadMode> Modes() const {
+    std::vector<SaveLoadMode> modes;
     for (const StoreCall& c : calls) modes.push_back(c.Mode);
     return modes;
   }
@@ -82,7 +83,7 @@ struct SwitchCase {
   bool Auto;
   bool PositionAndSave;
   bool SavePosition;
-  std::vector<int> Modes;
+  std::vector<SaveLoadMode> Modes;
   bool OrderStored;
   bool Switched;
 };
@@ -185,7 +186,7 @@ TEST_F(WeekSwitchingTest, AWeekTheStoreCannotSaveStaysShownWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("The week was not saved.", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<SaveLoadMode>{SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -200,7 +201,7 @@ TEST_F(WeekSwitchingTest, AFailedSaveStaysOnTheLeftWeekWithItsChanges) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), std::vector<int>{SaveLeftWeek});
+  EXPECT_EQ(Modes(), std::vector<SaveLoadMode>{SaveLeftWeek});
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.WeekDirty(), 1);
@@ -215,7 +216,7 @@ TEST_F(WeekSwitchingTest, AFailedLoadShowsTheLeftWeekAgain) {
   host.ExpectMsgBox("   Save Changes to Week 1 ?", vb::vbYes);
   host.ExpectMsgBox("Vandreth has encountered an error. (3078)", vb::vbOK, "Vandreth");
   w.CmbWeek.SetListIndex(1);
-  EXPECT_EQ(Modes(), (std::vector<int>{SaveLeftWeek, LoadShownWeek, LoadShownWeek}));
+  EXPECT_EQ(Modes(), (std::vector<SaveLoadMode>{SaveLeftWeek, LoadShownWeek, LoadShownWeek}));
   EXPECT_EQ(calls.back().ListText, " Week 1") << "the week left is loaded back as it was stored";
   EXPECT_EQ(w.ShownWeek, " Week 1");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");

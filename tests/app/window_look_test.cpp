@@ -91,16 +91,16 @@ TEST_F(WindowLookTest, TheOptionsWindowTakesTheKeyboardWhenShownAndGivesItBackTo
 TEST_F(WindowLookTest, ABoxThatRefusesClicksLooksDisabled) {
   OpenOptions();
   ASSERT_TRUE(vb::UserSelectTab(Options().TabStrip1, 1));
-  QWidget* position = WidgetOf(Options().ChkOpt(4));
-  QWidget* saving = WidgetOf(Options().ChkOpt(5));
-  ASSERT_EQ(Options().ChkOpt(4).Value(), vb::vbChecked);
+  QWidget* position = WidgetOf(Options().Box(OptionBox::Position));
+  QWidget* saving = WidgetOf(Options().Box(OptionBox::PositionOnSave));
+  ASSERT_EQ(Options().Box(OptionBox::Position).Value(), vb::vbChecked);
   const QImage enabled = Grab(saving);
 
   QTest::mouseClick(position, Qt::LeftButton, {}, QPoint(6, position->height() / 2));
-  ASSERT_EQ(Options().ChkOpt(4).Value(), vb::vbUnchecked);
-  ASSERT_FALSE(Options().ChkOpt(5).Enabled());
+  ASSERT_EQ(Options().Box(OptionBox::Position).Value(), vb::vbUnchecked);
+  ASSERT_FALSE(Options().Box(OptionBox::PositionOnSave).Enabled());
   QTest::mouseClick(saving, Qt::LeftButton, {}, QPoint(6, saving->height() / 2));
-  EXPECT_EQ(Options().ChkOpt(5).Value(), vb::vbUnchecked) << "the box refuses the click";
+  EXPECT_EQ(Options().Box(OptionBox::PositionOnSave).Value(), vb::vbUnchecked) << "the box refuses the click";
   const QImage disabled = Grab(saving);
   EXPECT_NE(disabled, enabled);
   EXPECT_GT(CaptionInk(disabled).lightness(), CaptionInk(enabled).lightness() + 60) << "its caption is greyed";

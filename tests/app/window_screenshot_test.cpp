@@ -71,12 +71,12 @@ TEST_F(WindowScreenshotTest, TheOptionsWindowOnItsSaveTabWithADisabledBox) {
   ASSERT_TRUE(BecomesActive(w.options()));
   FrmOptions& o = w.options();
   ASSERT_TRUE(vb::UserSelectTab(o.TabStrip1, 1));
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
-  ASSERT_FALSE(o.ChkOpt(5).Enabled());
-  EXPECT_FALSE(WidgetOf(o.ChkOpt(6))->isEnabled());
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Position)));
+  ASSERT_FALSE(o.Box(OptionBox::PositionOnSave).Enabled());
+  EXPECT_FALSE(WidgetOf(o.Box(OptionBox::PositionOnOpen))->isEnabled());
   const QImage shot = Picture("screen_options_save_tab");
   EXPECT_FALSE(shot.isNull());
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));  // the setting as it was
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Position)));  // the setting as it was
 }
 
 TEST_F(WindowScreenshotTest, TheWinnerPickAndGuessEditorsOpen) {

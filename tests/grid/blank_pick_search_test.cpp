@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "grid/blank_pick_search.h"
 #include "platform/forms/user_input.h"
@@ -27,10 +28,9 @@ protected:
     w.FlexGrid.SetTextMatrix(TieBreakerRow, col, "30");
   }
   void PutCursor(int row, int col) {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetRow(row);
     w.FlexGrid.SetCol(col);
-    w.RunState = Idle;
   }
   void Search(std::string_view target) {
     w.SearchTarget = std::string(target);

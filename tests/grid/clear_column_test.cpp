@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/window/grid_self_move.h"
 #include "grid/editor_commits.h"
 #include "grid/picks_menu.h"
 #include "grid/winner_marking.h"
@@ -32,14 +33,15 @@ protected:
   }
   void Winner(int row, const std::string& team) {
     w.FlexGrid.SetTextMatrix(row, WinnerColumn, team);
-    w.RunState = GridSelfMove;
-    w.FlexGrid.SetRow(row);
-    w.FlexGrid.SetRowSel(row);
-    w.RunState = Idle;
+    {
+      const GridSelfMoveScope quiet(w);
+      w.FlexGrid.SetRow(row);
+      w.FlexGrid.SetRowSel(row);
+    }
     w.EditCol = Amy;
     MarkCorrectPicks(w);
   }
-  void Rate() { RunCommitEdit(w, UpdateTieBreakerStandingsKind); }
+  void Rate() { RunCommitEdit(w, CommitKind::TieBreakerStandings); }
 };
 
 TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItIsReratedAndMarksTheWeekChanged) {
@@ -55,7 +57,7 @@ TEST_F(ClearColumnTest, APlayerColumnWithOnlyAGuessLosesItIsReratedAndMarksTheWe
 TEST_F(ClearColumnTest, APlayerColumnLosesItsPicksInBlackAndItsTotals) {
   SetPlayerColumn(Amy, "Amy", {"Bears:5", "Bills:4", "", "Colts Town:2"});
   Winner(3, "Bears");
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   ASSERT_EQ(ForeColor(3, Amy), CorrectPickColor);
   ClearFromMenu(Amy);
   for (int r = FirstGameRow; r <= LastGameRow; ++r) EXPECT_EQ(Cell(r, Amy), "") << r;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/main_window_wiring.h"
@@ -30,8 +31,8 @@ protected:
     w.FlexGrid.SetTextMatrix(4, VisitorColumn, "Jets");
     w.FlexGrid.SetTextMatrix(4, HomeColumn, "Bills");
     w.FlexGrid.SetTextMatrix(HeaderRow, 3, "Amy");
-    w.CommitEdit = [this](int kind) {
-      commits.push_back(kind);
+    w.CommitEdit = [this](CommitKind kind) {
+      commits.push_back(static_cast<int>(kind));
       if (refuse) {
         SetRequestWord(w, Refused);
         return;
@@ -42,11 +43,9 @@ protected:
 
   // Moves the cursor as the program does, with the cell handlers standing aside.
   void MoveQuietly(int row, int col) {
-    const int saved = w.RunState;
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetRow(row);
     w.FlexGrid.SetCol(col);
-    w.RunState = saved;
   }
 
   void HighlightRow(int row) {

@@ -93,8 +93,8 @@ TEST_F(EndEditTest, WithoutAStandInTheGridsOwnCommitsRun) {
 
 TEST_F(EndEditTest, ARefusedValueKeepsTheEditorOpenAndTheCommandDoesNothing) {
   refuse = true;
-  w.CommitEdit = [this](int kind) {
-    commits.push_back(kind);
+  w.CommitEdit = [this](CommitKind kind) {
+    commits.push_back(static_cast<int>(kind));
     w.TxtPts.SetText("18");
     w.TxtPts.SetFocus();
     w.TxtPts.SetSelStart(0);
@@ -117,7 +117,7 @@ TEST_F(EndEditTest, ARefusedValueKeepsTheEditorOpenAndTheCommandDoesNothing) {
 }
 
 TEST_F(EndEditTest, ARefusedPicksRequestIsWithdrawn) {
-  w.CommitEdit = [this](int) { SetRequestWord(w, Refused); };
+  w.CommitEdit = [this](CommitKind) { SetRequestWord(w, Refused); };
   w.TxtName.SetVisible(true);
   w.ChkPicks.SetValue(1);
   EXPECT_FALSE(CommandPreamble(w, Preamble::PicksRequest));

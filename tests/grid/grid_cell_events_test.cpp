@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/long_operation.h"
 #include "platform/forms/constants.h"
 #include "tests/grid/edit_protocol_fixture.h"
@@ -14,7 +15,7 @@ using GridCellEventsTest = test::EditProtocolTest;
 TEST_F(GridCellEventsTest, AProgramMoveUnderGridSelfMoveRunsNoCellWork) {
   MarkFoundCell(5, 4);
   w.OptSelect(2).SetValue(true);
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   w.FlexGrid.SetRow(WeekScoreRow);
   w.FlexGrid.SetCol(HomeColumn);
   EXPECT_EQ(w.FlexGrid.CellBackColorAt(5, 4), HighlightBackColor) << "leaving kept the mark";

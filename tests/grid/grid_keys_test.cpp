@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "platform/forms/user_input.h"
 #include "tests/grid/grid_week_fixture.h"
 
@@ -21,10 +22,9 @@ protected:
 
   // The cursor put on a cell as the program does it, the cell handlers standing aside.
   void PutCursor(int row, int col) {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetRow(row);
     w.FlexGrid.SetCol(col);
-    w.RunState = Idle;
   }
   // A key on the cell that pops up a menu, which is dismissed.
   void PressForPopup(int row, int col) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "tests/grid/grid_week_fixture.h"
 
 namespace vd::test {
@@ -15,11 +16,12 @@ protected:
   void LayPlayers(int players, int free = 0) {
     vb::FlexGrid& g = w.FlexGrid;
     const int cols = std::max(MinGridColumns, FirstPlayerColumn + players + free);
-    w.RunState = GridSelfMove;
-    g.SetCol(0);
-    g.SetCols(cols);
-    for (int c = 0; c < cols; ++c) g.SetColWidth(c, StandardColumnWidth);
-    w.RunState = Idle;
+    {
+      const GridSelfMoveScope quiet(w);
+      g.SetCol(0);
+      g.SetCols(cols);
+      for (int c = 0; c < cols; ++c) g.SetColWidth(c, StandardColumnWidth);
+    }
     w.WeekPlayerList().Clear();
     for (int c = FirstPlayerColumn; c < cols; ++c) {
       const int n = c - FirstPlayerColumn + 1;

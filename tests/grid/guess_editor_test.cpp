@@ -59,8 +59,8 @@ TEST_F(GuessEditorTest, AChangedGuessIsRatedAndStoredAtOnce) {
 TEST_F(GuessEditorTest, EnterGoesToTheFirstGameRowAndAnUnchangedGuessIsNotRerated) {
   w.FlexGrid.SetTextMatrix(TieBreakerRow, Amy, "42");
   int rerated = 0;
-  w.CommitEdit = [&](int kind) {
-    if (kind == UpdateTieBreakerStandingsKind) ++rerated;
+  w.CommitEdit = [&](CommitKind kind) {
+    if (kind == CommitKind::TieBreakerStandings) ++rerated;
   };
   OpenGuess();
   ASSERT_EQ(w.TxtBreaker.Text(), "42");

@@ -58,7 +58,7 @@ TEST_F(LongTeamPicksTest, AReloadedPickOnALongNamedTeamSurvivesAClickAKeyAndTheN
   for (const LongPick& p : LongPicks) EnterPick(p);
   Save();
   for (const LongPick& p : LongPicks) EXPECT_EQ(Stored(p.col), p.stored);
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
 
   for (const LongPick& p : LongPicks) {
     SCOPED_TRACE(p.stored);

@@ -112,7 +112,7 @@ TEST_F(ModeOptionsTest, APressWhileTheEditIsRefusedChangesNothing) {
   WriteScheduleFile();
   w.TxtPts.SetVisible(true);
   // The points box refuses its value and keeps the focus, as its commit does.
-  w.CommitEdit = [this](int) {
+  w.CommitEdit = [this](CommitKind) {
     w.TxtPts.SetFocus();
     SetRequestWord(w, Refused);
   };

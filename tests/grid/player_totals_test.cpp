@@ -1,6 +1,7 @@
 // The players' header totals and the live year to date, from the grid and the season's saved weeks.
 #include <gtest/gtest.h>
 
+#include "app/window/grid_self_move.h"
 #include "grid/live_ytd.h"
 #include "grid/winner_marking.h"
 #include "tests/grid/grid_week_fixture.h"
@@ -12,10 +13,9 @@ namespace {
 class PlayerTotalsTest : public GridWeekTest {
 protected:
   void SelectColumn(int col) {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetCol(col);
     w.FlexGrid.SetColSel(col);
-    w.RunState = Idle;
   }
 };
 
@@ -47,7 +47,7 @@ TEST_F(PlayerTotalsTest, TheSelectedColumnOnlyWritesItsOwnHeaderCells) {
   SetPlayerColumn(Bob, "Bob", {"Bears:3"});
   w.FlexGrid.SetTextMatrix(3, WinnerColumn, "Bears");
   SelectColumn(Amy);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   EXPECT_EQ(Cell(WeekScoreRow, Amy), WeekScore(1, 5));
   EXPECT_EQ(Cell(YtdRow, Amy), Ytd(1, 5));
   EXPECT_EQ(Cell(WeekScoreRow, Bob), "");
@@ -59,12 +59,12 @@ TEST_F(PlayerTotalsTest, NothingIsWrittenForAGameColumnAndAFreeColumnShowsNoTota
     SelectColumn(col);
     const std::string week = Cell(WeekScoreRow, col);
     const std::string ytd = Cell(YtdRow, col);
-    RefreshPlayerTotals(w, SelectedColumnOnly);
+    RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
     EXPECT_EQ(Cell(WeekScoreRow, col), week);
     EXPECT_EQ(Cell(YtdRow, col), ytd);
   }
   SelectColumn(6);
-  RefreshPlayerTotals(w, SelectedColumnOnly);
+  RefreshPlayerTotals(w, TotalsScope::SelectedColumnOnly);
   EXPECT_EQ(Cell(WeekScoreRow, 6), WeekScorePlaceholder);
   EXPECT_EQ(Cell(YtdRow, 6), "YTD");
 }
@@ -72,7 +72,7 @@ TEST_F(PlayerTotalsTest, NothingIsWrittenForAGameColumnAndAFreeColumnShowsNoTota
 TEST_F(PlayerTotalsTest, EveryPlayerColumnSkipsFreeColumnsAndKeepsTheCursor) {
   SetPlayerColumn(Amy, "Amy", {"Lions:2"});
   w.FlexGrid.SetTextMatrix(3, WinnerColumn, "Lions");
-  RefreshPlayerTotals(w, EveryPlayerColumn);
+  RefreshPlayerTotals(w, TotalsScope::EveryPlayerColumn);
   EXPECT_EQ(Cell(WeekScoreRow, Amy), WeekScore(1, 2));
   EXPECT_EQ(Cell(WeekScoreRow, Bob), "");
   EXPECT_EQ(w.FlexGrid.Row(), FirstGameRow);

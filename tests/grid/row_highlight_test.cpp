@@ -104,7 +104,7 @@ TEST_F(RowHighlightTest, TheHeaderLabelsLightTogetherAndTellWhatTheyDo) {
 TEST_F(RowHighlightTest, ARefusedEditKeepsTheGameColumnsAndTheirMarks) {
   ClickCell(5, Amy);
   ASSERT_TRUE(w.TxtPts.Visible());
-  w.CommitEdit = [this](int) { SetRequestWord(w, Refused); };
+  w.CommitEdit = [this](CommitKind) { SetRequestWord(w, Refused); };
   ClickLabel(0);
   EXPECT_EQ(w.LblHiLite(0).Caption(), "<");
   EXPECT_EQ(w.FlexGrid.ColWidth(VisitorColumn), StandardColumnWidth);

@@ -64,7 +64,7 @@ TEST_F(StandingsTest, TheClosestGuessesAreMarkedAndEveryDistanceIsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     SetGuesses(c.Result, c.Guesses);
-    CommitEdit(w, UpdateTieBreakerStandingsKind);
+    CommitEdit(w, CommitKind::TieBreakerStandings);
     EXPECT_EQ(Marked(), c.Marked);
     EXPECT_EQ(Distances(), c.Distances);
   }
@@ -73,12 +73,12 @@ TEST_F(StandingsTest, TheClosestGuessesAreMarkedAndEveryDistanceIsStored) {
 TEST_F(StandingsTest, WhileTheWindowIsHiddenTheGuessesAreColouredAndNothingIsStored) {
   SetGuesses(TieBreakerScoreText(21, 14), {"35", "30", ""});
   w.Hide();
-  CommitEdit(w, UpdateTieBreakerStandingsKind);
+  CommitEdit(w, CommitKind::TieBreakerStandings);
   EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(Distances(), (std::vector<double>{Unrated, Unrated, Unrated}));
 
   w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
-  CommitEdit(w, UpdateTieBreakerStandingsKind);
+  CommitEdit(w, CommitKind::TieBreakerStandings);
   EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false})) << "without a result nothing at all changes";
   EXPECT_EQ(Distances(), (std::vector<double>{Unrated, Unrated, Unrated}));
 }
@@ -86,7 +86,7 @@ TEST_F(StandingsTest, WhileTheWindowIsHiddenTheGuessesAreColouredAndNothingIsSto
 TEST_F(StandingsTest, APlayerNotSavedYetIsColouredButNotStoredAndAFreeColumnIsRated) {
   SetPlayerColumn(6, "Dee", {});
   SetGuesses(TieBreakerScoreText(21, 14), {"30", "", "", "34", "36"});  // Dee in column 6, a free column 7
-  CommitEdit(w, UpdateTieBreakerStandingsKind);
+  CommitEdit(w, CommitKind::TieBreakerStandings);
   EXPECT_EQ(ForeColor(TieBreakerRow, 6), CorrectPickColor);
   EXPECT_EQ(ForeColor(TieBreakerRow, 7), DefaultForeColor) << "its 36 is rated, and 34 under the total comes first";
   EXPECT_EQ(Value(std::string(WeekTotalsTable), "3", "Player = 'Dee'").IsNull(), true);
@@ -99,7 +99,7 @@ TEST_F(StandingsTest, TheCursorComesBackAndBothWordsAreEmpty) {
   w.FlexGrid.SetCol(Bob);
   SetRequestWord(w, DropHighlight);
   SetFlagWord(w, GridClickFlag);
-  CommitEdit(w, UpdateTieBreakerStandingsKind);
+  CommitEdit(w, CommitKind::TieBreakerStandings);
   EXPECT_EQ(w.FlexGrid.Row(), 5);
   EXPECT_EQ(w.FlexGrid.Col(), Bob);
   EXPECT_EQ(RequestWord(w), "");
@@ -117,7 +117,7 @@ TEST_F(StandingsTest, TheRedrawStaysOffUnderHoldRedrawOrWhileTheWinnerListIsShow
     w.FlexGrid.SetRedraw(true);
     w.SetHoldRedraw(c.Hold);
     w.LstScore.SetVisible(c.WinnerList);
-    CommitEdit(w, UpdateTieBreakerStandingsKind);
+    CommitEdit(w, CommitKind::TieBreakerStandings);
     EXPECT_EQ(w.FlexGrid.Redraw(), c.RedrawAfter);
   }
   w.SetHoldRedraw(false);
@@ -133,7 +133,7 @@ TEST_F(StandingsTest, ADatabaseFailureEndsTheStoringWithAMessageAndTheFinishStil
   w.FlexGrid.SetRow(4);
   w.FlexGrid.SetCol(Amy);
   host.ExpectMsgBox("Vandreth has encountered an error. (3265)", vb::vbOK, "Vandreth");
-  CommitEdit(w, UpdateTieBreakerStandingsKind);
+  CommitEdit(w, CommitKind::TieBreakerStandings);
   host.Verify();
   EXPECT_EQ(w.FlexGrid.Row(), 4);
   EXPECT_EQ(w.FlexGrid.Col(), Amy);
@@ -174,11 +174,11 @@ TEST_F(StandingsTest, AWeekLoadRatesItsPlayersThroughTheRowsItRead) {
   AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
   SetGuesses(TieBreakerScoreText(21, 14), {"35", "30", ""});
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   StorePlayer({"Zed", 0, 0, -1, -1, "On"});
   Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?, Current = 'Off';",
                    {Unrated});
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(Distances(), (std::vector<double>{0, 5, 1000}));
   EXPECT_EQ(Marked(), (std::vector<bool>{true, false, false}));
   for (const char* player : {"Amy", "Bob", "Cal"})
@@ -194,9 +194,9 @@ TEST_F(StandingsTest, TheListAfterALoadRanksEqualScoresByTheDistancesTheLoadWrot
   AppendPlayerFields(week, {"Amy", "Bob", "Cal"});
   SetGuesses(TieBreakerScoreText(21, 14), {"", "30", "35"});
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().Execute("UPDATE WeekTotals SET " + vb::dao::QuoteName(TieBreakerColumn(3)) + " = ?;", {Unrated});
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   std::vector<std::string> ranked;
   for (int r = 0; r < w.CmbTotals.ListCount(); ++r) {
     const std::string cell = w.CmbTotals.List(r, 0).ToText();

@@ -2,6 +2,7 @@
 // player's week and year-to-date cells against the season's saved weeks.
 #include <gtest/gtest.h>
 
+#include "app/window/grid_self_move.h"
 #include "platform/text/strings.h"
 #include "tests/grid/grid_week_fixture.h"
 
@@ -37,11 +38,10 @@ protected:
   }
 
   void SetColorQuietly(int row, int col, vb::Color color) {
-    w.RunState = GridSelfMove;
+    const GridSelfMoveScope quiet(w);
     w.FlexGrid.SetRow(row);
     w.FlexGrid.SetCol(col);
     w.FlexGrid.SetCellForeColor(color);
-    w.RunState = Idle;
   }
 };
 

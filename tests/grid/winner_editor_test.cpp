@@ -21,9 +21,9 @@ protected:
     SetPlayerColumn(Amy, "Amy", {"Bears:5", "Jets:4", "Saints:3", "Colts:2", "Giants:1"});
     SetPlayerColumn(Bob, "Bob", {"Lions:5", "Bills:3", "Rams:1", "Colts:4", "Eagles:2"});
     // The window's commit entry, with the standings' re-rating counted.
-    w.CommitEdit = [this](int kind) {
-      if (kind == UpdateTieBreakerStandingsKind) return void(++rerated);
-      if (kind == CommitWinnerKind) CommitWinner(w);
+    w.CommitEdit = [this](CommitKind kind) {
+      if (kind == CommitKind::TieBreakerStandings) return void(++rerated);
+      if (kind == CommitKind::Winner) CommitWinner(w);
       SetRequestWord(w, "");
     };
   }

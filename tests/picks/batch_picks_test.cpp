@@ -41,7 +41,7 @@ TEST_F(PicksBatch, PlayerNamedFilesReadTheEmlFileOfAPlayerWithBoth) {
   EXPECT_TRUE(Window().Label1(1).Visible());
   EXPECT_EQ(w.WeekDirty(), 1);
   EXPECT_TRUE(w.UndoItemsShown());
-  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{UpdateTieBreakerStandingsKind, true}}))
+  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{CommitKind::TieBreakerStandings, true}}))
       << "the standings once, at the end";
   EXPECT_TRUE(w.Enabled());
   EXPECT_TRUE(Window().Enabled());
@@ -67,7 +67,7 @@ TEST_F(PicksBatch, ASelectedTxtFileAloneIsRead) {
   WritePicksFile("Ann.txt", "Chicago 7");
   Open();
   ClickFile("Ann.txt");
-  GetPicksForPlayers(w, FromPicksWindow);
+  GetPicksForPlayers(w, BatchSource::FromPicksWindow);
   EXPECT_EQ(Pick("Ann", 1), "Chicago 7");
 }
 
@@ -158,7 +158,7 @@ TEST_F(PicksBatch, AnErrorPartWayKeepsTheColumnsReadAndRecomputesThem) {
   GetPicksFor(ManyFilesEntry);
   EXPECT_EQ(Pick("Ann", 1), "Detroit 5");
   EXPECT_EQ(Pick("Cid", 2), "") << "after the error nothing more is read";
-  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{UpdateTieBreakerStandingsKind, true}}))
+  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{CommitKind::TieBreakerStandings, true}}))
       << "the column read is re-rated";
   EXPECT_FALSE(Window().CmdFile(GetPicksButton).Enabled());
   EXPECT_EQ(Window().CmbPlayers.ListIndex(), 0);

@@ -67,7 +67,7 @@ void PicksTest::SetUp() {
   store.SetWeekGames();
   w.SetWeekDirty(0);
   w.SetUndoItemsShown(false);
-  w.CommitEdit = [this](int kind) {
+  w.CommitEdit = [this](CommitKind kind) {
     editRequests.push_back({kind, w.HoldRedraw()});
     SetRequestWord(w, "");
   };
@@ -91,14 +91,14 @@ void PicksTest::ParseText(const std::string& player, const std::string& text) {
   w.RhTxBx.SetText(text);
   w.FlexGrid.SetRedraw(false);
   w.SetHoldRedraw(true);
-  ParsePicks(w, FromLoadedText);
+  ParsePicks(w, PicksSource::FromLoadedText);
   w.SetHoldRedraw(false);
   w.FlexGrid.SetRedraw(true);
 }
 
 void PicksTest::ParseFile(const std::string& player) {
   PointAt(player);
-  ParsePicks(w, FromPlayerFile);
+  ParsePicks(w, PicksSource::FromPlayerFile);
 }
 
 std::string PicksTest::Cell(int row, const std::string& player) const {

@@ -34,7 +34,7 @@ protected:
 
   // The CommitEdit kinds asked for, each with whether HoldRedraw was set at that moment.
   struct EditRequest {
-    int Kind;
+    CommitKind Kind;
     bool HeldRedraw;
     bool operator==(const EditRequest&) const = default;
   };

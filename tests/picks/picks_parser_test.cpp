@@ -80,7 +80,7 @@ TEST_P(ParsedGuess, IsTheFirstPairHoldingDigitsAlone) {
   ParseText("Bob", GetParam().text);
   EXPECT_EQ(Guess("Bob"), GetParam().guess);
   // The standings are re-rated with the redraw held off whenever the guess cell had or has a guess.
-  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{UpdateTieBreakerStandingsKind, true}}));
+  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{CommitKind::TieBreakerStandings, true}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,7 +186,7 @@ TEST_F(PicksTest, AnEmptyTextEmptiesTheColumnAndStillRefreshesItsTotals) {
   g.SetTextMatrix(WeekScoreRow, col, "Tms: 9");
   ParseText("Cid", "");
   for (int row = FirstGameRow; row <= TieBreakerRow; ++row) EXPECT_EQ(g.TextMatrix(row, col), "") << row;
-  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{UpdateTieBreakerStandingsKind, true}}));
+  EXPECT_EQ(editRequests, (std::vector<EditRequest>{{CommitKind::TieBreakerStandings, true}}));
   EXPECT_EQ(g.TextMatrix(WeekScoreRow, col), WeekScorePlaceholder);
   EXPECT_EQ(w.WeekDirty(), 1);
   EXPECT_TRUE(w.UndoItemsShown());
@@ -213,7 +213,7 @@ TEST_F(PicksTest, ASeasonWithoutTeamsChangesNothing) {
 // reached, and the window is given back.
 TEST_F(PicksTest, AnErrorMidParseKeepsTheWrittenCells) {
   w.FlexGrid.SetTextMatrix(GameRowOf(1), WinnerColumn, "Detroit");
-  w.CommitEdit = [](int) { throw vb::VbError(3044, "Not a valid path"); };
+  w.CommitEdit = [](CommitKind) { throw vb::VbError(3044, "Not a valid path"); };
   host.ExpectMsgBox("Unable to load picks for BOB", vb::vbOK, "Vandreth");
   ParseText("Bob", "Detroit 5 Miami 4 [41]");
   EXPECT_EQ(Pick("Bob", 1), "Detroit 5");

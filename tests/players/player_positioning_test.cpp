@@ -78,8 +78,7 @@ protected:
       if (!h.empty()) names.push_back(h);
     return names;
   }
-  void SetOption(int index, bool on) { w.options().ChkOpt(index).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
-  static constexpr int AutoBox = 0, PositionBox = 4, SaveBox = 5, OpenBox = 6, SavePositionBox = 7;
+  void SetOption(OptionBox box, bool on) { w.options().Box(box).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   const std::string f;
 };
 
@@ -178,10 +177,10 @@ TEST_F(PlayerPositioning, BlankPicksPutsTheColumnsWithoutAFirstPickInFront) {
 
 TEST_F(PlayerPositioning, TheFieldsFollowTheColumnsOnlyWithSavePosition) {
   StoreResults({{"Abe"}, {"Bea"}, {"Cy"}});
-  SetOption(SavePositionBox, false);
+  SetOption(OptionBox::SavePosition, false);
   w.MnuPlayerPos_Click(OrderZToA);
   EXPECT_EQ(FieldNames(ShownTable), (std::vector<std::string>{"Row", "Visitor", "Home", "Winner", "Abe", "Bea", "Cy"}));
-  SetOption(SavePositionBox, true);
+  SetOption(OptionBox::SavePosition, true);
   w.FlexGrid.SetColPosition(6, FirstPlayerColumn);  // a free column in front: the visit's positions skip it
   w.MnuPlayerPos_Click(OrderZToA);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
@@ -200,10 +199,10 @@ TEST_F(PlayerPositioning, AChangedWeekIsSavedFirstAskedUnlessAuto) {
   EXPECT_EQ(w.WeekDirty(), 1);
   EXPECT_FALSE(w.OrderingSave());
   // A later save still positions by PositionNo when Position and Save are on.
-  SetOption(PositionBox, true);
-  SetOption(SaveBox, true);
+  SetOption(OptionBox::Position, true);
+  SetOption(OptionBox::PositionOnSave, true);
   w.options().LblOptNum.SetCaption("1");
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
   EXPECT_EQ(Value(ShownTable, "Visitor", "Row = 1").ToText(), "Saved");
   // Yes saves, with the automatic positioning left to the command itself.
@@ -216,7 +215,7 @@ TEST_F(PlayerPositioning, AChangedWeekIsSavedFirstAskedUnlessAuto) {
   EXPECT_FALSE(w.OrderingSave());
   EXPECT_TRUE(w.Enabled());
   // Auto saves without asking.
-  SetOption(AutoBox, true);
+  SetOption(OptionBox::Auto, true);
   w.SetWeekDirty(1);
   w.MnuPlayerPos_Click(OrderZToA);
   EXPECT_EQ(w.WeekDirty(), 0);
@@ -235,7 +234,7 @@ TEST_F(PlayerPositioning, ItsQuestionIsSystemModalWhileThePicksWindowIsShown) {
 
 TEST_F(PlayerPositioning, AFailingSaveIsReportedAndNothingIsPositioned) {
   StoreResults({{"Abe"}, {"Bea"}});
-  SetOption(AutoBox, true);
+  SetOption(OptionBox::Auto, true);
   w.SetWeekDirty(1);
   w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small."); };
   host.ExpectMsgBox("The week was not saved. (3163)", vb::vbOK, "Vandreth");
@@ -249,13 +248,13 @@ TEST_F(PlayerPositioning, AFailingSaveIsReportedAndNothingIsPositioned) {
 
 TEST_F(PlayerPositioning, ALoadPositionsByTheStoredOrderButUndoDoesNot) {
   StoreResults({{"Abe"}, {"Bea"}, {"Cy"}});
-  SetOption(PositionBox, true);
-  SetOption(OpenBox, true);
+  SetOption(OptionBox::Position, true);
+  SetOption(OptionBox::PositionOnOpen, true);
   w.options().LblOptNum.SetCaption("1");
-  w.store().SaveLoadWeek(ReloadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::ReloadShownWeek);
   w.FlexGrid.SetRedraw(true);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Abe", "Bea", "Cy"}));
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(NamedHeaders(), (std::vector<std::string>{"Cy", "Bea", "Abe"}));
   EXPECT_TRUE(w.FlexGrid.Redraw());
 }
@@ -263,9 +262,9 @@ TEST_F(PlayerPositioning, ALoadPositionsByTheStoredOrderButUndoDoesNot) {
 TEST_F(PlayerPositioning, ASaveOnLeavingTheWeekOrdersTheLeftWeek) {
   StoreResults({{"Abe"}, {"Bea"}, {"Cy"}});
   Season().Execute("UPDATE Week3 SET Visitor = 'Saved' WHERE Row = 1;");
-  SetOption(AutoBox, true);
-  SetOption(PositionBox, true);
-  SetOption(SaveBox, true);
+  SetOption(OptionBox::Auto, true);
+  SetOption(OptionBox::Position, true);
+  SetOption(OptionBox::PositionOnSave, true);
   w.options().LblOptNum.SetCaption("1");
   w.SetWeekDirty(1);
   w.CmbWeek.SetListIndex(2);

@@ -30,7 +30,7 @@ protected:
     LoadShownWeek();
   }
   static std::string Numbered(int i) { return std::string(i < 10 ? "P0" : "P") + std::to_string(i); }
-  void SetPrompt(bool on) { w.options().ChkOpt(2).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetPrompt(bool on) { w.options().Box(OptionBox::Prompt).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   // The player menu opened over the column's header and Remove chosen; the questions expected come after it.
   void RemoveThroughPopup(int col, const std::function<void()>& questions = {}) {
     host.ExpectPopupMenu("Remove " + w.FlexGrid.TextMatrix(HeaderRow, col));
@@ -178,7 +178,7 @@ TEST_F(PlayerRemoval, AFailingSeasonDeletionStillTakesHimOutOfTheGridAsOutOfTheW
   EXPECT_EQ(Headers(), (std::vector<std::string>{"Bob", f, f, f, f, f, f}));
   EXPECT_EQ(WeekPlayers(), std::vector<std::string>{"Bob"});
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(w.WeekDirty(), 0) << "the week saves as the grid shows it";
 }
 

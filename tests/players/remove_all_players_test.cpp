@@ -15,7 +15,7 @@ namespace {
 
 class RemoveAll : public PlayersTest {
 protected:
-  void SetPrompt(bool on) { w.options().ChkOpt(2).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetPrompt(bool on) { w.options().Box(OptionBox::Prompt).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   void ChooseRemoveAll() {
     w.MnuAllPlayers.RaiseClick();
     w.MnuPlayerRem_Click(0);

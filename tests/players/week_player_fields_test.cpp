@@ -27,7 +27,7 @@ protected:
   bool HasField(const std::string& table, const std::string& name) {
     return Season().TableDefs()[table].Fields().Contains(name);
   }
-  void SetPrompt(bool on) { w.options().ChkOpt(2).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetPrompt(bool on) { w.options().Box(OptionBox::Prompt).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   // Headers from column 3, as a test lays them; the grid has as many columns as it needs, at least 10.
   void LayHeaders(const std::vector<std::string>& headers) {
     SetColumns(std::max(MinGridColumns, FirstPlayerColumn + static_cast<int>(headers.size())));
@@ -65,7 +65,7 @@ TEST_P(LeavingTheWeek, TakesTheWeekOutOfHisTotalsAndMayTakeHimOutOfTheSeason) {
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
   if (c.Answer) host.ExpectMsgBox("Do you want to delete ANN from the current season?", c.Answer, "Vandreth");
   w.FlexGrid.SetRedraw(false);
-  w.store().SaveLoadWeek(DropPlayerFromWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
   host.Verify();
   if (c.Answer) {
     EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbYesNo + vb::vbQuestion + vb::vbDefaultButton2);
@@ -110,7 +110,7 @@ TEST_F(WeekPlayerFields, APlayerWhoLostAllHisTeamsKeepsTheBareYtdText) {
   LoadShownWeek();
   SetPrompt(false);
   MoveQuietly(HeaderRow, ColumnOf("Ann"));
-  w.store().SaveLoadWeek(DropPlayerFromWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek);
   EXPECT_EQ(Totals("Ann", "YTDCol").ToText(), "YTD");
   EXPECT_EQ(Totals("Ann", "YTDT").ToInteger(), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(WeekPlayerFields, AbsentPlayersFillTheFreeColumnsByName) {
     MarkShownWeekSaved();
     LoadShownWeek();
     ASSERT_EQ(w.FlexGrid.Cols(), MinGridColumns);
-    w.store().SaveLoadWeek(AddOffPlayers);
+    w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
     std::vector<std::string> expected = headers;
     expected.insert(expected.end(), c.Joined.begin(), c.Joined.end());
     expected.resize(MinGridColumns - FirstPlayerColumn);
@@ -184,7 +184,7 @@ TEST_F(WeekPlayerFields, ManyAbsentPlayersShowTheStatusStrip) {
       host.Clock().AtPause(n, [&] {
         if (w.PicBar.Visible() && !w.Enabled()) seen = w.PicBar.PrintedLines();
       });
-    w.store().SaveLoadWeek(AddOffPlayers);
+    w.store().SaveLoadWeek(SaveLoadMode::AddOffPlayers);
     EXPECT_EQ(seen, absent > 20 ? std::vector<std::string>{"Loading Players for Current Week"}
                                 : std::vector<std::string>{});
     EXPECT_FALSE(w.PicBar.Visible());
@@ -207,7 +207,7 @@ TEST_F(WeekPlayerFields, ANewPlayerGetsARowAndAFieldNamedInTheHeaderRecord) {
     w.EditCol = 5;
     w.EditRow = HeaderRow;
     SetRequestWord(w, "Stop");
-    w.store().SaveLoadWeek(AddPlayerField);
+    w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
     EXPECT_EQ(Totals(name, "Current").ToText(), "On");
     EXPECT_EQ(Totals(name, "Wks").ToInteger(), saved ? 1 : 0);
     EXPECT_EQ(Totals(name, WeekTeams()).ToInteger(), 0);
@@ -230,7 +230,7 @@ TEST_F(WeekPlayerFields, AReturningPlayerKeepsHisRowAndCountsASavedWeek) {
   MarkShownWeekSaved();
   w.FlexGrid.SetTextMatrix(HeaderRow, 4, "Ann");
   w.EditCol = 4;
-  w.store().SaveLoadWeek(AddPlayerField);
+  w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_EQ(Totals("Ann", "Current").ToText(), "On");
   EXPECT_EQ(Totals("Ann", "Wks").ToInteger(), 3);
@@ -259,7 +259,7 @@ TEST_F(WeekPlayerFields, ARenameByLetterCaseKeepsTheFieldsAndOtherwiseRenamesThe
     w.EditCol = ColumnOf(c.From);
     w.FlexGrid.SetTextMatrix(HeaderRow, w.EditCol, c.From);
     w.TxtName.SetText(c.To);
-    w.store().SaveLoadWeek(RenamePlayerFields);
+    w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields);
     w.FlexGrid.SetTextMatrix(HeaderRow, w.EditCol, c.To);
     EXPECT_EQ(FieldNames("Week1"), c.Week1Fields);
   }
@@ -288,7 +288,7 @@ TEST_F(WeekPlayerFields, TheWalkMovesFreeColumnsBehindAndGivesUpThoseBeyondFifte
     LayHeaders(c.Before);
     // The EditCell on a free column: no player joins, only the walk runs.
     w.EditCol = FirstPlayerColumn + static_cast<int>(std::find(c.Before.begin(), c.Before.end(), f) - c.Before.begin());
-    w.store().SaveLoadWeek(AddPlayerField);
+    w.store().SaveLoadWeek(SaveLoadMode::AddPlayerField);
     EXPECT_EQ(Headers(), c.After);
   }
 }
@@ -304,7 +304,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   MoveQuietly(HeaderRow, 5);
   host.ExpectMsgBox("Do you want to delete ANN", vb::vbYes);
   Season().FailRebuildStatement(1);  // the first week's field drop
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(DropPlayerFromWeek); }), 0);
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
   EXPECT_TRUE(HasField("Week3", "Ann"));
@@ -312,7 +312,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   w.EditCol = 5;
   w.TxtName.SetText("Anna");
   Season().FailRebuildStatement(1);  // the first week's field rename
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(RenamePlayerFields); }), 0);
+  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PreviousPlayers, EveryPlayerStartsTheNewSeasonAfresh) {
   w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("This Year.vdr"));
-  store.ApplyScheduleCard(CopyPreviousPlayersMode);
+  store.ApplyScheduleCard(ScheduleCardMode::CopyPreviousPlayersMode);
   Recordset rows = Season().OpenRecordset("WeekTotals", dbOpenTable);
   ASSERT_EQ(rows.RecordCount(), 2);
   for (const auto& [player, current] : {std::pair{"Ann", "On"}, std::pair{"Bob", "Off"}}) {

@@ -72,7 +72,8 @@ TEST_F(WeekGames, TheSampleFillsEachWeekAndItsTieBreakerGame) {
     const char* tieHome;
   } weeks[] = {{0, 15, "Arizona", "Tampa Bay", "Tennessee"}, {1, 14, "Washington", "Carolina", "Buffalo"}};
   WriteCard(SampleScheduleCard());
-  store.ApplyScheduleCard(SetWeekGamesMode);  // week 1 first, which also gives the season its second week
+  // week 1 first, which also gives the season its second week
+  store.ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
   for (const auto& week : weeks) {
     SCOPED_TRACE(week.index + 1);
     for (int row = 0; row < GridRows; ++row) {
@@ -269,7 +270,7 @@ protected:
     store.SetWeekGames();
     ClearGrid();
     FillWeek();
-    Store().SaveLoadWeek(SaveShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
     ClearGrid();
   }
 };
@@ -287,7 +288,7 @@ TEST_F(ShorterCardThenSave, WritesTheShownWeeksTable) {
   ASSERT_EQ(w.FlexGrid.TextMatrix(FirstGameRow, VisitorColumn), "Visitor 3");
   EXPECT_EQ(w.CmbWeek.Text(), " Week 3");
   EXPECT_EQ(w.WeekDirty(), 1);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Dump("Week1"), firstWeek) << "week 1's games and picks are untouched";
   EXPECT_EQ(Cell("Week3", 1, "Visitor"), vb::Variant("Saved"));
   EXPECT_EQ(Cell("Week3", 3, "Visitor"), vb::Variant("Visitor 3"));

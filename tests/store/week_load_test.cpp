@@ -32,9 +32,9 @@ TEST_F(WeekLoad, ASavedWeekComesBackCellForCellWithItsColoursAndTotals) {
   FillWeek();
   auto texts = GridTexts();
   const auto colors = PickColors();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   ClearGrid();
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   texts[WeekScoreRow][VisitorColumn] = std::string(SavedMarker);
   EXPECT_EQ(GridTexts(), texts);
   EXPECT_EQ(PickColors(), colors);
@@ -53,10 +53,10 @@ TEST_F(WeekLoad, StoredPicksAreSpreadToTheCellAndColouredByTheWinner) {
   w.FlexGrid.SetTextMatrix(GameRowOf(1), WinnerColumn, "Texans");
   SetGame(2, "Bears", "Lions");
   w.SetWeekDirty(1);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().Execute("UPDATE Week1 SET Ann = 'Texans|7' WHERE Row = 3;");
   Season().Execute("UPDATE Week1 SET Ann = 'Lions' WHERE Row = 4;");
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   const vb::FlexGrid& g = w.FlexGrid;
   const std::string pick = g.TextMatrix(3, 3);
   EXPECT_EQ(pick.substr(0, 6), "Texans");
@@ -70,9 +70,9 @@ TEST_F(WeekLoad, StoredPicksAreSpreadToTheCellAndColouredByTheWinner) {
 
 TEST_F(WeekLoad, ANeverSavedWeekWithoutPlayersTakesOverTheGridsPlayers) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   SelectWeek(1);
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   const auto fields = FieldNames("Week2");
   EXPECT_EQ(fields, (std::vector<std::string>{"Row", "Visitor", "Home", "Winner", "Ann", "Bob", "Cid"}));
   EXPECT_EQ(WeekPlayers(), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
@@ -92,10 +92,10 @@ TEST_F(WeekLoad, ANeverSavedWeekWithoutPlayersTakesOverTheGridsPlayers) {
 TEST_F(WeekLoad, ASavedWeekWithoutPlayersEmptiesThePlayerColumns) {
   FillWeek();
   w.FlexGrid.SetCols(14);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().Execute("UPDATE Week2 SET Visitor = 'Saved' WHERE Row = 1;");
   SelectWeek(1);
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(FieldNames("Week2").size(), 4u);
   EXPECT_EQ(w.FlexGrid.Cols(), MinGridColumns);
   for (int c = FirstPlayerColumn; c < w.FlexGrid.Cols(); ++c)
@@ -106,10 +106,10 @@ TEST_F(WeekLoad, ASavedWeekWithoutPlayersEmptiesThePlayerColumns) {
 
 TEST_F(WeekLoad, AtStartUpANeverSavedWeekCarriesNobody) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   SelectWeek(1);
   w.Hide();
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   EXPECT_EQ(FieldNames("Week2").size(), 4u);
   EXPECT_EQ(w.FlexGrid.TextMatrix(HeaderRow, FirstPlayerColumn), "");
 }
@@ -118,8 +118,8 @@ TEST_F(WeekLoad, OnlyTheWeeksPlayersAreCurrent) {
   FillWeek();
   AddPlayerRow("Dan", "On");
   AddPlayerRow("Eve", "Off");
-  Store().SaveLoadWeek(SaveShownWeek);
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   for (const auto& [player, current] : {std::pair{"Ann", "On"}, {"Bob", "On"}, {"Cid", "On"}, {"Dan", "Off"},
                                         {"Eve", "Off"}})
     EXPECT_EQ(Totals(player, "Current"), Variant(current)) << player;
@@ -128,13 +128,13 @@ TEST_F(WeekLoad, OnlyTheWeeksPlayersAreCurrent) {
 // The week's 'Off' and 'On' are written only where they change, with "Current = 'On'" matched ignoring case.
 TEST_F(WeekLoad, CurrentFollowsTheWeekWhateverItHeldBefore) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().Execute("UPDATE WeekTotals SET Current = 'on' WHERE Player = 'Ann';");
   Season().Execute("UPDATE WeekTotals SET Current = NULL WHERE Player = 'Bob';");
   for (const auto& [player, current] : {std::pair{"Dan", "ON"}, {"Eve", "Off"}, {"Fay", "Maybe"}, {"Gus", "On"}})
     AddPlayerRow(player, current);
   Season().Execute("UPDATE WeekTotals SET Current = NULL WHERE Player = 'Gus';");
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   for (const auto& [player, current] : {std::pair{"Ann", Variant("On")}, {"Bob", Variant("On")}, {"Cid", Variant("On")},
                                         {"Dan", Variant("Off")}, {"Eve", Variant("Off")}, {"Fay", Variant("Maybe")},
                                         {"Gus", Variant()}})
@@ -155,7 +155,7 @@ TEST_F(WeekLoad, ColumnsFollowTheFieldsOrderAndGrowForManyPlayers) {
     for (int i = 0; i < 20; ++i) fields[names[i]].SetOrdinalPosition(4 + i);
     fields.Refresh();
   }
-  Store().SaveLoadWeek(LoadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   const vb::FlexGrid& g = w.FlexGrid;
   ASSERT_EQ(g.Cols(), 23);
   std::vector<std::string> expected = {"Visitor", "Home", "Winner"};
@@ -193,7 +193,7 @@ TEST_F(WeekLoad, EachLoadPutsTheFixedFieldsFirstUntilTheyLead) {
                                                        {"Visitor", "Home", "Winner", "Bob", "Ann"}};
   for (std::size_t load = 0; load < shown.size(); ++load) {
     SCOPED_TRACE(load);
-    Store().SaveLoadWeek(LoadShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
     std::vector<std::string> headers = Headers();
     headers.resize(shown[load].size());
     EXPECT_EQ(headers, shown[load]);
@@ -204,7 +204,7 @@ TEST_F(WeekLoad, EachLoadPutsTheFixedFieldsFirstUntilTheyLead) {
 TEST_F(WeekLoad, AnOpenedSeasonRebuildsTheWeekListFromItsWeeks) {
   SelectWeek(1);
   Season().Execute("UPDATE Registration SET Weeks = 1;");
-  Store().SaveLoadWeek(LoadOpenedSeason);
+  Store().SaveLoadWeek(SaveLoadMode::LoadOpenedSeason);
   ASSERT_EQ(w.CmbWeek.ListCount(), 1);
   EXPECT_EQ(w.CmbWeek.Text(), " Week 1");
   EXPECT_EQ(w.ShownWeek, " Week 1");
@@ -213,9 +213,9 @@ TEST_F(WeekLoad, AnOpenedSeasonRebuildsTheWeekListFromItsWeeks) {
 
 TEST_F(WeekLoad, UndoLeavesTheCursorOnTheLastFilledCellAndTheRedrawOff) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   SetPick("Ann", 1, "Lions", 4);
-  Store().SaveLoadWeek(ReloadShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::ReloadShownWeek);
   EXPECT_EQ(w.FlexGrid.TextMatrix(3, ColumnOf("Ann")).substr(0, 5), "Bears");
   EXPECT_FALSE(w.FlexGrid.Redraw());
   EXPECT_EQ(w.FlexGrid.Row(), GameRowOf(4));
@@ -224,17 +224,19 @@ TEST_F(WeekLoad, UndoLeavesTheCursorOnTheLastFilledCellAndTheRedrawOff) {
 
 TEST_F(WeekLoad, TheTieBreakersAreReratedUnderHoldRedrawAndPositioningFollowsTheOptions) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   const struct {
-    int mode;
+    SaveLoadMode mode;
     bool position, onOpen;
     int positionings;
-  } cases[] = {{LoadShownWeek, true, true, 1}, {LoadShownWeek, true, false, 0}, {LoadOpenedSeason, true, true, 1},
-               {ReloadShownWeek, true, true, 0}};
+  } cases[] = {{SaveLoadMode::LoadShownWeek, true, true, 1},
+               {SaveLoadMode::LoadShownWeek, true, false, 0},
+               {SaveLoadMode::LoadOpenedSeason, true, true, 1},
+               {SaveLoadMode::ReloadShownWeek, true, true, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
-    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.options().ChkOpt(6).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    w.options().Box(OptionBox::Position).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::PositionOnOpen).SetValue(c.onOpen ? vb::vbChecked : vb::vbUnchecked);
     w.options().LblOptNum.SetCaption("2");
     int ratings = 0;
     std::vector<int> orders;
@@ -256,9 +258,9 @@ TEST_F(WeekLoad, TheTieBreakersAreReratedUnderHoldRedrawAndPositioningFollowsThe
 TEST_F(WeekLoad, WideGridsShowTheLoadOnTheStrip) {
   for (int i = 1; i <= 12; ++i) AddPlayer("P" + std::to_string(i));
   const struct {
-    int mode;
+    SaveLoadMode mode;
     const char* text;
-  } cases[] = {{LoadShownWeek, "Loading Week 1"}, {ReloadShownWeek, "Undo Changes"}};
+  } cases[] = {{SaveLoadMode::LoadShownWeek, "Loading Week 1"}, {SaveLoadMode::ReloadShownWeek, "Undo Changes"}};
   for (const auto& c : cases) {
     std::vector<std::string> printed;
     bool shown = false;

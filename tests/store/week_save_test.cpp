@@ -20,7 +20,7 @@ using WeekSave = WeekStoreTest;
 
 TEST_F(WeekSave, TheWeekTableHoldsEveryCellInItsStoredForm) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(RecordCount("Week1"), 21);
   const struct {
     int record;
@@ -45,7 +45,7 @@ TEST_F(WeekSave, TheWeekTableHoldsEveryCellInItsStoredForm) {
 // after a round of changes must leave the tables as a save of the same grid over values that all differ from it.
 TEST_F(WeekSave, ASaveAfterChangesLeavesTheTablesAsASaveThatWritesEveryValue) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   const struct {
     const char* name;
     std::function<void()> change;
@@ -70,7 +70,7 @@ TEST_F(WeekSave, ASaveAfterChangesLeavesTheTablesAsASaveThatWritesEveryValue) {
     round.change();
     ScorePlayers();
     w.SetWeekDirty(1);
-    Store().SaveLoadWeek(SaveShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
     const auto week = Dump("Week1");
     const auto totals = Dump("WeekTotals");
 
@@ -80,7 +80,7 @@ TEST_F(WeekSave, ASaveAfterChangesLeavesTheTablesAsASaveThatWritesEveryValue) {
     Season().Execute(
         "UPDATE Week1 SET Visitor = NULL, Home = NULL, Winner = NULL, Ann = NULL, Bob = NULL, Cid = NULL;");
     w.SetWeekDirty(1);
-    Store().SaveLoadWeek(SaveShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
     EXPECT_EQ(Dump("Week1"), week);
     EXPECT_EQ(Dump("WeekTotals"), totals);
   }
@@ -89,7 +89,7 @@ TEST_F(WeekSave, ASaveAfterChangesLeavesTheTablesAsASaveThatWritesEveryValue) {
 TEST_F(WeekSave, EachPlayerGetsHisWeekHisYearToDateAndAPlayedWeek) {
   FillWeek();
   Season().Execute("UPDATE WeekTotals SET [1] = 3.5;");
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   const struct {
     const char* player;
     int teams, points;
@@ -114,14 +114,14 @@ TEST_F(WeekSave, AnUndecidedTieBreakerResetsTheWeeksDistances) {
   FillWeek();
   w.FlexGrid.SetTextMatrix(TieBreakerRow, WinnerColumn, std::string(TieBreakerPlaceholder));
   Season().Execute("UPDATE WeekTotals SET [1] = 3.5;");
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   for (const char* player : {"Ann", "Bob", "Cid"}) EXPECT_DOUBLE_EQ(Totals(player, "1").ToDouble(), 1000.0);
 }
 
 TEST_F(WeekSave, TheYearToDateAddsOnlyTheWeeksHePlays) {
   FillWeek();
   Season().Execute("UPDATE WeekTotals SET [Week 2T] = 5, [Week 2P] = 40 WHERE Player = 'Ann';");
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Totals("Ann", "YTDT"), Variant(7));
   EXPECT_EQ(Totals("Ann", "YTDP"), Variant(47));
   EXPECT_EQ(Totals("Bob", "YTDT"), Variant(2)) << "week 2 holds -1 for him";
@@ -130,13 +130,13 @@ TEST_F(WeekSave, TheYearToDateAddsOnlyTheWeeksHePlays) {
 
 TEST_F(WeekSave, WeeksPlayedFollowTheSavedMarker) {
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   w.SetWeekDirty(1);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Totals("Ann", "Wks"), Variant(1)) << "a second save is no second week";
   SetGame(1, "", "");
   w.SetWeekDirty(1);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Totals("Ann", "Wks"), Variant(0));
   EXPECT_EQ(Cell("Week1", 1, "Visitor"), Variant(""));
 }
@@ -145,7 +145,7 @@ TEST_F(WeekSave, AChangedWeekWithoutAFirstGameIsWrittenUnmarked) {
   AddPlayer("Ann");
   w.FlexGrid.SetTextMatrix(GameRowOf(2), VisitorColumn, "Bears");
   w.SetWeekDirty(1);
-  for (int save = 0; save < 2; ++save) Store().SaveLoadWeek(SaveShownWeek);
+  for (int save = 0; save < 2; ++save) Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Cell("Week1", 1, "Visitor"), Variant(""));
   EXPECT_EQ(Cell("Week1", 4, "Visitor"), Variant("Bears"));
   EXPECT_EQ(Totals("Ann", "Week 1T"), Variant(0));
@@ -159,7 +159,7 @@ TEST_F(WeekSave, ACleanNeverSavedWeekWithoutGamesIsNotWritten) {
   const auto totals = Dump("WeekTotals");
   w.SetWeekDirty(1);
   w.SetWeekDirty(0);
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(Dump("Week1"), week);
   EXPECT_EQ(Dump("WeekTotals"), totals);
   EXPECT_FALSE(w.MnuFile(7).Visible()) << "the undo items go all the same";
@@ -170,7 +170,7 @@ TEST_F(WeekSave, TheLeftWeekIsTheOneTheShownWeekNames) {
   FillWeek();
   SelectWeek(1);
   w.ShownWeek = "Week1";
-  Store().SaveLoadWeek(SaveLeftWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveLeftWeek);
   EXPECT_EQ(Cell("Week1", 1, "Visitor"), Variant("Saved"));
   EXPECT_EQ(Totals("Ann", "Week 1T"), Variant(2));
   EXPECT_EQ(Totals("Ann", "Week 2T"), Variant(-1));
@@ -185,7 +185,8 @@ TEST_F(WeekSave, ALeftWeekThatNamesNoTableRaisesAndWritesNothing) {
     SCOPED_TRACE(shown);
     w.ShownWeek = shown;
     host.ExpectMsgBox("Vandreth has encountered an error.  The week was not saved. (3078)", vb::vbOK, "Vandreth");
-    EXPECT_EQ(vb::test::ErrorOf([&] { Store().SaveLoadWeek(SaveLeftWeek); }), vb::dao::err::TableNotFound);
+    EXPECT_EQ(vb::test::ErrorOf([&] { Store().SaveLoadWeek(SaveLoadMode::SaveLeftWeek); }),
+              vb::dao::err::TableNotFound);
     EXPECT_EQ(Dump("Week1"), weeks[0]);
     EXPECT_EQ(Dump("Week2"), weeks[1]) << "no week's grid is written into the listed week";
     EXPECT_EQ(Dump("WeekTotals"), weeks[2]);
@@ -194,7 +195,7 @@ TEST_F(WeekSave, ALeftWeekThatNamesNoTableRaisesAndWritesNothing) {
 }
 
 struct StripCase {
-  int mode;
+  SaveLoadMode mode;
   bool stripAfter;
   std::vector<std::string> printed;
   bool busyAfter;  // only modes 0 and 12 give the pointer back; the others go on with a long step
@@ -207,7 +208,7 @@ TEST_P(SaveStrip, WideGridsShowTheSaveAndEachModeItsNextStep) {
   const StripCase& c = GetParam();
   w.FlexGrid.SetCols(13);
   FillWeek();
-  if (c.mode == SaveLeftWeek) {
+  if (c.mode == SaveLoadMode::SaveLeftWeek) {
     SelectWeek(1);
     w.ShownWeek = "Week1";
   }
@@ -222,26 +223,25 @@ TEST_P(SaveStrip, WideGridsShowTheSaveAndEachModeItsNextStep) {
   EXPECT_EQ(w.PicBar.PrintedLines(), c.printed);
   EXPECT_EQ(vb::Screen.MousePointer(), c.busyAfter ? vb::vbHourglass : vb::vbDefault);
   EXPECT_EQ(w.LblFrm(1).Visible(), c.cancelNotice);
-  if (c.mode == SaveBeforeAllPlayerStats) {
+  if (c.mode == SaveLoadMode::SaveBeforeAllPlayerStats) {
     EXPECT_EQ(w.LblPlayer(1).Caption(), "Player Stats");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SaveStrip,
-                         ::testing::Values(StripCase{SaveShownWeek, false, {}, false, false},
-                                           StripCase{SaveLeftWeek, true, {"Loading Week 2"}, true, false},
-                                           StripCase{SaveBeforeStats, true, {"Gathering Stats Information"}, true,
-                                                     true},
-                                           StripCase{SaveBeforeSpreadsheet, true, {"Preparing Spreadsheet..."},
-                                                     true, true},
-                                           StripCase{SaveBeforeAllPlayerStats, true, {"Player Stats"}, true, false},
-                                           StripCase{SaveBeforeOnePlayerStats, false, {}, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SaveStrip,
+    ::testing::Values(StripCase{SaveLoadMode::SaveShownWeek, false, {}, false, false},
+                      StripCase{SaveLoadMode::SaveLeftWeek, true, {"Loading Week 2"}, true, false},
+                      StripCase{SaveLoadMode::SaveBeforeStats, true, {"Gathering Stats Information"}, true, true},
+                      StripCase{SaveLoadMode::SaveBeforeSpreadsheet, true, {"Preparing Spreadsheet..."}, true, true},
+                      StripCase{SaveLoadMode::SaveBeforeAllPlayerStats, true, {"Player Stats"}, true, false},
+                      StripCase{SaveLoadMode::SaveBeforeOnePlayerStats, false, {}, false, false}));
 
 TEST_F(WeekSave, NarrowGridsNeverShowTheStrip) {
   FillWeek();
   ASSERT_LE(w.FlexGrid.Cols(), 12);
   Store().RecordWritten = [&](int) { EXPECT_FALSE(w.PicBar.Visible()); };
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
 }
 
 TEST_F(WeekSave, PositioningFollowsTheOptionsUnlessItIsThePositioningsOwnSave) {
@@ -251,14 +251,14 @@ TEST_F(WeekSave, PositioningFollowsTheOptionsUnlessItIsThePositioningsOwnSave) {
   } cases[] = {{true, true, false, 1}, {true, false, false, 0}, {false, true, false, 0}, {true, true, true, 0}};
   FillWeek();
   for (const auto& c : cases) {
-    w.options().ChkOpt(4).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
-    w.options().ChkOpt(5).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::Position).SetValue(c.position ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::PositionOnSave).SetValue(c.onSave ? vb::vbChecked : vb::vbUnchecked);
     w.options().LblOptNum.SetCaption("3");
     w.MnuOrder(0).SetChecked(c.ordering);
     std::vector<int> orders;
     Store().AutoPosition = [&](int order) { orders.push_back(order); };
     w.SetWeekDirty(1);
-    Store().SaveLoadWeek(SaveShownWeek);
+    Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
     EXPECT_EQ(static_cast<int>(orders.size()), c.calls);
     if (!orders.empty()) {
       EXPECT_EQ(orders[0], 3);

@@ -16,7 +16,7 @@ class WeekSaveFailure : public WeekStoreTest, public ::testing::WithParamInterfa
 TEST_P(WeekSaveFailure, LeavesTheDatabaseAsItWasAndTheWeekDirty) {
   w.FlexGrid.SetCols(13);
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   SetPick("Ann", 3, "Eagles", 2);
   ScorePlayers();
   w.SetWeekDirty(1);
@@ -29,7 +29,7 @@ TEST_P(WeekSaveFailure, LeavesTheDatabaseAsItWasAndTheWeekDirty) {
   };
   w.SetEnabled(false);
   host.ExpectMsgBox("The week was not saved. (3163)", vb::vbOK, "Vandreth");
-  EXPECT_EQ(ErrorOf([&] { Store().SaveLoadWeek(SaveShownWeek); }), 3163);
+  EXPECT_EQ(ErrorOf([&] { Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek); }), 3163);
 
   EXPECT_EQ(Dump("Week1"), week);
   EXPECT_EQ(Dump("WeekTotals"), totals);
@@ -42,7 +42,7 @@ TEST_P(WeekSaveFailure, LeavesTheDatabaseAsItWasAndTheWeekDirty) {
   EXPECT_EQ(Season().TransactionDepth(), 0);
 
   Store().RecordWritten = nullptr;
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   EXPECT_EQ(w.WeekDirty(), 0);
   EXPECT_EQ(Totals("Ann", "Week 1T"), vb::Variant(3));
 }
@@ -55,10 +55,10 @@ class WeekLoadFailure : public WeekStoreTest, public ::testing::WithParamInterfa
 TEST_P(WeekLoadFailure, AMissingWeekColumnFailsAsAnItemNotFoundAndGivesTheWindowBack) {
   w.FlexGrid.SetCols(13);
   FillWeek();
-  Store().SaveLoadWeek(SaveShownWeek);
+  Store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   Season().TableDefs()["WeekTotals"].Fields().Delete(GetParam());
   host.ExpectMsgBox("The week could not be loaded. (3265)", vb::vbOK, "Vandreth");
-  EXPECT_EQ(ErrorOf([&] { Store().SaveLoadWeek(LoadShownWeek); }), 3265);
+  EXPECT_EQ(ErrorOf([&] { Store().SaveLoadWeek(SaveLoadMode::LoadShownWeek); }), 3265);
   EXPECT_TRUE(w.Enabled());
   EXPECT_TRUE(w.FlexGrid.Redraw());
   EXPECT_FALSE(w.PicBar.Visible());

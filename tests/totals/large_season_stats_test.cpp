@@ -138,7 +138,7 @@ protected:
   }
 
   void RecordSeasonStats(bool withTeams) {
-    w.options().ChkOpt(1).SetValue(withTeams ? vb::vbChecked : vb::vbUnchecked);
+    w.options().Box(OptionBox::Show).SetValue(withTeams ? vb::vbChecked : vb::vbUnchecked);
     ChooseSeasonStats();
     out_ << "== season stats" << (withTeams ? " with the picked teams" : "") << "\n";
     for (const std::string& line : StatsLines()) out_ << "[" << line << "]\n";

@@ -239,7 +239,7 @@ TEST_F(PlayerStatsTest, NoAtThePromptLeavesTheWeekUnsavedAndTheListAsItWas) {
 TEST_F(PlayerStatsTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
   SecondTwice();
   w.SetWeekDirty(1);
-  w.options().ChkOpt(0).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Auto).SetValue(vb::vbChecked);
   w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small"); };
   host.ExpectMsgBox("(3163)", vb::vbOK);
   ChooseAllPlayerStats();

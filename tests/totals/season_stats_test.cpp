@@ -15,7 +15,7 @@ namespace {
 
 class SeasonStatsTest : public StatsTest {
 protected:
-  void ShowTeams(bool on) { w.options().ChkOpt(1).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void ShowTeams(bool on) { w.options().Box(OptionBox::Show).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
 
   // Two weeks of one game, three players picking its teams.
   void TwoWeeks() {

@@ -78,7 +78,7 @@ void StatsTest::SaveWeek(int week, const std::vector<PlayerWeek>& players, const
                         PickText(p.Picks[game], std::to_string(game + 1), fit));
   }
   w.SetWeekDirty(1);
-  w.store().SaveLoadWeek(SaveShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   for (const PlayerWeek& p : players)
     Season().Execute("UPDATE WeekTotals SET " + QuoteName(TieBreakerColumn(week)) + " = ? WHERE Player = ?",
                      {p.Distance, p.Player});

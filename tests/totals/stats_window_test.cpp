@@ -181,8 +181,8 @@ class StatsSaveTest : public StatsWindowTest, public ::testing::WithParamInterfa
 TEST_P(StatsSaveTest, AChangedWeekIsSavedAsAutoOrTheAnswerSays) {
   const SaveCase c = GetParam();
   SaveTwoWeeks();
-  w.options().ChkOpt(0).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
-  w.options().ChkOpt(1).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Auto).SetValue(c.autoSave ? vb::vbChecked : vb::vbUnchecked);
+  w.options().Box(OptionBox::Show).SetValue(vb::vbChecked);
   w.SetWeekDirty(1);
   if (c.answer)
     host.ExpectMsgBox("Opening the Season Stats Window will automatically save the changes.\nDo you want to continue?",
@@ -260,8 +260,8 @@ TEST_F(StatsWindowTest, TheClickedMenusCloseTheShownPicksFilesWindowBeforeTheSta
 
 TEST_F(StatsWindowTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
   SaveTwoWeeks();
-  w.options().ChkOpt(0).SetValue(vb::vbChecked);
-  w.options().ChkOpt(1).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Auto).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Show).SetValue(vb::vbChecked);
   w.SetWeekDirty(1);
   w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small"); };
   host.ExpectMsgBox("(3163)", vb::vbOK);

@@ -104,7 +104,7 @@ TEST_F(ListCommandsTest, ThePopupOffersTheReportByItsFileAndItsState) {
 
 TEST_F(ListCommandsTest, WithAutoOnThePopupSavesWithoutAsking) {
   ThreePlayers();
-  w.options().ChkOpt(0).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Auto).SetValue(vb::vbChecked);
   w.SetWeekDirty(1);
   PopUp();
   EXPECT_EQ(w.WeekDirty(), 0);
@@ -131,7 +131,7 @@ TEST_F(ListCommandsTest, NoAtThePromptLeavesTheWeekUnsavedAndTheListUnchanged) {
 
 TEST_F(ListCommandsTest, AFailedSaveEndsTheCommandWithTheWindowEnabled) {
   ThreePlayers();
-  w.options().ChkOpt(0).SetValue(vb::vbChecked);
+  w.options().Box(OptionBox::Auto).SetValue(vb::vbChecked);
   w.SetWeekDirty(1);
   w.store().RecordWritten = [](int) { throw vb::VbError(3163, "The field is too small"); };
   host.ExpectMsgBox("(3163)", vb::vbOK);

@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SavePositionBox = 7;
-
 // Both sibling programs installed, so the copies are part of the figure.
 void InstallSiblingPrograms() {
   for (const char* program : {"Vandreth Viewer/Vandreth Viewer.exe", "Vandreth Player Sheet/Vandreth Player Sheet.exe"}) {
@@ -38,8 +36,8 @@ void InstallSiblingPrograms() {
 void BM_ViewerFileOfTheLargestWeek(benchmark::State& state) {
   vd::bench::LargestSeason season(vd::bench::SeasonContent::FullWeeks);
   vd::FrmVandreth& w = season.W();
-  w.options().ChkOpt(SavePositionBox).SetValue(vb::vbChecked);
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.options().Box(vd::OptionBox::SavePosition).SetValue(vb::vbChecked);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   InstallSiblingPrograms();
   const std::string seasonFile = w.SeasonDb->Name();
   const vd::bench::SqlcipherFloor floor(seasonFile, seasonFile + "-floor", vd::ViewerPassword(), "WeekTotals");

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoadSettingsCase, ::testing::Values(
 TEST_F(LoadSettingsTest, AnInvalidStoredTextStaysAsItIsUntilTheUserChangesTheBox) {
   WriteSetting("Auto", "yes");
   w.LoadSettings();
-  EXPECT_EQ(w.options().ChkOpt(0).Value(), 0);
+  EXPECT_EQ(w.options().Box(OptionBox::Auto).Value(), 0);
   EXPECT_EQ(ReadSetting("Auto"), "yes");
 }
 
@@ -101,17 +101,17 @@ TEST_F(LoadSettingsTest, WithPositionOffTheTwoPositionBoxesAreDisabledButKeepThe
   WriteSetting("Open", "0");
   w.LoadSettings();
   FrmOptions& o = w.options();
-  EXPECT_EQ(o.ChkOpt(4).Value(), 0);
-  EXPECT_FALSE(o.ChkOpt(5).Enabled());
-  EXPECT_FALSE(o.ChkOpt(6).Enabled());
-  EXPECT_EQ(o.ChkOpt(5).Value(), 1);
-  EXPECT_EQ(o.ChkOpt(6).Value(), 0);
+  EXPECT_EQ(o.Box(OptionBox::Position).Value(), 0);
+  EXPECT_FALSE(o.Box(OptionBox::PositionOnSave).Enabled());
+  EXPECT_FALSE(o.Box(OptionBox::PositionOnOpen).Enabled());
+  EXPECT_EQ(o.Box(OptionBox::PositionOnSave).Value(), 1);
+  EXPECT_EQ(o.Box(OptionBox::PositionOnOpen).Value(), 0);
 }
 
 TEST_F(LoadSettingsTest, WithPositionOnTheTwoPositionBoxesStayEnabled) {
   w.LoadSettings();
-  EXPECT_TRUE(w.options().ChkOpt(5).Enabled());
-  EXPECT_TRUE(w.options().ChkOpt(6).Enabled());
+  EXPECT_TRUE(w.options().Box(OptionBox::PositionOnSave).Enabled());
+  EXPECT_TRUE(w.options().Box(OptionBox::PositionOnOpen).Enabled());
 }
 
 TEST_F(LoadSettingsTest, AdditionalTeamColumnsShowTheColumnCountEntry) {
@@ -145,8 +145,8 @@ TEST_F(LoadSettingsTest, AFullSetOfStoredValuesIsLoadedWithoutAWrite) {
   w.LoadSettings();
   FrmOptions& o = w.options();
   for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE(OptionBoxKeys[i]);
-    EXPECT_EQ(std::to_string(o.ChkOpt(i).Value()), ReadSetting(OptionBoxKeys[i]));
+    SCOPED_TRACE(OptionBoxes[i].Key);
+    EXPECT_EQ(std::to_string(o.ChkOpt(i).Value()), ReadSetting(OptionBoxes[i].Key));
   }
   EXPECT_TRUE(o.OptTie(1).Value());
   EXPECT_TRUE(o.OptFolders(3).Value());

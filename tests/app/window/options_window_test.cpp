@@ -81,23 +81,23 @@ TEST_F(OptionsWindowTest, IsAFixedDialogOutsideTheTaskBar) {
   EXPECT_EQ(o.TxtOpt.MaxLength(), 2);
   EXPECT_EQ(o.TxtOpt.Alignment(), vb::vbCenter);
   EXPECT_FALSE(o.LblOptNum.Visible());
-  EXPECT_FALSE(o.ChkOpt(8).Visible());
+  EXPECT_FALSE(o.Box(OptionBox::Macro).Visible());
 }
 
 TEST_F(OptionsWindowTest, CarriesEveryCaptionAsDesigned) {
   const std::pair<vb::CheckBox*, const char*> boxes[] = {
-      {&o.ChkOpt(0), "&Automatically Save Changes"},
-      {&o.ChkOpt(1), "&Include Teams in Season Stats"},
-      {&o.ChkOpt(2), "&Prompt Before Removing Players"},
-      {&o.ChkOpt(3), "Soun&ds"},
-      {&o.ChkOpt(4), "&Position Players By"},
-      {&o.ChkOpt(5), "When &Saving"},
-      {&o.ChkOpt(6), "When &Opening Week"},
-      {&o.ChkOpt(7), "Sa&ve Player Positions"},
-      {&o.ChkOpt(8), "&Use macro in spreadsheet"},
-      {&o.ChkOpt(9), "Include previous week totals."},
-      {&o.ChkOpt(10), "Insert additional team column at the end of the spreadsheet."},
-      {&o.ChkOpt(11), "Insert additional team columns."}};
+      {&o.Box(OptionBox::Auto), "&Automatically Save Changes"},
+      {&o.Box(OptionBox::Show), "&Include Teams in Season Stats"},
+      {&o.Box(OptionBox::Prompt), "&Prompt Before Removing Players"},
+      {&o.Box(OptionBox::Sound), "Soun&ds"},
+      {&o.Box(OptionBox::Position), "&Position Players By"},
+      {&o.Box(OptionBox::PositionOnSave), "When &Saving"},
+      {&o.Box(OptionBox::PositionOnOpen), "When &Opening Week"},
+      {&o.Box(OptionBox::SavePosition), "Sa&ve Player Positions"},
+      {&o.Box(OptionBox::Macro), "&Use macro in spreadsheet"},
+      {&o.Box(OptionBox::Lwt), "Include previous week totals."},
+      {&o.Box(OptionBox::Tbe), "Insert additional team column at the end of the spreadsheet."},
+      {&o.Box(OptionBox::Atc), "Insert additional team columns."}};
   for (auto [box, caption] : boxes) EXPECT_EQ(box->Caption(), caption);
   EXPECT_EQ(o.FrmOpt(0).Caption(), " First Tie Breaker");
   EXPECT_EQ(o.OptTie(0).Caption(), "Total &Score");
@@ -169,11 +169,11 @@ TEST_P(OptionsBoxTest, AClickWritesTheBoxAndOnlyTheBoxAtOnce) {
   const int start = box.Value();
   ASSERT_TRUE(vb::UserClick(box));
   EXPECT_EQ(box.Value(), 1 - start);
-  EXPECT_EQ(ReadSetting(OptionBoxKeys[c.box]), std::to_string(1 - start));
+  EXPECT_EQ(ReadSetting(OptionBoxes[c.box].Key), std::to_string(1 - start));
   auto after = vb::GetAllSettings(SettingsAppName(), "File");
   EXPECT_EQ(after.size(), before.size() + 1) << "one key, and nothing else, is written";
   ASSERT_TRUE(vb::UserKey(box, vb::vbKeySpace));
-  EXPECT_EQ(ReadSetting(OptionBoxKeys[c.box]), std::to_string(start)) << "a key release writes the new state too";
+  EXPECT_EQ(ReadSetting(OptionBoxes[c.box].Key), std::to_string(start)) << "a key release writes the new state too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionsBoxTest, ::testing::Values(
@@ -183,33 +183,33 @@ INSTANTIATE_TEST_SUITE_P(Boxes, OptionsBoxTest, ::testing::Values(
 
 TEST_F(OptionsWindowTest, AKeyReleasedOnABoxWithoutChangingItWritesItsState) {
   OpenOnTab(0);
-  ASSERT_TRUE(vb::UserKey(o.ChkOpt(3), vb::vbKeyTab));
+  ASSERT_TRUE(vb::UserKey(o.Box(OptionBox::Sound), vb::vbKeyTab));
   EXPECT_EQ(ReadSetting("Sound"), "1");
 }
 
 TEST_F(OptionsWindowTest, AProgramChangeOfABoxWritesNothing) {
-  o.ChkOpt(8).SetValue(vb::vbUnchecked);
+  o.Box(OptionBox::Macro).SetValue(vb::vbUnchecked);
   EXPECT_EQ(ReadSetting("Macro", "<missing>"), "<missing>");
 }
 
 TEST_F(OptionsWindowTest, PositionPlayersByEnablesTheTwoBoxesUnderIt) {
   OpenOnTab(1);
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
-  EXPECT_FALSE(o.ChkOpt(5).Enabled());
-  EXPECT_FALSE(o.ChkOpt(6).Enabled());
-  EXPECT_FALSE(vb::UserClick(o.ChkOpt(5))) << "a disabled box cannot be reached";
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(4)));
-  EXPECT_TRUE(o.ChkOpt(5).Enabled());
-  EXPECT_TRUE(o.ChkOpt(6).Enabled());
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Position)));
+  EXPECT_FALSE(o.Box(OptionBox::PositionOnSave).Enabled());
+  EXPECT_FALSE(o.Box(OptionBox::PositionOnOpen).Enabled());
+  EXPECT_FALSE(vb::UserClick(o.Box(OptionBox::PositionOnSave))) << "a disabled box cannot be reached";
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Position)));
+  EXPECT_TRUE(o.Box(OptionBox::PositionOnSave).Enabled());
+  EXPECT_TRUE(o.Box(OptionBox::PositionOnOpen).Enabled());
 }
 
 TEST_F(OptionsWindowTest, TheColumnCountEntryShowsWhileAdditionalColumnsAreChecked) {
   OpenOnTab(3);
   EXPECT_FALSE(o.TxtOpt.Visible());
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Atc)));
   EXPECT_TRUE(o.TxtOpt.Visible());
   EXPECT_TRUE(o.LblOpt(5).Visible());
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Atc)));
   EXPECT_FALSE(o.TxtOpt.Visible());
   EXPECT_FALSE(o.LblOpt(5).Visible());
 }
@@ -325,9 +325,9 @@ TEST_F(OptionsWindowTest, ClicksOnTheOtherLabelsDoNothing) {
 
 TEST_F(OptionsWindowTest, TheTipsShowForTheirBoxesAndGoWhenThePointerLeavesTheGeneralPage) {
   OpenOnTab(0);
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(1)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Show)));
   EXPECT_TRUE(o.FrmOpt(3).Visible());
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Prompt)));
   EXPECT_FALSE(o.FrmOpt(3).Visible()) << "a box change first hides both tips";
   EXPECT_TRUE(o.FrmOpt(4).Visible());
   Move(o.FrmOpt(1));
@@ -338,8 +338,8 @@ TEST_F(OptionsWindowTest, TheTipsShowForTheirBoxesAndGoWhenThePointerLeavesTheGe
   const std::vector<vb::StandardEvents*> places = {&o, &o.CmdOpt(0), &o.CmdOpt(1), &o.FrmOpt(0), &o.FrmOpt(2),
                                                    &o.FrmOpt(5), &o.FrmOpt(6)};
   for (vb::StandardEvents* over : places) {
-    ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
-    ASSERT_TRUE(vb::UserClick(o.ChkOpt(2)));
+    ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Prompt)));
+    ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Prompt)));
     ASSERT_TRUE(o.FrmOpt(4).Visible());
     o.LblOpt(4).SetVisible(true);
     Move(*over);
@@ -352,7 +352,7 @@ TEST_F(OptionsWindowTest, TheTipsShowForTheirBoxesAndGoWhenThePointerLeavesTheGe
 
 TEST_F(OptionsWindowTest, TheColumnCountTakesDigitsOnlyAndBeepsAtTheRest) {
   OpenOnTab(3);
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Atc)));
   o.TxtOpt.SetSelStart(0);
   o.TxtOpt.SetSelLength(2);
   ASSERT_TRUE(vb::UserType(o.TxtOpt, "1a-"));
@@ -374,7 +374,7 @@ class ColumnCountTest : public OptionsWindowTest, public ::testing::WithParamInt
 
 TEST_P(ColumnCountTest, ClosingStoresAValidCountElseNine) {
   OpenOnTab(3);
-  ASSERT_TRUE(vb::UserClick(o.ChkOpt(11)));
+  ASSERT_TRUE(vb::UserClick(o.Box(OptionBox::Atc)));
   o.TxtOpt.SetSelStart(0);
   o.TxtOpt.SetSelLength(2);
   ASSERT_TRUE(vb::UserType(o.TxtOpt, GetParam().typed));
@@ -507,7 +507,7 @@ TEST_F(OptionsWindowTest, HelpOpensItsTopicAfterTheWindowLeftItsTopmostPlace) {
 
 TEST_F(OptionsWindowTest, ShowsEachTabOnScreen) {
   const char* names[] = {"options_general", "options_save", "options_search", "options_sheet"};
-  o.ChkOpt(11).SetValue(vb::vbChecked);
+  o.Box(OptionBox::Atc).SetValue(vb::vbChecked);
   o.FrmOpt(3).SetVisible(true);
   Open();
   for (int tab = 0; tab < 4; ++tab) {

@@ -22,10 +22,10 @@ protected:
     w.SetShownSeason("Office 2024");
     SetAuto(false);
   }
-  void SetAuto(bool on) { w.options().ChkOpt(0).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetAuto(bool on) { w.options().Box(OptionBox::Auto).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   WeekSaver Recorder() {
-    return [this](int mode) {
-      savedModes.push_back(mode);
+    return [this](SaveLoadMode mode) {
+      savedModes.push_back(static_cast<int>(mode));
       enabledWhileSaving = w.Enabled();
     };
   }
@@ -112,7 +112,7 @@ TEST_F(SavePromptTest, AFailingSaveEnablesTheWindowAndPassesTheFailureOn) {
   SetAuto(true);
   AutoSaveContext context;
   context.KeepMainDisabled = true;
-  auto failing = [](int) { throw std::runtime_error("3021"); };
+  auto failing = [](SaveLoadMode) { throw std::runtime_error("3021"); };
   EXPECT_THROW(AutoSavePrompt(w, AutoSaveCommand::ViewerFile, failing, context), std::runtime_error);
   EXPECT_TRUE(w.Enabled());
 }

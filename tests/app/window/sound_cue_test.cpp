@@ -36,7 +36,7 @@ protected:
     else unsetenv("VANDRETH_SOUND_PLAYER");
     FormsTest::TearDown();
   }
-  void SetSounds(bool on) { w.options().ChkOpt(3).SetValue(on ? 1 : 0); }
+  void SetSounds(bool on) { w.options().Box(OptionBox::Sound).SetValue(on ? 1 : 0); }
   void WriteSound(const std::string& name, std::size_t bytes) {
     folders.Write(fs::path("program") / name, std::string(bytes, 'R'));
   }

@@ -273,7 +273,7 @@ protected:
 TEST_F(PickSheetSound, APageTurnPlaysVd2UpTo9000BytesWhateverTheSoundsOption) {
   LayGames(1);
   AddPlayers(14);
-  w.options().ChkOpt(3).SetValue(0);
+  w.options().Box(OptionBox::Sound).SetValue(0);
   for (const auto& [bytes, played] : {std::pair{9001, false}, std::pair{9000, true}}) {
     SCOPED_TRACE(bytes);
     folders.Write(std::filesystem::path("program") / "VD2.wav", std::string(bytes, 'R'));

@@ -26,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int AutoOptionBox = 0, SavePositionOptionBox = 7;
 const std::vector<std::string> GameFields = {"Row", "Visitor", "Home", "Winner"};
 
 std::vector<std::string> WithPlayers(std::vector<std::string> players) {
@@ -37,7 +36,7 @@ std::vector<std::string> WithPlayers(std::vector<std::string> players) {
 
 class ViewerFileTest : public ViewerTest {
 protected:
-  void SetOption(int index, bool on) { w.options().ChkOpt(index).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
+  void SetOption(OptionBox box, bool on) { w.options().Box(box).SetValue(on ? vb::vbChecked : vb::vbUnchecked); }
   void Create() { ClickViewer(0); }
   // The value of one field of one record of the viewer file's week table.
   std::string ViewerValue(int row, const std::string& field) {
@@ -64,7 +63,7 @@ TEST_F(ViewerFileTest, ACleanWeekIsCopiedWithoutAPromptOrASaveInTheGridsOrderWit
     std::vector<std::string> fields;
   } cases[] = {{false, WithPlayers({"Ann", "Bob", "Cid"})}, {true, WithPlayers({"Cid", "Ann", "Bob"})}};
   for (const auto& c : cases) {
-    SetOption(SavePositionOptionBox, c.savePosition);
+    SetOption(OptionBox::SavePosition, c.savePosition);
     Create();
     host.Verify();
     vb::dao::Database viewer = OpenViewer(ViewerFile());
@@ -87,7 +86,7 @@ TEST_F(ViewerFileTest, AChangedWeekIsSavedFirstAskedUnlessAuto) {
   int guess = 50;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
-    SetOption(AutoOptionBox, c.autoSave);
+    SetOption(OptionBox::Auto, c.autoSave);
     w.FlexGrid.SetTextMatrix(TieBreakerRow, 5, std::to_string(++guess));
     w.SetWeekDirty(1);
     if (c.answer)

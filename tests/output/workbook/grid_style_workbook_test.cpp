@@ -115,7 +115,7 @@ TEST_F(GridStyleWorkbook, DeclinedTheMacroLeavesThePlainSheetUnprotected) {
   EXPECT_FALSE(s.Protected);
   EXPECT_EQ(s.Value("B23"), std::string(FooterText));
   EXPECT_EQ(s.Value("G23"), "") << "10 grid columns and none in column 9";
-  EXPECT_EQ(w.options().ChkOpt(8).Value(), 0) << "Macro stays as the answer left it";
+  EXPECT_EQ(w.options().Box(OptionBox::Macro).Value(), 0) << "Macro stays as the answer left it";
 }
 
 TEST_F(GridStyleWorkbook, OurFileCarriesThePasswordHashOpenpyxlMakesAndHidesTheHeadings) {

@@ -15,11 +15,9 @@
 namespace vd::testing {
 namespace {
 
-constexpr int LwtBox = 9, TbeBox = 10, AtcBox = 11;
-
 class PlayerSheetWorkbook : public WorkbookTest {
 protected:
-  void Option(int box, bool on) { w.options().ChkOpt(box).SetValue(on ? 1 : 0); }
+  void Option(OptionBox box, bool on) { w.options().Box(box).SetValue(on ? 1 : 0); }
 };
 
 TEST_F(PlayerSheetWorkbook, ALaterWeekWithTheMacroAndLastWeeksRow) {
@@ -36,7 +34,7 @@ TEST_F(PlayerSheetWorkbook, ALaterWeekWithTheMacroAndLastWeeksRow) {
   SetCell(TieBreakerRow, WinnerColumn, "Total (45)");
   SetCell(TieBreakerRow, PlayerColumn(1), "41");
   SetCell(TieBreakerRow, PlayerColumn(2), "50");
-  Option(LwtBox, true);
+  Option(OptionBox::Lwt, true);
   Create(PlayerSheetStyleItem, vb::vbYes);
   const ReadSheet s = ConvertAndReadWorkbook(Workbook(".xlsm"), work);
   // Head rows.
@@ -92,7 +90,7 @@ TEST_F(PlayerSheetWorkbook, ALaterWeekWithTheMacroAndLastWeeksRow) {
 TEST_F(PlayerSheetWorkbook, WeekOneWithoutTheMacro) {
   LayGames(3);
   AddStoredPlayers(2);
-  Option(LwtBox, true);
+  Option(OptionBox::Lwt, true);
   Create(PlayerSheetStyleItem, vb::vbNo);
   const ReadSheet s = ReadWorkbook(Workbook(".xlsx"));
   EXPECT_EQ(s.Value("A2"), "10/05/26");
@@ -118,8 +116,8 @@ TEST_P(TeamColumnCopies, StandBetweenBlocksOfPlayers) {
   const CopyCase& c = GetParam();
   LayGames(2);
   AddStoredPlayers(c.Players);
-  Option(AtcBox, c.Atc);
-  Option(TbeBox, c.Tbe);
+  Option(OptionBox::Atc, c.Atc);
+  Option(OptionBox::Tbe, c.Tbe);
   w.options().TxtOpt.SetText("9");
   Create(PlayerSheetStyleItem, vb::vbNo);
   const ReadSheet s = ReadWorkbook(Workbook(".xlsx"));

@@ -51,7 +51,7 @@ TEST_F(WorkbookFrame, CancelAtTheMacroQuestionEndsBeforeAnything) {
   Create(GridStyleItem, vb::vbCancel);
   ExpectOldWorkbookOnly();
   EXPECT_EQ(w.WeekDirty(), 1);
-  EXPECT_EQ(w.options().ChkOpt(8).Value(), 1);
+  EXPECT_EQ(w.options().Box(OptionBox::Macro).Value(), 1);
   ExpectRestored();
 }
 
@@ -60,7 +60,7 @@ TEST_F(WorkbookFrame, NoAtTheSaveQuestionLeavesTheWeekUnsaved) {
   Create(PlayerSheetStyleItem, vb::vbNo, [&] { host.ExpectMsgBox(SavePrompt, vb::vbNo, "Vandreth"); });
   EXPECT_EQ(w.WeekDirty(), 1);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 0);
-  EXPECT_EQ(w.options().ChkOpt(8).Value(), 0) << "the first answer stands";
+  EXPECT_EQ(w.options().Box(OptionBox::Macro).Value(), 0) << "the first answer stands";
   ExpectRestored();
 }
 

@@ -64,7 +64,7 @@ TEST_F(WorkbookMacroRun, GridStyleMarksTheSelectedTeamAndRecountsThePlayers) {
 TEST_F(WorkbookMacroRun, PlayerSheetMarksTheSelectedRowInEveryMarkColumn) {
   LayGames(4);
   AddStoredPlayers(3);
-  w.options().ChkOpt(10).SetValue(1);  // TBE: the end copy of the team columns
+  w.options().Box(OptionBox::Tbe).SetValue(1);  // TBE: the end copy of the team columns
   Create(PlayerSheetStyleItem, vb::vbYes);
   const std::vector<MacroStep> steps = RunMacro(Workbook(".xlsm"), work, "A4 G5 C4 A13 !A3=x !B3=y A6",
                                                 "A4 A5 B4 B5 C2 C3 C4 D2 D5 F4 F5 A6", ProtectionPassword());

@@ -1,6 +1,7 @@
 #include "tests/players/support/players_fixture.h"
 
 #include "app/window/column_format.h"
+#include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
@@ -55,7 +56,7 @@ void PlayersTest::MarkShownWeekSaved() {
 }
 
 void PlayersTest::LoadShownWeek() {
-  w.store().SaveLoadWeek(vd::LoadShownWeek);
+  w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
   w.SetWeekDirty(0);
 }
 
@@ -68,11 +69,9 @@ void PlayersTest::SetColumns(int cols) {
 }
 
 void PlayersTest::MoveQuietly(int row, int col) {
-  const int saved = w.RunState;
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   w.FlexGrid.SetRow(row);
   w.FlexGrid.SetCol(col);
-  w.RunState = saved;
 }
 
 std::vector<std::string> PlayersTest::Headers() const {

@@ -52,7 +52,7 @@ void SeasonCommandTest::GivePoolPlayers(const std::vector<std::string>& all, con
   week1.Fields().Refresh();
 }
 
-void SeasonCommandTest::LoadShownWeek() { w.store().SaveLoadWeek(vd::LoadShownWeek); }
+void SeasonCommandTest::LoadShownWeek() { w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek); }
 
 void SeasonCommandTest::MakeOtherSeason(const std::string& name, const std::vector<std::string>& players) {
   w.SeasonFileArg = name + ".vdr";

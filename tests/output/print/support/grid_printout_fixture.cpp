@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/window/display_font.h"
+#include "app/window/grid_self_move.h"
 #include "app/main_window_wiring.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid.h"
@@ -83,13 +84,12 @@ void GridPrintoutTest::SetCell(int row, int col, const std::string& text) { w.Fl
 void GridPrintoutTest::SetCellColor(int row, int col, vb::Color color) {
   vb::FlexGrid& g = w.FlexGrid;
   const int keptRow = g.Row(), keptCol = g.Col();
-  w.RunState = GridSelfMove;
+  const GridSelfMoveScope quiet(w);
   g.SetRow(row);
   g.SetCol(col);
   g.SetCellForeColor(color);
   g.SetRow(keptRow);
   g.SetCol(keptCol);
-  w.RunState = Idle;
 }
 
 const vb::PrintJob& GridPrintoutTest::Job() {

@@ -1,5 +1,6 @@
 #pragma once
-// The grid's cursor moved by the program: the cell handlers stand aside while one of these lives.
+// The grid's cursor moved by the program: the cell handlers stand aside while one of these lives, and the run
+// state it found comes back when it ends, also when a step throws.
 
 #include "app/window/main_window.h"
 
