@@ -36,7 +36,7 @@ void RunCommitEdit(FrmVandreth& w, CommitKind kind) {
 }
 
 void RunStandingsOver(FrmVandreth& w, WeekTotalsRows& shownWeek) {
-  if (w.CommitEdit) return w.CommitEdit(UpdateTieBreakerStandingsKind);
+  if (w.CommitEdit) return w.CommitEdit(CommitKind::TieBreakerStandings);
   UpdateTieBreakerStandings(w, shownWeek);
 }
 

@@ -82,7 +82,7 @@ void BM_WinnerClickEachGame(benchmark::State& state) {
     state.PauseTiming();
     if (game == vd::MaxGamesPerWeek) {
       w.SetWeekDirty(0);
-      w.store().SaveLoadWeek(vd::LoadShownWeek);
+      w.store().SaveLoadWeek(vd::SaveLoadMode::LoadShownWeek);
       w.OptSelect(1).SetValue(true);  // the load leaves neither mode on
       game = 0;
     }

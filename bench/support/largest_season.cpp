@@ -94,9 +94,9 @@ void LargestSeason::PlayEveryWeek() {
       SetLargestWeekTieBreaker(w, SeasonPlayers, week);
     }
     w.SetWeekDirty(1);
-    w.store().SaveLoadWeek(SaveShownWeek);
+    w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
   }
-  w.store().SaveLoadWeek(LoadShownWeek);
+  w.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   // A season whose weeks were not saved would give figures of far less work.
   vb::dao::Recordset won = w.SeasonDb->OpenRecordset(
       "SELECT Winner FROM " + QuoteName(WeekTableName(SeasonWeeks - 1)) + " WHERE Row = ?", vb::dao::dbOpenSnapshot,
