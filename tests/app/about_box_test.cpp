@@ -39,7 +39,7 @@ protected:
   }
 
   vb::test::TempFolders folders;
-  testing::ScreenHost host;
+  test::ScreenHost host;
   FrmVandreth w;
 };
 

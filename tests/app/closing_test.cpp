@@ -31,7 +31,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -281,4 +281,4 @@ TEST_F(ShutDownRequestTest, ARequestWaitsForAnOpenPopUpMenu) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

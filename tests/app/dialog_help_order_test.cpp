@@ -19,7 +19,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class DialogHelpOrderTest : public SavedWeekTest {
@@ -75,4 +75,4 @@ TEST_F(DialogHelpOrderTest, F1InADialogBringsTheHelpWindowOverTheDialogAsItStand
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -17,7 +17,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_menus.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class FileCommandsTest : public SavedWeekTest {
@@ -156,4 +156,4 @@ TEST_F(UndoChangesTest, AFailedReloadGivesTheWindowBack) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

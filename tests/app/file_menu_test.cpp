@@ -10,7 +10,7 @@
 #include "store/season_layout.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class FileMenuTitle : public SeasonTest {
@@ -58,4 +58,4 @@ TEST_F(FileMenuTitle, TheGridReportsItemsFollowItsFileAndItsProgram) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

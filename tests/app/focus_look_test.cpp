@@ -8,7 +8,7 @@
 #include "tests/support/real_menus.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class FocusLookTest : public SavedWeekTest {
@@ -65,4 +65,4 @@ TEST_F(FocusLookTest, TabPassesTheNeutralOptionOutOfSight) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -21,7 +21,7 @@
 #include "store/week_store.h"
 #include "tests/app/support/saved_week_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class FrameMenusTest : public SavedWeekTest {
@@ -257,4 +257,4 @@ TEST_F(FrameMenusTest, EscPressedIdleStaysUntilAnotherKey) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -15,7 +15,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/temp_folders.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -128,4 +128,4 @@ TEST_F(InstalledProgramOnSavedWeek, SigtermClosesItAsItsCloseBoxDoes) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr int AnnsColumn = FirstPlayerColumn;
@@ -84,4 +84,4 @@ TEST_F(KeyDelivery, AltAloneOnAPlayersNameOpensNoPopUp) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -17,7 +17,7 @@
 #include "tests/support/eventually.h"
 #include "tests/support/temp_folders.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -89,4 +89,4 @@ TEST(ProgramProcess, SigtermWaitsForTheFirstStartsDisclaimerWhileTheSeasonIsMade
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -97,7 +97,7 @@ extern "C" int access(const char* path, int mode) noexcept {
   return ::faccessat(AT_FDCWD, path, mode, 0);
 }
 
-namespace vd::testing {
+namespace vd::test {
 
 RefusedFileWrites::RefusedFileWrites(const std::string& path) { RefusedFile() = Canonical(path.c_str()); }
 RefusedFileWrites::~RefusedFileWrites() { RefusedFile().clear(); }
@@ -130,4 +130,4 @@ FailingDiskReads::~FailingDiskReads() {
   failingFile = {};
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

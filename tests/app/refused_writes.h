@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace vd::testing {
+namespace vd::test {
 
 // A file owned by another user: asking whether it may be written (access(2) with W_OK) fails with EACCES.
 class RefusedFileWrites {
@@ -46,4 +46,4 @@ public:
   FailingDiskReads& operator=(const FailingDiskReads&) = delete;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

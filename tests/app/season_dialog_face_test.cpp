@@ -13,7 +13,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,4 +98,4 @@ TEST_F(CarriedSeasonFaceTest, SaveAsOverItReplacesThatFile) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

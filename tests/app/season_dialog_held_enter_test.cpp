@@ -16,7 +16,7 @@
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -131,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(Commands, SeasonDialogHeldEnter, ::testing::ValuesIn(Ca
                          [](const ::testing::TestParamInfo<HeldEnter>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

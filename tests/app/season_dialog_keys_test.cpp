@@ -10,7 +10,7 @@
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class SeasonDialogKeys : public SeasonCommandTest {
@@ -65,4 +65,4 @@ TEST_F(SeasonDialogKeys, EnterOnANewNameMakesTheSeasonAndShowsIt) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -13,7 +13,7 @@
 #include "platform/text/strings.h"
 #include "tests/store/commands/season_command_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,4 +169,4 @@ TEST_F(SeasonDialog, F1AsksForItsHelpContextAndLetsTheHelpWindowComeInFront) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -17,7 +17,7 @@
 #include "platform/shell/single_instance.h"
 #include "tests/app/support/startup_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 void ExpectEndedBeforeTheMainWindowLoaded(const FrmVandreth& w, const FrmStart& splash) {
@@ -172,4 +172,4 @@ TEST_F(FormsLibraryTest, YesWithoutTheCarriedPackageSaysSo) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -26,7 +26,7 @@
 #include "tests/support/disk_steps.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -542,4 +542,4 @@ TEST_F(StartUpTest, ActivatingTheMainWindowKeepsThePicksWindowOnTop) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

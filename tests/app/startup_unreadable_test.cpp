@@ -18,7 +18,7 @@
 #include "tests/app/support/startup_fixture.h"
 #include "tests/support/fifo_watchdog.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,4 +144,4 @@ INSTANTIATE_TEST_SUITE_P(StartUp, UnreadableSeason,
                          [](const ::testing::TestParamInfo<SeasonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

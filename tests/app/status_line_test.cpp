@@ -24,7 +24,7 @@
 #include "tests/support/real_input.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 std::string AtDpi(const std::string& name) {
@@ -166,4 +166,4 @@ TEST_F(StatusLineTest, TheYearToDateAndThePlayerStatsDropWithNoRowHighlighted) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

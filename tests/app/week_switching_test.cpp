@@ -15,7 +15,7 @@
 #include "store/week_store.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -235,4 +235,4 @@ TEST_F(WeekSwitchingTest, TheListsFocusEndsTheEditAndHidesTheEditors) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -21,7 +21,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 struct AtDpi {
@@ -162,4 +162,4 @@ TEST_F(WindowDpiTest, PicturesGrowByTheDpiRuleOfTheWindows) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

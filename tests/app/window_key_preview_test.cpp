@@ -11,7 +11,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr int Ann = FirstPlayerColumn, Cid = FirstPlayerColumn + 2;
@@ -50,4 +50,4 @@ TEST_F(WindowKeyPreview, ASearchThatFindsNothingLeavesTheCursor) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -21,7 +21,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::qt::TwipsToPixelsX;
@@ -243,4 +243,4 @@ TEST_F(WindowLookTest, TheGridShowsItsRowsAndNoBackgroundBelowThem) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -15,7 +15,7 @@
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::qt::TwipsToPixelsX;
@@ -130,4 +130,4 @@ TEST_F(WindowPlacementTest, TheMainWindowOffersNoMaximiseButton) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

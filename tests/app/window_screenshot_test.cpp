@@ -32,7 +32,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class WindowScreenshotTest : public SavedWeekTest {
@@ -235,4 +235,4 @@ TEST_F(WindowScreenshotTest, TheOptionsWindowsSearchTabWithItsFolderLevels) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

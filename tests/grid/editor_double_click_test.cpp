@@ -10,7 +10,7 @@
 #include "tests/support/real_input.h"
 #include "tests/support/real_menus.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::test::ClickCell;
@@ -83,4 +83,4 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorDoubleClick, ::testing::ValuesIn(DoubleC
                          });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -12,7 +12,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class GridScreenshotTest : public SavedWeekTest {
@@ -50,4 +50,4 @@ TEST_F(GridScreenshotTest, ACellFoundByTheBlankPickSearch) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -21,7 +21,7 @@ struct StoredPlayer {
   std::string Current = "On";
 };
 
-class GridWeekTest : public vd::testing::SeasonTest {
+class GridWeekTest : public vd::test::SeasonTest {
 protected:
   void SetUp() override;
 

@@ -9,7 +9,7 @@
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::test::ClickCell;
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(Editors, KeyedEditorRowTest, ::testing::ValuesIn(KeyedE
                          });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

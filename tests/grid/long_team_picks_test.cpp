@@ -9,7 +9,7 @@
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::test::ClickCell;
@@ -101,4 +101,4 @@ TEST_F(LongTeamPicksTest, AnEmptyPickOfAGameWonByALongNamedTeamProposesTheWinner
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

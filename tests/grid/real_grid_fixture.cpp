@@ -5,7 +5,7 @@
 #include "store/season_schema.h"
 #include "store/season_tables.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -56,4 +56,4 @@ int RealGridTest::LastWholeColumn() const {
   return last;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -11,7 +11,7 @@
 #include "platform/dao/dao.h"
 #include "tests/app/support/saved_week_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class RealGridTest : public SavedWeekTest {
 protected:
@@ -32,4 +32,4 @@ protected:
   int LastWholeColumn() const;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -18,7 +18,7 @@
 #include "tests/support/real_input.h"
 #include "tests/support/shown_list_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::test::ClickWidget;
@@ -186,4 +186,4 @@ TEST_F(RealWeekLoadTest, TheWindowRefusesAClickWhileTheLoadRuns) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

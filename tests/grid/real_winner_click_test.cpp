@@ -7,7 +7,7 @@
 #include "tests/grid/real_grid_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::test::ClickCell;
@@ -51,4 +51,4 @@ TEST_F(RealWinnerClickTest, EachClickedTeamWinsAndEveryPlayerIsRescored) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

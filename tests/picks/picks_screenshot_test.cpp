@@ -29,7 +29,7 @@
 #include "tests/support/mail/saved_mails.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,4 +142,4 @@ TEST_F(PicksScreenshotTest, AColumnReadFromAnHtmlMail) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

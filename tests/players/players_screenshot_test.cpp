@@ -13,7 +13,7 @@
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class PlayersScreenshotTest : public SavedWeekTest {
@@ -47,4 +47,4 @@ TEST_F(PlayersScreenshotTest, ThePlayersInOrderAndOneRemoved) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -304,7 +304,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   MoveQuietly(HeaderRow, 5);
   host.ExpectMsgBox("Do you want to delete ANN", vb::vbYes);
   Season().FailRebuildStatement(1);  // the first week's field drop
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek); }), 0);
+  EXPECT_NE(vd::test::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::DropPlayerFromWeek); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
   EXPECT_TRUE(HasField("Week3", "Ann"));
@@ -312,7 +312,7 @@ TEST_F(WeekPlayerFields, SeasonWideChangesAreAllOrNothing) {
   w.EditCol = 5;
   w.TxtName.SetText("Anna");
   Season().FailRebuildStatement(1);  // the first week's field rename
-  EXPECT_NE(vd::testing::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields); }), 0);
+  EXPECT_NE(vd::test::ErrorOf([&] { w.store().SaveLoadWeek(SaveLoadMode::RenamePlayerFields); }), 0);
   EXPECT_EQ(Players(), (std::vector<std::string>{"Ann"}));
   EXPECT_TRUE(HasField("Week1", "Ann"));
 }

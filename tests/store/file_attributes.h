@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace vd::testing {
+namespace vd::test {
 
 void MakeHiddenReadOnly(const std::string& path);
 bool IsHiddenOrReadOnly(const std::string& path);
 bool IsArchiveOnly(const std::string& path);
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "store/season_schema.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -50,4 +50,4 @@ TEST_F(PlayerRowsTest, AnEmptyTableFindsNobody) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -4,7 +4,7 @@
 #include "platform/forms/services.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -68,4 +68,4 @@ TEST_F(PreviousPlayers, WithoutBothNamesOrThePreviousFileNothingHappens) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,4 +115,4 @@ TEST_F(ScheduleCardFile, ASeasonFolderThatCannotBeMadeChangesNothing) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

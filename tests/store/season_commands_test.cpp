@@ -25,7 +25,7 @@
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/disk_steps.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -567,4 +567,4 @@ TEST_F(SeasonCommands, WhenTheSeasonLeftCannotBeOpenedAgainTheProgramEnds) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

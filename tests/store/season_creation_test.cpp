@@ -9,7 +9,7 @@
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,4 +125,4 @@ TEST_F(SeasonCreation, StartUpFailureRemovesTheSplashAndEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -15,7 +15,7 @@
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -296,4 +296,4 @@ TEST_F(SeasonFileCareTest, GoesOnPastFoldersItCannotMakeOrThatHoldOnlyFolders) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,7 +8,7 @@
 #include "app/settings/file_passwords.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class SeasonFileShell : public SeasonTest {
@@ -61,4 +61,4 @@ TEST_F(SeasonFileShell, SeesTheSchemaWithTheSeasonPassword) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -3,7 +3,7 @@
 
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -168,4 +168,4 @@ TEST_F(DefaultSeason, IsNamedAfterTheYearOrThePreviousOneInJanuary) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -5,7 +5,7 @@
 
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using namespace vb::dao;
@@ -73,4 +73,4 @@ TEST_F(SeasonWeeks, AFailureLeavesTheSeasonAsItWas) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

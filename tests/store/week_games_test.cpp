@@ -9,7 +9,7 @@
 #include "tests/store/support/season_test_support.h"
 #include "tests/store/week_store_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,4 +299,4 @@ TEST_F(ShorterCardThenSave, WritesTheShownWeeksTable) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,7 +8,7 @@
 #include "platform/forms/services.h"
 #include "tests/store/week_store_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::Variant;
@@ -276,4 +276,4 @@ TEST_F(WeekLoad, WideGridsShowTheLoadOnTheStrip) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

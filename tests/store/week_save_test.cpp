@@ -11,7 +11,7 @@
 #include "tests/store/week_store_fixture.h"
 #include "tests/support/error_of.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::Variant;
@@ -267,4 +267,4 @@ TEST_F(WeekSave, PositioningFollowsTheOptionsUnlessItIsThePositioningsOwnSave) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

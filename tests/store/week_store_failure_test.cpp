@@ -8,7 +8,7 @@
 #include "platform/forms/services.h"
 #include "tests/store/week_store_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class WeekSaveFailure : public WeekStoreTest, public ::testing::WithParamInterface<int> {};
@@ -69,4 +69,4 @@ TEST_P(WeekLoadFailure, AMissingWeekColumnFailsAsAnItemNotFoundAndGivesTheWindow
 INSTANTIATE_TEST_SUITE_P(Columns, WeekLoadFailure, ::testing::Values("Week 1T", "Week 1P"));
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -4,7 +4,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -183,4 +183,4 @@ vb::Variant WeekStoreTest::Totals(const std::string& player, const std::string& 
   return Value("WeekTotals", field, "Player = ?", {player});
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -10,7 +10,7 @@
 #include "store/week_store.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 // The totals list as the week store reaches it, through the window: a refill is counted and ends with the normal
 // pointer, as the list's own fill does.
@@ -57,4 +57,4 @@ protected:
   std::shared_ptr<TotalsStandIn> totals = std::make_shared<TotalsStandIn>();
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace vd::testing {
+namespace vd::test {
 
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -29,4 +29,4 @@ long ColumnIn(const std::string& line, const std::string& text) {
   return at == std::string::npos ? 0 : static_cast<long>(at) + 1;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

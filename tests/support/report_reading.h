@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vd::testing {
+namespace vd::test {
 
 std::string FileBytes(const std::filesystem::path& path);
 
@@ -15,4 +15,4 @@ std::vector<std::string> CrLfLines(const std::filesystem::path& path);
 // The column (from 1) where the text starts in the line; 0 when it is not there.
 long ColumnIn(const std::string& line, const std::string& text);
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -17,7 +17,7 @@
 #include "totals/stats_window.h"
 #include "totals/totals_list.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using vb::dao::QuoteName;
@@ -178,4 +178,4 @@ TEST_F(LargeSeasonStatsTest, EveryStatisticReadsAsRecorded) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

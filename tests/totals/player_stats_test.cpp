@@ -12,7 +12,7 @@
 #include "tests/platform/german_locale.h"
 #include "tests/totals/stats_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class PlayerStatsTest : public StatsTest {
@@ -250,4 +250,4 @@ TEST_F(PlayerStatsTest, AFailedSaveEndsTheCommandWithTheWindowUsable) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

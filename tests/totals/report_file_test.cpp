@@ -20,7 +20,7 @@
 #include "totals/totals_by_name.h"
 #include "totals/totals_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class ReportFileTest : public TotalsTest {
@@ -305,4 +305,4 @@ TEST_F(GermanReportFileTest, TheDateTakesTheLocalesSeparator) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

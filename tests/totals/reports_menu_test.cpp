@@ -17,7 +17,7 @@
 #include "tests/totals/stats_fixture.h"
 #include "totals/totals_commands.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class ReportsMenuTest : public StatsTest {
@@ -208,4 +208,4 @@ TEST_F(ReportsMenuTest, AReportMadeAgainIsOnTheDiskBeforeItTakesItsName) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -13,7 +13,7 @@
 #include "tests/support/screenshot.h"
 #include "totals/totals_commands.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class ReportsScreenshotTest : public SavedWeekTest {};
@@ -80,4 +80,4 @@ TEST_F(ReportsScreenshotTest, TheSortButtonBesideTheDroppedList) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -10,7 +10,7 @@
 #include "totals/season_stats.h"
 #include "totals/stats_window.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class SeasonStatsTest : public StatsTest {
@@ -322,4 +322,4 @@ INSTANTIATE_TEST_SUITE_P(Discard, StatsDiscardTest,
                          [](const auto& info) { return info.param.byEsc ? "Esc" : "DatabaseError"; });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

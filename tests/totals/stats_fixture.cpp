@@ -14,7 +14,7 @@
 #include "store/week_store.h"
 #include "totals/stats_window.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -144,4 +144,4 @@ void StatsTest::OpenReport(int slot) {
   reportSlots_.push_back(slot);
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -16,7 +16,7 @@ namespace vd {
 class FrmStats;
 }
 
-namespace vd::testing {
+namespace vd::test {
 
 struct PlayerWeek {
   PlayerWeek(std::string player, int points, int teams, float distance = NoTieBreaker,
@@ -64,4 +64,4 @@ private:
   std::vector<int> reportSlots_;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

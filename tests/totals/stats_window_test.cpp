@@ -23,7 +23,7 @@
 #include "tests/totals/stats_fixture.h"
 #include "totals/stats_window.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class StatsWindowTest : public StatsTest {
@@ -338,4 +338,4 @@ TEST_F(StatsWindowTest, TheToolsMenuOffersTheStatsItemsBySavedWeeks) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

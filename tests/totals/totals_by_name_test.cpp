@@ -5,7 +5,7 @@
 #include "totals/totals_by_name.h"
 #include "totals/totals_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class ByNameTest : public TotalsTest {
@@ -128,4 +128,4 @@ TEST_F(ByNameTest, OtherKindsDoNothing) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

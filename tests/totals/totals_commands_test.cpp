@@ -23,7 +23,7 @@
 #include "totals/totals_commands.h"
 #include "totals/totals_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class ListCommandsTest : public StatsTest {
@@ -332,4 +332,4 @@ TEST_F(ListCommandsTest, APlayersWeeksItemShowsHisWeeksDropped) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

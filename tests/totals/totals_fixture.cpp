@@ -6,7 +6,7 @@
 #include "store/season_schema.h"
 #include "totals/totals_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using vb::dao::QuoteName;
 
@@ -103,4 +103,4 @@ std::vector<std::string> TotalsTest::Column(int col) const {
   return texts;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "tests/store/support/season_test_support.h"
 #include "totals/totals_list.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 // n blanks, and a list cell that was never set: the texts the list's rows are compared with.
 inline std::string B(int n) { return std::string(n, ' '); }
@@ -49,4 +49,4 @@ private:
   std::vector<int> reportSlots_;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

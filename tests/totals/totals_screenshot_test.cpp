@@ -10,7 +10,7 @@
 #include "tests/support/screenshot.h"
 #include "tests/totals/totals_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class TotalsFaceTest : public TotalsTest {};
@@ -50,4 +50,4 @@ TEST_F(TotalsFaceTest, TheDroppedListShowsThreeAlignedColumns) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

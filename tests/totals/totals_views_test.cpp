@@ -8,7 +8,7 @@
 #include "platform/forms/services.h"
 #include "tests/totals/totals_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class TotalsViewsTest : public TotalsTest {};
@@ -217,4 +217,4 @@ TEST_F(TotalsViewsTest, WeekTotalsCaptionUnlessTheYearToDateShows) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -7,7 +7,7 @@
 #include "tests/totals/totals_fixture.h"
 #include "totals/totals_rows.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class WeekByWeekTest : public TotalsTest {
@@ -266,4 +266,4 @@ TEST_F(WeekByWeekTest, AFailureWithoutEscEmptiesTheListAndPutsTheStripAway) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -12,7 +12,7 @@
 #include "platform/qt/form_face.h"
 #include "store/season_schema.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool SavedWeekTest::BecomesActive(vb::Form& form) {
                          2000);
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -11,7 +11,7 @@ namespace vb::qt {
 class FormFace;
 }
 
-namespace vd::testing {
+namespace vd::test {
 
 class SavedWeekTest : public StartUpTest {
 protected:
@@ -31,4 +31,4 @@ protected:
   static QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

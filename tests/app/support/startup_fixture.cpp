@@ -10,7 +10,7 @@
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -64,4 +64,4 @@ void StartUpTest::BackUp(const std::string& seasonName) {
 
 std::string StartUpTest::Bytes(const std::string& path) { return vb::ReadBinaryFile(path); }
 
-}  // namespace vd::testing
+}  // namespace vd::test

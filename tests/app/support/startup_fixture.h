@@ -13,7 +13,7 @@
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folders.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class ScreenHost : public vb::test::ScriptedHost {
 public:
@@ -55,4 +55,4 @@ protected:
   FrmStart splash{w};
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,8 +8,8 @@
 namespace vd {
 namespace {
 
-using testing::Cell;
-using testing::FixedPitch;
+using test::Cell;
+using test::FixedPitch;
 
 struct PadCase {
   const char* name;
@@ -48,9 +48,9 @@ TEST(PadToCellWidth, NeverWiderThanNeeded) {
       const std::string text = PadToCellWidth(CountRange(1, 26), textFor, cell, margin);
       const int blanks = static_cast<int>(text.size()) - 5;
       const bool capHit = blanks == 26;
-      EXPECT_TRUE(capHit || testing::Reaches(text, cell, margin)) << width << " " << margin;
+      EXPECT_TRUE(capHit || test::Reaches(text, cell, margin)) << width << " " << margin;
       if (blanks > 1) {
-        EXPECT_FALSE(testing::Reaches(textFor(blanks - 1), cell, margin)) << width << " " << margin;
+        EXPECT_FALSE(test::Reaches(textFor(blanks - 1), cell, margin)) << width << " " << margin;
       }
     }
   }
@@ -78,10 +78,10 @@ TEST(PadRisingToCellWidth, PicksWhatTryingEachCountPicksWithFewerMeasures) {
         int measured = 0;
         const CellFit counted{[&](const std::string& text) {
                                 ++measured;
-                                return testing::Proportional()(text);
+                                return test::Proportional()(text);
                               },
                               width};
-        const CellFit plain{testing::Proportional(), width};
+        const CellFit plain{test::Proportional(), width};
         EXPECT_EQ(PadRisingToCellWidth(counts, textFor, counted, margin), PadToCellWidth(counts, textFor, plain, margin))
             << counts.size() << " counts, width " << width << ", margin " << margin;
         int bound = 0;

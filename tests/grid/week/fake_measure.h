@@ -7,7 +7,7 @@
 #include "grid/week/cell_padding.h"
 #include "platform/text/utf8.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 // Every character is `twips` wide.
 inline TextMeasure FixedPitch(int twips) {
@@ -47,4 +47,4 @@ inline bool Reaches(const std::string& text, const CellFit& cell, int margin) {
   return cell.measure(text) >= cell.cellWidth - margin;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,9 +8,9 @@
 namespace vd {
 namespace {
 
-using testing::Cell;
-using testing::FixedPitch;
-using testing::Proportional;
+using test::Cell;
+using test::FixedPitch;
+using test::Proportional;
 
 TEST(MeasureWeekScoreTemplate, GrowsUntilTheColumnLessTheMargin) {
   const struct {
@@ -158,11 +158,11 @@ TEST(YtdText, ProportionalFontTakesTheFewestDashesThatReach) {
     EXPECT_GE(after, YtdDashStart(teams, points));
     EXPECT_LE(vb::Len(text), StoredTextLength);
     const bool capHit = vb::Len(text) + 2 > StoredTextLength;
-    EXPECT_TRUE(capHit || testing::Reaches(text, cell, YtdTextMargin));
+    EXPECT_TRUE(capHit || test::Reaches(text, cell, YtdTextMargin));
     if (after > YtdDashStart(teams, points)) {
       const std::string shorter = std::to_string(teams) + " " + vb::StringOf(after, "-") + " YTD " +
                                   vb::StringOf(after - 1, "-") + " " + std::to_string(points);
-      EXPECT_FALSE(testing::Reaches(shorter, cell, YtdTextMargin));
+      EXPECT_FALSE(test::Reaches(shorter, cell, YtdTextMargin));
     }
   }
 }

@@ -8,9 +8,9 @@
 namespace vd {
 namespace {
 
-using testing::Cell;
-using testing::FixedPitch;
-using testing::Proportional;
+using test::Cell;
+using test::FixedPitch;
+using test::Proportional;
 
 int BlanksBetween(const std::string& text, const std::string& team, const std::string& points) {
   return static_cast<int>(vb::Len(text) - vb::Len(team) - vb::Len(points));
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"ImportTooNarrowStopsAfter26More", "Bears", "7", PickPadding::PicksImport, 10, 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using testing::NamedMeasure;
+using test::NamedMeasure;
 
 class PickTextRoundTrip : public ::testing::TestWithParam<NamedMeasure> {};
 
@@ -111,9 +111,9 @@ TEST(PickText, ProportionalFontTakesTheFirstWideEnoughText) {
     const std::string text = PickText(team, "7", cell, PickPadding::WeekLoad);
     const int blanks = BlanksBetween(text, team, "7");
     const bool first = blanks == PickBlankCounts(static_cast<int>(vb::Len(team)), PickPadding::WeekLoad).front();
-    EXPECT_TRUE(testing::Reaches(text, cell, PickTextMargin)) << text;
+    EXPECT_TRUE(test::Reaches(text, cell, PickTextMargin)) << text;
     if (!first) {
-      EXPECT_FALSE(testing::Reaches(team + vb::Space(blanks - 1) + "7", cell, PickTextMargin)) << text;
+      EXPECT_FALSE(test::Reaches(team + vb::Space(blanks - 1) + "7", cell, PickTextMargin)) << text;
     }
   }
 }

@@ -52,7 +52,7 @@ class FakeGrid {
     Set(GameRowOf(game), WinnerColumn, winner);
   }
   void Pick(int game, int col, const std::string& team, const std::string& points) {
-    Set(GameRowOf(game), col, PickText(team, points, testing::Cell(testing::FixedPitch(100))));
+    Set(GameRowOf(game), col, PickText(team, points, test::Cell(test::FixedPitch(100))));
   }
 
  private:
@@ -66,7 +66,7 @@ class WeekTotalsTest : public ::testing::Test {
   static constexpr int Cid = FirstPlayerColumn + 2;
 
   void SetUp() override {
-    const CellFit cell = testing::Cell(testing::FixedPitch(100));
+    const CellFit cell = test::Cell(test::FixedPitch(100));
     grid.Game(1, "Bears", "Wolves", GameResultText("Bears", "Wolves", 21, 14, cell));
     grid.Game(2, "Jets", "Hawks", "Hawks");
     grid.Game(3, "Comets", "Oxen", GameResultText("Comets", "Oxen", 10, 10, cell));
@@ -103,7 +103,7 @@ TEST_F(WeekTotalsTest, CountRightPicksAndAddTheirValues) {
 }
 
 TEST_F(WeekTotalsTest, FollowAChangedWinner) {
-  const CellFit cell = testing::Cell(testing::FixedPitch(100));
+  const CellFit cell = test::Cell(test::FixedPitch(100));
   grid.Set(GameRowOf(1), WinnerColumn, GameResultText("Bears", "Wolves", 3, 24, cell));
   EXPECT_EQ(WeekTeams(grid.Reader(), Ann), 3);
   EXPECT_EQ(WeekPoints(grid.Reader(), Ann), 29);

@@ -8,9 +8,9 @@
 namespace vd {
 namespace {
 
-using testing::Cell;
-using testing::FixedPitch;
-using testing::Proportional;
+using test::Cell;
+using test::FixedPitch;
+using test::Proportional;
 
 struct WinnerCase {
   const char* name;
@@ -54,7 +54,7 @@ TEST(WinnerText, NeverOutgrowsItsStoredLength) {
   }
 }
 
-class WinnerTextRoundTrip : public ::testing::TestWithParam<testing::NamedMeasure> {};
+class WinnerTextRoundTrip : public ::testing::TestWithParam<test::NamedMeasure> {};
 
 TEST_P(WinnerTextRoundTrip, ReadsBackTeamAndScoreWithinThirtyCharacters) {
   const CellFit cell = Cell(GetParam().measure);
@@ -73,10 +73,10 @@ TEST_P(WinnerTextRoundTrip, ReadsBackTeamAndScoreWithinThirtyCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, WinnerTextRoundTrip,
-                         ::testing::Values(testing::NamedMeasure{"FixedPitch", FixedPitch(100)},
-                                           testing::NamedMeasure{"Proportional", Proportional()},
-                                           testing::NamedMeasure{"Wide", FixedPitch(900)},
-                                           testing::NamedMeasure{"Narrow", FixedPitch(10)}),
+                         ::testing::Values(test::NamedMeasure{"FixedPitch", FixedPitch(100)},
+                                           test::NamedMeasure{"Proportional", Proportional()},
+                                           test::NamedMeasure{"Wide", FixedPitch(900)},
+                                           test::NamedMeasure{"Narrow", FixedPitch(10)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinnerText, ProportionalFontTakesTheFirstWideEnoughText) {
@@ -85,9 +85,9 @@ TEST(WinnerText, ProportionalFontTakesTheFirstWideEnoughText) {
     const std::string text = WinnerText(team, "21 - 14", cell);
     const long blanks = vb::Len(text) - vb::Len(team) - 7;
     const long fewest = std::max(1L, TeamKeyLength + 1 - vb::Len(team));
-    EXPECT_TRUE(testing::Reaches(text, cell, WinnerTextMargin)) << text;
+    EXPECT_TRUE(test::Reaches(text, cell, WinnerTextMargin)) << text;
     if (blanks > fewest) {
-      EXPECT_FALSE(testing::Reaches(team + vb::Space(blanks - 1) + "21 - 14", cell, WinnerTextMargin)) << text;
+      EXPECT_FALSE(test::Reaches(team + vb::Space(blanks - 1) + "21 - 14", cell, WinnerTextMargin)) << text;
     }
   }
 }

@@ -9,7 +9,7 @@
 #include "platform/printer/printer.h"
 #include "tests/output/print/support/grid_printout_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr vb::Color Maroon = 128;
@@ -156,4 +156,4 @@ TEST_F(PrintoutCells, HeaderRowsAndTheTieBreakerRowPrintBoldAndCentred) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

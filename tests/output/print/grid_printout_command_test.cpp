@@ -13,7 +13,7 @@
 #include "platform/printer/print_backend.h"
 #include "tests/output/print/support/grid_printout_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 const char* const PrinterErrorText =
@@ -165,4 +165,4 @@ TEST_F(PrintCommand, AnIndexBeyondTheLayoutsDoesNothing) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -7,7 +7,7 @@
 #include "platform/printer/printer.h"
 #include "tests/output/print/support/grid_printout_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 struct PageCase {
@@ -184,4 +184,4 @@ TEST_F(PrintoutLayout, TheScreenWithItsGameColumnsHiddenPrintsColumnsThreeToNine
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

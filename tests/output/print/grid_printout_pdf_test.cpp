@@ -11,7 +11,7 @@
 #include "tests/output/print/support/grid_printout_fixture.h"
 #include "tests/support/pdf_reading.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr double TwipsPerPoint = 20;
@@ -63,4 +63,4 @@ TEST_F(PrintedGridPdf, TheSeventeenGameWeekReadsBackFromPaper) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

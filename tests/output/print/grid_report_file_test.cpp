@@ -16,7 +16,7 @@
 #include "tests/support/report_reading.h"
 #include "totals/report_file.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class GridReportTest : public GridPrintoutTest {
@@ -277,4 +277,4 @@ TEST_F(GridReportTest, OpeningAMissingReportHidesItsItems) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

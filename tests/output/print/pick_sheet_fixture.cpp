@@ -5,7 +5,7 @@
 #include "app/window/menu_design.h"
 #include "grid/week/week_grid_layout.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 FrmPicGrid* PickSheetTest::OpenSheet() {
   w.MnuAPlayers_Click(PlayerSheetItem);
@@ -34,4 +34,4 @@ std::vector<float> PickSheetTest::WinnerFills(const vb::PrintedPage& page) {
   return tops;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

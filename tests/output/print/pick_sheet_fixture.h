@@ -6,7 +6,7 @@
 #include "output/print/pick_sheet_window.h"
 #include "tests/output/print/support/grid_printout_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class PickSheetTest : public GridPrintoutTest {
 protected:
@@ -24,4 +24,4 @@ protected:
   static std::vector<float> WinnerFills(const vb::PrintedPage& page);
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -14,7 +14,7 @@
 #include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/pdf_reading.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class PickSheetPrint : public PickSheetTest {
@@ -118,4 +118,4 @@ TEST_F(PickSheetPrint, AFailedJobSaysSoAndTheWindowStaysOpen) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -11,7 +11,7 @@
 #include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/screenshot.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class PickSheetPicture : public PickSheetTest {};
@@ -37,4 +37,4 @@ TEST_F(PickSheetPicture, TheFirstPageOfASeventeenGameWeek) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

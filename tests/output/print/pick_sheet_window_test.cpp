@@ -18,7 +18,7 @@
 #include "tests/output/print/pick_sheet_fixture.h"
 #include "tests/support/real_input.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -285,4 +285,4 @@ TEST_F(PickSheetSound, APageTurnPlaysVd2UpTo9000BytesWhateverTheSoundsOption) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -13,7 +13,7 @@
 #include "tests/support/pdf_reading.h"
 #include "totals/stats_window.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class StatsPrintout : public PickSheetTest {
@@ -138,4 +138,4 @@ TEST_F(StatsPrintout, WithoutAPrinterOnlyTheMessageShows) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -21,7 +21,7 @@
 #include "store/week_store.h"
 #include "tests/output/viewer/viewer_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -265,4 +265,4 @@ TEST_F(ViewerFileTest, AnotherFailureNamesItsNumberAndTheNextCreationStartsAfres
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

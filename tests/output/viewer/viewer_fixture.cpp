@@ -8,7 +8,7 @@
 #include "app/settings/file_passwords.h"
 #include "output/viewer/viewer_file.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 namespace fs = std::filesystem;
 
@@ -79,4 +79,4 @@ std::vector<std::vector<std::string>> ViewerTest::Records(vb::dao::Database& db,
   return records;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "platform/dao/dao.h"
 #include "tests/app/support/saved_week_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class ViewerTest : public SavedWeekTest {
 protected:
@@ -39,4 +39,4 @@ protected:
                                                        const std::string& order);
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "platform/forms/constants.h"
 #include "tests/output/viewer/viewer_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -106,4 +106,4 @@ TEST_F(ViewerProgramsTest, AProgramFolderPlayerSheetIsStartedFromThereButGetsNoC
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -12,7 +12,7 @@
 #include "platform/forms/constants.h"
 #include "tests/output/workbook/workbook_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr const char* DarkRed = "C00000";
@@ -137,4 +137,4 @@ TEST_F(GridStyleWorkbook, OurFileCarriesThePasswordHashOpenpyxlMakesAndHidesTheH
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

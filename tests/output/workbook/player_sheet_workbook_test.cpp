@@ -12,7 +12,7 @@
 #include "platform/forms/constants.h"
 #include "tests/output/workbook/workbook_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 class PlayerSheetWorkbook : public WorkbookTest {
@@ -145,4 +145,4 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -10,7 +10,7 @@
 #include "platform/forms/constants.h"
 #include "tests/output/workbook/workbook_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 std::string Output(const std::string& command) {
@@ -60,4 +60,4 @@ TEST_F(WorkbookConversion, PrintsAsAPageThatShowsTheSheet) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

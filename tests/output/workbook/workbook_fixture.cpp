@@ -12,7 +12,7 @@
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 void WorkbookTest::SetUp() {
   GridPrintoutTest::SetUp();
@@ -64,4 +64,4 @@ void WorkbookTest::ShowSecondWeek() {
   w.ShownWeek = w.CmbWeek.Text();
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

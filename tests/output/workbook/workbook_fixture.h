@@ -9,7 +9,7 @@
 #include "tests/output/print/support/grid_printout_fixture.h"
 #include "tests/output/workbook/workbook_reading.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class WorkbookTest : public GridPrintoutTest {
 protected:
@@ -31,4 +31,4 @@ protected:
   std::string work;  // where LibreOffice converts
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

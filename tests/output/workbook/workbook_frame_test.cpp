@@ -19,7 +19,7 @@
 #include "tests/support/disk_steps.h"
 #include "tests/support/eventually.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 const char* const SavePrompt = "Creating a spreadsheet will automatically save the changes.\nDo you want to continue?";
@@ -229,4 +229,4 @@ TEST_F(SeventeenGames, FillRowsFourToTwentyAboveTheTieBreaker) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,7 +8,7 @@
 #include "platform/forms/constants.h"
 #include "tests/output/workbook/workbook_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 namespace {
 
 constexpr const char* MacroRed = "FF0000";
@@ -80,4 +80,4 @@ TEST_F(WorkbookMacroRun, PlayerSheetMarksTheSelectedRowInEveryMarkColumn) {
 }
 
 }  // namespace
-}  // namespace vd::testing
+}  // namespace vd::test

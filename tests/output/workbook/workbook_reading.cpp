@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace vd::testing {
+namespace vd::test {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::vector<MacroStep> RunMacro(const std::string& path, const std::string& work
   return steps;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace vd::testing {
+namespace vd::test {
 
 struct ReadCell {
   std::string Value, Font, Size, Bold, Color, NumberFormat, BottomStyle, BottomColor, Alignment, Comment;
@@ -48,4 +48,4 @@ struct MacroStep {
 std::vector<MacroStep> RunMacro(const std::string& path, const std::string& workFolder, const std::string& selections,
                                 const std::string& shown, const std::string& password);
 
-}  // namespace vd::testing
+}  // namespace vd::test

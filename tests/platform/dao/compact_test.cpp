@@ -4,7 +4,10 @@
 #include "dao_test_support.h"
 #include "full_disk.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class Compact : public DaoTest {
@@ -119,4 +122,4 @@ TEST_F(Compact, AFullDiskOrADamagedSourceFailsWithItsOwnNumber) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -8,7 +8,9 @@
 #include "platform/dao/session.h"
 #include "platform/dao/sql_quote.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
 
 void DaoTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dao_test_XXXXXX").string();
@@ -92,13 +94,4 @@ std::vector<std::string> RuleTriggersOf(Database& db, const std::string& table) 
   return names;
 }
 
-int ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const DaoError& e) {
-    return e.Number;
-  }
-  return 0;
-}
-
-}  // namespace vb::dao::testing
+}  // namespace vb::test

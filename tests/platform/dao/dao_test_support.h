@@ -10,12 +10,15 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/field_definition.h"
+#include "tests/support/error_of.h"
 
 namespace vb::dao {
 class Connection;
 }
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
 
 inline const std::string SeasonPassword = "Season#Pass13";  // 13 characters, as the system's
 inline const std::string OtherPassword = "Other!Pass-13";
@@ -48,7 +51,4 @@ void KeepRulesAs(Database& db, const std::string& table, RuleForm form);
 // The names of the layer's rule triggers on the table.
 std::vector<std::string> RuleTriggersOf(Database& db, const std::string& table);
 
-// The error number a call throws, or 0.
-int ErrorOf(const std::function<void()>& call);
-
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -6,7 +6,10 @@
 #include "platform/dao/session.h"
 #include "platform/dao/sql_quote.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -205,4 +208,4 @@ TEST_F(FieldAppend, AFailureAnywhereLeavesTheTableAsItWas) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -3,7 +3,10 @@
 #include "dao_test_support.h"
 #include "tests/platform/german_locale.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class FieldRulesTable : public DaoTest {
@@ -310,4 +313,4 @@ TEST_F(FieldRulesUnderGermanLocale, FractionalValuesAreStoredAndReadBack) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

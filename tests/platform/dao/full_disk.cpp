@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
 
 namespace {
 
@@ -114,4 +116,4 @@ FullDisk::~FullDisk() {
   state = State{};
 }
 
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vb::dao::testing {
+namespace vb::test {
 
 class FullDisk {
 public:
@@ -14,4 +14,4 @@ public:
   FullDisk& operator=(const FullDisk&) = delete;
 };
 
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -2,7 +2,10 @@
 // aggregates, and names that try to break out of their quotes.
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class JetSql : public DaoTest {
@@ -206,4 +209,4 @@ TEST_F(JetSql, HostileNamesStayNamesAsTableFieldAndValue) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -14,7 +14,10 @@
 
 extern char** environ;
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 // Another process that opens the file and keeps it open until released: shared, exclusive, or inside a write.
@@ -283,4 +286,4 @@ TEST_F(OpenClose, ConnectTextGivesThePassword) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

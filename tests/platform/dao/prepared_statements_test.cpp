@@ -1,7 +1,10 @@
 // Statements kept prepared between runs: the same text run again, nested, and after the schema has changed.
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class PreparedStatements : public DaoTest {
@@ -53,4 +56,4 @@ TEST_F(PreparedStatements, AnAddedFieldIsReadByTheNextOpen) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -5,7 +5,10 @@
 
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -112,4 +115,4 @@ TEST_F(DaoTest, AFieldThatWouldTakeTheLastNameOfTheRowNumberIsRefused) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

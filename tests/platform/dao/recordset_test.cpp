@@ -3,7 +3,10 @@
 #include "platform/dao/connection.h"
 #include "platform/dao/session.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class Recordsets : public DaoTest {
@@ -254,4 +257,4 @@ TEST_F(Recordsets, ClosedRecordsetAndDatabaseAreNoLongerUsable) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

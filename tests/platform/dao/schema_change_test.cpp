@@ -1,7 +1,10 @@
 // Changes to a stored table's fields: order, append, delete, rename, each a rebuild that keeps every record or nothing.
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class SchemaChange : public DaoTest {
@@ -171,4 +174,4 @@ TEST_F(SchemaChange, ChangesMadeTogetherReachTheTableInOneRebuildOrNotAtAll) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

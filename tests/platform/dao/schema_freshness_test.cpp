@@ -5,7 +5,10 @@
 #include "dao_test_support.h"
 #include "platform/dao/session.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class SchemaFreshness : public DaoTest {
@@ -149,4 +152,4 @@ TEST_F(SchemaFreshness, ARecordsetOpenedAfterAChangeHasTheTablesFields) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

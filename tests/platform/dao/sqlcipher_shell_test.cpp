@@ -3,7 +3,10 @@
 
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class SqlcipherShell : public DaoTest {
@@ -91,4 +94,4 @@ TEST_F(SqlcipherShell, ReadsAndChecksASeasonWithAccentedNames) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -2,7 +2,10 @@
 // base letters, and "=" ignores the case of every letter.
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class TextOrder : public DaoTest {
@@ -57,4 +60,4 @@ TEST_F(TextOrder, EqualityIgnoresTheCaseOfEveryLetter) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -1,7 +1,10 @@
 // Transactions: a run of statements and table changes kept whole or undone whole, nested, and undone by Close.
 #include "dao_test_support.h"
 
-namespace vb::dao::testing {
+namespace vb::test {
+
+using namespace vb::dao;
+
 namespace {
 
 class Transaction : public DaoTest {
@@ -82,4 +85,4 @@ TEST_F(Transaction, EndingATransactionThatWasNeverBegunFails) {
 }
 
 }  // namespace
-}  // namespace vb::dao::testing
+}  // namespace vb::test

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-namespace vb::sheet::test {
+namespace vb::test {
 
 ToolOutput RunTool(const std::string& command) {
   ToolOutput out;
@@ -17,4 +17,4 @@ ToolOutput RunTool(const std::string& command) {
   return out;
 }
 
-}  // namespace vb::sheet::test
+}  // namespace vb::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vb::sheet::test {
+namespace vb::test {
 
 struct ToolOutput {
   int Status = -1;
@@ -13,4 +13,4 @@ struct ToolOutput {
 
 ToolOutput RunTool(const std::string& command);
 
-}  // namespace vb::sheet::test
+}  // namespace vb::test

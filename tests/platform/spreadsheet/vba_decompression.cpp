@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace vb::sheet::test {
+namespace vb::test {
 
 std::string VbaDecompress(const std::vector<std::uint8_t>& in) {
   if (in.empty() || in[0] != 0x01) throw std::runtime_error("no signature byte");
@@ -41,4 +41,4 @@ std::string VbaDecompress(const std::vector<std::uint8_t>& in) {
   return out;
 }
 
-}  // namespace vb::sheet::test
+}  // namespace vb::test

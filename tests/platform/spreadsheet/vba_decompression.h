@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace vb::sheet::test {
+namespace vb::test {
 
 std::string VbaDecompress(const std::vector<std::uint8_t>& container);
 
-}  // namespace vb::sheet::test
+}  // namespace vb::test

@@ -20,7 +20,7 @@ struct SeasonPlayer {
   int WeekTeams = -1, WeekPoints = -1;  // the shown week's columns
 };
 
-class PlayersTest : public vd::testing::SeasonTest {
+class PlayersTest : public vd::test::SeasonTest {
 protected:
   static constexpr int ShownWeekNumber = 2;
   static constexpr const char* ShownTable = "Week2";

@@ -10,7 +10,7 @@
 #include "store/season_tables.h"
 #include "store/week_store.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -84,4 +84,4 @@ void SeasonCommandTest::WriteFile(const std::string& relative, const std::string
   folders.Write(std::filesystem::path("program") / relative, content);
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

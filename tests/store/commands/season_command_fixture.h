@@ -8,7 +8,7 @@
 #include "app/window/season_dialog.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class SeasonCommandTest : public SeasonTest {
 protected:
@@ -33,4 +33,4 @@ protected:
   void WriteFile(const std::string& relative, const std::string& content) const;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test

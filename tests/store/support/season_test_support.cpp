@@ -3,7 +3,7 @@
 #include "app/settings/file_passwords.h"
 #include "app/window/mailbox_words.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 using namespace vb::dao;
 
@@ -91,4 +91,4 @@ int ErrorOf(const std::function<void()>& call) {
   return 0;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -10,7 +10,7 @@
 #include "store/season_db.h"
 #include "tests/support/forms_fixture.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class SeasonTest : public vb::test::FormsTest {
 protected:
@@ -39,4 +39,4 @@ protected:
 // The error number a call throws, or 0.
 int ErrorOf(const std::function<void()>& call);
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -16,7 +16,7 @@
 #include "platform/qt/fonts.h"
 #include "store/season_schema.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 namespace {
 
@@ -152,4 +152,4 @@ float GridPrintoutTest::Centre(const vb::DrawOp& text) {
   return centre;
 }
 
-}  // namespace vd::testing
+}  // namespace vd::test

@@ -9,7 +9,7 @@
 #include "platform/printer/print_job.h"
 #include "tests/store/support/season_test_support.h"
 
-namespace vd::testing {
+namespace vd::test {
 
 class GridPrintoutTest : public SeasonTest {
 protected:
@@ -51,4 +51,4 @@ protected:
   std::string pdf;
 };
 
-}  // namespace vd::testing
+}  // namespace vd::test
