@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/files/attributes.h"
-#include "platform/files/folder_listing.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
-#include "store/season_layout.h"
 
 namespace vd {
 
@@ -42,10 +39,6 @@ std::string RepairDroppedPath(const std::string& path) {
 std::string PathInFolder(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;
   return folder + "/" + name;
-}
-
-std::vector<std::string> PlayerFilesInPicksFolder(const std::string& player) {
-  return vb::ListFiles(PicksFolder(), player + ".*", vb::vbNormal | vb::vbHidden | vb::vbArchive);
 }
 
 }  // namespace vd

@@ -2,7 +2,6 @@
 // How a picks file is known by its name: its extension, the player it is named after, and its path in a folder.
 
 #include <string>
-#include <vector>
 
 namespace vd {
 
@@ -19,7 +18,5 @@ bool FileNamedAfter(const std::string& path, const std::string& player);
 std::string RepairDroppedPath(const std::string& path);
 // The name's path in the folder, joined by one "/".
 std::string PathInFolder(const std::string& folder, const std::string& name);
-// The names of the picks folder's files named "<player>.*", hidden ones included.
-std::vector<std::string> PlayerFilesInPicksFolder(const std::string& player);
 
 }  // namespace vd

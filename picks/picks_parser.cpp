@@ -19,6 +19,7 @@
 #include "picks/picks_guess.h"
 #include "picks/picks_import.h"
 #include "picks/picks_notices.h"
+#include "picks/player_files.h"
 #include "picks/team_aliases.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
@@ -15,7 +16,6 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/batch_picks.h"
-#include "app/window/grid_self_move.h"
 #include "picks/picks_browser.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_file_text.h"
@@ -23,6 +23,7 @@
 #include "picks/picks_import.h"
 #include "picks/picks_notices.h"
 #include "picks/picks_parser.h"
+#include "picks/player_files.h"
 #include "picks/players_menu_picks.h"
 #include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
