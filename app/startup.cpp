@@ -151,7 +151,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
   w_.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
   WriteSetting("Week", w_.CmbWeek.Text());
-  int kind = CurrentWeekTotals;
+  TotalsListKindValue kind = TotalsListKindValue::CurrentWeekTotals;
   w_.totals().FillTotalsList(kind);
   w_.ShownWeek = w_.CmbWeek.Text();
   w_.SetTotalsListKind(WeekTotalsCaption(w_.CmbWeek.Text()));

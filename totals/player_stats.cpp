@@ -127,7 +127,7 @@ float CaptionX(const FrmVandreth& w) {
 void CancelToWeekTotals(FrmVandreth& w, LongOperation& progress) {
   w.SetCancelNoticeShown(false);
   w.SetTotalsListKind(WeekTotalsCaption(w.CmbWeek.Text()));
-  int kind = 0;
+  TotalsListKindValue kind{};
   w.totals().FillTotalsList(kind);
   progress.End();
   w.RunState = CancelRequested;

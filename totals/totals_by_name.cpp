@@ -32,9 +32,9 @@ struct NamedPlayer {
   int Weeks = 0;
 };
 
-std::vector<NamedPlayer> PlayersByName(FrmVandreth& w, int kind) {
+std::vector<NamedPlayer> PlayersByName(FrmVandreth& w, TotalsListKindValue kind) {
   std::vector<NamedPlayer> players;
-  if (kind == CurrentWeekTotals) {
+  if (kind == TotalsListKindValue::CurrentWeekTotals) {
     for (const WeekTotalsRow& r : ReadWeekRows(*w.SeasonDb, WeekOfListText(w.CmbWeek.Text()))) {
       if (!r.CurrentOn) continue;
       // Nothing stored yet (-1, -1) shows as 0 and 0, as in the ranked view.
@@ -91,28 +91,28 @@ std::string AlignedPlace(const std::string& place, std::size_t placeCount) {
   }
 }
 
-void Rebuild(FrmVandreth& w, int kind, const std::vector<NamedPlayer>& players, const std::vector<std::string>& places) {
+void Rebuild(FrmVandreth& w, TotalsListKindValue kind, const std::vector<NamedPlayer>& players, const std::vector<std::string>& places) {
   vb::ComboBox& list = w.CmbTotals;
   const int count = static_cast<int>(players.size());
-  StartTotalsList(list, kind == CurrentWeekTotals ? RankingColumnPoints : YtdColumnPoints);
-  AppendRow(list, HeaderListRow(kind == CurrentWeekTotals ? WeekHeaderText(vb::UCase(vb::Trim(w.CmbWeek.Text())), count)
+  StartTotalsList(list, kind == TotalsListKindValue::CurrentWeekTotals ? RankingColumnPoints : YtdColumnPoints);
+  AppendRow(list, HeaderListRow(kind == TotalsListKindValue::CurrentWeekTotals ? WeekHeaderText(vb::UCase(vb::Trim(w.CmbWeek.Text())), count)
                                                           : YtdHeaderText(count)));
   AppendRow(list, BlankListRow());
   for (std::size_t i = 0; i < players.size(); ++i) {
     const NamedPlayer& p = players[i];
     const std::string place = AlignedPlace(places[i], places.size());
-    AppendRow(list, kind == CurrentWeekTotals ? CurrentWeekRowAfter(place, p.Player, p.Points, p.Teams)
+    AppendRow(list, kind == TotalsListKindValue::CurrentWeekTotals ? CurrentWeekRowAfter(place, p.Player, p.Points, p.Teams)
                                               : YtdRowAfter(place, p.Player, p.Weeks, p.Points, p.Teams));
   }
-  w.SetPlayerCountLabel(kind == CurrentWeekTotals ? WeekPlayerCountText(w.CmbWeek.Text(), count)
+  w.SetPlayerCountLabel(kind == TotalsListKindValue::CurrentWeekTotals ? WeekPlayerCountText(w.CmbWeek.Text(), count)
                                                   : YtdPlayerCountText(count));
   AppendListTail(w, kind, false);
 }
 
 }  // namespace
 
-void FillTotalsListByName(FrmVandreth& w, int& Kind) {
-  if (Kind != CurrentWeekTotals && Kind != YearToDateTotals) return;
+void FillTotalsListByName(FrmVandreth& w, TotalsListKindValue& Kind) {
+  if (Kind != TotalsListKindValue::CurrentWeekTotals && Kind != TotalsListKindValue::YearToDateTotals) return;
   try {
     const std::vector<NamedPlayer> players = PlayersByName(w, Kind);
     const std::vector<std::string> places = GatherPlaces(w.CmbTotals, players);

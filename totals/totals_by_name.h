@@ -2,12 +2,14 @@
 // The current week's totals and the year to date in name order, each player keeping the place the ranked list
 // shows him in.
 
+#include "app/window/totals_list_fill.h"
+
 namespace vd {
 
 class FrmVandreth;
 
-// Kind 0 the current week, 1 the year to date; any other value does nothing. Reads the places from the ranked
+// The current week's totals or the year to date; any other view does nothing. Reads the places from the ranked
 // view the list shows now.
-void FillTotalsListByName(FrmVandreth& w, int& Kind);
+void FillTotalsListByName(FrmVandreth& w, TotalsListKindValue& Kind);
 
 }  // namespace vd

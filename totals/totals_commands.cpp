@@ -31,7 +31,7 @@ bool ShowsYearToDate(const FrmVandreth& w) { return vb::SameText(w.TotalsListKin
 bool SortShowsRanking(const FrmVandreth& w) { return w.CmdList(SortButton).Picture() == w.CmdList(0).Picture(); }
 
 void Refill(FrmVandreth& w) {
-  int kind = 0;
+  TotalsListKindValue kind{};
   w.totals().FillTotalsList(kind);
 }
 
@@ -48,8 +48,12 @@ void SortByNameOrPoints(FrmVandreth& w) {
   if (SortShowsRanking(w)) {
     vb::Screen.SetMousePointer(vb::vbHourglass);
     OwnMove(w, [&] { w.CmbTotals.SetFocus(); });
-    int kind = ShowsWeekTotals(w) ? CurrentWeekTotals : ShowsYearToDate(w) ? YearToDateTotals : -1;
-    FillTotalsListByName(w, kind);
+    // Only the two ranked views have a by-name order.
+    if (ShowsWeekTotals(w) || ShowsYearToDate(w)) {
+      TotalsListKindValue kind =
+          ShowsWeekTotals(w) ? TotalsListKindValue::CurrentWeekTotals : TotalsListKindValue::YearToDateTotals;
+      FillTotalsListByName(w, kind);
+    }
     w.CmdList(SortButton).SetPicture(w.CmdList(1).Picture());
     vb::Screen.SetMousePointer(vb::vbDefault);
   } else {
@@ -99,13 +103,15 @@ void TotalsButtonClick(FrmVandreth& w, int Index) {
 }
 
 void TotalsViewClick(FrmVandreth& w, int Index) {
-  const bool view = Index == CurrentWeekTotals || Index == YearToDateTotals;
+  // The menu's first items stand in the views' order.
+  const auto kind = static_cast<TotalsListKindValue>(Index);
+  const bool view = kind == TotalsListKindValue::CurrentWeekTotals || kind == TotalsListKindValue::YearToDateTotals;
   if (!CommandPreamble(w, view ? Preamble::TotalsViewFirst : Preamble::TotalsViewOther)) return;
   if (!view) {
     w.CmdList(SortButton).SetVisible(false);
     return;
   }
-  w.SetTotalsListKind(Index == CurrentWeekTotals ? WeekTotalsCaption(w.CmbWeek.Text()) : "Year to Date");
+  w.SetTotalsListKind(kind == TotalsListKindValue::CurrentWeekTotals ? WeekTotalsCaption(w.CmbWeek.Text()) : "Year to Date");
   Refill(w);
   if (w.CmbTotals.ListCount() > 3) w.CmdList(SortButton).SetVisible(true);
   if (w.CmbTotals.ListCount() < 2) return;

@@ -14,17 +14,17 @@ constexpr long LongestPlayerText = 80;
 TotalsViewChoice ChooseTotalsView(const std::string& caption, const std::string& weekText,
                                   const std::vector<std::string>& playerItems, int itemIndex) {
   const std::string weekCaption = WeekTotalsCaption(weekText);
-  if (vb::SameText(caption, weekCaption)) return {CurrentWeekTotals, caption, itemIndex};
-  if (vb::SameText(caption, YearToDateCaption)) return {YearToDateTotals, caption, itemIndex};
-  if (vb::SameText(caption, WeekByWeekCaption)) return {WeekByWeekTotals, caption, itemIndex};
+  if (vb::SameText(caption, weekCaption)) return {TotalsListKindValue::CurrentWeekTotals, caption, itemIndex};
+  if (vb::SameText(caption, YearToDateCaption)) return {TotalsListKindValue::YearToDateTotals, caption, itemIndex};
+  if (vb::SameText(caption, WeekByWeekCaption)) return {TotalsListKindValue::WeekByWeekTotals, caption, itemIndex};
 
   // Only the text behind the colon names the player, whatever stands before it.
   const long colon = vb::InStr(caption, ":");
-  if (colon == 0) return {CurrentWeekTotals, weekCaption, 0};
+  if (colon == 0) return {TotalsListKindValue::CurrentWeekTotals, weekCaption, 0};
   const std::string player = vb::Trim(vb::Mid(caption, colon + 2, LongestPlayerText));
   for (std::size_t i = 0; i < playerItems.size(); ++i)
-    if (vb::SameText(player, playerItems[i])) return {PlayerWeekTotals, caption, FirstPlayerItem + static_cast<int>(i)};
-  return {WeekByWeekTotals, WeekByWeekCaption, 0};
+    if (vb::SameText(player, playerItems[i])) return {TotalsListKindValue::PlayerWeekTotals, caption, FirstPlayerItem + static_cast<int>(i)};
+  return {TotalsListKindValue::WeekByWeekTotals, WeekByWeekCaption, 0};
 }
 
 }  // namespace vd

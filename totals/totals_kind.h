@@ -10,7 +10,7 @@
 namespace vd {
 
 struct TotalsViewChoice {
-  int Kind = 0;            // a TotalsListKindValue
+  TotalsListKindValue Kind = TotalsListKindValue::CurrentWeekTotals;
   std::string Caption;     // what the caption must read now (the given one when it named a view)
   int PlayerItemIndex = 0; // the index of the player's item for one player's weeks, else 0 (or as given)
 };

@@ -27,11 +27,11 @@ constexpr double RankingColumnPoints = 100;
 constexpr double YtdColumnPoints = 105;
 
 // The document slot whose running program means the view's report is open.
-int ReportSlotOf(int kind) {
+int ReportSlotOf(TotalsListKindValue kind) {
   switch (kind) {
-    case YearToDateTotals: return YearToDateReportSlot;
-    case WeekByWeekTotals: return WeekByWeekReportSlot;
-    case PlayerWeekTotals: return PlayerWeeksReportSlot;
+    case TotalsListKindValue::YearToDateTotals: return YearToDateReportSlot;
+    case TotalsListKindValue::WeekByWeekTotals: return WeekByWeekReportSlot;
+    case TotalsListKindValue::PlayerWeekTotals: return PlayerWeeksReportSlot;
     default: return WeekTotalsReportSlot;
   }
 }
@@ -51,11 +51,11 @@ std::vector<WeekTotalsRow> ShownWeekRows(FrmVandreth& w, WeekTotalsRows* shownWe
 
 }  // namespace
 
-void TotalsList::FillTotalsList(int& Kind) { Kind = Fill(false, nullptr); }
+void TotalsList::FillTotalsList(TotalsListKindValue& Kind) { Kind = Fill(false, nullptr); }
 
-void TotalsList::FillTotalsListWith(int& Kind, WeekTotalsRows& shownWeek) { Kind = Fill(false, &shownWeek); }
+void TotalsList::FillTotalsListWith(TotalsListKindValue& Kind, WeekTotalsRows& shownWeek) { Kind = Fill(false, &shownWeek); }
 
-int TotalsList::Fill(bool cancelRefill, WeekTotalsRows* shownWeek) {
+TotalsListKindValue TotalsList::Fill(bool cancelRefill, WeekTotalsRows* shownWeek) {
   w_.CmdList(3).SetPicture(w_.CmdList(0).Picture());
   const TotalsViewChoice view = ChooseTotalsView(w_.TotalsListKind(), w_.CmbWeek.Text(),
                                                  PlayerItemCaptions(w_), w_.PlayerItemIndex);
@@ -63,9 +63,9 @@ int TotalsList::Fill(bool cancelRefill, WeekTotalsRows* shownWeek) {
   w_.PlayerItemIndex = view.PlayerItemIndex;
   try {
     switch (view.Kind) {
-      case CurrentWeekTotals: FillCurrentWeek(shownWeek); break;
-      case YearToDateTotals: FillYearToDate(); break;
-      case WeekByWeekTotals: FillWeekByWeek(); break;
+      case TotalsListKindValue::CurrentWeekTotals: FillCurrentWeek(shownWeek); break;
+      case TotalsListKindValue::YearToDateTotals: FillYearToDate(); break;
+      case TotalsListKindValue::WeekByWeekTotals: FillWeekByWeek(); break;
       default: FillPlayerWeeks(); break;
     }
   } catch (const std::exception&) {
@@ -126,7 +126,7 @@ void TotalsList::FillCurrentWeek(WeekTotalsRows* shownWeek) {
     }
   }
   w_.SetPlayerCountLabel(WeekPlayerCountText(weekText, count));
-  AddTail(CurrentWeekTotals);
+  AddTail(TotalsListKindValue::CurrentWeekTotals);
 }
 
 void TotalsList::FillYearToDate() {
@@ -146,17 +146,17 @@ void TotalsList::FillYearToDate() {
     }
   }
   w_.SetPlayerCountLabel(YtdPlayerCountText(count));
-  AddTail(YearToDateTotals);
+  AddTail(TotalsListKindValue::YearToDateTotals);
 }
 
-void TotalsList::AddTail(int kind) { AppendListTail(w_, kind, kind == YearToDateTotals); }
+void TotalsList::AddTail(TotalsListKindValue kind) { AppendListTail(w_, kind, kind == TotalsListKindValue::YearToDateTotals); }
 
 // While the view's report is not open the list ends blank, MakeReportRow, blank; the week-by-week views bring
 // their own closing blank row.
-void AppendListTail(FrmVandreth& w, int kind, bool oneBlankReportText) {
+void AppendListTail(FrmVandreth& w, TotalsListKindValue kind, bool oneBlankReportText) {
   vb::ComboBox& list = w.CmbTotals;
   const bool reportOpen = w.OLE(ReportSlotOf(kind)).ProgramRuns();
-  const bool ranking = kind == CurrentWeekTotals || kind == YearToDateTotals;
+  const bool ranking = kind == TotalsListKindValue::CurrentWeekTotals || kind == TotalsListKindValue::YearToDateTotals;
   if (reportOpen) {
     if (ranking) AppendRow(list, BlankListRow());
     return;

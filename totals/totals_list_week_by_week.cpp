@@ -87,7 +87,7 @@ void TotalsList::FillWeekByWeek() {
     AppendRow(list, NoWeeksSavedRow());
     AppendRow(list, BlankListRow());
   } else {
-    AddTail(WeekByWeekTotals);
+    AddTail(TotalsListKindValue::WeekByWeekTotals);
   }
   w_.SetCancelNoticeShown(false);
 }
@@ -112,7 +112,7 @@ void TotalsList::FillPlayerWeeks() {
     AppendRow(list, BlankListRow());
   }
   AppendWeeksStatsBlock(w_, player, listed);
-  AddTail(PlayerWeekTotals);
+  AddTail(TotalsListKindValue::PlayerWeekTotals);
   w_.SetCancelNoticeShown(false);
 }
 

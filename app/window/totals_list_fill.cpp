@@ -7,13 +7,13 @@ namespace vd {
 
 void RefillTotalsForShownWeek(FrmVandreth& w) {
   ShowWeekTotalsUnlessYtd(w);
-  int kind = CurrentWeekTotals;
+  TotalsListKindValue kind = TotalsListKindValue::CurrentWeekTotals;
   w.totals().FillTotalsList(kind);
 }
 
 void RefillTotalsForShownWeek(FrmVandreth& w, WeekTotalsRows& shownWeek) {
   ShowWeekTotalsUnlessYtd(w);
-  int kind = CurrentWeekTotals;
+  TotalsListKindValue kind = TotalsListKindValue::CurrentWeekTotals;
   w.totals().FillTotalsListWith(kind, shownWeek);
 }
 

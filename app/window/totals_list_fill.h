@@ -7,17 +7,17 @@ namespace vd {
 class FrmVandreth;
 struct WeekTotalsRows;
 
-// TotalsListKind values.
-enum TotalsListKindValue { CurrentWeekTotals = 0, YearToDateTotals = 1, WeekByWeekTotals = 2, PlayerWeekTotals = 3 };
+// The views the caption TotalsListKind names.
+enum class TotalsListKindValue { CurrentWeekTotals = 0, YearToDateTotals = 1, WeekByWeekTotals = 2, PlayerWeekTotals = 3 };
 
 class TotalsListFill {
 public:
   virtual ~TotalsListFill() = default;
   // Kind's value on entry is ignored; the view derived from the caption of LblPlayer(1) is written back.
-  virtual void FillTotalsList(int& Kind) = 0;
+  virtual void FillTotalsList(TotalsListKindValue& Kind) = 0;
   // The same, where the caller has the shown week's WeekTotals rows open already (a week load, which has just
   // written through them): the shown week's ranking may read them instead of the file.
-  virtual void FillTotalsListWith(int& Kind, WeekTotalsRows& shownWeek) {
+  virtual void FillTotalsListWith(TotalsListKindValue& Kind, WeekTotalsRows& shownWeek) {
     (void)shownWeek;
     FillTotalsList(Kind);
   }

@@ -18,7 +18,7 @@ void BM_MakeWeekByWeekReport(benchmark::State& state) {
   static LargestSeason* season = new LargestSeason;
   FrmVandreth& w = season->W();
   w.LblPlayer(1).SetCaption("Week By Week");
-  int kind = 0;
+  TotalsListKindValue kind{};
   w.totals().FillTotalsList(kind);
   const std::string report = ReportsFolder(w.ShownSeason()) + "/Week By Week.wri";
   for (auto _ : state) MakeReport(w);

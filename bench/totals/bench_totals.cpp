@@ -37,7 +37,7 @@ LargestSeason& PlayedSeason() {
 
 void FillTotals(FrmVandreth& w, const std::string& caption) {
   w.LblPlayer(1).SetCaption(caption);
-  int kind = 0;
+  TotalsListKindValue kind{};
   w.totals().FillTotalsList(kind);
 }
 

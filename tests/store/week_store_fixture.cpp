@@ -8,9 +8,9 @@ namespace vd::test {
 
 using namespace vb::dao;
 
-void TotalsStandIn::FillTotalsList(int& Kind) {
+void TotalsStandIn::FillTotalsList(TotalsListKindValue& Kind) {
   ++Fills;
-  Kind = CurrentWeekTotals;
+  Kind = TotalsListKindValue::CurrentWeekTotals;
   vb::Screen.SetMousePointer(vb::vbDefault);
 }
 

@@ -16,7 +16,7 @@ namespace vd::test {
 // pointer, as the list's own fill does.
 class TotalsStandIn : public TotalsListFill {
 public:
-  void FillTotalsList(int& Kind) override;
+  void FillTotalsList(TotalsListKindValue& Kind) override;
   int Fills = 0;
 };
 

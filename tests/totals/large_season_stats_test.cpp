@@ -148,7 +148,7 @@ protected:
   void RecordWeekByWeek(const std::string& player) {
     const std::string caption = player.empty() ? "Week By Week" : "Week By Week: " + player;
     w.LblPlayer(1).SetCaption(caption);
-    int kind = -7;
+    auto kind = static_cast<TotalsListKindValue>(-7);
     w.totals().FillTotalsList(kind);
     Record(caption);
   }

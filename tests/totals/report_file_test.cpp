@@ -150,7 +150,7 @@ TEST_F(ReportFileTest, AYearToDateNameOfMoreThan25CharactersTakesTwoBlanksAndNoZ
 TEST_F(ReportFileTest, PlacesAlignedByTheNameOrderKeepOneLeadingBlank) {
   WeekThree(12);
   Fill("Week 3 Totals");
-  int kind = CurrentWeekTotals;
+  TotalsListKindValue kind = TotalsListKindValue::CurrentWeekTotals;
   FillTotalsListByName(w, kind);
   MakeReport(w);
   const std::vector<std::string> body = Body("Week 3 Totals.wri");

@@ -10,7 +10,7 @@ namespace {
 
 class ByNameTest : public TotalsTest {
 protected:
-  void ByName(int kind) { FillTotalsListByName(w, kind); }
+  void ByName(TotalsListKindValue kind) { FillTotalsListByName(w, kind); }
 
   // Players N001, N002, ... ranked in the order of their names, each on his own place.
   void RankedField(int players) {
@@ -44,7 +44,7 @@ TEST_P(AlignedPlacesTest, ShortPlacesAreRightAlignedAboveNinePlayers) {
   const AlignedPlacesCase& c = GetParam();
   RankedField(c.players);
   Fill("Week 1 Totals");
-  ByName(CurrentWeekTotals);
+  ByName(TotalsListKindValue::CurrentWeekTotals);
   const std::vector<std::string> places = Places();
   ASSERT_EQ(places.size(), static_cast<std::size_t>(c.players));
   for (const auto& [at, text] : c.firsts) EXPECT_EQ(places[at], text);
@@ -67,7 +67,7 @@ TEST_F(ByNameTest, SharedPlacesSurviveTheNameOrder) {
   SetResult("Dan", 1, 50, 11, 1);
   Fill("Week 1 Totals");
   ASSERT_EQ(Column(0)[3].substr(0, 7), "1 - Dan");
-  ByName(CurrentWeekTotals);
+  ByName(TotalsListKindValue::CurrentWeekTotals);
   EXPECT_EQ(Places(), (std::vector<std::string>{"4 - Ann", "2 - Bob", "2 - Cid", "1 - Dan"}));
   EXPECT_EQ(Rows()[3][1], "Points:  10" + B(17));
   EXPECT_EQ(Rows()[6][2], "Teams:  11" + B(17));
@@ -84,7 +84,7 @@ TEST_F(ByNameTest, TheYearToDateMatchesOnNameAndWeeks) {
   SetYtd("Zed", 60, 15, 1);
   Fill("Year To Date");
   ASSERT_EQ(Column(0)[3].substr(0, 12), "1 - Alma [2]");
-  ByName(YearToDateTotals);
+  ByName(TotalsListKindValue::YearToDateTotals);
   EXPECT_EQ(Places(), (std::vector<std::string>{"3 - Al [2]", "1 - Alma [2]", "2 - Zed [1]"}));
   EXPECT_EQ(Rows()[4][2], "Teams:  20" + B(18));
   EXPECT_EQ(w.PlayerCountLabel(), "YTD  |  Players: 3");
@@ -97,7 +97,7 @@ TEST_F(ByNameTest, APlayerWithoutAStoredResultShowsZeroAndZero) {
   for (const char* p : {"Ann", "Bob"}) AddPlayer(p);
   SetResult("Ann", 1, 30, 7, 1);
   Fill("Week 1 Totals");
-  ByName(CurrentWeekTotals);
+  ByName(TotalsListKindValue::CurrentWeekTotals);
   ASSERT_EQ(Places(), (std::vector<std::string>{"1 - Ann", "2 - Bob"}));
   EXPECT_EQ(Rows()[4][1], "Points:  0" + B(17));
   EXPECT_EQ(Rows()[4][2], "Teams:  0" + B(17));
@@ -113,7 +113,7 @@ TEST_F(ByNameTest, APlayerWhoseRankedRowIsMissingGetsAnEmptyPlaceAndNobodyElseMo
   // Bob's ranked row, second, is gone.
   ASSERT_EQ(Column(0)[4].substr(0, 7), "2 - Bob");
   w.CmbTotals.RemoveItem(4);
-  ByName(CurrentWeekTotals);
+  ByName(TotalsListKindValue::CurrentWeekTotals);
   EXPECT_EQ(Places(), (std::vector<std::string>{"3 - Ann", " - Bob", "1 - Cid"}));
 }
 
@@ -122,7 +122,7 @@ TEST_F(ByNameTest, OtherKindsDoNothing) {
   AddPlayer("Ann");
   Fill("Week By Week");
   const std::vector<ListRow> before = Rows();
-  int kind = WeekByWeekTotals;
+  TotalsListKindValue kind = TotalsListKindValue::WeekByWeekTotals;
   FillTotalsListByName(w, kind);
   EXPECT_EQ(Rows(), before);
 }

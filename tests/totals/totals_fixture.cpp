@@ -49,9 +49,9 @@ void SetWeekByWeekItems(FrmVandreth& w, const std::vector<std::string>& players)
 
 void TotalsTest::SetPlayerItems(const std::vector<std::string>& players) { SetWeekByWeekItems(w, players); }
 
-int TotalsTest::Fill(const std::string& caption) {
+TotalsListKindValue TotalsTest::Fill(const std::string& caption) {
   w.LblPlayer(1).SetCaption(caption);
-  int kind = -7;
+  auto kind = static_cast<TotalsListKindValue>(-7);
   Totals().FillTotalsList(kind);
   return kind;
 }

@@ -33,7 +33,7 @@ protected:
   // Marks the week saved with these players as its fields.
   void SaveWeek(int week, const std::vector<std::string>& players);
   void SetPlayerItems(const std::vector<std::string>& players);
-  int Fill(const std::string& caption);
+  TotalsListKindValue Fill(const std::string& caption);
   std::vector<ListRow> Rows() const;
   // "B" blank, "H" header, "P" player, "M" report row, "?" anything else: the list's shape at a glance.
   std::string Pattern() const;

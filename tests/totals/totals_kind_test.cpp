@@ -9,7 +9,7 @@ namespace {
 
 struct KindCase {
   const char* Caption;
-  int Kind;
+  TotalsListKindValue Kind;
   const char* Becomes;
   int ItemIndex;
 };
@@ -27,31 +27,31 @@ TEST_P(TotalsKindTest, TheCaptionNamesTheView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Captions, TotalsKindTest,
-    ::testing::Values(KindCase{"Week 3 Totals", CurrentWeekTotals, "Week 3 Totals", 9},
-                      KindCase{"WEEK 3 totals", CurrentWeekTotals, "WEEK 3 totals", 9},
-                      KindCase{"Year To Date", YearToDateTotals, "Year To Date", 9},
-                      KindCase{"Year to Date", YearToDateTotals, "Year to Date", 9},
-                      KindCase{"week by week", WeekByWeekTotals, "week by week", 9},
-                      KindCase{"Week By Week: Bob Jr", PlayerWeekTotals, "Week By Week: Bob Jr", 3},
-                      KindCase{"Week By Week:   ann  ", PlayerWeekTotals, "Week By Week:   ann  ", 2},
+    ::testing::Values(KindCase{"Week 3 Totals", TotalsListKindValue::CurrentWeekTotals, "Week 3 Totals", 9},
+                      KindCase{"WEEK 3 totals", TotalsListKindValue::CurrentWeekTotals, "WEEK 3 totals", 9},
+                      KindCase{"Year To Date", TotalsListKindValue::YearToDateTotals, "Year To Date", 9},
+                      KindCase{"Year to Date", TotalsListKindValue::YearToDateTotals, "Year to Date", 9},
+                      KindCase{"week by week", TotalsListKindValue::WeekByWeekTotals, "week by week", 9},
+                      KindCase{"Week By Week: Bob Jr", TotalsListKindValue::PlayerWeekTotals, "Week By Week: Bob Jr", 3},
+                      KindCase{"Week By Week:   ann  ", TotalsListKindValue::PlayerWeekTotals, "Week By Week:   ann  ", 2},
                       // Only the text behind the colon counts.
-                      KindCase{"Player Stats: Ann", PlayerWeekTotals, "Player Stats: Ann", 2},
-                      KindCase{"Week By Week: Zed", WeekByWeekTotals, "Week By Week", 0},
-                      KindCase{"Week By Week:", WeekByWeekTotals, "Week By Week", 0},
-                      KindCase{"Player Stats", CurrentWeekTotals, "Week 3 Totals", 0},
-                      KindCase{"Current Totals", CurrentWeekTotals, "Week 3 Totals", 0},
-                      KindCase{"Week 2 Totals", CurrentWeekTotals, "Week 3 Totals", 0},
-                      KindCase{"", CurrentWeekTotals, "Week 3 Totals", 0}));
+                      KindCase{"Player Stats: Ann", TotalsListKindValue::PlayerWeekTotals, "Player Stats: Ann", 2},
+                      KindCase{"Week By Week: Zed", TotalsListKindValue::WeekByWeekTotals, "Week By Week", 0},
+                      KindCase{"Week By Week:", TotalsListKindValue::WeekByWeekTotals, "Week By Week", 0},
+                      KindCase{"Player Stats", TotalsListKindValue::CurrentWeekTotals, "Week 3 Totals", 0},
+                      KindCase{"Current Totals", TotalsListKindValue::CurrentWeekTotals, "Week 3 Totals", 0},
+                      KindCase{"Week 2 Totals", TotalsListKindValue::CurrentWeekTotals, "Week 3 Totals", 0},
+                      KindCase{"", TotalsListKindValue::CurrentWeekTotals, "Week 3 Totals", 0}));
 
 TEST(TotalsKindTest, WithoutPlayerItemsAPlayerCaptionFallsBackToEveryPlayer) {
   const TotalsViewChoice v = ChooseTotalsView("Week By Week: Ann", " Week 1", {}, 2);
-  EXPECT_EQ(v.Kind, WeekByWeekTotals);
+  EXPECT_EQ(v.Kind, TotalsListKindValue::WeekByWeekTotals);
   EXPECT_EQ(v.Caption, "Week By Week");
 }
 
 TEST(TotalsKindTest, ThePlayerTextIsReadUpToEightyCharacters) {
   const std::string longName(80, 'x');
-  EXPECT_EQ(ChooseTotalsView("W: " + longName + "yyy", " Week 1", {longName}, 0).Kind, PlayerWeekTotals);
+  EXPECT_EQ(ChooseTotalsView("W: " + longName + "yyy", " Week 1", {longName}, 0).Kind, TotalsListKindValue::PlayerWeekTotals);
 }
 
 }  // namespace

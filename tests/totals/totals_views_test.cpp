@@ -26,7 +26,7 @@ TEST_F(TotalsViewsTest, TheShownWeekRanksItsCurrentPlayersWithSharedPlaces) {
   w.CmdList(3).SetPicture("ByName");
   w.ShownWeek = "stale";
 
-  EXPECT_EQ(Fill("Week 2 Totals"), CurrentWeekTotals);
+  EXPECT_EQ(Fill("Week 2 Totals"), TotalsListKindValue::CurrentWeekTotals);
 
   const std::vector<ListRow> expected = {
       {"", Unset, Unset},
@@ -93,7 +93,7 @@ TEST_F(TotalsViewsTest, TheYearToDateRanksEveryPlayerWithAWeekColumn) {
   SetYtd("Gone", 500, 99, -1);
   Season().Execute("UPDATE WeekTotals SET YTDP = -4, YTDT = -1 WHERE Player = 'Cid'");
 
-  EXPECT_EQ(Fill("Year To Date"), YearToDateTotals);
+  EXPECT_EQ(Fill("Year To Date"), TotalsListKindValue::YearToDateTotals);
   const std::vector<ListRow> expected = {
       {"", Unset, Unset},
       {Unset, "|        YTD      | 3 |", Unset},
@@ -171,7 +171,7 @@ TEST_F(TotalsViewsTest, AFailedFillEmptiesTheListSilently) {
   SelectWeek(1);
   w.ShownWeek = "stale";
   vb::Screen.SetMousePointer(vb::vbHourglass);
-  EXPECT_EQ(Fill("Week 5 Totals"), CurrentWeekTotals);
+  EXPECT_EQ(Fill("Week 5 Totals"), TotalsListKindValue::CurrentWeekTotals);
   EXPECT_EQ(w.CmbTotals.ListCount(), 0);
   EXPECT_EQ(w.ShownWeek, " Week 5");
   EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
@@ -195,9 +195,9 @@ TEST_F(TotalsViewsTest, ARefreshAfterAWeekChangeFollowsTheNewWeek) {
   AddPlayer("Ann");
   Fill("Week 1 Totals");
   SelectWeek(1);
-  int kind = -1;
+  auto kind = static_cast<TotalsListKindValue>(-1);
   Totals().FillTotalsList(kind);
-  EXPECT_EQ(kind, CurrentWeekTotals);
+  EXPECT_EQ(kind, TotalsListKindValue::CurrentWeekTotals);
   EXPECT_EQ(Caption(), "Week 2 Totals");
   EXPECT_EQ(Column(1)[1], "|    WEEK 2   | 1 |");
 }

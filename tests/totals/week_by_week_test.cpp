@@ -49,7 +49,7 @@ protected:
 TEST_F(WeekByWeekTest, EverySavedWeekIsRankedOverItsOwnPlayers) {
   ThreeWeeks();
   const int pausesBefore = host.Clock().Pauses();
-  EXPECT_EQ(Fill("Week By Week"), WeekByWeekTotals);
+  EXPECT_EQ(Fill("Week By Week"), TotalsListKindValue::WeekByWeekTotals);
   const std::vector<ListRow> expected = {
       {"", Unset, Unset},
       {Unset, "|    WEEK 1   | 2 |", Unset},
@@ -98,7 +98,7 @@ TEST_F(WeekByWeekTest, ASavedWeekWithoutRankedRowsIsItsHeaderAlone) {
 TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeekAndHisStats) {
   ThreeWeeks();
   SetPlayerItems({"Ann", "Bob", "Cid"});
-  EXPECT_EQ(Fill("Week By Week: bob"), PlayerWeekTotals);
+  EXPECT_EQ(Fill("Week By Week: bob"), TotalsListKindValue::PlayerWeekTotals);
   EXPECT_EQ(w.PlayerItemIndex, 3);
   // His StatsBlock over the weeks listed follows; the caption names him, so its name row leaves the name unset.
   const std::vector<ListRow> expected = {
@@ -149,7 +149,7 @@ TEST_F(WeekByWeekTest, APlayerWithoutSavedWeeksGetsHisNameRowOnly) {
 TEST_F(WeekByWeekTest, APlayerWhoIsNoItemShowsEveryPlayersWeeks) {
   ThreeWeeks();
   SetPlayerItems({"Ann"});
-  EXPECT_EQ(Fill("Week By Week: Zed"), WeekByWeekTotals);
+  EXPECT_EQ(Fill("Week By Week: Zed"), TotalsListKindValue::WeekByWeekTotals);
   EXPECT_EQ(Caption(), "Week By Week");
   EXPECT_EQ(w.PlayerItemIndex, 0);
   EXPECT_EQ(Pattern(), "BHBPPBHBPPPBMB");
@@ -203,7 +203,7 @@ TEST_P(WeekByWeekEscTest, EscReturnsTheListToTheShownWeek) {
   LargeSeason(20);
   w.Show();
   host.Clock().KeyAtPause(host.Clock().Pauses() + GetParam(), w, vb::vbKeyEscape);
-  EXPECT_EQ(Fill("Week By Week"), WeekByWeekTotals);
+  EXPECT_EQ(Fill("Week By Week"), TotalsListKindValue::WeekByWeekTotals);
   EXPECT_EQ(Caption(), "Week 1 Totals");
   EXPECT_EQ(Column(1)[1], "|   WEEK 1  | 20 |");
   EXPECT_EQ(Pattern(), "BHB" + std::string(20, 'P') + "BMB");
@@ -245,7 +245,7 @@ TEST_F(WeekByWeekTest, AFailureWithEscPendingUnderACallersStripRefillsOnce) {
   w.ProgBar.SetVisible(true);
   w.RunState = CancelRequested;
   const int before = host.Clock().Pauses();
-  EXPECT_EQ(Fill("Week 2 Totals"), CurrentWeekTotals);
+  EXPECT_EQ(Fill("Week 2 Totals"), TotalsListKindValue::CurrentWeekTotals);
   EXPECT_EQ(w.CmbTotals.ListCount(), 0);
   EXPECT_FALSE(w.PicBar.Visible());
   EXPECT_EQ(w.RunState, CancelRequested);
