@@ -27,6 +27,7 @@
 #include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -47,10 +48,7 @@ bool SaveBeforeClosing(FrmVandreth& w) {
 // The week table's fixed fields first, in their designed order; with SavePosition the players in grid order.
 void RestoreFieldOrder(FrmVandreth& w) {
   const std::string table = WeekTableOfListText(w.CmbWeek.Text());
-  vb::dao::FieldsCollection& fields = w.SeasonDb->TableDefs()[table].Fields();
-  int position = 0;
-  for (const char* name : {RowField, VisitorField, HomeField, WinnerField}) fields[name].SetOrdinalPosition(position++);
-  fields.Refresh();
+  PutFixedFieldsFirst(*w.SeasonDb, table);
   if (OptionChecked(w, OptionBox::SavePosition)) StoreColumnOrder(w, table);
 }
 

@@ -25,6 +25,7 @@
 #include "store/season_players.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
+#include "store/week_fields.h"
 
 namespace vd {
 namespace {
@@ -181,10 +182,7 @@ void SeasonStartUp::OpenSeasonFile() {
 // A season file is one whose first week table has the game fields; anything else counts as damaged.
 void SeasonStartUp::CheckStructure() {
   w_.ShownWeek = WeekTableName(1);
-  vb::dao::TableDef week = w_.SeasonDb->TableDefs()[WeekTableName(1)];
-  for (const char* field : {VisitorField, HomeField, WinnerField}) {
-    if (!week.Fields().Contains(field)) vb::dao::Throw(vb::dao::err::ItemNotFound, field);
-  }
+  RequireGameFields(*w_.SeasonDb, WeekTableName(1));
 }
 
 // A Registration without a record leaves the list as it was.

@@ -16,6 +16,7 @@
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "totals/season_totals.h"
+#include "store/week_fields.h"
 
 namespace vd {
 namespace {
@@ -46,7 +47,7 @@ void PrepareStatsItems(FrmVandreth& w) {
     if (w.MnuListStats.Exists(PlayersSeparator)) w.MnuListStats(PlayersSeparator).SetVisible(!players.empty());
   }
   // The games were never set from the schedule file.
-  if (!db.TableDefs().Contains(std::string(TeamsTable))) stats.SetEnabled(false);
+  if (!SeasonHoldsTeams(db)) stats.SetEnabled(false);
 }
 
 }  // namespace

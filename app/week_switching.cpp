@@ -18,6 +18,7 @@
 #include "store/season_schema.h"
 #include "store/store_messages.h"
 #include "store/week_store.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -111,7 +112,7 @@ private:
     }
   }
 
-  bool LeftWeekIsStored() const { return w_.SeasonDb && w_.SeasonDb->TableDefs().Contains(leftTable_); }
+  bool LeftWeekIsStored() const { return w_.SeasonDb && SeasonHoldsTable(*w_.SeasonDb, leftTable_); }
 
   void SaveWeekLeft(bool storeOrder) {
     FocusNeutralOption(w_);

@@ -13,6 +13,7 @@
 #include "platform/dao/table_def.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "store/season_schema.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -37,7 +38,7 @@ private:
   const std::vector<std::string>& Aliases() {
     if (aliases_) return *aliases_;
     aliases_.emplace();
-    if (!w_.SeasonDb || !w_.SeasonDb->TableDefs().Contains(std::string(TeamsTable))) return *aliases_;
+    if (!w_.SeasonDb || !SeasonHoldsTeams(*w_.SeasonDb)) return *aliases_;
     const TeamAliases rows = TeamAliases::Read(*w_.SeasonDb, w_.picks().LookForTeamAlias());
     for (const std::string& team : teams_)
       if (const std::vector<std::string>* names = rows.Of(team))

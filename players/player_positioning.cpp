@@ -20,6 +20,7 @@
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -53,22 +54,6 @@ bool SaveChangedWeek(FrmVandreth& w) {
   }
 }
 
-// A field that cannot take its place keeps the one it has; the grid is ordered all the same.
-void PlaceField(TableDef& table, const std::string& player, int position) {
-  try {
-    table.Fields()[player].SetOrdinalPosition(position);
-  } catch (const vb::VbError&) {
-    // the grid is ordered all the same
-  }
-}
-
-void RefreshFields(TableDef& table) {
-  try {
-    table.Fields().Refresh();
-  } catch (const vb::VbError&) {
-    // the fields as last read serve
-  }
-}
 
 // Each named column visited takes the next player of the query, whose column goes to the end; a player the grid
 // does not show is passed over. The named columns end behind the free ones, in the query's order.
@@ -83,7 +68,7 @@ void VisitInOrder(FrmVandreth& w, const std::vector<std::string>& players, Table
     while (next < players.size() && (col = PlayerColumnNamed(w, players[next])) < 0) ++next;
     if (col < 0) break;
     const std::string& player = players[next++];
-    if (keepOrder) PlaceField(table, player, c + 1);
+    if (keepOrder) PlaceWeekField(table, player, c + 1);
     g.SetColPosition(col, g.Cols() - 1);
     w.WeekPlayerList().AddItem(player);
   }
@@ -117,7 +102,7 @@ void OrderByQuery(FrmVandreth& w, const std::vector<std::string>& players, int w
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
   VisitInOrder(w, players, table, OptionChecked(w, OptionBox::SavePosition));
-  RefreshFields(table);
+  RefreshWeekFields(table);
   LeadingFreeColumnsBehind(w.FlexGrid);
 }
 

@@ -23,6 +23,7 @@
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -83,7 +84,7 @@ void TidyAfterListRemoval(FrmVandreth& w) {
 
 bool FieldInShownWeek(FrmVandreth& w, const std::string& name) {
   try {
-    return w.SeasonDb->TableDefs()[WeekTableOfListText(w.CmbWeek.Text())].Fields().Contains(name);
+    return WeekHoldsField(*w.SeasonDb, WeekTableOfListText(w.CmbWeek.Text()), name);
   } catch (const vb::VbError&) {
     return true;
   }

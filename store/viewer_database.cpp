@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -56,15 +57,8 @@ void PutWeekFieldsInOrder(vb::dao::Database& season, const std::string& table,
                           const std::vector<std::pair<std::string, int>>& players) {
   vb::dao::TableDef def = season.TableDefs()[table];
   vb::dao::FieldsCollection& fields = def.Fields();
-  int position = 0;
-  for (const char* fixed : {RowField, VisitorField, HomeField, WinnerField}) fields[fixed].SetOrdinalPosition(position++);
-  for (const auto& [player, at] : players) {
-    try {
-      fields[player].SetOrdinalPosition(at);
-    } catch (const vb::VbError&) {
-      // a column without a field keeps no place
-    }
-  }
+  PutFixedFieldsFirst(def);
+  for (const auto& [player, at] : players) PlaceWeekField(def, player, at);
   fields.Refresh();
   season.TableDefs().Refresh();
 }

@@ -34,6 +34,7 @@
 #include "store/week_list.h"
 #include "store/week_store.h"
 #include "store/week_store_steps.h"
+#include "store/week_fields.h"
 
 namespace vd::weekstore {
 namespace {
@@ -191,16 +192,6 @@ private:
       }
     }
     PutFixedFieldsFirst(def);
-  }
-
-  // A table that has them in place already keeps its fields as read: a refresh would read its schema again.
-  void PutFixedFieldsFirst(TableDef& def) {
-    const char* fixed[] = {RowField, VisitorField, HomeField, WinnerField};
-    bool inPlace = true;
-    for (int i = 0; i < WeekFixedFieldCount && inPlace; ++i) inPlace = def.Fields()[fixed[i]].OrdinalPosition() == i;
-    if (inPlace) return;
-    for (int i = 0; i < WeekFixedFieldCount; ++i) def.Fields()[fixed[i]].SetOrdinalPosition(i);
-    def.Fields().Refresh();
   }
 
   void ClearHeaderRows(Recordset& totals, PlayerRows& players, bool carry) {

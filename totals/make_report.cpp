@@ -13,6 +13,7 @@
 #include "totals/report_file.h"
 #include "totals/report_names.h"
 #include "totals/totals_rows.h"
+#include "store/week_fields.h"
 
 namespace vd {
 namespace {
@@ -45,7 +46,7 @@ void WriteReport(FrmVandreth& w, const ReportChoice& report) {
 
 std::string ShownWeekKindLine(FrmVandreth& w) {
   const int week = WeekOfListText(w.CmbWeek.Text());
-  const int players = w.SeasonDb->TableDefs()[WeekTableName(week)].Fields().Count() - WeekFixedFieldCount;
+  const int players = WeekPlayerFieldCount(*w.SeasonDb, WeekTableName(week));
   return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(players);
 }
 

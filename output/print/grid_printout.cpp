@@ -12,6 +12,7 @@
 #include "platform/printer/printer.h"
 #include "platform/text/errors.h"
 #include "store/season_schema.h"
+#include "store/week_fields.h"
 
 namespace vd {
 
@@ -22,7 +23,7 @@ constexpr float StripTextLeft = 1770;
 // 3 + the week's players: the fields of the shown week's table but its Row.
 int NamedColumnCount(FrmVandreth& w) {
   if (!w.SeasonDb) vb::Raise(vb::ErrInvalidCall);
-  return w.SeasonDb->TableDefs()[WeekTableOfListText(w.CmbWeek.Text())].Fields().Count() - 1;
+  return WeekFieldCount(*w.SeasonDb, WeekTableOfListText(w.CmbWeek.Text())) - 1;
 }
 
 int ProgressSteps(const FrmVandreth& w, PrintLayout layout, int namedColumns) {
