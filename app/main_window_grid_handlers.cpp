@@ -1,8 +1,9 @@
 // The main window's handlers of the grid's surroundings: the scroll buttons and the auto-scroll timer, the row
 // labels, the status labels, the CommandBox, Clear Column and the picks menu. Each hands over to grid/.
 
+#include "app/main_window_grid_handlers.h"
+
 #include "app/window/main_window.h"
-#include "app/main_window_wiring.h"
 #include "grid/auto_scroll.h"
 #include "grid/clear_column.h"
 #include "grid/command_box.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/main_window_grid_handlers.h"
 #include "app/window/main_window.h"
 #include "app/totals_handlers.h"
 #include "grid/editor_commits.h"

@@ -8,7 +8,5 @@ namespace vd {
 class FrmVandreth;
 
 void WireMainWindow(FrmVandreth& w);
-// The scroll buttons, the auto-scroll timer, the row labels, the CommandBox, Clear Column and the picks menu.
-void ConnectGridSurroundings(FrmVandreth& w);
 
 }  // namespace vd
