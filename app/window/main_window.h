@@ -165,8 +165,9 @@ public:
   // ReportOpenedMark: "OLE" from a View Report that opened its report until the totals pop-up's button clears it.
   std::string ReportOpenedMark;
 
-  // --- Set-up, run by the start-up in this order once the season database is open (A to D) and once the window
-  // shows (E); the grid's cell handlers stand aside while a step moves the grid's cursor.
+  // --- Set-up (app/window/main_window_setup.cpp), run by the start-up in this order once the season database is
+  // open (A to D) and once the window shows (E); the grid's cell handlers stand aside while a step moves the grid's
+  // cursor.
   // A: the window's width and place (left edge, top) and the window font's face, the team list's.
   void SetUpWindow();
   // B: every grid column's width, colours, alignment and bold cells, the grid's back colour, the fixed captions of

@@ -71,7 +71,7 @@ public:
   // Moves column c, with its texts, formats, width and alignment, to position `position`.
   void SetColPosition(int c, int position);
 
-  // --- Visible area. The face reports the client area it really has; without one the control's
+  // --- Visible area (flex_grid_layout.cpp). The face reports the client area it really has; without one the control's
   // Width and Height are the client area, so the geometry below works without a window.
   void SetClientArea(int widthTwips, int heightTwips);
   int ClientWidth() const { return clientWidth_ >= 0 ? clientWidth_ : Width(); }
@@ -165,7 +165,7 @@ public:
   std::function<void(flex::DropData& Data, int Button, int Shift, float X, float Y)> OLEDragDrop;
   std::function<void(float X, float Y)> OLEDragOver;
 
-  // --- What the user does, as the face (or a test) reports it. Ignored while the grid is
+  // --- What the user does (flex_grid_input.cpp), as the face (or a test) reports it. Ignored while the grid is
   // disabled or its window is. row/col name the cell under the pointer (-1 outside the cells);
   // X, Y are twips in the client area.
   void UserMouseDown(int row, int col, int button, int shift, float x = 0, float y = 0);
