@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
+#include "store/week_store_steps.h"
 
 namespace vd {
 
@@ -67,17 +68,10 @@ std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, 
   const std::string table = WeekTableName(week);
   vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
   const int count = fields.Count();
-  if (count <= WeekFixedFieldCount || !HoldsSavedMarker(db, table)) return std::nullopt;
+  if (count <= WeekFixedFieldCount || !weekstore::WeekTableSaved(db, table)) return std::nullopt;
   std::vector<std::string> players;
   for (int i = WeekFixedFieldCount; i < count; ++i) players.push_back(fields[i].Name());
   return players;
-}
-
-// Counted by the criterion a FindFirst would look for, without reading the table's records.
-bool HoldsSavedMarker(vb::dao::Database& db, const std::string& table) {
-  vb::dao::Recordset rs = db.OpenRecordset(
-      "SELECT Count(*) FROM " + QuoteName(table) + " WHERE (" + SavedWeekCriterion + ")", vb::dao::dbOpenSnapshot);
-  return rs.Fields(0).Value().ToInteger() > 0;
 }
 
 std::vector<std::string> NamesWithMoreWeeksThan(vb::dao::Database& db, int weeks) {

@@ -23,8 +23,6 @@ std::vector<YtdEntry> ReadYtdRows(vb::dao::Database& db);
 
 // The player fields of Week<n> when it is a saved week with players; nothing otherwise.
 std::optional<std::vector<std::string>> SavedWeekPlayers(vb::dao::Database& db, int week);
-// Whether a week table has a record with the SavedMarker.
-bool HoldsSavedMarker(vb::dao::Database& db, const std::string& table);
 
 // The named players with more than `weeks` saved weeks (Wks), in the table's order.
 std::vector<std::string> NamesWithMoreWeeksThan(vb::dao::Database& db, int weeks);

@@ -6,6 +6,7 @@
 #include "platform/text/search.h"
 #include "store/season_schema.h"
 #include "store/standing_reads.h"
+#include "store/week_store_steps.h"
 
 namespace vd {
 namespace {
@@ -82,7 +83,7 @@ std::vector<StatsPlayer> ReadStatsPlayers(Database& db, int weeks) {
 StatsWeek ReadStatsWeek(Database& db, int week, bool withTeams) {
   const std::string table = WeekTableName(week);
   StatsWeek w;
-  w.Saved = HoldsSavedMarker(db, table);
+  w.Saved = weekstore::WeekTableSaved(db, table);
   if (withTeams && w.Saved) w.Games = ReadGames(db, table);
   return w;
 }

@@ -1,5 +1,6 @@
 #include "store/week_store.h"
 
+#include "app/window/main_window.h"
 #include "store/week_load.h"
 #include "store/week_player_drop.h"
 #include "store/week_player_join.h"
@@ -38,6 +39,10 @@ void WeekStore::SaveLoadWeek(SaveLoadMode Mode) {
     default:
       break;
   }
+}
+
+std::function<void(SaveLoadMode Mode)> ShownWeekSaver(FrmVandreth& w) {
+  return [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); };
 }
 
 }  // namespace vd

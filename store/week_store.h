@@ -31,4 +31,7 @@ private:
   FrmVandreth& w_;
 };
 
+// The save a command's save prompt runs: the window's week store in the mode the prompt chooses.
+std::function<void(SaveLoadMode Mode)> ShownWeekSaver(FrmVandreth& w);
+
 }  // namespace vd

@@ -26,10 +26,12 @@ void PositionPlayers(FrmVandreth& w, WeekStore& store) {
   if (store.AutoPosition) store.AutoPosition(StoredPlayerOrder(w));
 }
 
+// Counted by the criterion a FindFirst would look for, without reading the table's records.
 bool WeekTableSaved(vb::dao::Database& db, const std::string& table) {
-  vb::dao::Recordset records = db.OpenRecordset(table, vb::dao::dbOpenDynaset);
-  records.FindFirst(SavedWeekCriterion);
-  return !records.NoMatch();
+  vb::dao::Recordset rs = db.OpenRecordset(
+      "SELECT Count(*) FROM " + vb::dao::QuoteName(table) + " WHERE (" + SavedWeekCriterion + ")",
+      vb::dao::dbOpenSnapshot);
+  return rs.Fields(0).Value().ToInteger() > 0;
 }
 
 void BusyPointer() { vb::Screen.SetMousePointer(vb::vbHourglass); }

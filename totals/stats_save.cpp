@@ -11,7 +11,7 @@ bool SaveWeekBeforeStats(FrmVandreth& w, AutoSaveCommand command) {
     AutoSaveContext context;
     context.KeepMainDisabled = true;
     return AutoSavePrompt(
-        w, command, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context);
+        w, command, ShownWeekSaver(w), context);
   } catch (const std::exception&) {
     HideProgressStrip(w);
     w.SetCancelNoticeShown(false);

@@ -86,7 +86,7 @@ void RepairTail(FrmVandreth& w) {
 
 bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command) {
   try {
-    return AutoSavePrompt(w, command, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); });
+    return AutoSavePrompt(w, command, ShownWeekSaver(w));
   } catch (const std::exception&) {
     // The week store has told the user; the window is enabled again and the command ends.
     return false;

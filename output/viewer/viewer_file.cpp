@@ -63,7 +63,7 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
   context.KeepMainDisabled = true;
   try {
     if (!AutoSavePrompt(
-            w, AutoSaveCommand::ViewerFile, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
+            w, AutoSaveCommand::ViewerFile, ShownWeekSaver(w), context))
       return std::nullopt;
   } catch (const vb::VbError&) {
     return std::nullopt;

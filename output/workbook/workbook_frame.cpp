@@ -159,7 +159,7 @@ void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
   context.KeepMainDisabled = true;
   try {
     if (!AutoSavePrompt(
-            w, AutoSaveCommand::Spreadsheet, [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); }, context))
+            w, AutoSaveCommand::Spreadsheet, ShownWeekSaver(w), context))
       return;
   } catch (const std::exception&) {
     // the week store has told the user; the window is usable again
