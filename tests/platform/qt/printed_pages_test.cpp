@@ -20,25 +20,11 @@ namespace {
 constexpr double TwipsPerInch = 1440;
 
 DrawOp Text(const std::string& text, float x, float y, const FontSpec& font, Color color = 0) {
-  DrawOp op;
-  op.text = text;
-  op.x1 = x;
-  op.y1 = y;
-  op.font = font;
-  op.color = color;
-  return op;
+  return DrawOp{.kind = DrawOp::Kind::Text, .x1 = x, .y1 = y, .text = text, .color = color, .font = font};
 }
 
 DrawOp Shape(DrawOp::Kind kind, float x1, float y1, float x2, float y2, Color color, int width = 1) {
-  DrawOp op;
-  op.kind = kind;
-  op.x1 = x1;
-  op.y1 = y1;
-  op.x2 = x2;
-  op.y2 = y2;
-  op.color = color;
-  op.drawWidth = width;
-  return op;
+  return DrawOp{.kind = kind, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .text = "", .color = color, .drawWidth = width, .font = {}};
 }
 
 const FontSpec Cell{"Times New Roman", 9, false};
