@@ -9,8 +9,6 @@ namespace vd {
 
 namespace {
 
-constexpr int FewestPadBlanks = 2;
-constexpr int MostPadBlanks = 26;
 constexpr float WinnerPrintWidth = 1800;
 constexpr float PickPrintWidth = 1600;
 // Offsets from a column's left edge.
@@ -32,47 +30,33 @@ PrintedCell Centred(std::string text, float centre, bool bold, vb::Color color) 
 
 // A winner text as it prints: without a score one blank and the text, with one the team and the score padded to
 // their width. A text too short for the cuts prints as it stands.
-std::string WinnerPrintText(const std::string& text, const PrintMeasure& measure) {
+std::string WinnerPrintText(const std::string& text, PrintPadding& padding) {
   const long dash = vb::InStr(text, "-");
   if (dash == 0) return " " + text;
   const std::string head = vb::Left(text, dash - 1);
   if (vb::Len(head) < WinnerScoreCut) return vb::Trim(text);
   const std::string team = vb::Trim(vb::Left(head, vb::Len(head) - WinnerScoreCut));
-  return PadToPrintWidth(team, vb::Trim(vb::Right(text, WinnerScoreLength)), WinnerPrintWidth, measure);
+  return padding.Padded(team, vb::Trim(vb::Right(text, WinnerScoreLength)), WinnerPrintWidth);
 }
 
 // A pick as it prints: its team and points padded to their width; an empty cell stays empty.
-std::string PickPrintText(const std::string& text, const PrintMeasure& measure) {
+std::string PickPrintText(const std::string& text, PrintPadding& padding) {
   if (text.empty()) return "";
   if (vb::Len(text) < PickPointsLength) return vb::Trim(text);
   const std::string team = vb::Trim(vb::Left(text, vb::Len(text) - PickPointsLength));
-  return PadToPrintWidth(team, vb::Trim(vb::Right(text, PickPointsLength)), PickPrintWidth, measure);
+  return padding.Padded(team, vb::Trim(vb::Right(text, PickPointsLength)), PickPrintWidth);
 }
 
-PrintedCell GameRowCell(const std::string& text, int col, float x, vb::Color playerColor, const PrintMeasure& measure) {
+PrintedCell GameRowCell(const std::string& text, int col, float x, vb::Color playerColor, PrintPadding& padding) {
   if (col <= HomeColumn) return AtLeft(" " + text, x, false, PrintBlack);
-  if (col == WinnerColumn) return AtLeft(WinnerPrintText(text, measure), x, false, PrintMaroon);
-  return AtLeft(PickPrintText(text, measure), x, false, playerColor);
+  if (col == WinnerColumn) return AtLeft(WinnerPrintText(text, padding), x, false, PrintMaroon);
+  return AtLeft(PickPrintText(text, padding), x, false, playerColor);
 }
 
 }  // namespace
 
-// Each blank more widens the text, so the fewest blanks that reach the width are found by halving the range.
-std::string PadToPrintWidth(const std::string& team, const std::string& value, float width,
-                            const PrintMeasure& measure) {
-  const auto padded = [&](int blanks) { return " " + team + vb::Space(blanks) + value; };
-  int fewest = FewestPadBlanks;
-  int most = MostPadBlanks;  // also the answer when no count reaches the width
-  while (fewest < most) {
-    const int middle = (fewest + most) / 2;
-    if (measure(padded(middle)) >= width) most = middle;
-    else fewest = middle + 1;
-  }
-  return padded(fewest);
-}
-
 PrintedCell CellToPrint(const vb::FlexGrid& grid, const std::string& weekText, int row, int col, float columnLeft,
-                        const PrintMeasure& measure) {
+                        PrintPadding& padding) {
   const bool inGrid = col < grid.Cols();
   const std::string text = inGrid ? grid.TextMatrix(row, col) : std::string();
   const bool rightPick = inGrid && grid.CellForeColorAt(row, col) == CorrectPickColor;
@@ -87,7 +71,7 @@ PrintedCell CellToPrint(const vb::FlexGrid& grid, const std::string& weekText, i
     if (col <= HomeColumn) return AtLeft(" " + text, columnLeft, true, PrintBlack);
     return Centred(text, columnLeft + CellCentre, true, headerColor);
   }
-  return GameRowCell(text, col, columnLeft, playerColor, measure);
+  return GameRowCell(text, col, columnLeft, playerColor, padding);
 }
 
 }  // namespace vd

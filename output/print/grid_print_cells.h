@@ -2,10 +2,10 @@
 // What each grid cell prints on the grid printout: its text (picks and winners padded to a width in the print
 // font), where it stands in its column, its weight and its colour.
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "output/print/print_padding.h"
 #include "platform/forms/control.h"
 
 namespace vb {
@@ -19,14 +19,6 @@ inline constexpr vb::Color PrintTitleColor = 64;
 inline constexpr vb::Color PrintMaroon = 128;
 inline constexpr vb::Color PrintBlack = 0;
 
-// The width of a text in the cells' print font, in twips.
-using PrintMeasure = std::function<float(const std::string&)>;
-
-// " " + team + b blanks + value, with the fewest blanks from 2 to 26 that make it at least `width` wide; 26 when
-// none do.
-std::string PadToPrintWidth(const std::string& team, const std::string& value, float width,
-                            const PrintMeasure& measure);
-
 struct PrintedCell {
   std::string Text;
   float Left = 0;               // where a text printed from its left edge starts
@@ -38,6 +30,6 @@ struct PrintedCell {
 // The cell (row, col) of a column whose left edge is columnLeft; a column past the grid's last prints empty cells.
 // Colours are read without moving the grid's cursor. weekText is the week list's text.
 PrintedCell CellToPrint(const vb::FlexGrid& grid, const std::string& weekText, int row, int col, float columnLeft,
-                        const PrintMeasure& measure);
+                        PrintPadding& padding);
 
 }  // namespace vd

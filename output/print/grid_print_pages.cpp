@@ -68,7 +68,17 @@ GridPrintPages::GridPrintPages(vb::PrinterObject& printer, const PrintedWeek& we
       week_(week),
       layout_(layout),
       hasLastGame_(!week.Grid.TextMatrix(LastGameRow, VisitorColumn).empty()),
-      pageTotal_(PageTotal(layout, week.NamedColumns)) {}
+      pageTotal_(PageTotal(layout, week.NamedColumns)),
+      padding_([this](const std::string& text) { return RegularWidth(text); }) {}
+
+float GridPrintPages::RegularWidth(const std::string& text) {
+  auto [at, added] = regularWidths_.try_emplace(text, 0.0f);
+  if (added) {
+    printer_.SetFontBold(false);
+    at->second = printer_.TextWidth(text);
+  }
+  return at->second;
+}
 
 bool GridPrintPages::Draw() {
   int col = FirstPrintedColumn(layout_, week_.Grid.ColWidth(VisitorColumn) == 0);
@@ -153,18 +163,10 @@ bool GridPrintPages::Block(int firstColumn, float y0, int block) {
 
 void GridPrintPages::Column(int col, int j, float y0) {
   const float left = FirstColumnLeft + ColumnWidth * static_cast<float>(j);
-  const PrintMeasure regular = [this](const std::string& text) {
-    auto [at, added] = regularWidths_.try_emplace(text, 0.0f);
-    if (added) {
-      printer_.SetFontBold(false);
-      at->second = printer_.TextWidth(text);
-    }
-    return at->second;
-  };
   SetPrintFont(printer_, CellFontName, CellFontSize, false);
   float y = y0 + FirstRowDrop;
   for (int row : PrintedRows(hasLastGame_)) {
-    const PrintedCell cell = CellToPrint(week_.Grid, week_.WeekText, row, col, left, regular);
+    const PrintedCell cell = CellToPrint(week_.Grid, week_.WeekText, row, col, left, padding_);
     printer_.SetFontBold(cell.Bold);
     printer_.SetForeColor(cell.Color);
     PrintAt(cell.Text, cell.Centre ? *cell.Centre - printer_.TextWidth(cell.Text) / 2 : cell.Left, y);

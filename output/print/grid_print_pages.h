@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "output/print/print_layout.h"
+#include "output/print/print_padding.h"
 
 namespace vb {
 class FlexGrid;
@@ -47,6 +48,8 @@ private:
   void RowExtras(int row, float y);
   void PrintAt(const std::string& text, float x, float y);
   void Footer();
+  // In the cells' regular print font; the printer is left in it.
+  float RegularWidth(const std::string& text);
 
   vb::PrinterObject& printer_;
   const PrintedWeek& week_;
@@ -59,6 +62,7 @@ private:
   float blockEnd_ = 0;
   // The cells' widths in the regular print font, each text measured once: the picks repeat across the players.
   std::unordered_map<std::string, float> regularWidths_;
+  PrintPadding padding_;
 };
 
 }  // namespace vd

@@ -38,13 +38,14 @@ bool PaintJob(QPagedPaintDevice& device, const PrintJob& job) {
   SetPaperLayout(device, job.Paper, job.Pages.front().Orientation);
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  DrawOpPainter pages(painter);
   for (std::size_t i = 0; i < job.Pages.size(); ++i) {
     const PrintedPage& page = job.Pages[i];
     if (i > 0) {
       device.setPageOrientation(QtOrientation(page.Orientation));
       if (!device.newPage()) return false;
     }
-    PaintDrawOps(painter, page.Ops, TwipsToDots(device, job.Paper));
+    pages.Paint(page.Ops, TwipsToDots(device, job.Paper));
   }
   return painter.end();
 }

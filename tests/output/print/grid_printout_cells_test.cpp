@@ -129,6 +129,34 @@ TEST_F(PrintoutCells, APadHasTheFewestBlanksThatReachTheWidthInThePrintFontMeasu
   vb::Printer().KillDoc();
 }
 
+TEST_F(PrintoutCells, AGuessedPadCountPadsAsTheSearchWithoutOne) {
+  vb::Printer().SetFont({"Times New Roman", 9, false, false, false});
+  const PrintMeasure measure = [](const std::string& text) { return vb::Printer().TextWidth(text); };
+  struct Case {
+    std::string team, value;
+    float width;
+  };
+  const Case cases[] = {
+      {"Bears", "16", 1600},  {"Jets", "0", 1600},     {"Bears", "21 - 14", 1800}, {"", "1", 1600},
+      {"San Francisco", "16", 1600}, {"Buccaneers", "21 - 14", 1800}, {"A", "1", 5000}, {"Rams", "7", 0},
+      {"Bears", "16", measure(" Bears" + std::string(7, ' ') + "16")},
+  };
+  for (const Case& c : cases) {
+    const std::string straight = PadToPrintWidth(c.team, c.value, c.width, measure);
+    const int blanks = static_cast<int>(straight.size() - c.team.size() - c.value.size() - 1);
+    for (int guess = -1; guess <= 30; ++guess)
+      EXPECT_EQ(PrintPadBlanks(c.team, c.value, c.width, measure, guess), blanks)
+          << c.team << " " << c.value << " at " << c.width << ", guessing " << guess;
+  }
+  // A column of picks padded one after another, each guessed from the one before it.
+  PrintPadding padding(measure);
+  for (const Case& c : cases)
+    for (const std::string& value : std::vector<std::string>{"1", "9", "10", "17", c.value})
+      EXPECT_EQ(padding.Padded(c.team, value, c.width), PadToPrintWidth(c.team, value, c.width, measure))
+          << c.team << " " << value << " at " << c.width;
+  vb::Printer().KillDoc();
+}
+
 TEST_F(PrintoutCells, ACellTooShortForTheCutsPrintsAsItStands) {
   SetCell(GameRowOf(1), WinnerColumn, "W - 3");
   SetCell(GameRowOf(1), PlayerColumn(1), "7");
