@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -80,6 +81,20 @@ protected:
 private:
   static constexpr int RestingSlack = 2;
   std::optional<QPoint> restingPointer_;
+};
+
+// The columns' texts end in blanks that line up the report written from them: drawn, those blanks show nothing,
+// and shaping them cost most of each cell's paint. Cells draw their texts without them.
+class BlankTailDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    QString text = QStyledItemDelegate::displayText(value, locale);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+    text.truncate(end);
+    return text;
+  }
 };
 
 // Column widths in points as pixels; the open columns share what is left of the list's width.
@@ -216,6 +231,7 @@ private:
       view->setItemsExpandable(false);
       view->setUniformRowHeights(true);
       view->setTextElideMode(Qt::ElideNone);  // trailing blanks are part of the columns' texts
+      view->setItemDelegate(new BlankTailDelegate(view));
       w->setView(view);
     }
     auto px = ColumnPixels(m_, w->width());

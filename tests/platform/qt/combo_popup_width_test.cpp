@@ -1,7 +1,9 @@
 // A list shown as columns drops down as wide as its widest first-column text in the box's font with the box's frame,
 // and never narrower than the box: whichever row holds that text, however many rows the list has, after its rows or
-// its font change; and the dropped rows read their own texts.
+// its font change; and the dropped rows read their own texts. Its cells look as drawn with their trailing blanks.
 #include <QAbstractItemView>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QStyle>
@@ -149,6 +151,41 @@ TEST_F(ComboPopupWidthTest, TheWidthFollowsTheRowsAndTheFontAsTheyChange) {
   EXPECT_EQ(DroppedWidth(), MeasuredWidth(blank)) << "a larger font";
   EXPECT_GT(DroppedWidth(), wide);
   ExpectRowsRead();
+}
+
+// The cells' texts drawn as they are, trailing blanks and all, beside the face's own way of drawing them.
+QImage DroppedRows(QAbstractItemView* view, QAbstractItemDelegate* delegate) {
+  QAbstractItemDelegate* own = view->itemDelegate();
+  view->setItemDelegate(delegate);
+  const QImage shot = view->viewport()->grab().toImage();
+  view->setItemDelegate(own);
+  return shot;
+}
+
+TEST_F(ComboPopupWidthTest, TheDroppedCellsLookAsTheirWholeTextsWouldDraw) {
+  ASSERT_NE(Combo(), nullptr);
+  Fill({"texts with blanks", 60,
+        {{1, "|    WEEK 1   | 2 |"},
+         {2, std::string(40, ' ')},
+         {3, "  2 - Ann  Marie" + std::string(35, ' ')},
+         {4, Wide + std::string(35, ' ')},
+         {5, "100- Zoë" + std::string(35, ' ')}}});
+  w.CmbTotals.SetList(2, 1, Variant(std::string(16, ' ')));
+  w.CmbTotals.SetList(3, 2, Variant("Teams:  12 " + std::string(16, ' ')));
+  for (int chosen : {-1, 3}) {
+    w.CmbTotals.SetListIndex(chosen);
+    test::PressKey(w.CmbTotals, Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Combo()->view()->isVisible(); }, 2000));
+    QAbstractItemView* view = Combo()->view();
+    auto* own = dynamic_cast<QStyledItemDelegate*>(view->itemDelegate());
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->displayText(QString("Points:  45   "), QLocale()), "Points:  45") << "drawn without its blanks";
+    QStyledItemDelegate whole;
+    const QImage expected = DroppedRows(view, &whole);
+    EXPECT_EQ(DroppedRows(view, own), expected) << "chosen row " << chosen;
+    Combo()->hidePopup();
+    test::RunEvents();
+  }
 }
 
 }  // namespace
