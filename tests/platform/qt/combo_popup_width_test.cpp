@@ -17,22 +17,11 @@
 
 #include "platform/forms/combo_box.h"
 #include "tests/support/real_input.h"
+#include "tests/platform/qt/totals_list_window.h"
 #include "tests/support/shown_form_fixture.h"
 
 namespace vb {
 namespace {
-
-struct WidthsWindow : Form {
-  WidthsWindow() : Form("FrmTotals") {
-    Move(0, 0, 12000, 3600);
-    CmbTotals.SetStyle(vbComboDropdownList);
-    CmbTotals.Move(240, 240, 5025, 315);
-    CmbTotals.SetColumnCount(3);
-    CmbTotals.SetColumnWidths("100 pt");
-    CmbTotals.SetListRows(32);
-  }
-  ComboBox CmbTotals{*this, "CmbTotals"};
-};
 
 std::string ShortRow(int r) { return std::to_string(r) + " - Player " + std::to_string(r % 100) + std::string(35, ' '); }
 const std::string Wide = "1 - " + std::string(45, 'W');
@@ -45,7 +34,7 @@ struct PopupCase {
   std::vector<std::pair<int, std::string>> at;
 };
 
-class ComboPopupWidthTest : public test::ShownFormTest<WidthsWindow> {
+class ComboPopupWidthTest : public test::ShownFormTest<test::TotalsListWindow> {
 protected:
   void TearDown() override {
     if (Combo() && Combo()->view()->isVisible()) Combo()->hidePopup();
