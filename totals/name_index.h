@@ -19,6 +19,17 @@ public:
     for (std::size_t i = 0; i < rows.size(); ++i) index.Add(rows[i].Player, i);
     return index;
   }
+  // Each of `names` at its place.
+  static NameIndex OfNames(const std::vector<std::string>& names);
+  // Whether each row's Player is one of `names`, as a scan with SameText tells: one look-up a row.
+  template <class Rows>
+  static std::vector<bool> PlayersAmong(const Rows& rows, const std::vector<std::string>& names) {
+    const NameIndex index = OfNames(names);
+    std::vector<bool> among;
+    among.reserve(rows.size());
+    for (const auto& row : rows) among.push_back(index.First(row.Player).has_value());
+    return among;
+  }
 
   void Add(const std::string& name, std::size_t place);
   // The first or the last place added whose name is the same as `name` ignoring case.

@@ -8,8 +8,8 @@
 #include "platform/dao/database.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
-#include "platform/text/search.h"
 #include "platform/text/strings.h"
+#include "totals/name_index.h"
 #include "totals/player_stats.h"
 #include "totals/season_totals.h"
 #include "totals/totals_list.h"
@@ -28,12 +28,6 @@ constexpr int PauseEveryWeeks = 5;
 
 std::string WeekLabel(int week) { return "WEEK " + std::to_string(week); }
 
-bool NamesField(const std::vector<std::string>& fields, const std::string& player) {
-  for (const std::string& f : fields)
-    if (vb::SameText(f, player)) return true;
-  return false;
-}
-
 }  // namespace
 
 void TotalsList::AddWeekBlock(int week) {
@@ -45,8 +39,9 @@ void TotalsList::AddWeekBlock(int week) {
   if (ranked.empty()) return;
   AppendRow(list, BlankListRow());
   const std::vector<int> places = CompetitionRank(ranked);
+  const std::vector<bool> fielded = NameIndex::PlayersAmong(ranked, *fields);
   for (std::size_t i = 0; i < ranked.size(); ++i)
-    if (NamesField(*fields, ranked[i].Player))
+    if (fielded[i])
       AppendRow(list, WeekByWeekPlayerRow(places[i], ranked[i].Player, ranked[i].Points, ranked[i].Teams));
   AppendRow(list, BlankListRow());
 }

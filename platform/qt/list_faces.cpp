@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_rows_model.h"
+#include "platform/qt/text_widths.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
@@ -42,9 +44,12 @@ class VbComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
   std::function<void()> beforePopup;
+  // Shows the popup by calling the function it is given, with what it sets up around that.
+  std::function<void(const std::function<void()>&)> aroundPopup;
   void showPopup() override {
     if (beforePopup) beforePopup();
-    QComboBox::showPopup();
+    if (aroundPopup) aroundPopup([this] { QComboBox::showPopup(); });
+    else QComboBox::showPopup();
     if (!view()->isVisible()) return;
     restingPointer_ = QCursor::pos();
     // Watched before the popup's own tracking, which makes the row under the pointer current.
@@ -78,6 +83,20 @@ private:
   std::optional<QPoint> restingPointer_;
 };
 
+// The columns' texts end in blanks that line up the report written from them: drawn, those blanks show nothing,
+// and shaping them cost most of each cell's paint. Cells draw their texts without them.
+class BlankTailDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    QString text = QStyledItemDelegate::displayText(value, locale);
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' ')) --end;
+    text.truncate(end);
+    return text;
+  }
+};
+
 // Column widths in points as pixels; the open columns share what is left of the list's width.
 std::vector<int> ColumnPixels(const ListControl& m, int totalPx) {
   std::vector<int> px(m.ColumnCount(), -1);
@@ -103,6 +122,7 @@ public:
       Guard g(*this);
       if (UserCanReach(m_)) Guarded(&m_.Parent(), [&] { m_.DropDownList(); });
     };
+    w->aroundPopup = [this](const std::function<void()>& show) { ShowMeasuringOnce(show); };
     QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [this](int i) {
       if (Syncing()) return;
       Guarded(&m_.Parent(), [&] { UserChoose(m_, i); });
@@ -188,6 +208,18 @@ private:
     }
   }
 
+  // Qt widens a dropped list to its widest text in the box's font, measuring every row at each drop-down. Shown as
+  // columns, rows of one height, the list lets Qt measure its first row and its widest alone, found by the widths
+  // kept from the drop-downs before: the popup comes out as wide as from every row.
+  void ShowMeasuringOnce(const std::function<void()>& show) {
+    auto* w = Combo();
+    if (!dynamic_cast<QTreeView*>(w->view()) || rows_->rowCount() == 0) return show();
+    const int widest = widths_.WidestRow(*rows_, w->modelColumn(), w->font());
+    rows_->ShowColumnOnlyIn(w->modelColumn(), {0, widest});
+    const std::unique_ptr<ListRowsModel, void (*)(ListRowsModel*)> whole(rows_, [](ListRowsModel* r) { r->ShowAll(); });
+    show();
+  }
+
   // Several columns drop down as an aligned table.
   void ShowColumns() {
     auto* w = Combo();
@@ -199,6 +231,7 @@ private:
       view->setItemsExpandable(false);
       view->setUniformRowHeights(true);
       view->setTextElideMode(Qt::ElideNone);  // trailing blanks are part of the columns' texts
+      view->setItemDelegate(new BlankTailDelegate(view));
       w->setView(view);
     }
     auto px = ColumnPixels(m_, w->width());
@@ -208,6 +241,7 @@ private:
 
   ComboBox& m_;
   ListRowsModel* rows_;
+  TextWidths widths_;
   QLineEdit* edit_ = nullptr;
   bool stale_ = false;  // the list changed while hidden
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/list_rows_model.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vb::qt {
@@ -12,8 +13,26 @@ int ListRowsModel::columnCount(const QModelIndex& parent) const { return parent.
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  const QStringList& cells = rows_[static_cast<std::size_t>(index.row())];
-  return index.column() < cells.size() ? cells[index.column()] : QString();
+  if (index.column() == narrowColumn_ &&
+      std::find(narrowShown_.begin(), narrowShown_.end(), index.row()) == narrowShown_.end())
+    return QString();
+  return Cell(index.row(), index.column());
+}
+
+const QString& ListRowsModel::Cell(int row, int column) const {
+  static const QString none;
+  const QStringList& cells = rows_[static_cast<std::size_t>(row)];
+  return column < cells.size() ? cells[column] : none;
+}
+
+void ListRowsModel::ShowColumnOnlyIn(int column, std::vector<int> shown) {
+  narrowColumn_ = column;
+  narrowShown_ = std::move(shown);
+}
+
+void ListRowsModel::ShowAll() {
+  narrowColumn_ = -1;
+  narrowShown_.clear();
 }
 
 Qt::ItemFlags ListRowsModel::flags(const QModelIndex& index) const {

@@ -23,10 +23,19 @@ public:
   void InsertRow(int row, QStringList cells);
   void RemoveRow(int row);
   void SetRow(int row, QStringList cells);
+  // A cell's text, empty where its row has no such cell.
+  const QString& Cell(int row, int column) const;
+
+  // While on, the texts of `column` read as empty but in `shown` rows: whoever measures every row of that column
+  // measures only those. Every other cell and role reads as always.
+  void ShowColumnOnlyIn(int column, std::vector<int> shown);
+  void ShowAll();
 
 private:
   std::vector<QStringList> rows_;
   int columns_ = 1;
+  int narrowColumn_ = -1;
+  std::vector<int> narrowShown_;
 };
 
 }  // namespace vb::qt

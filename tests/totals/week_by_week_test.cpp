@@ -95,6 +95,23 @@ TEST_F(WeekByWeekTest, ASavedWeekWithoutRankedRowsIsItsHeaderAlone) {
   EXPECT_EQ(Pattern(), "BHMB");
 }
 
+TEST_F(WeekByWeekTest, AWeeksFieldsNameItsPlayersIgnoringCase) {
+  MakeWeeks(1);
+  for (const char* p : {"Ann", "Bob", "Cid", "Dee"}) AddPlayer(p);
+  SaveWeek(1, {"ANN", "cid", "Dee"});
+  SetResult("Ann", 1, 30, 7, 4);
+  SetResult("Bob", 1, 45, 9, 1);
+  SetResult("Cid", 1, 50, 8, 3);
+  SetResult("Dee", 1, 30, 7, 4);
+  Fill("Week By Week");
+  EXPECT_EQ(Pattern(), "BHBPPPBMB");
+  EXPECT_EQ(Column(1)[1], "|    WEEK 1   | 3 |");
+  const std::vector<std::string> first = Column(0);
+  const std::vector<std::string> names(first.begin() + 3, first.begin() + 6);
+  EXPECT_EQ(names, (std::vector<std::string>{"1 - Cid" + B(35), "3 - Ann" + B(35), "3 - Dee" + B(35)}))
+      << "the one not fielded keeps his place in the ranking";
+}
+
 TEST_F(WeekByWeekTest, OnePlayersWeeksShowHisPlaceInEachSavedWeekAndHisStats) {
   ThreeWeeks();
   SetPlayerItems({"Ann", "Bob", "Cid"});

@@ -9,24 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/combo_box.h"
+#include "tests/platform/qt/totals_list_window.h"
 #include "tests/support/shown_form_fixture.h"
 
 namespace vb {
 namespace {
 
-struct TotalsWindow : Form {
-  TotalsWindow() : Form("FrmTotals") {
-    Move(0, 0, 7200, 3600);
-    CmbTotals.SetStyle(vbComboDropdownList);
-    CmbTotals.Move(240, 240, 5025, 315);
-    CmbTotals.SetColumnCount(3);
-    CmbTotals.SetColumnWidths("100 pt");
-    CmbTotals.SetListRows(32);
-  }
-  ComboBox CmbTotals{*this, "CmbTotals"};
-};
-
-class ComboPopupTest : public test::ShownFormTest<TotalsWindow> {
+class ComboPopupTest : public test::ShownFormTest<test::TotalsListWindow> {
 protected:
   void SetUp() override {
     ShownFormTest::SetUp();
