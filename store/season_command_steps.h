@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace vb::dao {
+class Database;
+}
+
 namespace vd {
 
 class FrmNew;
@@ -44,7 +48,7 @@ private:
   void SaveWeekLeft();
   bool LeftHasPlayers() const;
   void BusyOverMain();
-  void CopyShownSeason();
+  void CopyShownSeason(vb::dao::Database& season);
 
   // --- The chosen season opened (season_command_opening.cpp).
   void OpenChosen();

@@ -146,19 +146,19 @@ void SeasonCommand::SaveAs() {
     if (!LeaveSeason(w_.ShownSeason())) return;
     BusyOverMain();
     CloseSeasonThrowingFailure(w_);
-    CopyShownSeason();
-    w_.fileCare().CompactAndBackUpSeason();
+    // Opened once for both compactions, the copy's and the backup's: its key is derived once.
+    vb::dao::Database season = vb::dao::DBEngine::OpenDatabase(ProgramFile(w_.ShownSeasonFile()), true, false,
+                                                                ";pwd=" + SeasonPassword());
+    CopyShownSeason(season);
+    w_.fileCare().CompactAndBackUpSeason(season);
     OpenChosen();
   });
 }
 
 // The copy is the shown season compacted; a season it replaces goes only once the copy is whole.
-void SeasonCommand::CopyShownSeason() {
-  const std::string source = ProgramFile(w_.ShownSeasonFile());
+void SeasonCommand::CopyShownSeason(vb::dao::Database& season) {
   const std::string target = ProgramFile(chosenFile_);
-  const auto compactInto = [&source](const std::string& copy) {
-    vb::dao::DBEngine::CompactDatabase(source, copy, vb::dao::dbLangGeneral, 0, SeasonPassword());
-  };
+  const auto compactInto = [&season](const std::string& copy) { season.CompactCopy(copy); };
   if (replacing_ && FileThere(target)) ReplaceThrough(target, compactInto);
   else compactInto(target);
 }

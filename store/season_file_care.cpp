@@ -1,5 +1,6 @@
 #include "store/season_file_care.h"
 
+#include <functional>
 #include <optional>
 
 #include "app/settings/file_passwords.h"
@@ -34,9 +35,9 @@ void RemoveIfThere(const std::string& path) {
 
 // The owner note goes before the new backup takes its place and comes back after, so a note never names the
 // season of another backup.
-void CompactIntoBackup(const std::string& seasonFile) {
+void CompactIntoBackup(const std::string& seasonFile, const std::function<void(const std::string& work)>& compact) {
   ReplaceThrough(BackupFile(), [&](const std::string& work) {
-    vb::dao::DBEngine::CompactDatabase(seasonFile, work, vb::dao::dbLangGeneral, 0, SeasonConnect());
+    compact(work);
     RemoveIfThere(BackupOwnerFile());
   });
   vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
@@ -66,7 +67,25 @@ void SeasonFileCare::CompactAndBackUpSeason() {
   }
 }
 
-void SeasonFileCare::CompactSeasonIntoBackup() { CompactIntoBackup(ProgramFile(w_.ShownSeasonFile())); }
+void SeasonFileCare::CompactAndBackUpSeason(vb::dao::Database& season) {
+  try {
+    WriteSetting("Last", w_.ShownSeasonFile());
+    CompactIntoBackup(ProgramFile(w_.ShownSeasonFile()),
+                      [&season](const std::string& work) { season.CompactCopy(work); });
+    season.Close();
+    CopyBackupOverSeason();
+  } catch (const std::exception&) {
+    // as above: the season file is replaced only by a whole copy
+  }
+  if (season.IsOpen()) season.Close();
+}
+
+void SeasonFileCare::CompactSeasonIntoBackup() {
+  const std::string seasonFile = ProgramFile(w_.ShownSeasonFile());
+  CompactIntoBackup(seasonFile, [&seasonFile](const std::string& work) {
+    vb::dao::DBEngine::CompactDatabase(seasonFile, work, vb::dao::dbLangGeneral, 0, SeasonConnect());
+  });
+}
 
 void SeasonFileCare::CopyBackupOverSeason() {
   const std::string seasonFile = ProgramFile(w_.ShownSeasonFile());

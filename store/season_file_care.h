@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace vb::dao {
+class Database;
+}
+
 namespace vd {
 
 class FrmVandreth;
@@ -18,6 +22,9 @@ public:
   // With the season database closed: `Last` names the shown season, the backup becomes its compacted copy, and
   // so does the season file. Any failure stops silently; the season file is always left whole.
   void CompactAndBackUpSeason();
+  // The same with the shown season's file open, which the compaction takes its key from; it is closed before the
+  // backup's copy replaces it.
+  void CompactAndBackUpSeason(vb::dao::Database& season);
   // Its two steps, each raising on failure and leaving the file it would replace as it was: the shown season's file
   // compacted into a new backup, then the season file replaced by a copy of that backup.
   void CompactSeasonIntoBackup();

@@ -130,7 +130,9 @@ void JoinAbsentPlayers(FrmVandreth& w, int week, bool& strip) {
   Database& db = *w.SeasonDb;
   const std::string table = WeekTableName(week);
   const bool saved = WeekTableSaved(db, table);
-  RebuildWeekTable(db, table, RebuildFields::KeepAll, FieldRules::LeaveCopied);
+  // A table already as a rebuild leaves it takes the fields in place and comes out as the rebuilds would leave it.
+  const bool rebuild = !WeekTableAsRebuilt(db, table);
+  if (rebuild) RebuildWeekTable(db, table, RebuildFields::KeepAll, FieldRules::LeaveCopied);
   const std::vector<AbsentPlayer> players = AbsentPlayers(db);
   strip = players.size() > StripPlayerLimit;
   if (strip) {
@@ -139,7 +141,7 @@ void JoinAbsentPlayers(FrmVandreth& w, int week, bool& strip) {
     vb::Pause(0.1);
   }
   FillFreeColumns(w, players, week, saved, strip);
-  RebuildWeekTable(db, table);
+  if (rebuild) RebuildWeekTable(db, table);
   db.TableDefs()[table].Fields().Refresh();
 }
 

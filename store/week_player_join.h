@@ -10,7 +10,7 @@ namespace weekstore {
 
 // The player named by the EditCell's header; the free columns go behind the named ones afterwards.
 void AddPlayerField(FrmVandreth& w);
-// Every absent player, by name, into the next free column from column 3 on; the week table rebuilt.
+// Every absent player, by name, into the next free column from column 3 on; the week table left as a rebuild leaves it.
 void AddOffPlayers(FrmVandreth& w);
 
 }  // namespace weekstore

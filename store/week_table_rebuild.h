@@ -17,4 +17,9 @@ enum class FieldRules { Restore, LeaveCopied };
 void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFields fields = RebuildFields::KeepAll,
                       FieldRules rules = FieldRules::Restore);
 
+// True when a rebuild that keeps every field and restores the rules would give the table back as it is: its records
+// numbered from 1 in order, its one index, the rules as restored and kept in checks. Fields added in place then
+// leave it as that rebuild would.
+bool WeekTableAsRebuilt(vb::dao::Database& db, const std::string& table);
+
 }  // namespace vd

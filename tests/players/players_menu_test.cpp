@@ -144,9 +144,12 @@ TEST_F(PlayersMenu, AFailingAddPutsTheGridAndTheWindowBack) {
   OpenPlayersMenu();
   for (const int item : {2, 0}) {
     SCOPED_TRACE(item);
-    // One player: adding his field fails. All: his field is there from an earlier week of his (a failing append
-    // is no matter then), and the table's rebuild fails.
-    if (item == 0) AddField(ShownTable, "Dee");
+    // One player: adding his field fails. All: his field is there from an earlier week of his, without the week
+    // table's rules (a failing append is no matter then), and the table's rebuild fails.
+    if (item == 0) {
+      vb::dao::TableDef week = Season().TableDefs()[ShownTable];
+      week.Fields().Append(week.CreateField("Dee", vb::dao::dbText, StoredTextLength));
+    }
     Season().FailRebuildStatement(1);
     host.ExpectMsgBox("Vandreth has encountered an error. (", vb::vbOK, "Vandreth");
     w.MnuPlayerAdd_Click(item);

@@ -24,6 +24,7 @@
 #include "store/season_layout.h"
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/disk_steps.h"
+#include "tests/support/key_derivations.h"
 
 namespace vd::test {
 namespace {
@@ -380,6 +381,29 @@ TEST_F(SeasonCommands, SaveAsPutsTheCopyAndTheBackupOnTheDiskBeforeTheirNames) {
     SCOPED_TRACE(file);
     EXPECT_GE(steps.RenamesOnto(file), 1);
     EXPECT_TRUE(steps.EveryRenameOntoIsSynced(file));
+  }
+}
+
+// A key derivation is the costly part of keying a file: the season left is keyed once for its copy and its backup
+// both, the season opened once; a new season is keyed when made and again when opened.
+TEST_F(SeasonCommands, EachCommandDerivesTheKeysOfTheFilesItOpens) {
+  MakeOtherSeason("Other", {"Zed"});
+  struct Case {
+    int Command;
+    const char* Name;
+    int Derivations;
+  } cases[] = {{SaveSeasonAsCommand, "Copy", 2}, {OpenSeasonCommand, "Other", 2}, {NewSeasonCommand, "Fresh", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Command == NewSeasonCommand)
+      host.ExpectMsgBox("Do you want to use the players from this season?", vb::vbNo, "Vandreth")
+          .ExpectMsgBox("This season does not have a Schedule Card.", vb::vbNo, "Vandreth");
+    const vb::test::KeyDerivationCount count;
+    Run(c.Command, c.Name);
+    host.Verify();
+    ExpectCommandEnded(w);
+    EXPECT_EQ(count.Counted(), c.Derivations);
+    EXPECT_EQ(ShownFile(), std::string(c.Name) + ".vdr");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "store/season_layout.h"
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
+#include "tests/support/key_derivations.h"
 
 namespace vd::test {
 namespace {
@@ -191,6 +192,15 @@ TEST_F(SeasonFileCareTest, CompactionLeavesTheSeasonAndItsBackupOpenableAndOwned
   EXPECT_TRUE(care.BackupBelongsTo(SeasonPath()));
   EXPECT_FALSE(care.BackupBelongsTo("Other.vdr"));
   EXPECT_EQ(vb::ListFiles(folders.Program().string(), "*.vdr*", vb::vbHidden), std::vector<std::string>{"Pool.vdr"});
+}
+
+// The season file is keyed once; its compacted copy takes that key and the backup is copied as it is.
+TEST_F(SeasonFileCareTest, CompactionDerivesTheSeasonsKeyOnce) {
+  MakeClosedSeason();
+  const vb::test::KeyDerivationCount count;
+  care.CompactAndBackUpSeason();
+  EXPECT_EQ(count.Counted(), 1);
+  EXPECT_TRUE(care.BackupBelongsTo("Pool.vdr"));
 }
 
 TEST_F(SeasonFileCareTest, EachCompactionHandsTheBackupToItsSeason) {

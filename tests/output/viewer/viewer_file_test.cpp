@@ -20,6 +20,7 @@
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "tests/output/viewer/viewer_fixture.h"
+#include "tests/support/key_derivations.h"
 
 namespace vd::test {
 namespace {
@@ -225,6 +226,22 @@ TEST_F(ViewerFileTest, ASecondCreationReplacesTheFileAndBothCopies) {
     }
   }
   EXPECT_FALSE(fs::exists(DefaultPlayerSheetProgram().parent_path())) << "no copy where no program is";
+}
+
+// The new file is keyed once; its compacted copy and the installed programs' copies take that key as it is.
+TEST_F(ViewerFileTest, TheFileIsKeyedOnce) {
+  Install(DefaultViewerProgram());
+  StartOnWeekThree();
+  for (const bool savePosition : {false, true}) {
+    SCOPED_TRACE(savePosition);
+    SetOption(OptionBox::SavePosition, savePosition);
+    const vb::test::KeyDerivationCount count;
+    Create();
+    host.Verify();
+    EXPECT_EQ(count.Counted(), 1);
+    vb::dao::Database viewer = OpenViewer(ViewerFile());
+    EXPECT_EQ(FieldNames(viewer, "Week3"), WithPlayers({"Ann", "Bob", "Cid"}));
+  }
 }
 
 // A viewer program holding the file: the week list's text, its leading blank inside the quotes; the old file stays.
