@@ -39,6 +39,16 @@ const WeekValues Rows[] = {
     {"Eve", {"0", "0", "0"}, {"0", "0", "0"}},
 };
 
+// WeekTotals open as a save opens it, with its players found and their sums ready.
+struct Opened {
+  explicit Opened(Database& db, int weeks = Weeks)
+      : totals(db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset)), players(totals),
+        yearToDate(db, totals, weeks) {}
+  Recordset totals;
+  PlayerRows players;
+  SavedYearToDate yearToDate;
+};
+
 class SavedYearToDateTest : public SeasonTest {
 protected:
   void SetUp() override {
@@ -66,21 +76,17 @@ protected:
 };
 
 TEST_F(SavedYearToDateTest, EqualsTheSumStatement) {
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  PlayerRows players(totals);
-  SavedYearToDate yearToDate(Season(), totals, Weeks);
+  Opened o(Season());
   for (const char* name : {"Ann", "ann", "Bob", "bob", "BOB", "Jörg", "JÖRG", "Jorg", "Cid", "CID", "Dee", "Eve"}) {
     SCOPED_TRACE(name);
-    ASSERT_TRUE(players.Find(name));
+    ASSERT_TRUE(o.players.Find(name));
     for (auto column : {WeekTeamsColumn, WeekPointsColumn})
-      EXPECT_EQ(yearToDate.Of(name, column), Straight(totals, name, column));
+      EXPECT_EQ(o.yearToDate.Of(name, column), Straight(o.totals, name, column));
   }
 }
 
 TEST_F(SavedYearToDateTest, SomeCasesHaveKnownSums) {
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  PlayerRows players(totals);
-  SavedYearToDate yearToDate(Season(), totals, Weeks);
+  Opened o(Season());
   struct Case {
     const char* name;
     int teams;
@@ -88,15 +94,13 @@ TEST_F(SavedYearToDateTest, SomeCasesHaveKnownSums) {
   // Bob's weeks 1 and 2 over both his rows; Cid's Null week leaves his own row out; Dee played no week.
   for (const Case& c : {Case{"Bob", 3 + 4 + 1 + 2}, Case{"Cid", 1 + 1 + 1}, Case{"Dee", 0}, Case{"Ann", 12}}) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(players.Find(c.name));
-    EXPECT_EQ(yearToDate.Of(c.name, WeekTeamsColumn), c.teams);
+    ASSERT_TRUE(o.players.Find(c.name));
+    EXPECT_EQ(o.yearToDate.Of(c.name, WeekTeamsColumn), c.teams);
   }
 }
 
 TEST_F(SavedYearToDateTest, TheCurrentRecordIsSummedAsJustWritten) {
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  PlayerRows players(totals);
-  SavedYearToDate yearToDate(Season(), totals, Weeks);
+  Opened o(Season());
   struct Write {
     const char* name;
     int week;
@@ -106,43 +110,37 @@ TEST_F(SavedYearToDateTest, TheCurrentRecordIsSummedAsJustWritten) {
   for (const Write& write : {Write{"Ann", 2, 9}, Write{"Bob", 1, -1}, Write{"BOB", 3, 8}, Write{"Cid", 2, 5},
                              Write{"Eve", 1, 4}}) {
     SCOPED_TRACE(write.name);
-    ASSERT_TRUE(players.Find(write.name));
-    totals.Edit();
-    totals.Fields(WeekTeamsColumn(write.week)).SetValue(write.teams);
-    totals.Update();
-    EXPECT_EQ(yearToDate.Of(write.name, WeekTeamsColumn), Straight(totals, write.name, WeekTeamsColumn));
+    ASSERT_TRUE(o.players.Find(write.name));
+    o.totals.Edit();
+    o.totals.Fields(WeekTeamsColumn(write.week)).SetValue(write.teams);
+    o.totals.Update();
+    EXPECT_EQ(o.yearToDate.Of(write.name, WeekTeamsColumn), Straight(o.totals, write.name, WeekTeamsColumn));
   }
 }
 
 TEST_F(SavedYearToDateTest, ANameWithoutARowSumsToNothing) {
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  SavedYearToDate yearToDate(Season(), totals, Weeks);
-  totals.MoveFirst();
-  EXPECT_EQ(yearToDate.Of("Zed", WeekTeamsColumn), 0);
+  Opened o(Season());
+  o.totals.MoveFirst();
+  EXPECT_EQ(o.yearToDate.Of("Zed", WeekTeamsColumn), 0);
   EXPECT_EQ(SumOfColumns(Season(), "Zed", {WeekTeamsColumn(1)}), 0);
 }
 
 TEST_F(SavedYearToDateTest, ATextValueIsSummedAsTheDatabaseSumsIt) {
   Season().Execute("UPDATE WeekTotals SET [Week 1T] = '2.5' WHERE Player = 'Cid';");
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  PlayerRows players(totals);
-  SavedYearToDate yearToDate(Season(), totals, Weeks);
-  ASSERT_TRUE(players.Find("Cid"));
-  EXPECT_EQ(yearToDate.Of("Cid", WeekTeamsColumn), Straight(totals, "Cid", WeekTeamsColumn));
+  Opened o(Season());
+  ASSERT_TRUE(o.players.Find("Cid"));
+  EXPECT_EQ(o.yearToDate.Of("Cid", WeekTeamsColumn), Straight(o.totals, "Cid", WeekTeamsColumn));
 }
 
 TEST_F(SavedYearToDateTest, AMissingWeekFailsAtItsSum) {
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  PlayerRows players(totals);
-  SavedYearToDate yearToDate(Season(), totals, Weeks + 1);
-  ASSERT_TRUE(players.Find("Ann"));
-  EXPECT_THROW(yearToDate.Of("Ann", WeekTeamsColumn), vb::VbError);
+  Opened o(Season(), Weeks + 1);
+  ASSERT_TRUE(o.players.Find("Ann"));
+  EXPECT_THROW(o.yearToDate.Of("Ann", WeekTeamsColumn), vb::VbError);
 }
 
 TEST_F(SavedYearToDateTest, AnEmptyTableReadsNothing) {
   Season().Execute("DELETE FROM WeekTotals;");
-  Recordset totals = Season().OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
-  EXPECT_NO_THROW(SavedYearToDate(Season(), totals, Weeks));
+  EXPECT_NO_THROW(Opened{Season()});
 }
 
 }  // namespace
