@@ -107,7 +107,7 @@ private:
       if (strip) ShowProgressStrip(w_);
       Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
       PlayerRows players(totals);
-      SavedYearToDate yearToDate(db, w_.CmbWeek.ListCount());
+      SavedYearToDate yearToDate(db, totals, w_.CmbWeek.ListCount());
       std::vector<WrittenColumn> written;
       for (int c = 0; c < columns; ++c) {
         const std::string& header = g_.TextMatrix(HeaderRow, c);
@@ -135,8 +135,8 @@ private:
     week.Set(WeekPointsColumn(week_), points);
     week.Update();
 
-    const int ytdTeams = yearToDate.Of(totals, player, WeekTeamsColumn);
-    const int ytdPoints = yearToDate.Of(totals, player, WeekPointsColumn);
+    const int ytdTeams = yearToDate.Of(player, WeekTeamsColumn);
+    const int ytdPoints = yearToDate.Of(player, WeekPointsColumn);
     ChangedRecord ytd(totals);
     ytd.Set(YtdTeamsField, ytdTeams);
     ytd.Set(YtdPointsField, ytdPoints);

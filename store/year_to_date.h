@@ -4,8 +4,11 @@
 // the shown week is edited, is his stored year to date with the grid's week in place of what the week stored at its
 // last save: it reads one row, not every week, each time a cell changes.
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dao/recordset.h"
@@ -41,25 +44,40 @@ private:
 };
 
 // The saved year to date of the players a save writes, week values read through the save's WeekTotals recordset.
+// Every row's week values are read once; a sum then adds them up in memory as the database's sum statement would,
+// with the current record's values read afresh. The save writes only the rows whose sums it takes, each just before.
 class SavedYearToDate {
 public:
-  SavedYearToDate(vb::dao::Database& db, int weeks) : db_(db), weeks_(weeks) {}
+  // Reads the rows of the whole table `totals`, which is then on no record in particular.
+  SavedYearToDate(vb::dao::Database& db, vb::dao::Recordset& totals, int weeks);
 
   // The database's sum, over the player's rows, of the weeks 1 to `weeks` whose value (Week nT or Week nP, as
-  // `column` names it) on the current record of `row` is 0 or more; 0 when there is none.
-  int Of(vb::dao::Recordset& row, const std::string& player, std::string (*column)(int));
+  // `column` names it) on the current record of `totals` is 0 or more; 0 when there is none.
+  int Of(const std::string& player, std::string (*column)(int));
 
 private:
-  // A week's field of the totals row and its name as the sum statement quotes it.
+  // A week's field of the totals row, its place among the rows' values and its name.
   struct WeekField {
     vb::dao::RecordsetField field;
-    std::string quoted;
+    int index;
+    std::string name;
   };
-  const WeekField& WeekFieldOf(vb::dao::Recordset& row, std::string (*column)(int), int week);
+  const WeekField& WeekFieldOf(std::string (*column)(int), int week);
+  std::optional<std::int64_t> SumInMemory(const std::vector<int>& rows, const std::vector<int>& columns) const;
+  struct SortOrderLess {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
 
   vb::dao::Database& db_;
+  vb::dao::Recordset& totals_;
   int weeks_;
   std::map<std::string (*)(int), std::vector<WeekField>> weekFields_;  // of the recordset the first sum read
+  std::vector<std::vector<vb::Variant>> values_;                      // by absolute position, then field
+  std::map<std::string, std::vector<int>, SortOrderLess> rowsOf_;     // the positions of each name's rows
 };
+
+// The sum statement itself: over the player's rows, the named columns added up, a row with a Null among them left
+// out; 0 when no row counts.
+int SumOfColumns(vb::dao::Database& db, const std::string& player, const std::vector<std::string>& columns);
 
 }  // namespace vd

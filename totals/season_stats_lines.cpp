@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "grid/week/cell_text.h"
 #include "platform/text/search.h"
+#include "platform/text/sort_order.h"
+#include "platform/text/utf8.h"
 #include "totals/stats_tally.h"
 
 namespace vd {
@@ -23,11 +29,23 @@ int Toward(StatsEnd end, T a, T b) {
   return (end == StatsEnd::Most) == (a > b) ? -1 : 1;
 }
 
-void AddName(std::vector<std::string>& names, const std::string& name) {
-  for (const std::string& n : names)
-    if (vb::SameText(n, name)) return;
-  names.push_back(name);
-}
+// Names kept once each, as SameText tells them apart: the same number of characters and equal in the general sort
+// order. Kept in that order, so a name is looked for without comparing it with every one kept.
+class DistinctNames {
+public:
+  void Add(const std::string& name) { seen_.emplace(vb::utf8::CountChars(name), name); }
+  void Clear() { seen_.clear(); }
+  int Count() const { return static_cast<int>(seen_.size()); }
+
+private:
+  struct Less {
+    bool operator()(const std::pair<std::size_t, std::string>& a, const std::pair<std::size_t, std::string>& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return vb::CompareText(a.second, b.second) < 0;
+    }
+  };
+  std::set<std::pair<std::size_t, std::string>, Less> seen_;
+};
 
 int YtdValue(const StatsPlayer& p, StatsMeasure m) { return m == StatsMeasure::Points ? p.YtdPoints : p.YtdTeams; }
 int OtherYtdValue(const StatsPlayer& p, StatsMeasure m) { return m == StatsMeasure::Points ? p.YtdTeams : p.YtdPoints; }
@@ -91,13 +109,19 @@ struct KeyedGame {
 
 std::vector<KeyedGame> KeyedGames(const StatsWeek& week) {
   std::vector<KeyedGame> games;
+  // A week's picks name a few teams over its players, each with his own points after the bar: the team's part of a
+  // pick decides its key, so each is taken apart once.
+  std::unordered_map<std::string_view, std::string> keyOfPick;
   for (const StatsGame& g : week.Games) {
     KeyedGame keyed{TeamKey(g.Visitor), TeamKey(g.Home), {}};
     for (const std::string& pick : g.Picks) {
-      std::string key = TeamKey(ReadStoredPick(pick).team);
+      const std::string_view team = std::string_view(pick).substr(0, pick.find('|'));
+      const auto [known, added] = keyOfPick.try_emplace(team);
+      if (added) known->second = TeamKey(ReadStoredPick(pick).team);
+      const std::string& key = known->second;
       const auto same =
           std::find_if(keyed.Picks.begin(), keyed.Picks.end(), [&](const auto& k) { return k.first == key; });
-      if (same == keyed.Picks.end()) keyed.Picks.emplace_back(std::move(key), 1);
+      if (same == keyed.Picks.end()) keyed.Picks.emplace_back(key, 1);
       else ++same->second;
     }
     games.push_back(std::move(keyed));
@@ -216,11 +240,11 @@ std::string OneWeekText(const SeasonStatsSource& s, StatsMeasure measure, StatsE
   std::optional<int> kept;
   if (end == StatsEnd::Most) kept = 0;
   std::string text;
-  std::vector<std::string> tied;
+  DistinctNames tied;
   const auto append = [&](const WeekEntry& e, int week) {
     const std::string entry = e.Player + " (Wk " + N(week) + ")";
     text += text.empty() ? N(WeekValue(e, measure)) + " - " + entry : " || " + entry;
-    AddName(tied, e.Player);
+    tied.Add(e.Player);
   };
   for (int week = 1; week <= s.WeekCount; ++week) {
     if (s.Counted(week, byTeams)) {
@@ -230,15 +254,14 @@ std::string OneWeekText(const SeasonStatsSource& s, StatsMeasure measure, StatsE
       if (restarts) {
         kept = v;
         text.clear();
-        tied.clear();
+        tied.Clear();
       }
       if (restarts || v == *kept)
         for (std::size_t i = 0; i < rows.size() && WeekValue(rows[i], measure) == v; ++i) append(rows[i], week);
     }
     visited(week);
   }
-  if (static_cast<int>(tied.size()) >= CountFormPlayers)
-    return N(*kept) + " - " + N(static_cast<int>(tied.size())) + " Players";
+  if (tied.Count() >= CountFormPlayers) return N(*kept) + " - " + N(tied.Count()) + " Players";
   return text;
 }
 

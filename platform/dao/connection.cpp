@@ -167,7 +167,20 @@ sqlite3_stmt* Connection::TakePrepared(const std::string& sql) {
   auto found = prepared_.find(sql);
   if (found == prepared_.end() || found->second.inUse) return nullptr;
   found->second.inUse = true;
+  found->second.lastUse = ++uses_;
   return found->second.stmt;
+}
+
+// A full cache gives up the statement least lately used, so that the statements a job repeats are kept whatever
+// filled the cache before it.
+void Connection::MakeRoomForPrepared() {
+  if (prepared_.size() < PreparedLimit) return;
+  auto oldest = prepared_.end();
+  for (auto it = prepared_.begin(); it != prepared_.end(); ++it)
+    if (!it->second.inUse && (oldest == prepared_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+  if (oldest == prepared_.end()) return;
+  sqlite3_finalize(oldest->second.stmt);
+  prepared_.erase(oldest);
 }
 
 void Connection::GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep) {
@@ -184,10 +197,11 @@ void Connection::GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep)
     return;
   }
   // Prepared while its cached twin was running (a nested use), or the cache was emptied meanwhile.
+  if (keep && found == prepared_.end()) MakeRoomForPrepared();
   if (keep && found == prepared_.end() && prepared_.size() < PreparedLimit) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    prepared_.emplace(sql, Prepared{stmt, false});
+    prepared_.emplace(sql, Prepared{stmt, false, false, ++uses_});
     return;
   }
   sqlite3_finalize(stmt);

@@ -1,6 +1,7 @@
 #pragma once
 // A thin RAII hold on one SQLCipher connection and its prepared statements, raising DaoErrors.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -81,8 +82,10 @@ private:
     sqlite3_stmt* stmt = nullptr;
     bool inUse = false;
     bool stale = false;  // the cache was emptied while it ran
+    std::uint64_t lastUse = 0;
   };
   sqlite3_stmt* TakePrepared(const std::string& sql);
+  void MakeRoomForPrepared();
   void AfterChange(const std::string& sql);  // after a statement that is neither a read nor a row write
   void GiveBack(const std::string& sql, sqlite3_stmt* stmt, bool keep);
   void ForgetPrepared();
@@ -90,6 +93,7 @@ private:
   sqlite3* db_ = nullptr;
   std::string path_;
   std::unordered_map<std::string, Prepared> prepared_;
+  std::uint64_t uses_ = 0;  // counts the takes, to tell the statement least lately used
   sqlite3_stmt* schemaVersion_ = nullptr;  // prepared at its first use, kept until close
   std::unique_ptr<TableWrites> writes_;  // made once the connection is open
   FieldCache fields_;
