@@ -37,6 +37,15 @@ Qt::Alignment ToQtAlignment(int a, const std::string& text) {
   return horizontal[a / 3] | vertical[a % 3];
 }
 
+// The view's rows (or columns) [first, last] that show the grid's [from, to]: the fixed ones come first, then the
+// scrolled ones from `scrolledFrom` on. first > last when none of them shows.
+std::pair<int, int> ViewSpan(int from, int to, int fixed, int scrolledFrom, int count) {
+  const auto view = [&](int k) { return k < fixed ? k : k - scrolledFrom + fixed; };
+  const int first = from >= fixed && from < scrolledFrom ? fixed : view(from);
+  const int last = to >= fixed && to < scrolledFrom ? fixed - 1 : view(to);
+  return {first, std::min(last, count - 1)};
+}
+
 // The grid as a Qt table: the fixed rows and columns first, then the scrolled part from
 // TopRow/LeftCol on, so the view itself never scrolls and fixed cells stay in place.
 class GridTableModel : public QAbstractTableModel {
@@ -175,6 +184,7 @@ public:
     ApplyLook();
     ApplyGeometry();
     Rebuild();
+    shownSelection_ = grid_.Selection();
   }
 
   ~FlexGridWidget() override {
@@ -220,9 +230,16 @@ public:
       Rebuild();
     } else if (p == Property::ToolTipText) {
       setToolTip(QString::fromStdString(grid_.ToolTipText()));
+    } else if (p == Property::Cells && grid_.ChangedCells()) {
+      UpdateCells(*grid_.ChangedCells());
+    } else if (p == Property::Cursor || p == Property::Selection) {
+      // The focus rectangle and the selection's colours leave the cells they were on and show on the new ones.
+      UpdateCells(shownSelection_);
+      UpdateCells(grid_.Selection());
     } else {
-      table_->viewport()->update();  // texts, formats, cursor, selection, colours
+      table_->viewport()->update();  // texts, formats, colours
     }
+    shownSelection_ = grid_.Selection();
   }
 
 protected:
@@ -326,6 +343,22 @@ private:
     d->accept();
   }
 
+  // Repaints only the cells a change touched: a click that rewrites a few rows of texts leaves the rest as drawn.
+  void UpdateCells(const flex::CellRange& cells) {
+    const auto [top, bottom] = ViewSpan(cells.Row1, cells.Row2, grid_.FixedRows(), grid_.TopRow(), model_.rowCount());
+    const auto [left, right] =
+        ViewSpan(cells.Col1, cells.Col2, grid_.FixedCols(), grid_.LeftCol(), model_.columnCount());
+    if (top > bottom || left > right) return;
+    const int y = table_->rowViewportPosition(top), x = table_->columnViewportPosition(left);
+    const int yEnd = table_->rowViewportPosition(bottom), xEnd = table_->columnViewportPosition(right);
+    if (std::min({x, y, xEnd, yEnd}) < 0) {
+      table_->viewport()->update();
+      return;
+    }
+    table_->viewport()->update(
+        QRect(QPoint(x, y), QPoint(xEnd + table_->columnWidth(right) - 1, yEnd + table_->rowHeight(bottom) - 1)));
+  }
+
   void ApplyGeometry() {
     setGeometry(TwipsToPixelsX(grid_.Left()), TwipsToPixelsY(grid_.Top()), TwipsToPixelsX(grid_.Width()),
                 TwipsToPixelsY(grid_.Height()));
@@ -398,6 +431,8 @@ private:
   QScrollBar* vbar_;
   bool syncing_ = false;
   bool detached_ = false;
+  // The selection when the face last heard of a change: the cells that show it until they are repainted.
+  flex::CellRange shownSelection_;
 };
 
 }  // namespace
