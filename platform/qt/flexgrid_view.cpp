@@ -206,6 +206,10 @@ public:
   }
 
   void PropertyChanged(Property p) override {
+    if (p == Property::Cells && grid_.ChangedCells()) return UpdateCells(*grid_.ChangedCells());
+    if (p == Property::Cursor || p == Property::Selection) return ShowSelectionLater();
+    // The other changes repaint the whole grid where they repaint: the selection shows where it is now.
+    shownSelection_ = grid_.Selection();
     if (p == Property::Redraw) {
       if (grid_.Redraw()) Rebuild();
       setUpdatesEnabled(grid_.Redraw());
@@ -230,16 +234,9 @@ public:
       Rebuild();
     } else if (p == Property::ToolTipText) {
       setToolTip(QString::fromStdString(grid_.ToolTipText()));
-    } else if (p == Property::Cells && grid_.ChangedCells()) {
-      UpdateCells(*grid_.ChangedCells());
-    } else if (p == Property::Cursor || p == Property::Selection) {
-      // The focus rectangle and the selection's colours leave the cells they were on and show on the new ones.
-      UpdateCells(shownSelection_);
-      UpdateCells(grid_.Selection());
     } else {
       table_->viewport()->update();  // texts, formats, colours
     }
-    shownSelection_ = grid_.Selection();
   }
 
 protected:
@@ -343,6 +340,23 @@ private:
     d->accept();
   }
 
+  // The focus rectangle and the selection's colours leave the cells they were on and show on the new ones once the
+  // handlers are done: a handler that walks the cursor over the grid would otherwise repaint every cell it passes
+  // and every cell between. The call runs before the repaint, which waits behind the other events.
+  void ShowSelectionLater() {
+    if (selectionPending_) return;
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { ShowSelection(); }, Qt::QueuedConnection);
+  }
+
+  void ShowSelection() {
+    selectionPending_ = false;
+    if (detached_) return;
+    UpdateCells(shownSelection_);
+    shownSelection_ = grid_.Selection();
+    UpdateCells(shownSelection_);
+  }
+
   // Repaints only the cells a change touched: a click that rewrites a few rows of texts leaves the rest as drawn.
   void UpdateCells(const flex::CellRange& cells) {
     const auto [top, bottom] = ViewSpan(cells.Row1, cells.Row2, grid_.FixedRows(), grid_.TopRow(), model_.rowCount());
@@ -433,6 +447,7 @@ private:
   bool detached_ = false;
   // The selection when the face last heard of a change: the cells that show it until they are repainted.
   flex::CellRange shownSelection_;
+  bool selectionPending_ = false;
 };
 
 }  // namespace

@@ -199,17 +199,28 @@ TEST_F(GridRepaintTest, ATextChangeRepaintsItsCellAlone) {
   EXPECT_EQ(regions.painted, QRegion(CellRect(3, 4)) + QRegion(CellRect(3, 5)));
 }
 
-TEST_F(GridRepaintTest, ACursorMoveRepaintsTheCellsBetweenWhereItLeavesAndEnters) {
+TEST_F(GridRepaintTest, ACursorMoveRepaintsTheCellsItLeavesAndEnters) {
   Show();
   regions.painted = {};
   Grid.SetRow(5);
   Grid.SetCol(6);
   Settle();
-  // The cursor moves before the selection follows it: the cells between the two are repainted, no others.
-  const QRegion between = QRegion(CellRect(2, 2).united(CellRect(5, 2))) + QRegion(CellRect(5, 2).united(CellRect(5, 6)));
-  EXPECT_TRUE(regions.painted.contains(CellRect(2, 2)));
-  EXPECT_TRUE(regions.painted.contains(CellRect(5, 6)));
-  EXPECT_TRUE(regions.painted.subtracted(between).isEmpty());
+  EXPECT_EQ(regions.painted, QRegion(CellRect(2, 2)) + QRegion(CellRect(5, 6)));
+}
+
+// A handler that walks the cursor from cell to cell to colour them repaints those cells, not the ones between.
+TEST_F(GridRepaintTest, ACursorWalkRepaintsTheCellsItChanged) {
+  Show();
+  regions.painted = {};
+  for (int r : {3, 12}) {
+    Grid.SetRow(r);
+    Grid.SetCol(r == 3 ? 1 : 6);
+    Grid.SetCellForeColor(192);
+  }
+  Grid.SetRow(2);
+  Grid.SetCol(2);
+  Settle();
+  EXPECT_EQ(regions.painted, QRegion(CellRect(3, 1)) + QRegion(CellRect(12, 6)) + QRegion(CellRect(2, 2)));
 }
 
 }  // namespace
