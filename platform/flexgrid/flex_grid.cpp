@@ -31,6 +31,15 @@ void FlexGrid::Notify(Property property) {
   if (redraw_) Changed(property);
 }
 
+void FlexGrid::NotifyCells(const flex::CellRange& cells) {
+  changedCells_ = cells;
+  struct Reset {
+    std::optional<flex::CellRange>& cells;
+    ~Reset() { cells.reset(); }
+  } reset{changedCells_};
+  Notify(Property::Cells);
+}
+
 void FlexGrid::CheckRow(int r) const {
   if (r < 0 || r >= Rows()) vb::Raise(ErrInvalidRowValue);
 }
@@ -98,7 +107,7 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string text) {
   std::string& cell = store_.At(row, col).Text;
   if (cell == text) return;
   cell = std::move(text);
-  Notify(Property::Cells);
+  NotifyCells({row, col, row, col});
 }
 
 void FlexGrid::SetText(const std::string& text) {
@@ -215,14 +224,11 @@ void FlexGrid::SetColPosition(int c, int position) {
 
 template <class F>
 void FlexGrid::ForTargetCells(F f) {
-  if (fillStyle_ == flex::FillStyle::Repeat) {
-    const flex::CellRange s = Selection();
-    for (int c = s.Col1; c <= s.Col2; ++c)
-      for (int r = s.Row1; r <= s.Row2; ++r) f(store_.At(r, c));
-  } else {
-    f(store_.At(row_, col_));
-  }
-  Notify(Property::Cells);
+  const flex::CellRange s =
+      fillStyle_ == flex::FillStyle::Repeat ? Selection() : flex::CellRange{row_, col_, row_, col_};
+  for (int c = s.Col1; c <= s.Col2; ++c)
+    for (int r = s.Row1; r <= s.Row2; ++r) f(store_.At(r, c));
+  NotifyCells(s);
 }
 
 void FlexGrid::SetCellForeColor(Color c) {

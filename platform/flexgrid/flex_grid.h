@@ -3,6 +3,7 @@
 // column moves, scrolling, cell geometry in twips and the events the window's handlers hang on.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/flexgrid/flex_grid_types.h"
@@ -149,6 +150,8 @@ public:
   // While Redraw is false the face is told nothing; switching it on refreshes the face once.
   bool Redraw() const { return redraw_; }
   void SetRedraw(bool on);
+  // While a Cells change is told to the view: the cells it touched; nothing when any cell may have changed.
+  const std::optional<flex::CellRange>& ChangedCells() const { return changedCells_; }
 
   // --- The cell under the pointer, as the face set it before the last mouse event.
   int MouseRow() const { return mouseRow_; }
@@ -189,6 +192,7 @@ private:
   // Raises a cell event; handlers that re-enter the grid without end fail with error 28 at a bounded depth.
   void Raise(const std::function<void()>& f);
   void Notify(Property property);
+  void NotifyCells(const flex::CellRange& cells);
   bool AcceptsInput() const;
   void CheckRow(int r) const;
   void CheckCol(int c) const;
@@ -209,6 +213,7 @@ private:
   int PageRows() const;
 
   flex::GridStore store_;
+  std::optional<flex::CellRange> changedCells_;
   int fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   int leftCol_ = 1, topRow_ = 1;

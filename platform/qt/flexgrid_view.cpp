@@ -37,6 +37,15 @@ Qt::Alignment ToQtAlignment(int a, const std::string& text) {
   return horizontal[a / 3] | vertical[a % 3];
 }
 
+// The view's rows (or columns) [first, last] that show the grid's [from, to]: the fixed ones come first, then the
+// scrolled ones from `scrolledFrom` on. first > last when none of them shows.
+std::pair<int, int> ViewSpan(int from, int to, int fixed, int scrolledFrom, int count) {
+  const auto view = [&](int k) { return k < fixed ? k : k - scrolledFrom + fixed; };
+  const int first = from >= fixed && from < scrolledFrom ? fixed : view(from);
+  const int last = to >= fixed && to < scrolledFrom ? fixed - 1 : view(to);
+  return {first, std::min(last, count - 1)};
+}
+
 // The grid as a Qt table: the fixed rows and columns first, then the scrolled part from
 // TopRow/LeftCol on, so the view itself never scrolls and fixed cells stay in place.
 class GridTableModel : public QAbstractTableModel {
@@ -175,6 +184,7 @@ public:
     ApplyLook();
     ApplyGeometry();
     Rebuild();
+    shownSelection_ = grid_.Selection();
   }
 
   ~FlexGridWidget() override {
@@ -196,6 +206,10 @@ public:
   }
 
   void PropertyChanged(Property p) override {
+    if (p == Property::Cells && grid_.ChangedCells()) return UpdateCells(*grid_.ChangedCells());
+    if (p == Property::Cursor || p == Property::Selection) return ShowSelectionLater();
+    // The other changes repaint the whole grid where they repaint: the selection shows where it is now.
+    shownSelection_ = grid_.Selection();
     if (p == Property::Redraw) {
       if (grid_.Redraw()) Rebuild();
       setUpdatesEnabled(grid_.Redraw());
@@ -221,7 +235,7 @@ public:
     } else if (p == Property::ToolTipText) {
       setToolTip(QString::fromStdString(grid_.ToolTipText()));
     } else {
-      table_->viewport()->update();  // texts, formats, cursor, selection, colours
+      table_->viewport()->update();  // texts, formats, colours
     }
   }
 
@@ -326,6 +340,39 @@ private:
     d->accept();
   }
 
+  // The focus rectangle and the selection's colours leave the cells they were on and show on the new ones once the
+  // handlers are done: a handler that walks the cursor over the grid would otherwise repaint every cell it passes
+  // and every cell between. The call runs before the repaint, which waits behind the other events.
+  void ShowSelectionLater() {
+    if (selectionPending_) return;
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { ShowSelection(); }, Qt::QueuedConnection);
+  }
+
+  void ShowSelection() {
+    selectionPending_ = false;
+    if (detached_) return;
+    UpdateCells(shownSelection_);
+    shownSelection_ = grid_.Selection();
+    UpdateCells(shownSelection_);
+  }
+
+  // Repaints only the cells a change touched: a click that rewrites a few rows of texts leaves the rest as drawn.
+  void UpdateCells(const flex::CellRange& cells) {
+    const auto [top, bottom] = ViewSpan(cells.Row1, cells.Row2, grid_.FixedRows(), grid_.TopRow(), model_.rowCount());
+    const auto [left, right] =
+        ViewSpan(cells.Col1, cells.Col2, grid_.FixedCols(), grid_.LeftCol(), model_.columnCount());
+    if (top > bottom || left > right) return;
+    const int y = table_->rowViewportPosition(top), x = table_->columnViewportPosition(left);
+    const int yEnd = table_->rowViewportPosition(bottom), xEnd = table_->columnViewportPosition(right);
+    if (std::min({x, y, xEnd, yEnd}) < 0) {
+      table_->viewport()->update();
+      return;
+    }
+    table_->viewport()->update(
+        QRect(QPoint(x, y), QPoint(xEnd + table_->columnWidth(right) - 1, yEnd + table_->rowHeight(bottom) - 1)));
+  }
+
   void ApplyGeometry() {
     setGeometry(TwipsToPixelsX(grid_.Left()), TwipsToPixelsY(grid_.Top()), TwipsToPixelsX(grid_.Width()),
                 TwipsToPixelsY(grid_.Height()));
@@ -398,6 +445,9 @@ private:
   QScrollBar* vbar_;
   bool syncing_ = false;
   bool detached_ = false;
+  // The selection when the face last heard of a change: the cells that show it until they are repainted.
+  flex::CellRange shownSelection_;
+  bool selectionPending_ = false;
 };
 
 }  // namespace

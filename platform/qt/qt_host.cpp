@@ -180,8 +180,19 @@ const QFontMetrics& QtHost::MetricsOf(const FontSpec& font) {
   return *metrics_;
 }
 
+TextAdvances& QtHost::AdvancesOf(const FontSpec& font) {
+  constexpr std::size_t MaxFonts = 16;
+  if (advancesLoads_ != ProgramFontsLoaded() || advances_.size() >= MaxFonts) {
+    advances_.clear();
+    advancesLoads_ = ProgramFontsLoaded();
+  }
+  for (auto& [spec, advances] : advances_)
+    if (spec == font) return *advances;
+  return *advances_.emplace_back(font, std::make_unique<TextAdvances>(ToQFont(font))).second;
+}
+
 int QtHost::TextWidth(const std::string& text, const FontSpec& font) {
-  return PixelsToTwipsX(MetricsOf(font).horizontalAdvance(Q(text)));
+  return PixelsToTwipsX(AdvancesOf(font).Width(text));
 }
 
 int QtHost::TextHeight(const std::string& text, const FontSpec& font) {

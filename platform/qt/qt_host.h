@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/forms/host.h"
+#include "platform/qt/text_advances.h"
 
 namespace vb::qt {
 
@@ -74,6 +78,11 @@ private:
   FontSpec metricsFont_;
   int metricsLoads_ = 0;
   std::optional<QFontMetrics> metrics_;
+  TextAdvances& AdvancesOf(const FontSpec& font);
+  // Each font's character advances, learnt as texts are measured; a program font loaded may change what a name
+  // stands for, and the fonts measured start over.
+  std::vector<std::pair<FontSpec, std::unique_ptr<TextAdvances>>> advances_;
+  int advancesLoads_ = 0;
 };
 
 // The platform's filter "Text (*.txt)|*.txt|All (*.*)|*.*" in Qt's form "Text (*.txt);;All (*.*)".
