@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "grid/week/cell_text.h"
 #include "platform/text/search.h"
-#include "platform/text/sort_order.h"
-#include "platform/text/utf8.h"
+#include "totals/name_index.h"
 #include "totals/stats_tally.h"
 
 namespace vd {
@@ -29,22 +27,18 @@ int Toward(StatsEnd end, T a, T b) {
   return (end == StatsEnd::Most) == (a > b) ? -1 : 1;
 }
 
-// Names kept once each, as SameText tells them apart: the same number of characters and equal in the general sort
-// order. Kept in that order, so a name is looked for without comparing it with every one kept.
+// The names of a tie, each counted once as SameText tells them apart.
 class DistinctNames {
 public:
-  void Add(const std::string& name) { seen_.emplace(vb::utf8::CountChars(name), name); }
-  void Clear() { seen_.clear(); }
-  int Count() const { return static_cast<int>(seen_.size()); }
+  void Add(const std::string& name) {
+    if (!seen_.First(name)) seen_.Add(name, count_++);
+  }
+  void Clear() { *this = DistinctNames(); }
+  int Count() const { return static_cast<int>(count_); }
 
 private:
-  struct Less {
-    bool operator()(const std::pair<std::size_t, std::string>& a, const std::pair<std::size_t, std::string>& b) const {
-      if (a.first != b.first) return a.first < b.first;
-      return vb::CompareText(a.second, b.second) < 0;
-    }
-  };
-  std::set<std::pair<std::size_t, std::string>, Less> seen_;
+  NameIndex seen_;
+  std::size_t count_ = 0;
 };
 
 int YtdValue(const StatsPlayer& p, StatsMeasure m) { return m == StatsMeasure::Points ? p.YtdPoints : p.YtdTeams; }

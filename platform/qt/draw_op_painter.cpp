@@ -32,8 +32,8 @@ QPen DrawOpPainter::PenOf(const DrawOp& op) const {
 
 // A painter's font is made anew for its device at every setFont, and its glyphs looked up anew at the next text.
 const DrawOpPainter::Face& DrawOpPainter::UseFont(const FontSpec& font) {
-  if (set_ && set_->Spec == font) return *set_;
-  auto face = std::find_if(faces_.begin(), faces_.end(), [&font](const Face& f) { return f.Spec == font; });
+  if (set_ && set_->Wanted == font) return *set_;
+  auto face = std::find_if(faces_.begin(), faces_.end(), [&font](const Face& f) { return f.Wanted == font; });
   if (face == faces_.end()) {
     const QFont made = ToQFont(font);
     face = faces_.insert(faces_.end(), Face{font, made, QFontMetricsF(made, p_.device())});

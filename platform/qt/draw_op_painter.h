@@ -25,7 +25,7 @@ public:
 
 private:
   struct Face {
-    FontSpec Spec;
+    FontSpec Wanted;
     QFont Font;
     QFontMetricsF Metrics;
   };

@@ -28,7 +28,7 @@
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/list_rows_model.h"
-#include "platform/qt/text_widths.h"
+#include "platform/qt/list_text_widths.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
@@ -241,7 +241,7 @@ private:
 
   ComboBox& m_;
   ListRowsModel* rows_;
-  TextWidths widths_;
+  ListTextWidths widths_;
   QLineEdit* edit_ = nullptr;
   bool stale_ = false;  // the list changed while hidden
 };

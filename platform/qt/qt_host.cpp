@@ -186,8 +186,8 @@ TextAdvances& QtHost::AdvancesOf(const FontSpec& font) {
     advances_.clear();
     advancesLoads_ = ProgramFontsLoaded();
   }
-  for (auto& [spec, advances] : advances_)
-    if (spec == font) return *advances;
+  for (auto& [kept, advances] : advances_)
+    if (kept == font) return *advances;
   return *advances_.emplace_back(font, std::make_unique<TextAdvances>(ToQFont(font))).second;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/qt/text_widths.h"
+#include "platform/qt/list_text_widths.h"
 
 #include <QFontMetrics>
 
@@ -6,7 +6,7 @@
 
 namespace vb::qt {
 
-int TextWidths::WidestRow(const ListRowsModel& rows, int column, const QFont& font) {
+int ListTextWidths::WidestRow(const ListRowsModel& rows, int column, const QFont& font) {
   if (font != font_) {
     font_ = font;
     widths_.clear();

@@ -9,7 +9,7 @@ namespace vb::qt {
 
 class ListRowsModel;
 
-class TextWidths {
+class ListTextWidths {
 public:
   // The row of `rows` whose text in `column` is the widest in `font`, the first of equals; -1 without rows.
   int WidestRow(const ListRowsModel& rows, int column, const QFont& font);
