@@ -22,12 +22,13 @@ namespace vd::seasoncommand {
 
 using namespace vb::dao;
 
-void SeasonCommand::OpenChosen() {
+void SeasonCommand::OpenChosen(std::unique_ptr<Database> made) {
   w_.SeasonFileArg = chosenFile_;
   vb::SetAttr(ProgramFile(chosenFile_), vb::vbArchive);
   w_.fileCare().UnlockDataFile();
-  w_.SeasonDb = std::make_unique<Database>(
-      DBEngine::OpenDatabase(ProgramFile(chosenFile_), true, false, ";pwd=" + SeasonPassword()));
+  w_.SeasonDb = made ? std::move(made)
+                     : std::make_unique<Database>(DBEngine::OpenDatabase(ProgramFile(chosenFile_), true, false,
+                                                                         ";pwd=" + SeasonPassword()));
   WriteSetting("Last", chosenFile_);
   if (w_.RunState == CarryPlayers) OfferLeftPlayers();
   if (dialog_.Caption() == OpenSeasonCaption) {

@@ -5,6 +5,7 @@
 // the chosen season, season_command_failure.cpp the failure path.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,8 +51,9 @@ private:
   void BusyOverMain();
   void CopyShownSeason(vb::dao::Database& season);
 
-  // --- The chosen season opened (season_command_opening.cpp).
-  void OpenChosen();
+  // --- The chosen season opened (season_command_opening.cpp): `made`, the new file a New still holds, or the
+  // file opened now.
+  void OpenChosen(std::unique_ptr<vb::dao::Database> made = nullptr);
   void OfferLeftPlayers();
   void StartWeekOneWithGridPlayers();
   void ScheduleStep();

@@ -97,9 +97,10 @@ void SeasonCommand::NewAfterListCheck() {
     w_.RunState = LeftHasPlayers() ? CarryPlayers : Idle;
     CloseSeasonThrowingFailure(w_);
     w_.fileCare().CompactAndBackUpSeason();
-    if (!w_.season().CreateSeasonDatabase()) throw CreateFailure{};
+    std::unique_ptr<vb::dao::Database> made;
+    if (!w_.season().CreateSeasonDatabase(&made)) throw CreateFailure{};
     dialog_.SetCaption(OpenSeasonCaption);
-    OpenChosen();
+    OpenChosen(std::move(made));
   });
 }
 

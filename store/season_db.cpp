@@ -25,7 +25,7 @@ std::string SeasonStore::StartUpSeasonFile() const {
   return NamesAPath(name) ? WithSeasonExtension(DefaultSeasonName()) : name;
 }
 
-void SeasonStore::CreateSeasonFile(const std::string& path, bool startUp) {
+vb::dao::Database SeasonStore::CreateSeasonFile(const std::string& path, bool startUp) {
   vb::dao::Database db = vb::dao::DBEngine::CreateDatabase(path, vb::dao::dbLangGeneral, vb::dao::dbEncrypt);
   db.NewPassword("", SeasonPassword());
   if (startUp && w_.ShownWeek != StartErrorWeek) {
@@ -35,17 +35,23 @@ void SeasonStore::CreateSeasonFile(const std::string& path, bool startUp) {
   CreateWeekTable(db, 1);
   CreateWeekTotals(db);
   CreateRegistration(db);
-  db.Close();
+  return db;
 }
 
-bool SeasonStore::CreateSeasonDatabase() {
+bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptOpen) {
   const bool startUp = !w_.Visible();
   int failure = 0;
   try {
     if (startUp) w_.SeasonFileArg = StartUpSeasonFile();
     const std::string path = ProgramFile(w_.SeasonFileArg);
     if (startUp && FileThere(path)) RemoveFile(path);
-    CreateSeasonFile(path, startUp);
+    vb::dao::Database db = CreateSeasonFile(path, startUp);
+    if (keptOpen) {
+      db.HoldExclusively();
+      *keptOpen = std::make_unique<vb::dao::Database>(std::move(db));
+    } else {
+      db.Close();
+    }
     WriteSetting("Week", WeekListText(1));
     if (startUp && !FileThere(MasterScheduleCard())) CreateSampleScheduleCard();
     return true;
@@ -54,6 +60,7 @@ bool SeasonStore::CreateSeasonDatabase() {
   } catch (const std::exception&) {
     failure = vb::dao::err::PathFileAccess;
   }
+  if (keptOpen) keptOpen->reset();
   if (startUp) {
     if (UnloadSplash) UnloadSplash();
     vb::MsgBox(LoadingFailedText(failure), vb::vbExclamation, ProductTitle);

@@ -3,6 +3,7 @@
 // file that gives each week its games and the season its teams.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,9 @@ public:
   // A new season file in the program folder with week 1, closed again. Shown main window: named by SeasonFileArg,
   // never replacing a file. Hidden (start-up): named from the setting Last or the default season, replacing a
   // file of that name, and left in SeasonFileArg. False after a failure and its message.
-  bool CreateSeasonDatabase();
+  // Given `keptOpen`, the new file is handed over there still open, held exclusively as the season opened in it
+  // would be, so that its key is derived once, not again for the opening.
+  bool CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptOpen = nullptr);
   // The file the start-up form of CreateSeasonDatabase makes, replacing one of that name: the setting Last or the
   // default season, with the season extension; the default season when Last names a path.
   std::string StartUpSeasonFile() const;
@@ -57,7 +60,7 @@ public:
   std::function<void()> EndProgram;
 
 private:
-  void CreateSeasonFile(const std::string& path, bool startUp);
+  vb::dao::Database CreateSeasonFile(const std::string& path, bool startUp);
   FrmVandreth& w_;
 };
 

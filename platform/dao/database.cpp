@@ -86,6 +86,8 @@ void Database::NewPassword(const std::string& oldPassword, const std::string& ne
   S().NewPassword(oldPassword, newPassword);
 }
 
+void Database::HoldExclusively() { S().HoldExclusively(); }
+
 void Database::SetForeignPassword(const std::string& file, const std::string& password) {
   S().SetForeignPassword(file, password);
 }

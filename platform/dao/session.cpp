@@ -131,6 +131,11 @@ void Session::NewPassword(const std::string& oldPassword, const std::string& new
   password_ = newPassword;
 }
 
+void Session::HoldExclusively() {
+  Conn();  // a key still pending is applied first
+  TakeLock(true, false);
+}
+
 void Session::SetForeignPassword(const std::string& file, const std::string& password) {
   foreignPasswords_[CanonicalPath(file)] = password;
 }

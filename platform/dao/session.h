@@ -32,6 +32,8 @@ public:
   const std::string& Path() const { return path_; }
 
   void NewPassword(const std::string& oldPassword, const std::string& newPassword);
+  // The locks an exclusive Open takes, on the key this session already has.
+  void HoldExclusively();
   void SetForeignPassword(const std::string& file, const std::string& password);
   // The session that holds `file` (this one when it names this file), opening it for the call when none does.
   std::shared_ptr<Session> Reach(const std::string& file);

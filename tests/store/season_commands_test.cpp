@@ -385,14 +385,14 @@ TEST_F(SeasonCommands, SaveAsPutsTheCopyAndTheBackupOnTheDiskBeforeTheirNames) {
 }
 
 // A key derivation is the costly part of keying a file: the season left is keyed once for its copy and its backup
-// both, the season opened once; a new season is keyed when made and again when opened.
+// both, the season opened once; a new season once, when made, and held on from there.
 TEST_F(SeasonCommands, EachCommandDerivesTheKeysOfTheFilesItOpens) {
   MakeOtherSeason("Other", {"Zed"});
   struct Case {
     int Command;
     const char* Name;
     int Derivations;
-  } cases[] = {{SaveSeasonAsCommand, "Copy", 2}, {OpenSeasonCommand, "Other", 2}, {NewSeasonCommand, "Fresh", 3}};
+  } cases[] = {{SaveSeasonAsCommand, "Copy", 2}, {OpenSeasonCommand, "Other", 2}, {NewSeasonCommand, "Fresh", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     if (c.Command == NewSeasonCommand)

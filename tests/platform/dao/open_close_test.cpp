@@ -165,6 +165,23 @@ TEST_F(OpenClose, ExclusiveOpenRefusesEverySecondConnectionOfThisProcess) {
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), 0);
 }
 
+// A file just made and held on in place of reopening it: the same holds as an exclusive open, on the key it was
+// made with, and what it is given is in the file once it closes.
+TEST_F(OpenClose, AFileMadeAndHeldExclusivelyIsHeldAsAnExclusiveOpenHoldsIt) {
+  Database made = NewDatabase("Season.vdr");
+  MakeWeekTable(made, "Week1");
+  made.HoldExclusively();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false); }), err::OpenedExclusively);
+  EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), err::FileInUse);
+  EXPECT_EQ(ErrorOf([&] { made.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
+  made.Close();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false, OtherPassword); }), err::NotValidPassword);
+  Database again = Open("Season.vdr", true);
+  Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
+}
+
 TEST_F(OpenClose, ExclusiveOpenRefusesAnotherProcessFromTheMomentItOpens) {
   MakeSeason("Season.vdr");
   ASSERT_EQ(ProbeFromAnotherProcess("Season.vdr"), 0);
