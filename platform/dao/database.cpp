@@ -86,7 +86,11 @@ void Database::NewPassword(const std::string& oldPassword, const std::string& ne
   S().NewPassword(oldPassword, newPassword);
 }
 
-void Database::HoldExclusively() { S().HoldExclusively(); }
+// The file is left as Close would leave it for the open that follows.
+void Database::HoldExclusively() {
+  S().TableDefs().Refresh();
+  S().HoldExclusively();
+}
 
 void Database::SetForeignPassword(const std::string& file, const std::string& password) {
   S().SetForeignPassword(file, password);

@@ -48,7 +48,8 @@ public:
   // A compacted copy of this database in a new file, with its encryption and key, as CompactDatabase makes it of a
   // closed file but without deriving the key again; 3204 when `destination` exists.
   void CompactCopy(const std::string& destination);
-  // A file this program made, held from now on as an exclusive OpenDatabase holds it, without keying it again.
+  // A file this program made, its pending ordinal positions applied as Close applies them, and held from now on
+  // as an exclusive OpenDatabase holds it, without keying it again.
   void HoldExclusively();
   // Applies pending ordinal positions, then lets the file go.
   void Close();
