@@ -20,7 +20,7 @@ WeekWinners::WeekWinners(const CellText& cell) {
 bool WeekWinners::Correct(int row, const std::string& pick) const {
   const std::string& winner = keys_[static_cast<std::size_t>(GameNumber(row) - 1)];
   if (winner.empty()) return false;
-  const std::string key = TeamKey(pick);
+  const std::string_view key = TeamKeyView(pick);
   return !key.empty() && vb::SameText(key, winner);
 }
 
