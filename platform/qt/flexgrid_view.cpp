@@ -118,7 +118,6 @@ public:
     const int r = model_.GridRow(index.row()), c = model_.GridCol(index.column());
     if (r < 0 || c < 0) return;
     const QRect rect = option.rect;
-    p->save();
     GridCellFace face{QString::fromStdString(g.TextMatrix(r, c)), &pixmaps_.Font(g.Font(), g.CellFontBoldAt(r, c)),
                       model_.Fore(r, c), model_.Back(r, c), model_.Alignment(r, c), g.GridLines(), {}};
     if (face.lines) face.lineColor = g.IsFixedCell(r, c) ? QColor(0x40, 0x40, 0x40) : ToQColor(g.GridColor());
@@ -126,11 +125,12 @@ public:
     if (r == g.Row() && c == g.Col() && g.FocusRect() != flex::FocusRect::None) {
       const bool heavy = g.FocusRect() == flex::FocusRect::Heavy;
       QPen pen(ToQColor(g.ShownForeColor(r, c)), heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine);
+      p->save();
       p->setPen(pen);
       p->setBrush(Qt::NoBrush);
       p->drawRect(heavy ? rect.adjusted(1, 1, -2, -2) : rect.adjusted(0, 0, -2, -2));
+      p->restore();
     }
-    p->restore();
   }
 
 private:

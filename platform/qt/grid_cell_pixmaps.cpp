@@ -53,7 +53,11 @@ const QFont& GridCellPixmaps::Font(const FontSpec& spec, bool bold) {
 
 void GridCellPixmaps::Paint(QPainter& p, const QRect& rect, const GridCellFace& face) {
   const int ratio = enabled && !rect.isEmpty() ? PlainPixelRatio(p) : 0;
-  if (!ratio) return DrawGridCellFace(p, rect, face);
+  if (!ratio) {
+    p.save();  // the kept pixmaps leave the painter as it was; so does the straight path
+    DrawGridCellFace(p, rect, face);
+    return p.restore();
+  }
   Key key{face.text,          face.font,    face.fore.rgb(), face.back.rgb(), face.lineColor.rgb(),
           int(face.alignment), face.lines,   rect.width(),    rect.height(),   ratio,
           int(p.renderHints())};
