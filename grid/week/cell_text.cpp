@@ -295,7 +295,10 @@ int YtdDashStart(int teams, int points) { return teams >= 10 && teams <= 99 && p
 namespace {
 
 std::string YtdCandidate(const std::string& t, const std::string& p, int k) {
-  return t + " " + vb::StringOf(k + 1, "-") + " YTD " + vb::StringOf(k, "-") + " " + p;
+  std::string text;
+  text.reserve(t.size() + p.size() + 2 * static_cast<std::size_t>(k) + 8);
+  text.append(t).append(" ").append(static_cast<std::size_t>(k + 1), '-').append(" YTD ");
+  return text.append(static_cast<std::size_t>(k), '-').append(" ").append(p);
 }
 
 // Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.
