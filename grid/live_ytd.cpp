@@ -12,7 +12,9 @@ TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column) {
 }
 
 TeamsAndPoints GridWeekTotals(const FrmVandreth& w, int column, const WeekWinners& winners) {
-  const ColumnScore score = ScoreColumn(GridCells(w.FlexGrid), column, winners);
+  const vb::FlexGrid& g = w.FlexGrid;
+  const auto cell = [&g](int row, int col) -> const std::string& { return g.TextMatrix(row, col); };
+  const ColumnScore score = ScoreColumnOf(cell, column, winners);
   return {score.teams, score.points};
 }
 

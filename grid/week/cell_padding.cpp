@@ -30,12 +30,14 @@ std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedTex
 
 std::vector<int> CountRange(int first, int last) {
   std::vector<int> counts;
+  counts.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
   for (int n = first; n <= last; ++n) counts.push_back(n);
   return counts;
 }
 
 std::vector<int> CountsWithin(const std::vector<int>& counts, int fewest, int most) {
   std::vector<int> within;
+  within.reserve(counts.size());
   for (int count : counts) {
     if (count >= fewest && count <= most) within.push_back(count);
   }

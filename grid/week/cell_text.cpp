@@ -21,7 +21,7 @@ using vb::Space;
 using vb::Trim;
 
 // The leading whole number of a text, 0 when there is none.
-int Number(const std::string& text) { return static_cast<int>(vb::Val(text)); }
+int Number(std::string_view text) { return static_cast<int>(vb::Val(text)); }
 
 std::vector<std::string> BlankSeparatedWords(const std::string& text) {
   std::vector<std::string> words;
@@ -61,7 +61,9 @@ std::string NumberBoxValue(const std::string& text) {
 
 // ---- Teams ----
 
-std::string TeamKey(const std::string& text) { return Trim(Left(text, TeamKeyLength)); }
+std::string_view TeamKeyView(std::string_view text) { return vb::TrimView(vb::LeftView(text, TeamKeyLength)); }
+
+std::string TeamKey(const std::string& text) { return std::string(TeamKeyView(text)); }
 
 bool SameTeam(const std::string& a, const std::string& b) {
   const std::string ka = TeamKey(a);
@@ -127,9 +129,15 @@ std::string PickText(const std::string& team, const std::string& points, const C
 
 std::string PickTeam(const std::string& pickText) { return TeamKey(pickText); }
 
-std::string PickPoints(const std::string& pickText) { return Trim(Right(Trim(pickText), 2)); }
+namespace {
+std::string_view PickPointsView(std::string_view pickText) {
+  return vb::TrimView(vb::RightView(vb::TrimView(pickText), 2));
+}
+}  // namespace
 
-int PickValue(const std::string& pickText) { return Number(PickPoints(pickText)); }
+std::string PickPoints(const std::string& pickText) { return std::string(PickPointsView(pickText)); }
+
+int PickValue(const std::string& pickText) { return Number(PickPointsView(pickText)); }
 
 bool PickBeginsWith(const std::string& cellText, const std::string& team) {
   const std::string name = Trim(team);
@@ -287,7 +295,10 @@ int YtdDashStart(int teams, int points) { return teams >= 10 && teams <= 99 && p
 namespace {
 
 std::string YtdCandidate(const std::string& t, const std::string& p, int k) {
-  return t + " " + vb::StringOf(k + 1, "-") + " YTD " + vb::StringOf(k, "-") + " " + p;
+  std::string text;
+  text.reserve(t.size() + p.size() + 2 * static_cast<std::size_t>(k) + 8);
+  text.append(t).append(" ").append(static_cast<std::size_t>(k + 1), '-').append(" YTD ");
+  return text.append(static_cast<std::size_t>(k), '-').append(" ").append(p);
 }
 
 // Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/week/cell_padding.h"
@@ -23,6 +24,7 @@ std::string NumberBoxValue(const std::string& text);
 
 // The part of a team text that tells teams apart: its first TeamKeyLength characters, trimmed.
 std::string TeamKey(const std::string& text);
+std::string_view TeamKeyView(std::string_view text);  // the same, into the text
 
 // Same team: equal non-empty keys, ignoring case.
 bool SameTeam(const std::string& a, const std::string& b);

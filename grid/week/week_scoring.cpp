@@ -20,19 +20,18 @@ WeekWinners::WeekWinners(const CellText& cell) {
 bool WeekWinners::Correct(int row, const std::string& pick) const {
   const std::string& winner = keys_[static_cast<std::size_t>(GameNumber(row) - 1)];
   if (winner.empty()) return false;
-  const std::string key = TeamKey(pick);
+  const std::string_view key = TeamKeyView(pick);
   return !key.empty() && vb::SameText(key, winner);
 }
 
+void ScorePick(ColumnScore& score, int row, const std::string& pick, const WeekWinners& winners) {
+  if (!winners.Correct(row, pick)) return;
+  ++score.teams;
+  score.points += PickValue(pick);
+}
+
 ColumnScore ScoreColumn(const CellText& cell, int column, const WeekWinners& winners) {
-  ColumnScore score;
-  for (int row = FirstGameRow; row <= LastGameRow; ++row) {
-    const std::string pick = cell(row, column);
-    if (!winners.Correct(row, pick)) continue;
-    ++score.teams;
-    score.points += PickValue(pick);
-  }
-  return score;
+  return ScoreColumnOf(cell, column, winners);
 }
 
 int WeekTeams(const CellText& cell, int column) { return ScoreColumn(cell, column, WeekWinners(cell)).teams; }

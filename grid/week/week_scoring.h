@@ -32,6 +32,15 @@ struct ColumnScore {
   int points = 0;
 };
 ColumnScore ScoreColumn(const CellText& cell, int column, const WeekWinners& winners);
+// Counts the pick of game row `row` into the score when it is right.
+void ScorePick(ColumnScore& score, int row, const std::string& pick, const WeekWinners& winners);
+// ScoreColumn through any reader of the cells' texts: one that hands out references copies no pick.
+template <class Cells>
+ColumnScore ScoreColumnOf(const Cells& cell, int column, const WeekWinners& winners) {
+  ColumnScore score;
+  for (int row = FirstGameRow; row <= LastGameRow; ++row) ScorePick(score, row, cell(row, column), winners);
+  return score;
+}
 int WeekTeams(const CellText& cell, int column);
 int WeekPoints(const CellText& cell, int column);
 

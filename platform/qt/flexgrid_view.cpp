@@ -18,24 +18,15 @@
 
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/grid_alignment.h"
+#include "platform/qt/grid_cell_face.h"
+#include "platform/qt/grid_cell_pixmaps.h"
 #include "platform/qt/handler_guard.h"
 #include "platform/qt/key_map.h"
 #include "platform/qt/twips.h"
 
 namespace vb::qt {
 namespace {
-
-// Horizontal and vertical Qt alignment of a grid alignment; general puts numbers right.
-Qt::Alignment ToQtAlignment(int a, const std::string& text) {
-  if (a == flex::AlignGeneral) {
-    bool number = false;
-    QString::fromStdString(text).trimmed().toDouble(&number);
-    return Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft);
-  }
-  static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-  static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-  return horizontal[a / 3] | vertical[a % 3];
-}
 
 // The view's rows (or columns) [first, last] that show the grid's [from, to]: the fixed ones come first, then the
 // scrolled ones from `scrolledFrom` on. first > last when none of them shows.
@@ -72,19 +63,26 @@ public:
     if (r < 0 || c < 0) return {};
     switch (role) {
       case Qt::DisplayRole: return QString::fromStdString(grid_.TextMatrix(r, c));
-      case Qt::TextAlignmentRole:
-        return QVariant::fromValue(ToQtAlignment(grid_.CellAlignmentAt(r, c), grid_.TextMatrix(r, c)));
+      case Qt::TextAlignmentRole: return QVariant::fromValue(Alignment(r, c));
       case Qt::FontRole: {
         QFont f = ToQFont(grid_.Font());
         f.setBold(grid_.CellFontBoldAt(r, c));
         return f;
       }
-      case Qt::BackgroundRole:
-        return ToQColor(ShowsSelected(r, c) ? grid_.BackColorSel() : grid_.ShownBackColor(r, c));
-      case Qt::ForegroundRole:
-        return ToQColor(ShowsSelected(r, c) ? grid_.ForeColorSel() : grid_.ShownForeColor(r, c));
+      case Qt::BackgroundRole: return Back(r, c);
+      case Qt::ForegroundRole: return Fore(r, c);
       default: return {};
     }
+  }
+
+  Qt::Alignment Alignment(int r, int c) const {
+    return ToQtAlignment(grid_.CellAlignmentAt(r, c), grid_.TextMatrix(r, c));
+  }
+  QColor Back(int r, int c) const {
+    return ToQColor(ShowsSelected(r, c) ? grid_.BackColorSel() : grid_.ShownBackColor(r, c));
+  }
+  QColor Fore(int r, int c) const {
+    return ToQColor(ShowsSelected(r, c) ? grid_.ForeColorSel() : grid_.ShownForeColor(r, c));
   }
 
   void Reset() {
@@ -109,7 +107,8 @@ private:
 };
 
 // Paints a cell as the grid does: its colours, its text with a small margin, its grid lines,
-// the fixed cells with darker lines, and the focus rectangle on the cursor's cell.
+// the fixed cells with darker lines, and the focus rectangle on the cursor's cell. A cell painted before is
+// copied from its kept pixels.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
   explicit GridCellDelegate(GridTableModel& m, QObject* parent) : QStyledItemDelegate(parent), model_(m) {}
@@ -119,30 +118,24 @@ public:
     const int r = model_.GridRow(index.row()), c = model_.GridCol(index.column());
     if (r < 0 || c < 0) return;
     const QRect rect = option.rect;
-    p->save();
-    p->fillRect(rect, index.data(Qt::BackgroundRole).value<QColor>());
-    p->setFont(index.data(Qt::FontRole).value<QFont>());
-    p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
-    const auto align = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
-    p->drawText(rect.adjusted(2, 1, -2, -1), static_cast<int>(align) | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString());
-    if (g.GridLines()) {
-      p->setPen(g.IsFixedCell(r, c) ? QColor(0x40, 0x40, 0x40) : ToQColor(g.GridColor()));
-      p->drawLine(rect.topRight(), rect.bottomRight());
-      p->drawLine(rect.bottomLeft(), rect.bottomRight());
-    }
+    GridCellFace face{QString::fromStdString(g.TextMatrix(r, c)), &pixmaps_.Font(g.Font(), g.CellFontBoldAt(r, c)),
+                      model_.Fore(r, c), model_.Back(r, c), model_.Alignment(r, c), g.GridLines(), {}};
+    if (face.lines) face.lineColor = g.IsFixedCell(r, c) ? QColor(0x40, 0x40, 0x40) : ToQColor(g.GridColor());
+    pixmaps_.Paint(*p, rect, face);
     if (r == g.Row() && c == g.Col() && g.FocusRect() != flex::FocusRect::None) {
       const bool heavy = g.FocusRect() == flex::FocusRect::Heavy;
       QPen pen(ToQColor(g.ShownForeColor(r, c)), heavy ? 2 : 1, heavy ? Qt::SolidLine : Qt::DotLine);
+      p->save();
       p->setPen(pen);
       p->setBrush(Qt::NoBrush);
       p->drawRect(heavy ? rect.adjusted(1, 1, -2, -2) : rect.adjusted(0, 0, -2, -2));
+      p->restore();
     }
-    p->restore();
   }
 
 private:
   GridTableModel& model_;
+  mutable GridCellPixmaps pixmaps_;
 };
 
 // The face: the table view, the two scroll bars kept in step with LeftCol/TopRow, and the

@@ -38,17 +38,20 @@ std::string MapChars(std::string_view s, Map map) {
 
 long Len(std::string_view s) { return static_cast<long>(utf8::CountChars(s)); }
 
-std::string Left(std::string_view s, long length) {
+std::string_view LeftView(std::string_view s, long length) {
   RequireNonNegative(length);
-  return std::string(s.substr(0, utf8::OffsetOfChar(s, static_cast<std::size_t>(length))));
+  return s.substr(0, utf8::OffsetOfChar(s, static_cast<std::size_t>(length)));
 }
 
-std::string Right(std::string_view s, long length) {
+std::string_view RightView(std::string_view s, long length) {
   RequireNonNegative(length);
   long total = Len(s);
-  if (length >= total) return std::string(s);
-  return std::string(s.substr(utf8::OffsetOfChar(s, static_cast<std::size_t>(total - length))));
+  if (length >= total) return s;
+  return s.substr(utf8::OffsetOfChar(s, static_cast<std::size_t>(total - length)));
 }
+
+std::string Left(std::string_view s, long length) { return std::string(LeftView(s, length)); }
+std::string Right(std::string_view s, long length) { return std::string(RightView(s, length)); }
 
 std::string Mid(std::string_view s, long start) {
   RequireStart(start);
@@ -78,17 +81,21 @@ void SetMid(std::string& s, long start, std::string_view replacement) {
   SetMid(s, start, Len(replacement), replacement);
 }
 
-std::string LTrim(std::string_view s) {
+std::string_view LTrimView(std::string_view s) {
   std::size_t i = s.find_first_not_of(' ');
-  return i == std::string_view::npos ? std::string() : std::string(s.substr(i));
+  return i == std::string_view::npos ? std::string_view() : s.substr(i);
 }
 
-std::string RTrim(std::string_view s) {
+std::string_view RTrimView(std::string_view s) {
   std::size_t i = s.find_last_not_of(' ');
-  return i == std::string_view::npos ? std::string() : std::string(s.substr(0, i + 1));
+  return i == std::string_view::npos ? std::string_view() : s.substr(0, i + 1);
 }
 
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string_view TrimView(std::string_view s) { return LTrimView(RTrimView(s)); }
+
+std::string LTrim(std::string_view s) { return std::string(LTrimView(s)); }
+std::string RTrim(std::string_view s) { return std::string(RTrimView(s)); }
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 
 std::string LCase(std::string_view s) { return MapChars(s, letter_case::Lower); }
 std::string UCase(std::string_view s) { return MapChars(s, letter_case::Upper); }

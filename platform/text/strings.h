@@ -29,6 +29,13 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
+// The same parts as views into s, for a caller that only reads them.
+std::string_view LeftView(std::string_view s, long length);
+std::string_view RightView(std::string_view s, long length);
+std::string_view TrimView(std::string_view s);
+std::string_view LTrimView(std::string_view s);
+std::string_view RTrimView(std::string_view s);
+
 std::string LCase(std::string_view s);
 std::string UCase(std::string_view s);
 

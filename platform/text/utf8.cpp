@@ -82,7 +82,7 @@ std::size_t CountChars(std::string_view s) {
 std::size_t OffsetOfChar(std::string_view s, std::size_t n) {
   std::size_t i = 0;
   while (n > 0 && i < s.size()) {
-    i += CharLength(s, i);
+    i += static_cast<unsigned char>(s[i]) < 0x80 ? 1 : CharLength(s, i);
     --n;
   }
   return i;

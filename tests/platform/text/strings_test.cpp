@@ -57,12 +57,16 @@ TEST(StringsTest, LeftAndRightCutAtCharacters) {
   for (const auto& c : cases) {
     EXPECT_EQ(Left(c.text, c.n), c.left) << c.text;
     EXPECT_EQ(Right(c.text, c.n), c.right) << c.text;
+    EXPECT_EQ(LeftView(c.text, c.n), c.left) << c.text;
+    EXPECT_EQ(RightView(c.text, c.n), c.right) << c.text;
   }
 }
 
 TEST(StringsTest, NegativeLengthsAndStartsBelowOneRaiseError5) {
   EXPECT_EQ(ErrorOf([] { Left("abc", -1); }), 5);
   EXPECT_EQ(ErrorOf([] { Right("abc", -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { LeftView("abc", -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { RightView("abc", -1); }), 5);
   EXPECT_EQ(ErrorOf([] { Mid("abc", 0); }), 5);
   EXPECT_EQ(ErrorOf([] { Mid("abc", 1, -1); }), 5);
   EXPECT_EQ(ErrorOf([] { Space(-1); }), 5);
@@ -87,6 +91,9 @@ TEST(StringsTest, TrimRemovesBlanksOnly) {
     EXPECT_EQ(Trim(c.text), c.trim) << '[' << c.text << ']';
     EXPECT_EQ(LTrim(c.text), c.ltrim) << '[' << c.text << ']';
     EXPECT_EQ(RTrim(c.text), c.rtrim) << '[' << c.text << ']';
+    EXPECT_EQ(TrimView(c.text), c.trim) << '[' << c.text << ']';
+    EXPECT_EQ(LTrimView(c.text), c.ltrim) << '[' << c.text << ']';
+    EXPECT_EQ(RTrimView(c.text), c.rtrim) << '[' << c.text << ']';
   }
 }
 
