@@ -21,8 +21,11 @@ public:
   explicit WeekWinners(const CellText& cell);
   // As CorrectPick with the winner of game row `row`.
   bool Correct(int row, const std::string& pick) const;
+  // The same for a pick whose team key (TeamKey) is taken already.
+  bool CorrectTeamKey(int row, const std::string& key) const;
 
 private:
+  const std::string& WinnerKey(int row) const { return keys_[static_cast<std::size_t>(GameNumber(row) - 1)]; }
   std::array<std::string, MaxGamesPerWeek> keys_;  // "" where no pick can be right: a drawn game or no winner
 };
 
