@@ -109,10 +109,12 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
     }
   }
   std::vector<Row> read;
+  const int count = statement.ColumnCount();
   for (; more; more = statement.Step()) {
     Row row;
     if (withRowid) row.rowid = statement.Column(0).ToInteger();
-    for (int i = first; i < statement.ColumnCount(); ++i) row.values.push_back(statement.Column(i));
+    row.values.reserve(static_cast<std::size_t>(std::max(0, count - first)));
+    for (int i = first; i < count; ++i) row.values.push_back(statement.Column(i));
     read.push_back(std::move(row));
   }
   return read;
