@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/window/measure_label.h"
 #include "grid/week/cell_text.h"
@@ -71,6 +72,19 @@ TEST_P(PaddedPicksAcrossLoads, TheSecondLoadShowsEachPickAsPaddingItAfreshWould)
   ExpectPicksAsPaddedAfresh();
 }
 
+// A change made in the season file, statement by statement.
+std::function<void(FrmVandreth&, vb::dao::Database&)> InFile(std::vector<std::string> statements) {
+  return [statements](FrmVandreth&, vb::dao::Database& season) {
+    for (const std::string& statement : statements) season.Execute(statement);
+  };
+}
+
+std::function<void(FrmVandreth&, vb::dao::Database&)> ColumnWidthTimes(int column, double factor) {
+  return [column, factor](FrmVandreth& w, vb::dao::Database&) {
+    w.FlexGrid.SetColWidth(column, static_cast<int>(w.FlexGrid.ColWidth(column) * factor));
+  };
+}
+
 vb::FontSpec Larger(vb::FontSpec font) {
   font.Size *= 2;
   return font;
@@ -88,35 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                      font.Bold = !font.Bold;
                      MeasureLabel(w).SetFont(font);
                    }},
-        PickChange{"AnnsColumnWider",
-                   [](FrmVandreth& w, vb::dao::Database&) {
-                     w.FlexGrid.SetColWidth(FirstPlayerColumn, w.FlexGrid.ColWidth(FirstPlayerColumn) * 2);
-                   }},
-        PickChange{"BobsColumnNarrower",
-                   [](FrmVandreth& w, vb::dao::Database&) {
-                     w.FlexGrid.SetColWidth(FirstPlayerColumn + 1, w.FlexGrid.ColWidth(FirstPlayerColumn + 1) / 2);
-                   }},
-        PickChange{"WinnersTurned",
-                   [](FrmVandreth&, vb::dao::Database& season) {
-                     season.Execute("UPDATE Week1 SET Winner = 'Titans' WHERE Row = 3;");
-                     season.Execute("UPDATE Week1 SET Winner = 'Bears' WHERE Row = 4;");
-                   }},
-        PickChange{"WinnerRemoved",
-                   [](FrmVandreth&, vb::dao::Database& season) {
-                     season.Execute("UPDATE Week1 SET Winner = '' WHERE Row = 3;");
-                   }},
-        PickChange{"PointsChanged",
-                   [](FrmVandreth&, vb::dao::Database& season) {
-                     season.Execute("UPDATE Week1 SET Ann = 'Texans|1' WHERE Row = 3;");
-                   }},
-        PickChange{"PickWithoutTheBar",
-                   [](FrmVandreth&, vb::dao::Database& season) {
-                     season.Execute("UPDATE Week1 SET Ann = 'Texans', Bob = 'lions' WHERE Row = 4;");
-                   }},
-        PickChange{"PickNamingAnotherTeamInLowerCase",
-                   [](FrmVandreth&, vb::dao::Database& season) {
-                     season.Execute("UPDATE Week1 SET Bob = 'texans|7' WHERE Row = 3;");
-                   }}),
+        PickChange{"AnnsColumnWider", ColumnWidthTimes(FirstPlayerColumn, 2.0)},
+        PickChange{"BobsColumnNarrower", ColumnWidthTimes(FirstPlayerColumn + 1, 0.5)},
+        PickChange{"WinnersTurned", InFile({"UPDATE Week1 SET Winner = 'Titans' WHERE Row = 3;",
+                                            "UPDATE Week1 SET Winner = 'Bears' WHERE Row = 4;"})},
+        PickChange{"WinnerRemoved", InFile({"UPDATE Week1 SET Winner = '' WHERE Row = 3;"})},
+        PickChange{"PointsChanged", InFile({"UPDATE Week1 SET Ann = 'Texans|1' WHERE Row = 3;"})},
+        PickChange{"PickWithoutTheBar", InFile({"UPDATE Week1 SET Ann = 'Texans', Bob = 'lions' WHERE Row = 4;"})},
+        PickChange{"PickNamingAnotherTeamInLowerCase", InFile({"UPDATE Week1 SET Bob = 'texans|7' WHERE Row = 3;"})}),
     [](const testing::TestParamInfo<PickChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
