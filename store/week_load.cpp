@@ -5,13 +5,14 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/window/long_operation.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
+#include "app/window/measure_label.h"
 #include "app/window/option_checks.h"
 #include "app/window/totals_list_fill.h"
 #include "grid/week/grid_cells.h"
@@ -24,6 +25,7 @@
 #include "platform/text/sort_order.h"
 #include "platform/text/strings.h"
 #include "store/changed_record.h"
+#include "store/padded_picks.h"
 #include "store/player_rows.h"
 #include "store/registration.h"
 #include "store/season_schema.h"
@@ -43,15 +45,6 @@ using namespace vb::dao;
 
 constexpr float UndoTextX = 1830;
 
-// A stored pick as the grid shows it, the team it names, and whether it is right in each game row (-1 not asked
-// yet): a week's picks repeat, so each is judged once a row.
-struct ShownPick {
-  std::string team;
-  std::string text;
-  std::array<signed char, MaxGamesPerWeek> right;
-  ShownPick(std::string t = {}, std::string shown = {}) : team(std::move(t)), text(std::move(shown)) { right.fill(-1); }
-};
-
 // The WeekTotals fields a load reads of each player's row, found once.
 struct PlayerFields {
   RecordsetField teams;
@@ -59,17 +52,10 @@ struct PlayerFields {
   RecordsetField ytdColumn;
 };
 
-// A stored pick text and the width of its column.
-struct PickKey {
-  std::string stored;
-  int width;
-  bool operator==(const PickKey&) const = default;
-};
-
-struct PickKeyHash {
-  std::size_t operator()(const PickKey& k) const {
-    return std::hash<std::string>()(k.stored) ^ (static_cast<std::size_t>(k.width) * 0x9E3779B97F4A7C15ULL);
-  }
+// A team key a pick names and whether it won its game.
+struct JudgedTeam {
+  std::string key;
+  bool right;
 };
 
 // What a load needs of a player's WeekTotals row.
@@ -302,27 +288,20 @@ private:
     return WeekScoreText(player.teams, player.points, static_cast<int>(vb::Len(w_.WeekScoreTemplate)));
   }
 
-  // A stored pick shown again as a pick text; a text without the bar is shown as it is.
+  // A stored pick shown again as a pick text, padded when this store first showed it in this width and font.
   std::string LoadedPick(const std::string& stored, int r, int c, vb::Color& color) {
-    ShownPick& pick = ShownPickOf(stored, g_.ColWidth(c));
-    signed char& right = pick.right[static_cast<std::size_t>(GameNumber(r) - 1)];
-    if (right < 0) right = Winners().Correct(r, pick.team) ? 1 : 0;
-    color = right ? CorrectPickColor : DefaultForeColor;
+    const PaddedPick& pick = store_.paddedPicks().Of(stored, g_.ColWidth(c), MeasureLabel(w_).Font(), measure_);
+    color = RightPick(r, pick.teamKey) ? CorrectPickColor : DefaultForeColor;
     return pick.text;
   }
 
-  // A week's picks repeat, a few dozen texts among 1,700 cells: each is padded once for each column width.
-  ShownPick& ShownPickOf(const std::string& stored, int width) {
-    auto [at, added] = shownPicks_.try_emplace({stored, width});
-    if (!added) return at->second;
-    if (vb::InStr(stored, "|") == 0) {
-      at->second = {stored, stored};
-      return at->second;
-    }
-    const StoredPickParts parts = ReadStoredPick(stored);
-    const CellFit cell{[this](const std::string& s) { return w_.MeasureText(s); }, width};
-    at->second = {parts.team, PickText(parts.team, parts.points, cell, PickPadding::WeekLoad)};
-    return at->second;
+  // A week's picks name a few teams a game row: each is judged once a row, against this load's winners.
+  bool RightPick(int r, const std::string& teamKey) {
+    std::vector<JudgedTeam>& judged = judged_[static_cast<std::size_t>(GameNumber(r) - 1)];
+    for (const JudgedTeam& team : judged)
+      if (team.key == teamKey) return team.right;
+    judged.push_back({teamKey, Winners().CorrectTeamKey(r, teamKey)});
+    return judged.back().right;
   }
 
   // Read when the first pick is filled: the fixed fields come first, so the winners are in the grid by then.
@@ -353,8 +332,9 @@ private:
   vb::FlexGrid& g_;
   SaveLoadMode mode_;
   int week_ = 0;
-  std::unordered_map<PickKey, ShownPick, PickKeyHash> shownPicks_;
+  const TextMeasure measure_{[this](const std::string& s) { return w_.MeasureText(s); }};
   std::optional<WeekWinners> winners_;
+  std::array<std::vector<JudgedTeam>, MaxGamesPerWeek> judged_;  // by game
   std::set<int> current_;  // the absolute positions in WeekTotals of the week's players
   std::optional<WeekTotalsRows> totals_;
   std::optional<PlayerFields> fields_;  // of totals_

@@ -1,6 +1,7 @@
 #include "store/week_store.h"
 
 #include "app/window/main_window.h"
+#include "store/padded_picks.h"
 #include "store/week_load.h"
 #include "store/week_player_drop.h"
 #include "store/week_player_join.h"
@@ -8,6 +9,10 @@
 #include "store/week_save.h"
 
 namespace vd {
+
+WeekStore::WeekStore(FrmVandreth& w) : w_(w), paddedPicks_(std::make_unique<PaddedPicks>()) {}
+
+WeekStore::~WeekStore() = default;
 
 void WeekStore::SaveLoadWeek(SaveLoadMode Mode) {
   switch (Mode) {

@@ -2,17 +2,20 @@
 // The week store: moves the shown week between the grid and the season database.
 
 #include <functional>
+#include <memory>
 
 #include "app/window/save_load_mode.h"
 
 namespace vd {
 
 class FrmVandreth;
+class PaddedPicks;
 struct WeekTotalsRows;
 
 class WeekStore {
 public:
-  explicit WeekStore(FrmVandreth& w) : w_(w) {}
+  explicit WeekStore(FrmVandreth& w);
+  ~WeekStore();
 
   // Saves (0, 3, 9 to 12) or loads (1, 6, 8) the shown week. A failing save is undone as a whole; after a failure
   // the window is usable again, the message has been shown (while the window is visible) and the error is rethrown.
@@ -27,8 +30,12 @@ public:
   // Told the running count after every week-table record a save writes; a throw fails the save at that record.
   std::function<void(int written)> RecordWritten;
 
+  // The pick texts the loads showed, for the loads to come.
+  PaddedPicks& paddedPicks() { return *paddedPicks_; }
+
 private:
   FrmVandreth& w_;
+  std::unique_ptr<PaddedPicks> paddedPicks_;
 };
 
 // The save a command's save prompt runs: the window's week store in the mode the prompt chooses.

@@ -3,13 +3,9 @@
 // thousand.
 
 #include <string>
-#include <unordered_map>
 
+#include "app/window/font_keyed_cache.h"
 #include "platform/forms/control.h"
-
-namespace vb {
-class Host;
-}
 
 namespace vd {
 
@@ -21,9 +17,7 @@ public:
 private:
   // Enough for every cell text of the largest week; a session that measures more starts the cache over.
   static constexpr std::size_t MaxTexts = 4096;
-  vb::FontSpec font_;
-  const vb::Host* host_ = nullptr;
-  std::unordered_map<std::string, int> widths_;
+  FontKeyedCache<std::string, int> widths_{MaxTexts};
 };
 
 }  // namespace vd

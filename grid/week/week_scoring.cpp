@@ -18,10 +18,13 @@ WeekWinners::WeekWinners(const CellText& cell) {
 }
 
 bool WeekWinners::Correct(int row, const std::string& pick) const {
-  const std::string& winner = keys_[static_cast<std::size_t>(GameNumber(row) - 1)];
-  if (winner.empty()) return false;
-  const std::string_view key = TeamKeyView(pick);
-  return !key.empty() && vb::SameText(key, winner);
+  // No pick's key is taken in a game no pick can win.
+  return !WinnerKey(row).empty() && CorrectTeamKey(row, TeamKeyView(pick));
+}
+
+bool WeekWinners::CorrectTeamKey(int row, std::string_view key) const {
+  const std::string& winner = WinnerKey(row);
+  return !winner.empty() && !key.empty() && vb::SameText(key, winner);
 }
 
 void ScorePick(ColumnScore& score, int row, const std::string& pick, const WeekWinners& winners) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "grid/week/week_grid_layout.h"
 
@@ -21,8 +22,11 @@ public:
   explicit WeekWinners(const CellText& cell);
   // As CorrectPick with the winner of game row `row`.
   bool Correct(int row, const std::string& pick) const;
+  // The same for a pick whose team key (TeamKey) is taken already.
+  bool CorrectTeamKey(int row, std::string_view key) const;
 
 private:
+  const std::string& WinnerKey(int row) const { return keys_[static_cast<std::size_t>(GameNumber(row) - 1)]; }
   std::array<std::string, MaxGamesPerWeek> keys_;  // "" where no pick can be right: a drawn game or no winner
 };
 

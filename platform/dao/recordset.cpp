@@ -30,6 +30,7 @@ struct RecordsetState {
   std::vector<bool> stored;  // the column is a field of `table`
   std::map<std::string, int> byName;  // lower-case name -> column
   std::vector<Row> rows;
+  int deletedRows = 0;  // while none is, a row's absolute position is its index
   int pos = 0;  // -1 before the first row, rows.size() after the last
   int editMode = dbEditNone;
   std::vector<vb::Variant> buffer;
@@ -54,6 +55,11 @@ struct RecordsetState {
     return step > 0 ? static_cast<int>(rows.size()) : -1;
   }
   bool Empty() const { return Live(0, 1) == static_cast<int>(rows.size()); }
+  void MarkDeleted(Row& row) {
+    if (row.deleted) return;
+    row.deleted = true;
+    ++deletedRows;
+  }
   void MoveTo(int index) {
     editMode = dbEditNone;  // a move drops an unfinished edit, as Jet does
     pos = index;
@@ -69,7 +75,7 @@ struct RecordsetState {
   bool KeepsRows(const WriteMark& before, bool wrote);
   // 3167 for the current record when a statement deleted it meanwhile.
   [[noreturn]] void Deleted() {
-    rows[static_cast<std::size_t>(pos)].deleted = true;
+    MarkDeleted(rows[static_cast<std::size_t>(pos)]);
     Throw(3167, "");
   }
 };
@@ -109,10 +115,12 @@ std::vector<RecordsetState::Row> RecordsetState::Read(const std::string& sql, co
     }
   }
   std::vector<Row> read;
+  const int count = statement.ColumnCount();
   for (; more; more = statement.Step()) {
     Row row;
     if (withRowid) row.rowid = statement.Column(0).ToInteger();
-    for (int i = first; i < statement.ColumnCount(); ++i) row.values.push_back(statement.Column(i));
+    row.values.reserve(static_cast<std::size_t>(std::max(0, count - first)));
+    for (int i = first; i < count; ++i) row.values.push_back(statement.Column(i));
     read.push_back(std::move(row));
   }
   return read;
@@ -209,11 +217,17 @@ int Recordset::RecordCount() const {
 int Recordset::AbsolutePosition() const {
   const RecordsetState& s = S();
   if (!s.OnRecord()) return -1;
+  if (s.deletedRows == 0) return s.pos;
   return static_cast<int>(std::count_if(s.rows.begin(), s.rows.begin() + s.pos, [](const auto& r) { return !r.deleted; }));
 }
 
 void Recordset::SetAbsolutePosition(int position) {
   RecordsetState& s = S();
+  if (s.deletedRows == 0) {
+    if (position < 0 || position >= static_cast<int>(s.rows.size())) Throw(err::InvalidArgument);
+    s.MoveTo(position);
+    return;
+  }
   int index = s.Live(0, 1);
   for (int i = 0; i < position && index < static_cast<int>(s.rows.size()); ++i) index = s.Live(index + 1, 1);
   if (position < 0 || index >= static_cast<int>(s.rows.size())) Throw(err::InvalidArgument);
@@ -318,7 +332,7 @@ void Recordset::Delete() {
   s.Conn().Exec("DELETE FROM " + QuoteIdent(s.table) + " WHERE " + s.key + " = ?", {vb::Variant(row.rowid)});
   s.KeepsRows(before, true);
   if (s.Conn().Changes() == 0) s.Deleted();
-  s.rows[static_cast<std::size_t>(s.pos)].deleted = true;
+  s.MarkDeleted(s.rows[static_cast<std::size_t>(s.pos)]);
   s.editMode = dbEditNone;
 }
 

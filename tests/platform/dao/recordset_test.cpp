@@ -44,6 +44,36 @@ TEST_F(Recordsets, MovesWalkTheRecordsInInsertionOrder) {
   EXPECT_EQ(rs.Fields("Row").Value(), vb::Variant(18));
 }
 
+// An absolute position counts the records left, however many were deleted before it; each is checked against a walk
+// from the first record.
+TEST_F(Recordsets, AbsolutePositionsCountTheRecordsLeft) {
+  const std::vector<std::vector<int>> deletions = {{}, {0}, {20}, {3, 4, 9}, {0, 1, 2, 17, 18, 19, 20}};
+  for (std::size_t i = 0; i < deletions.size(); ++i) {
+    const std::vector<int>& rows = deletions[i];
+    Database db = NewDatabase("Positions" + std::to_string(i) + ".vdr");
+    MakeWeekTable(db, "Week1", {"Ann"});
+    Recordset rs = db.OpenRecordset("Week1", dbOpenDynaset);
+    for (int row : rows) {
+      rs.FindFirst("[Row] = " + std::to_string(row));
+      rs.Delete();
+    }
+    const int left = 21 - static_cast<int>(rows.size());
+    SCOPED_TRACE(std::to_string(rows.size()) + " deleted");
+    int position = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++position) {
+      const vb::Variant row = rs.Fields("Row").Value();
+      EXPECT_EQ(rs.AbsolutePosition(), position);
+      rs.MoveFirst();
+      rs.SetAbsolutePosition(position);
+      EXPECT_EQ(rs.Fields("Row").Value(), row);
+      EXPECT_EQ(rs.AbsolutePosition(), position);
+    }
+    EXPECT_EQ(position, left);
+    EXPECT_EQ(ErrorOf([&] { rs.SetAbsolutePosition(left); }), err::InvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs.SetAbsolutePosition(-1); }), err::InvalidArgument);
+  }
+}
+
 TEST_F(Recordsets, FieldsByNameIgnoringCaseAndByOrdinal) {
   Recordset rs = db_.OpenRecordset("SELECT * FROM [Week1] WHERE [Row] > 0;");
   ASSERT_EQ(rs.Fields().Count(), 5);

@@ -1,0 +1,39 @@
+#pragma once
+// The grid texts of stored picks, each padded to its column width once and kept from one week load to the next: a
+// week loaded again shows the same picks, so only the texts of new picks, widths or fonts are measured.
+
+#include <cstddef>
+#include <string>
+
+#include "app/window/font_keyed_cache.h"
+#include "grid/week/cell_padding.h"
+
+namespace vd {
+
+// A stored pick as the grid shows it.
+struct PaddedPick {
+  std::string teamKey;  // the key of the team it names, which a winner is compared with
+  std::string text;
+};
+
+class PaddedPicks {
+public:
+  // `stored` shown in a column `width` wide, its text measured by `measure` in `font`; a text without the bar is
+  // shown as it is.
+  const PaddedPick& Of(const std::string& stored, int width, const vb::FontSpec& font, const TextMeasure& measure);
+
+private:
+  struct Key {
+    std::string stored;
+    int width;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+  // Every pick of the largest week, in a few column widths; a session that pads more starts over.
+  static constexpr std::size_t MaxPicks = 4096;
+  FontKeyedCache<Key, PaddedPick, KeyHash> picks_{MaxPicks};
+};
+
+}  // namespace vd
