@@ -39,11 +39,11 @@ size_t qHash(const GridCellPixmaps::Key& k, size_t seed) {
                     k.pixelRatio, k.hints);
 }
 
-const QFont& GridCellPixmaps::Font(const FontSpec& spec, bool bold) {
-  if (spec_ != spec) {
+const QFont& GridCellPixmaps::Font(const FontSpec& gridFont, bool bold) {
+  if (gridFont_ != gridFont) {
     pixmaps_.clear();  // its keys name the fonts replaced here
-    spec_ = spec;
-    plain_ = ToQFont(spec);
+    gridFont_ = gridFont;
+    plain_ = ToQFont(gridFont);
     plain_.setBold(false);
     bold_ = plain_;
     bold_.setBold(true);

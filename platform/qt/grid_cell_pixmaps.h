@@ -19,7 +19,7 @@ namespace vb::qt {
 class GridCellPixmaps {
 public:
   // The grid's font, plain or bold, for a cell face; a new grid font empties the cache.
-  const QFont& Font(const FontSpec& spec, bool bold);
+  const QFont& Font(const FontSpec& gridFont, bool bold);
   // Paints the face as DrawGridCellFace does, from a kept pixmap where the painter allows it.
   void Paint(QPainter& p, const QRect& rect, const GridCellFace& face);
 
@@ -34,7 +34,7 @@ public:
   };
 
 private:
-  std::optional<FontSpec> spec_;
+  std::optional<FontSpec> gridFont_;
   QFont plain_, bold_;
   QCache<Key, QPixmap> pixmaps_{4 * 1024 * 1024};  // in pixels: a few screens full of cells
 };
