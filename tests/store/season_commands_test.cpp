@@ -504,6 +504,7 @@ struct SpellingCase {
   int index;
   std::optional<std::string> question;  // answered Yes
   int players;                          // Away's own one, or none in Pool's copy
+  friend void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.command; }
 };
 
 class TwinSpellings : public CapitalExtension,
