@@ -113,10 +113,9 @@ void FillFreeColumns(FrmVandreth& w, const std::vector<AbsentPlayer>& players, i
     joined.push_back(p.name);
     if (strip) DrawStrip(w, JoiningText, JoiningTextX, static_cast<double>(c + 1) / (players.size() + 2));
   }
-  try {
-    AppendPlayerFields(def, joined);  // those who have their field already keep it
-  } catch (const vb::VbError&) {  // a failing append is ignored, as for one player
-  }
+  // Those who have their field already keep it. A failing append fails the command: the grid would name players
+  // without a field, and no save of the week could find them.
+  AppendPlayerFields(def, joined);
 }
 
 // Back on the EditCell, which may have gone with a free column.

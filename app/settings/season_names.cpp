@@ -1,5 +1,9 @@
 #include "app/settings/season_names.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/host.h"
@@ -43,29 +47,24 @@ bool NamesAPath(const std::string& fileName) {
 
 namespace {
 
-// How far a listed name lies from the one asked for: 0 spelt so, 1 differing only in the case of its extension, 2 in
-// the case of other letters too, 3 not the same name.
-int Distance(const std::string& listed, const std::string& wanted) {
-  if (listed == wanted) return 0;
-  if (!vb::SameText(listed, wanted)) return 3;
-  const std::size_t dot = wanted.rfind('.');
-  return dot != std::string::npos && listed.compare(0, dot, wanted, 0, dot) == 0 ? 1 : 2;
-}
+// The name before its extension: what the season list shows of a file.
+std::string_view Stem(std::string_view fileName) { return fileName.substr(0, fileName.rfind('.')); }
 
 }  // namespace
 
 std::string ProgramFolderFileNamed(const std::string& fileName, int attributes) {
-  std::string nearest;
-  int distance = 3;
   // The listing matches its pattern ignoring case; a name that holds a wildcard is compared as it is.
-  for (const std::string& listed : vb::ListFiles(vb::ProgramFolder(), fileName, attributes)) {
-    const int d = Distance(listed, fileName);
-    if (d < distance) {
-      nearest = listed;
-      distance = d;
-    }
-  }
-  return nearest;
+  std::vector<std::string> same;
+  for (std::string& listed : vb::ListFiles(vb::ProgramFolder(), fileName, attributes))
+    if (vb::SameText(listed, fileName)) same.push_back(std::move(listed));
+  if (same.empty()) return "";
+  // The listing's order is the season list's: of the names that differ only in case the list takes the first.
+  const auto spelt = std::find_if(same.begin(), same.end(),
+                                  [&fileName](const std::string& f) { return Stem(f) == Stem(fileName); });
+  const std::string stem(Stem(spelt != same.end() ? *spelt : same.front()));
+  const auto own = std::find(same.begin(), same.end(), stem + SeasonExtension);
+  if (own != same.end()) return *own;
+  return *std::find_if(same.begin(), same.end(), [&stem](const std::string& f) { return Stem(f) == stem; });
 }
 
 }  // namespace vd

@@ -25,10 +25,11 @@ std::string SeasonNameOf(const std::string& fileName);
 // A name that holds a path character (backslash, slash, colon) or nothing but the extension.
 bool NamesAPath(const std::string& fileName);
 
-// The program folder's file that a file name means, in the letter case it lies there: the file spelt so, else the
-// first whose name differs only in the case of its extension (a file carried over from another medium may end in
-// ".VDR"), else the first that differs in case at all, since the season list compares names ignoring case; "" when
-// there is none.
+// The program folder's season file that a name means, in the letter case it lies there. The season list shows a
+// file by its name before the extension and compares names ignoring case, so every spelling of a listed name means
+// one file: the name spelt so when a file has it, else the first name in the list that differs only in case; and of
+// that name's files the one ending in ".vdr", else the first with its extension in other capitals (a file carried
+// over from another medium may end in ".VDR"). "" when there is none.
 // `attributes` as for a folder listing: hidden (and system) files count only when asked for.
 std::string ProgramFolderFileNamed(const std::string& fileName, int attributes = vb::vbHidden);
 

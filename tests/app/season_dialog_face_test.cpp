@@ -63,6 +63,24 @@ TEST_F(SeasonDialogFaceTest, SaveAsOfANameTypedInOtherCaseReplacesTheListedSeaso
   for (const char* stray : {"other.vdr", "other"}) EXPECT_FALSE(fs::exists(folders.Program() / stray)) << stray;
 }
 
+// Beside a twin in capitals the listed name, typed in any case, opens the lower-case file.
+class TwinSeasonFaceTest : public SeasonDialogFaceTest {
+protected:
+  void SetUp() override {
+    MakeSeasonFile("Other.vdr", 1, 1);
+    MakeSeasonFile("Twin.vdr", 2, 1);
+    fs::rename(folders.Program() / "Twin.vdr", folders.Program() / "Other.VDR");
+    StartOnSavedWeek();
+  }
+};
+
+TEST_F(TwinSeasonFaceTest, ANameTypedInCapitalsOpensTheLowerCaseFile) {
+  Choose(OpenSeasonCommand, "OTHER");
+  ExpectOtherShown();
+  EXPECT_EQ(host.MsgBoxFlags().size(), 0u) << "no error with the file";
+  EXPECT_TRUE(fs::exists(folders.Program() / "Other.VDR")) << "the twin is left as it is";
+}
+
 // A season file carried over from another medium, its extension in capitals: the name the list shows opens and
 // replaces that very file.
 class CarriedSeasonFaceTest : public SeasonDialogFaceTest {

@@ -1,14 +1,18 @@
 // The Players menu and the player menu as the season's players make them, adding season players to the week from
 // their lists, the picks import's "!" call, and a database failure in the middle of an add.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
 #include "platform/dao/dao.h"
+#include "platform/dao/session.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
+#include "store/week_store.h"
 #include "tests/players/support/players_fixture.h"
+#include "tests/support/real_menus.h"
 
 namespace vd::test {
 namespace {
@@ -163,6 +167,64 @@ TEST_F(PlayersMenu, AFailingAddPutsTheGridAndTheWindowBack) {
     EXPECT_TRUE(w.FlexGrid.Redraw());
     EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
   }
+}
+
+// While it lives, every ALTER TABLE on the table is refused by the engine: its ADD COLUMN fails; a rebuild's rename
+// of its scratch table into the name is asked about the scratch table and passes.
+class RefusedAlter {
+public:
+  RefusedAlter(vb::dao::Database& db, std::string table)
+      : handle_(vb::dao::Session::FindOpen(db.Name())->Conn().Handle()), table_(std::move(table)) {
+    sqlite3_set_authorizer(handle_, &RefusedAlter::Check, this);
+  }
+  ~RefusedAlter() { sqlite3_set_authorizer(handle_, nullptr, nullptr); }
+  RefusedAlter(const RefusedAlter&) = delete;
+  RefusedAlter& operator=(const RefusedAlter&) = delete;
+  int Refused() const { return refused_; }
+
+private:
+  static int Check(void* self, int action, const char*, const char* table, const char*, const char*) {
+    auto& me = *static_cast<RefusedAlter*>(self);
+    if (action != SQLITE_ALTER_TABLE || !table || sqlite3_stricmp(table, me.table_.c_str()) != 0) return SQLITE_OK;
+    ++me.refused_;
+    return SQLITE_DENY;
+  }
+  sqlite3* handle_;
+  std::string table_;
+  int refused_ = 0;
+};
+
+// The players' fields are appended after they fill their columns: when the append fails the whole add is undone and
+// reported, so the grid never names a player the week table has no field for and the week still saves.
+TEST_F(PlayersMenu, AFailingAppendOfTheFieldsUndoesAddAllAndTheWeekStillSaves) {
+  StorePlayers({{"Ann", true}, {"Bob", true}, {"Dee"}, {"Eve"}});
+  LoadShownWeek();
+  const std::vector<std::string> headers = Headers();
+  const std::vector<std::string> fields = FieldNames(ShownTable);
+  {
+    const RefusedAlter refused(Season(), ShownTable);
+    host.ExpectMsgBox("Vandreth has encountered an error. (70)", vb::vbOK, "Vandreth");
+    ASSERT_TRUE(vb::test::ChooseMenu(w, {"&Players", "&Add", "All &Players"}));
+    host.Verify();
+    EXPECT_GT(refused.Refused(), 0) << "the append reached the engine";
+  }
+  EXPECT_EQ(Headers(), headers);
+  EXPECT_EQ(w.FlexGrid.Cols(), MinGridColumns);
+  EXPECT_EQ(WeekPlayers(), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(FieldNames(ShownTable), fields);
+  EXPECT_EQ(Players("Current = 'Off'"), (std::vector<std::string>{"Dee", "Eve"}));
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_TRUE(w.FlexGrid.Redraw());
+  EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+
+  w.SetWeekDirty(1);
+  w.store().SaveLoadWeek(SaveLoadMode::SaveShownWeek);
+  EXPECT_EQ(w.WeekDirty(), 0) << "the week saves as the grid shows it";
+  EXPECT_EQ(Value(ShownTable, "Visitor", "Row = 1").ToText(), "Saved");
+  // And the add itself goes through once the engine takes the append.
+  ASSERT_TRUE(vb::test::ChooseMenu(w, {"&Players", "&Add", "All &Players"}));
+  EXPECT_EQ(Headers(), (std::vector<std::string>{"Ann", "Bob", "Dee", "Eve", f, f, f}));
+  EXPECT_TRUE(Season().TableDefs()[ShownTable].Fields().Contains("Eve"));
 }
 
 TEST_F(PlayersMenu, AFailingNewPlayerPutsTheGridBack) {

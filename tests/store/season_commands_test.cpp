@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "app/settings/file_passwords.h"
 #include "app/window/mailbox_words.h"
@@ -495,6 +496,52 @@ TEST_F(CapitalExtension, BesideItsLowerCaseTwinTheNameMeansTheLowerCaseFile) {
   EXPECT_TRUE(Bytes("Away.VDR") == carried) << "the other file is left as it is";
   EXPECT_EQ(SeasonFiles(), (std::vector<std::string>{"Away.VDR", "Away.vdr", "Pool.vdr"}));
 }
+
+// Beside its twin in capitals the listed name means the lower-case file, however the name is typed: Open opens it, New
+// finds it there and opens it, Save As replaces it; the twin is left as it is.
+struct SpellingCase {
+  const char* command;
+  int index;
+  std::optional<std::string> question;  // answered Yes
+  int players;                          // Away's own one, or none in Pool's copy
+  friend void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.command; }
+};
+
+class TwinSpellings : public CapitalExtension,
+                      public ::testing::WithParamInterface<std::tuple<SpellingCase, const char*>> {};
+
+TEST_P(TwinSpellings, EverySpellingOfTheListedNameMeansTheLowerCaseFile) {
+  const auto& [c, spelling] = GetParam();
+  MakeOtherSeason("Away", {"Amy"});
+  MakeCarriedSeason("Twin", {"Tom", "Tim"});
+  fs::rename(ProgramPath("Twin.VDR"), ProgramPath("Away.VDR"));
+  const std::string twin = Bytes("Away.VDR");
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"", " Away", " Pool"}));
+  if (c.question) host.ExpectMsgBox(*c.question, vb::vbYes, "Vandreth");
+  Run(c.index, spelling);
+  host.Verify();
+  ExpectCommandEnded(w);
+  EXPECT_EQ(host.MsgBoxPrompts().size(), c.question ? 1u : 0u) << "no error with the file";
+  EXPECT_EQ(ShownFile(), "Away.vdr");
+  EXPECT_EQ(w.ShownSeason(), "Away");
+  EXPECT_EQ(ReadSetting("Last"), "Away.vdr");
+  EXPECT_EQ(RecordCount("WeekTotals"), c.players);
+  EXPECT_TRUE(Bytes("Away.VDR") == twin) << "the twin is left as it is";
+  EXPECT_EQ(SeasonFiles(), (std::vector<std::string>{"Away.VDR", "Away.vdr", "Pool.vdr"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeasonCommands, TwinSpellings,
+    ::testing::Combine(
+        ::testing::Values(
+            SpellingCase{"Open", OpenSeasonCommand, std::nullopt, 1},
+            SpellingCase{"New", NewSeasonCommand, "The season  AWAY already exists.\nDo you want to open it?", 1},
+            SpellingCase{"SaveAs", SaveSeasonAsCommand, "The season  AWAY already exists.\nDo you want to replace it?",
+                         0}),
+        ::testing::Values("Away", "AWAY", "away", "aWAY")),
+    [](const ::testing::TestParamInfo<std::tuple<SpellingCase, const char*>>& info) {
+      return std::string(std::get<0>(info.param).command) + "_" + std::get<1>(info.param);
+    });
 
 // Of the files that differ from the name only in letter case, the one that differs only in its extension is meant.
 TEST_F(CapitalExtension, AmongNamesInOtherCaseTheOneSpeltAsTypedBeforeItsExtensionOpens) {
