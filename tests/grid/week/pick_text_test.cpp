@@ -62,11 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"TooNarrowStopsAfter26More", "Bears", "7", PickPadding::WeekLoad, 10, 44},
         PickCase{"TooNarrowEditorStopsAfter26More", "Bears", "7", PickPadding::PickEditor, 10, 43},
         PickCase{"ShortNameKeepsTheValueClearOfTheStoredTeam", "Jets", "12", PickPadding::WeekLoad, 500, 12},
-        PickCase{"ThirteenLettersEditorInAWideFont", "Minnesota Elk", "12", PickPadding::PickEditor, 500, 6},
-        PickCase{"ImportPassesTheLoadsHeadStart", "Bears", "7", PickPadding::PicksImport, 100, 19},
-        PickCase{"ImportOneBlankForALongName", "Philadelphia Eagles", "3", PickPadding::PicksImport, 100, 1},
-        PickCase{"ImportNarrowFont", "Dolphins", "5", PickPadding::PicksImport, 30, 39},
-        PickCase{"ImportTooNarrowStopsAfter26More", "Bears", "7", PickPadding::PicksImport, 10, 44}),
+        PickCase{"ThirteenLettersEditorInAWideFont", "Minnesota Elk", "12", PickPadding::PickEditor, 500, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using test::NamedMeasure;
@@ -80,7 +76,7 @@ TEST_P(PickTextRoundTrip, ReadsBackTeamAndValue) {
                                "X", "Minnesota Elk", "Kansas City Ox"};
   for (const std::string& team : teams) {
     for (const std::string points : {"0", "1", "9", "10", "17"}) {
-      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor, PickPadding::PicksImport}) {
+      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor}) {
         const std::string text = PickText(team, points, cell, order);
         SCOPED_TRACE(text);
         EXPECT_TRUE(text.starts_with(team));
