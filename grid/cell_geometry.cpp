@@ -23,12 +23,3 @@ int RowMiddleInWindow(const FrmVandreth& w, int row) {
 }
 
 }  // namespace vd
-
-namespace vd {
-
-CellFit ColumnFit(FrmVandreth& w, int col) {
-  const int width = w.FlexGrid.ColWidth(col);
-  return {[&w](const std::string& s) { return w.MeasureText(s); }, width > 0 ? width : StandardColumnWidth};
-}
-
-}  // namespace vd

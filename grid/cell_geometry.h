@@ -22,7 +22,4 @@ CellRect CurrentCellInWindow(const FrmVandreth& w);
 // The middle of a grid row within the main window: where the pointer is when it pressed that row.
 int RowMiddleInWindow(const FrmVandreth& w, int row);
 
-// A column's cell for fitting texts to it, measured in the grid's font; a hidden column counts at full width.
-CellFit ColumnFit(FrmVandreth& w, int col);
-
 }  // namespace vd

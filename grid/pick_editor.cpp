@@ -1,5 +1,6 @@
 #include "grid/pick_editor.h"
 
+#include "app/window/column_fit.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/window/product_title.h"

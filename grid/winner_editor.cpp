@@ -1,5 +1,6 @@
 #include "grid/winner_editor.h"
 
+#include "app/window/column_fit.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "grid/cell_actions.h"

@@ -1,5 +1,6 @@
 #include "grid/winner_marking.h"
 
+#include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/main_window.h"
 #include "app/window/sound_cue.h"

@@ -1,5 +1,6 @@
 #include "picks/picks_parser.h"
 
+#include "app/window/column_fit.h"
 #include <exception>
 #include <optional>
 #include <vector>
@@ -148,7 +149,7 @@ private:
         g_.SetTextMatrix(row, col_, "");
         continue;
       }
-      g_.SetTextMatrix(row, col_, PickText(pick.Team, pick.Points, fit, PickPadding::PicksImport));
+      g_.SetTextMatrix(row, col_, PickText(pick.Team, pick.Points, fit, PickPadding::WeekLoad));
       w_.SetWeekDirty(1);
     }
   }

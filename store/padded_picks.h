@@ -18,14 +18,14 @@ struct PaddedPick {
 
 class PaddedPicks {
 public:
-  // `stored` shown in a column `width` wide, its text measured by `measure` in `font`; a text without the bar is
-  // shown as it is.
-  const PaddedPick& Of(const std::string& stored, int width, const vb::FontSpec& font, const TextMeasure& measure);
+  // `stored` shown in `cell`, whose texts are measured in `font`; a text without the bar is shown as it is.
+  const PaddedPick& Of(const std::string& stored, const CellFit& cell, const vb::FontSpec& font);
 
 private:
   struct Key {
     std::string stored;
     int width;
+    int inset;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/window/long_operation.h"
+#include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
@@ -290,7 +291,7 @@ private:
 
   // A stored pick shown again as a pick text, padded when this store first showed it in this width and font.
   std::string LoadedPick(const std::string& stored, int r, int c, vb::Color& color) {
-    const PaddedPick& pick = store_.paddedPicks().Of(stored, g_.ColWidth(c), MeasureLabel(w_).Font(), measure_);
+    const PaddedPick& pick = store_.paddedPicks().Of(stored, ColumnFit(w_, c), MeasureLabel(w_).Font());
     color = RightPick(r, pick.teamKey) ? CorrectPickColor : DefaultForeColor;
     return pick.text;
   }
@@ -332,7 +333,6 @@ private:
   vb::FlexGrid& g_;
   SaveLoadMode mode_;
   int week_ = 0;
-  const TextMeasure measure_{[this](const std::string& s) { return w_.MeasureText(s); }};
   std::optional<WeekWinners> winners_;
   std::array<std::vector<JudgedTeam>, MaxGamesPerWeek> judged_;  // by game
   std::set<int> current_;  // the absolute positions in WeekTotals of the week's players

@@ -15,9 +15,10 @@ std::string PadToCellWidth(const std::vector<int>& counts, const PaddedText& tex
   return text;
 }
 
-std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
-                                 int margin) {
-  if (counts.empty()) return {};
+namespace {
+
+// The count whose text PadRisingToCellWidth takes.
+int RisingCount(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell, int margin) {
   const int target = cell.cellWidth - margin;
   std::size_t low = 0, high = counts.size();  // the first that reaches lies in [low, high); high: none does
   while (low < high) {
@@ -25,7 +26,28 @@ std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedTex
     if (cell.measure(textFor(counts[middle])) >= target) high = middle;
     else low = middle + 1;
   }
-  return textFor(counts[std::min(low, counts.size() - 1)]);
+  return counts[std::min(low, counts.size() - 1)];
+}
+
+}  // namespace
+
+std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                                 int margin) {
+  if (counts.empty()) return {};
+  return textFor(RisingCount(counts, textFor, cell, margin));
+}
+
+std::string PadRisingWithinCell(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                                int margin, int fewest) {
+  if (counts.empty()) return {};
+  const int count = RisingCount(counts, textFor, cell, margin);
+  std::string text = textFor(count);
+  if (cell.measure(text) <= cell.Room()) return text;
+  for (int fewer = count - 1; fewer >= fewest; --fewer) {
+    std::string shorter = textFor(fewer);
+    if (cell.measure(shorter) <= cell.Room()) return shorter;
+  }
+  return text;
 }
 
 std::vector<int> CountRange(int first, int last) {

@@ -16,6 +16,8 @@ using TextMeasure = std::function<int(const std::string&)>;
 struct CellFit {
   TextMeasure measure;
   int cellWidth = StandardColumnWidth;
+  int inset = 0;  // twips the cell keeps clear beside its text, both sides together
+  int Room() const { return cellWidth - inset; }  // the widest text the cell shows whole
 };
 
 // Builds the candidate text that has `count` fill characters.
@@ -29,6 +31,11 @@ std::string PadToCellWidth(const std::vector<int>& counts, const PaddedText& tex
 // about five measures where a cell's padding tries up to 26.
 std::string PadRisingToCellWidth(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
                                  int margin);
+
+// The same, but never a text wider than the cell's room while one of fewer fill characters fits: from a text too
+// wide, steps back one count at a time, down to `fewest`, to the first that fits; when none does, the text stays.
+std::string PadRisingWithinCell(const std::vector<int>& counts, const PaddedText& textFor, const CellFit& cell,
+                                int margin, int fewest);
 
 // first, first + 1, ..., last.
 std::vector<int> CountRange(int first, int last);

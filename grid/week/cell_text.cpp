@@ -45,6 +45,9 @@ int BlanksClearOf(int keyLength, long nameLength) {
   return std::max(1, keyLength + 1 - static_cast<int>(nameLength));
 }
 
+// The stored pick keeps 15 characters of the cell as the team: the value must lie beyond them.
+int FewestPickBlanks(long nameLength) { return BlanksClearOf(StoredPickTeamLength, nameLength); }
+
 }  // namespace
 
 // ---- Number boxes ----
@@ -102,8 +105,7 @@ std::vector<int> PickBlankCounts(int nameLength, PickPadding order) {
     const std::vector<int> rest = CountRange(head + 1, head + 26);
     counts.insert(counts.end(), rest.begin(), rest.end());
   }
-  // The stored pick keeps 15 characters of the cell as the team: the value must lie beyond them.
-  return CountsWithin(counts, BlanksClearOf(StoredPickTeamLength, nameLength), INT_MAX);
+  return CountsWithin(counts, FewestPickBlanks(nameLength), INT_MAX);
 }
 
 namespace {
@@ -111,7 +113,7 @@ namespace {
 // A week's load pads some 1,700 picks, and the counts depend on the name's length alone: each is worked out once.
 const std::vector<int>& KnownPickBlankCounts(int nameLength, PickPadding order) {
   constexpr int KeptLengths = 64;
-  static std::array<std::array<std::optional<std::vector<int>>, KeptLengths>, 3> known;
+  static std::array<std::array<std::optional<std::vector<int>>, KeptLengths>, 2> known;
   thread_local std::vector<int> other;
   if (nameLength < 0 || nameLength >= KeptLengths) return other = PickBlankCounts(nameLength, order);
   std::optional<std::vector<int>>& counts = known[static_cast<std::size_t>(order)][nameLength];
@@ -122,9 +124,11 @@ const std::vector<int>& KnownPickBlankCounts(int nameLength, PickPadding order) 
 }  // namespace
 
 std::string PickText(const std::string& team, const std::string& points, const CellFit& cell, PickPadding order) {
-  const std::vector<int>& counts = KnownPickBlankCounts(static_cast<int>(Len(team)), order);
-  return PadRisingToCellWidth(
-      counts, [&](int blanks) { return team + Space(blanks) + points; }, cell, PickTextMargin);
+  const long length = Len(team);
+  const std::vector<int>& counts = KnownPickBlankCounts(static_cast<int>(length), order);
+  return PadRisingWithinCell(
+      counts, [&](int blanks) { return team + Space(blanks) + points; }, cell, PickTextMargin,
+      FewestPickBlanks(length));
 }
 
 std::string PickTeam(const std::string& pickText) { return TeamKey(pickText); }

@@ -34,9 +34,9 @@ bool ContainsText(const std::string& text, const std::string& part);
 
 // ---- PickText: team, blanks, point value ----
 
-// The candidate orders: the week load's (from the head start), the pick editor's and the picks import's (one blank,
-// then past the head start), each with its own head starts.
-enum class PickPadding { WeekLoad, PickEditor, PicksImport };
+// The candidate orders: the week load's (from the head start), which the picks import takes too, so that a week
+// reloaded shows its imported picks as they stood; and the pick editor's (one blank, then past the head start).
+enum class PickPadding { WeekLoad, PickEditor };
 
 // Blanks a pick text starts from, by the team name's length in characters.
 int PickHeadStart(int nameLength, PickPadding order);
@@ -44,6 +44,8 @@ int PickHeadStart(int nameLength, PickPadding order);
 // Blank counts tried in order; never so few that the value reaches into the stored pick's team part.
 std::vector<int> PickBlankCounts(int nameLength, PickPadding order);
 
+// The first candidate that reaches the cell less its margin; stepped back to fewer blanks when that one is wider
+// than the cell shows and fewer fit, never so few that the value reaches into the stored team.
 std::string PickText(const std::string& team, const std::string& points, const CellFit& cell,
                      PickPadding order = PickPadding::WeekLoad);
 

@@ -24,6 +24,10 @@ enum Alignment : int {
   AlignGeneral = 9,
 };
 
+// Pixels a cell keeps clear between its text and its left and right edges: what a cell shows whole is its width
+// less twice this.
+inline constexpr int CellTextInsetPixels = 2;
+
 // Whether Text and the Cell* setters act on the current cell only or on the whole selection.
 enum class FillStyle { Single = 0, Repeat = 1 };
 enum class FocusRect { None = 0, Light = 1, Heavy = 2 };

@@ -6,7 +6,8 @@
 
 namespace vb::qt {
 
-TextAdvances::TextAdvances(const QFont& font) : font_(font), metrics_(font) {}
+TextAdvances::TextAdvances(const QFont& font)
+    : font_(font), metrics_(font), contextual_(ContextualCharacters(font)) {}
 
 int TextAdvances::Width(std::string_view utf8) {
   if (std::optional<int> summed = SummedWidth(utf8)) return *summed;
@@ -28,8 +29,10 @@ std::optional<int> TextAdvances::Advance(char c) {
   if (c < First || c > Last) return std::nullopt;
   std::optional<std::optional<int>>& known = advances_[static_cast<std::size_t>(c - First)];
   if (!known) {
-    // A character the font lacks is drawn from another font, whose neighbours are not ours to know.
-    if (metrics_.inFontUcs4(static_cast<uint>(c))) known = ShapedWidth(QString(QChar(c)));
+    // A character the font lacks is drawn from another font, whose neighbours are not ours to know; one that begins
+    // a ligature or a contextual rule may change the width of more than its pair.
+    if (metrics_.inFontUcs4(static_cast<uint>(c)) && !contextual_[static_cast<std::size_t>(c - First)])
+      known = ShapedWidth(QString(QChar(c)));
     else known = std::optional<int>();
   }
   return *known;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/qt/contextual_characters.h"
+
 namespace vb::qt {
 
 class TextAdvances {
@@ -17,12 +19,12 @@ public:
 
   // The width in pixels, exactly QFontMetrics::horizontalAdvance of the text.
   int Width(std::string_view utf8);
-  // The same when summing stands for shaping: every character printable ASCII and in the font itself, and no two
-  // neighbours kerned or joined; nothing otherwise.
+  // The same when summing stands for shaping: every character printable ASCII, in the font itself and at no
+  // ligature or contextual rule of the font, and no two neighbours kerned or joined; nothing otherwise.
   std::optional<int> SummedWidth(std::string_view utf8);
 
 private:
-  static constexpr char First = ' ', Last = '~';
+  static constexpr char First = FirstPrintable, Last = LastPrintable;
   static constexpr std::size_t Count = Last - First + 1;
   enum class Pair : std::uint8_t { Unknown, Summed, Shaped };
 
@@ -33,6 +35,7 @@ private:
 
   QFont font_;
   QFontMetricsF metrics_;
+  PrintableSet contextual_;  // a text holding one of these is shaped whole: its width is not its pairs'
   std::array<std::optional<std::optional<int>>, Count> advances_{};
   std::array<std::array<Pair, Count>, Count> pairs_{};
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
 #include "grid/blank_pick_search.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "platform/forms/user_input.h"
 #include "tests/grid/grid_week_fixture.h"

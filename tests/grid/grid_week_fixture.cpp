@@ -1,5 +1,6 @@
 #include "tests/grid/grid_week_fixture.h"
 
+#include "app/window/column_fit.h"
 #include "app/main_window_wiring.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"

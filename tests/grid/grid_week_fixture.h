@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "app/window/mailbox_words.h"
 #include "grid/cell_geometry.h"
 #include "grid/editors_shown.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "grid/pick_editor.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"

@@ -2,6 +2,7 @@
 // player's week and year-to-date cells against the season's saved weeks.
 #include <gtest/gtest.h>
 
+#include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "platform/text/strings.h"
 #include "tests/grid/grid_week_fixture.h"

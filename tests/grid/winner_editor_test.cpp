@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "app/window/column_fit.h"
 #include "grid/editor_commits.h"
 #include "grid/winner_editor.h"
 #include "platform/forms/user_input.h"

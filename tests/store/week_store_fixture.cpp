@@ -1,5 +1,6 @@
 #include "tests/store/week_store_fixture.h"
 
+#include "app/window/column_fit.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -55,9 +56,7 @@ int WeekStoreTest::ColumnOf(const std::string& name) const {
   return FirstPlayerColumn;
 }
 
-CellFit WeekStoreTest::Fit(int c) {
-  return CellFit{[this](const std::string& s) { return w.MeasureText(s); }, w.FlexGrid.ColWidth(c)};
-}
+CellFit WeekStoreTest::Fit(int c) { return ColumnFit(w, c); }
 
 void WeekStoreTest::SetGame(int game, const std::string& visitor, const std::string& home) {
   w.FlexGrid.SetTextMatrix(GameRowOf(game), VisitorColumn, visitor);

@@ -61,7 +61,7 @@ TEST_P(PaddingInQtFonts, YearToDateTextsAreTheShapedOnes) {
 TEST_P(PaddingInQtFonts, PickTextsAreTheShapedOnes) {
   for (const char* team : {"AVL", "Atlanta", "Tampa Bay", "Wayward Valley", "Montr\xc3\xa9" "al", "fifi", "T"})
     for (const char* points : {"1", "17"})
-      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor, PickPadding::PicksImport})
+      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor})
         EXPECT_EQ(PickText(team, points, Fast(), order), PickText(team, points, Shaped(), order)) << team << points;
 }
 

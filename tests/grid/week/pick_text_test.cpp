@@ -1,6 +1,8 @@
 // Pick cells: team, blanks, point value; and the stored form of a pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fake_measure.h"
 #include "grid/week/cell_text.h"
 #include "platform/text/strings.h"
@@ -36,6 +38,7 @@ struct PickCase {
   PickPadding order;
   int pitch;  // twips a character
   int blanks;
+  int inset = 0;  // twips the cell keeps clear beside its text
 };
 void PrintTo(const PickCase& c, std::ostream* os) { *os << c.name; }
 
@@ -44,7 +47,9 @@ class PickTextBlanks : public ::testing::TestWithParam<PickCase> {};
 // A fixed pitch of 100 twips needs 15 characters to reach 1665 - 250.
 TEST_P(PickTextBlanks, FollowTheCandidateOrder) {
   const PickCase& c = GetParam();
-  const std::string text = PickText(c.team, c.points, Cell(FixedPitch(c.pitch)), c.order);
+  CellFit cell = Cell(FixedPitch(c.pitch));
+  cell.inset = c.inset;
+  const std::string text = PickText(c.team, c.points, cell, c.order);
   EXPECT_EQ(text, c.team + vb::Space(c.blanks) + c.points);
 }
 
@@ -63,10 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"TooNarrowEditorStopsAfter26More", "Bears", "7", PickPadding::PickEditor, 10, 43},
         PickCase{"ShortNameKeepsTheValueClearOfTheStoredTeam", "Jets", "12", PickPadding::WeekLoad, 500, 12},
         PickCase{"ThirteenLettersEditorInAWideFont", "Minnesota Elk", "12", PickPadding::PickEditor, 500, 6},
-        PickCase{"ImportPassesTheLoadsHeadStart", "Bears", "7", PickPadding::PicksImport, 100, 19},
-        PickCase{"ImportOneBlankForALongName", "Philadelphia Eagles", "3", PickPadding::PicksImport, 100, 1},
-        PickCase{"ImportNarrowFont", "Dolphins", "5", PickPadding::PicksImport, 30, 39},
-        PickCase{"ImportTooNarrowStopsAfter26More", "Bears", "7", PickPadding::PicksImport, 10, 44}),
+        // At 60 twips a character the head start's 25 characters reach 1415 and exceed a room of 1465.
+        PickCase{"HeadStartWiderThanTheRoomStepsBack", "Westmere", "16", PickPadding::WeekLoad, 60, 14, 200},
+        PickCase{"StepsBackToTheFirstThatFits", "Westmere", "16", PickPadding::WeekLoad, 60, 12, 300},
+        PickCase{"HeadStartThatFitsStays", "Westmere", "16", PickPadding::WeekLoad, 60, 15, 165},
+        PickCase{"EditorStepsBackBelowItsFirstPastTheHeadStart", "Westmere", "16", PickPadding::PickEditor, 60, 14,
+                 200},
+        PickCase{"NoneFitsAboveTheStoredTeamKeepsTheHeadStart", "Westmere", "16", PickPadding::WeekLoad, 60, 15,
+                 700},
+        PickCase{"GrownPastTheHeadStartStaysWithinTheRoom", "Bears", "7", PickPadding::WeekLoad, 30, 42, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using test::NamedMeasure;
@@ -80,7 +90,7 @@ TEST_P(PickTextRoundTrip, ReadsBackTeamAndValue) {
                                "X", "Minnesota Elk", "Kansas City Ox"};
   for (const std::string& team : teams) {
     for (const std::string points : {"0", "1", "9", "10", "17"}) {
-      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor, PickPadding::PicksImport}) {
+      for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor}) {
         const std::string text = PickText(team, points, cell, order);
         SCOPED_TRACE(text);
         EXPECT_TRUE(text.starts_with(team));
@@ -116,6 +126,26 @@ TEST(PickText, ProportionalFontTakesTheFirstWideEnoughText) {
       EXPECT_FALSE(test::Reaches(team + vb::Space(blanks - 1) + "7", cell, PickTextMargin)) << text;
     }
   }
+}
+
+// Whatever the font and room: a text wider than its cell's room only when no text of fewer blanks, down to those
+// that keep the value clear of the stored team, fits.
+TEST(PickText, WiderThanTheRoomOnlyWhenNoShorterFits) {
+  for (int inset : {0, 60, 250, 400, 900})
+    for (int width : {1200, StandardColumnWidth, 2400}) {
+      CellFit cell = Cell(Proportional(), width);
+      cell.inset = inset;
+      for (const std::string team : {"Jets", "Bears", "Westmere", "Greywood", "Carolina", "Philadelphia", "Los Angeles Comets"})
+        for (const std::string points : {"1", "6", "16", "17"})
+          for (PickPadding order : {PickPadding::WeekLoad, PickPadding::PickEditor}) {
+            const std::string text = PickText(team, points, cell, order);
+            SCOPED_TRACE(text + " in " + std::to_string(width) + " less " + std::to_string(inset));
+            if (cell.measure(text) <= cell.Room()) continue;
+            const int fewest = std::max(1, StoredPickTeamLength + 1 - static_cast<int>(vb::Len(team)));
+            for (int blanks = fewest; blanks < BlanksBetween(text, team, points); ++blanks)
+              EXPECT_GT(cell.measure(team + vb::Space(blanks) + points), cell.Room()) << blanks;
+          }
+    }
 }
 
 TEST(PickText, CountsCharactersNotBytes) {

@@ -2,6 +2,7 @@
 // score, a drawn game, a pick worth nothing, and cells too short to be cut.
 #include <gtest/gtest.h>
 
+#include "app/window/column_fit.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid.h"
 #include "output/print/grid_print_cells.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <QImage>
 
+#include "app/window/column_fit.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid.h"
 #include "tests/output/print/support/grid_printout_fixture.h"

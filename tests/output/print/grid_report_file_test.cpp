@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/window/column_fit.h"
 #include "app/window/footer_text.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"

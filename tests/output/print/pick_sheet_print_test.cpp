@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 
+#include "app/window/column_fit.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/week/week_grid.h"

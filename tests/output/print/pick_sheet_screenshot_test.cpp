@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 
+#include "app/window/column_fit.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/week/week_grid.h"

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/window/column_fit.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/week/week_grid.h"

@@ -1,5 +1,6 @@
 #include "tests/output/workbook/workbook_fixture.h"
 
+#include "app/window/column_fit.h"
 #include <filesystem>
 
 #include "grid/cell_geometry.h"

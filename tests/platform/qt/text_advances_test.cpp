@@ -26,7 +26,7 @@ const std::vector<FontSpec>& Fonts() {
   static const std::vector<FontSpec> fonts = {
       Font("DejaVu Sans", 7.5f),        Font("DejaVu Sans", 7.5f, true), Font("MS Sans Serif", 8.25f),
       Font("Times New Roman", 12.f, false, true), Font("Courier New", 10.f), Font("Arial", 9.f),
-      Font("DejaVu Sans", 24.f),
+      Font("DejaVu Sans", 24.f),        Font("Nimbus Sans [UKWN]", 9.75f, true), Font("League Spartan", 10.f),
   };
   return fonts;
 }
@@ -44,6 +44,8 @@ const std::vector<std::string>& Texts() {
       "AVAVA WAVE",
       "Te Yo To LT P. F,",
       "office fifty ffi ffl",
+      "fi fl ff ffi ffl",  // in Nimbus Sans bold each pair sums, "ffi" and "ffl" do not
+      "Buffalo           16",
       "Tampa Bay            12",
       "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~",
       "Montr\xc3\xa9" "al 3",

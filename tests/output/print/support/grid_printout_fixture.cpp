@@ -1,5 +1,6 @@
 #include "tests/output/print/support/grid_printout_fixture.h"
 
+#include "app/window/column_fit.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
