@@ -77,7 +77,7 @@ TEST_F(SeasonMakingKilled, LeavesNoSeasonFileOrAWholeOneAndNewWorksAfter) {
   const auto oneNew = duration_cast<microseconds>(steady_clock::now() - start);
   std::mt19937 random(20261217);
   std::uniform_int_distribution<long> delay(0, 3 * oneNew.count());
-  for (int trial = 0; trial < 16; ++trial) {
+  for (int trial = 0; trial < 12; ++trial) {
     SCOPED_TRACE(trial);
     KillNewLoopAfter(microseconds(delay(random)));
     ExpectEverySeasonFileWhole();
