@@ -13,31 +13,25 @@
 
 namespace vd {
 
-namespace {
-
-// A sibling name of our own, which folder listings never show.
 std::string WorkFileFor(const std::string& path) {
   const vb::files::PathParts parts = vb::files::SplitPath(vb::files::CleanPath(path));
   return parts.folder + "/" + vb::files::kOwnFilePrefix + parts.name + ".new";
 }
 
-// The work file is ours, so a failure to remove it does not matter.
-void Discard(const std::string& work) {
+void DiscardWorkFile(const std::string& work) {
   std::error_code ec;
   std::filesystem::remove(work, ec);
   vb::files::ForgetBits(work);
 }
 
-}  // namespace
-
 void ReplaceThrough(const std::string& path, const std::function<void(const std::string& work)>& make) {
   const std::string work = WorkFileFor(path);
-  Discard(work);
+  DiscardWorkFile(work);
   try {
     make(work);
     vb::PutInPlace(work, path);
   } catch (...) {
-    Discard(work);
+    DiscardWorkFile(work);
     throw;
   }
 }

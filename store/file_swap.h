@@ -8,6 +8,11 @@
 
 namespace vd {
 
+// The sibling name a new file for `path` is made under, which folder listings never show; and its removal, which
+// may fail unnoticed, as the work file is ours.
+std::string WorkFileFor(const std::string& path);
+void DiscardWorkFile(const std::string& work);
+
 // `make` writes the new file at the path it is given; it then replaces `path` (or becomes it). When `make` or the
 // move fails, `path` is as it was and no work file is left; when only the folder's sync after the move fails, `path`
 // is the new file and the error is raised all the same.

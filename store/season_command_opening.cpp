@@ -13,6 +13,7 @@
 #include "store/season_command_messages.h"
 #include "store/season_command_steps.h"
 #include "store/season_db.h"
+#include "store/season_db_previous_players.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
 #include "store/week_list.h"
@@ -52,7 +53,7 @@ void SeasonCommand::OfferLeftPlayers() {
   if (answer != vb::vbYes) return;
   w_.PreviousSeasonFile = leftFile;
   w_.SeasonFileArg = chosenFile_;
-  w_.season().CopyPreviousPlayers();
+  CopyCarriedPlayers(w_, leftPlayers_);
   try {
     StartWeekOneWithGridPlayers();
   } catch (const vb::VbError&) {  // the season opens with the players as copied

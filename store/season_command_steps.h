@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "store/season_db_previous_players.h"
 
 namespace vb::dao {
 class Database;
@@ -47,7 +50,6 @@ private:
   // False when the user cancelled the save question.
   bool LeaveSeason(const std::string& seasonName);
   void SaveWeekLeft();
-  bool LeftHasPlayers() const;
   void BusyOverMain();
   void CopyShownSeason(vb::dao::Database& season);
 
@@ -79,6 +81,8 @@ private:
   int leftWeekIndex_ = 0;
   Command command_ = Command::Open;
   std::string scheduleSource_;
+  // The season left's players, read before it closes, for a New that carries them over.
+  std::vector<CarriedPlayer> leftPlayers_;
   bool replacing_ = false;
   bool loadBegun_ = false;
 };

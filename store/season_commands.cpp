@@ -18,6 +18,7 @@
 #include "store/season_command_messages.h"
 #include "store/season_command_steps.h"
 #include "store/season_db.h"
+#include "store/season_db_previous_players.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
 #include "app/settings/season_names.h"
@@ -94,7 +95,8 @@ void SeasonCommand::NewAfterListCheck() {
     scheduleSource_ = w_.ShownSeason();
     BusyOverMain();
     w_.SeasonFileArg = chosenFile_;
-    w_.RunState = LeftHasPlayers() ? CarryPlayers : Idle;
+    leftPlayers_ = w_.SeasonDb ? PlayersToCarry(*w_.SeasonDb) : std::vector<CarriedPlayer>{};
+    w_.RunState = leftPlayers_.empty() ? Idle : CarryPlayers;
     CloseSeasonThrowingFailure(w_);
     w_.fileCare().CompactAndBackUpSeason();
     std::unique_ptr<vb::dao::Database> made;
@@ -210,12 +212,6 @@ void SeasonCommand::SaveWeekLeft() {
   }
   w_.SetSavingOnLeave(false);
   vb::Pause(0.1);
-}
-
-bool SeasonCommand::LeftHasPlayers() const {
-  if (!w_.SeasonDb) return false;
-  vb::dao::Recordset players = w_.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenSnapshot);
-  return !players.Eof();
 }
 
 void SeasonCommand::BusyOverMain() {

@@ -2,6 +2,9 @@
 // procedures hand over to the files of their concern.
 #include "store/season_db.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/settings/file_passwords.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
@@ -9,6 +12,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
+#include "store/file_swap.h"
 #include "store/season_db_previous_players.h"
 #include "store/season_db_sample_card.h"
 #include "store/season_db_schedule.h"
@@ -38,20 +42,31 @@ vb::dao::Database SeasonStore::CreateSeasonFile(const std::string& path, bool st
   return db;
 }
 
+// Made under a work name and put in place whole, so that a kill at any moment leaves no file or a whole season (and
+// at the start-up the file it replaces until then); the new file stays held, keyed once.
+vb::dao::Database SeasonStore::MakeSeasonFile(const std::string& path, bool startUp) {
+  std::error_code ec;
+  if (!startUp && std::filesystem::exists(path, ec)) vb::dao::Throw(vb::dao::err::DatabaseExists);
+  const std::string work = WorkFileFor(path);
+  DiscardWorkFile(work);
+  try {
+    vb::dao::Database db = CreateSeasonFile(work, startUp);
+    db.PutInPlace(path);
+    return db;
+  } catch (...) {
+    DiscardWorkFile(work);
+    throw;
+  }
+}
+
 bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptOpen) {
   const bool startUp = !w_.Visible();
   int failure = 0;
   try {
     if (startUp) w_.SeasonFileArg = StartUpSeasonFile();
-    const std::string path = ProgramFile(w_.SeasonFileArg);
-    if (startUp && FileThere(path)) RemoveFile(path);
-    vb::dao::Database db = CreateSeasonFile(path, startUp);
-    if (keptOpen) {
-      db.HoldExclusively();
-      *keptOpen = std::make_unique<vb::dao::Database>(std::move(db));
-    } else {
-      db.Close();
-    }
+    vb::dao::Database db = MakeSeasonFile(ProgramFile(w_.SeasonFileArg), startUp);
+    if (keptOpen) *keptOpen = std::make_unique<vb::dao::Database>(std::move(db));
+    else db.Close();
     WriteSetting("Week", WeekListText(1));
     if (startUp && !FileThere(MasterScheduleCard())) CreateSampleScheduleCard();
     return true;

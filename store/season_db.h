@@ -61,6 +61,7 @@ public:
 
 private:
   vb::dao::Database CreateSeasonFile(const std::string& path, bool startUp);
+  vb::dao::Database MakeSeasonFile(const std::string& path, bool startUp);
   FrmVandreth& w_;
 };
 

@@ -1,6 +1,14 @@
 #pragma once
 // Carrying the players of the season left into a new season.
 
+#include <vector>
+
+#include "platform/variant.h"
+
+namespace vb::dao {
+class Database;
+}
+
 namespace vd {
 
 class FrmVandreth;
@@ -8,5 +16,17 @@ class FrmVandreth;
 // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg), which
 // SeasonDb holds open.
 void CopyPreviousPlayers(FrmVandreth& w);
+
+// A player as a new season takes him over: his name and Current, every other column its default.
+struct CarriedPlayer {
+  vb::Variant Player;
+  vb::Variant Current;
+};
+
+// The players of a season still open, in their order, read before it is left so that the season need not be opened
+// again (and its key derived again) for the copy.
+std::vector<CarriedPlayer> PlayersToCarry(vb::dao::Database& season);
+// As CopyPreviousPlayers, from the players read before the season was left.
+void CopyCarriedPlayers(FrmVandreth& w, const std::vector<CarriedPlayer>& players);
 
 }  // namespace vd

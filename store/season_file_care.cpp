@@ -10,6 +10,7 @@
 #include "platform/files/files.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/search.h"
+#include "store/backup_owner.h"
 #include "store/file_swap.h"
 #include "store/lock_markers.h"
 #include "store/season_files.h"
@@ -29,20 +30,14 @@ std::string InProgramFolder(const std::string& seasonFile) {
   return seasonFile.find('/') == std::string::npos ? ProgramFile(seasonFile) : seasonFile;
 }
 
-void RemoveIfThere(const std::string& path) {
-  if (FileThere(path)) RemoveFile(path);
-}
-
-// The owner note goes before the new backup takes its place and comes back after, so a note never names the
-// season of another backup.
+// The backup never stands without its owner named, nor with another's (store/backup_owner.h).
 void CompactIntoBackup(const std::string& seasonFile, const std::function<void(const std::string& work)>& compact) {
   ReplaceThrough(BackupFile(), [&](const std::string& work) {
     compact(work);
-    RemoveIfThere(BackupOwnerFile());
+    NoteComingBackup(work, seasonFile);
   });
   vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
-  vb::WriteBinaryFile(BackupOwnerFile(), seasonFile);
-  vb::SetAttr(BackupOwnerFile(), vb::vbHidden | vb::vbArchive);
+  NoteBackupOwner(seasonFile);
 }
 
 }  // namespace
@@ -109,8 +104,8 @@ void SeasonFileCare::UnlockDataFile() { RemoveLockMarkers(ProgramFile(w_.SeasonF
 
 bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
   try {
-    if (!FileThere(BackupFile()) || !FileThere(BackupOwnerFile())) return false;
-    return vb::SameText(vb::ReadBinaryFile(BackupOwnerFile()), InProgramFolder(seasonFile));
+    const std::string owner = BackupOwner();
+    return !owner.empty() && vb::SameText(owner, InProgramFolder(seasonFile));
   } catch (const std::exception&) {
     return false;
   }

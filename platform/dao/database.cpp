@@ -92,6 +92,11 @@ void Database::HoldExclusively() {
   S().HoldExclusively();
 }
 
+void Database::PutInPlace(const std::string& path) {
+  S().TableDefs().Refresh();
+  S().PutInPlace(path);
+}
+
 void Database::SetForeignPassword(const std::string& file, const std::string& password) {
   S().SetForeignPassword(file, password);
 }

@@ -51,6 +51,10 @@ public:
   // A file this program made, its pending ordinal positions applied as Close applies them, and held from now on
   // as an exclusive OpenDatabase holds it, without keying it again.
   void HoldExclusively();
+  // A file this program made under a work name, finished: its pending ordinal positions applied, it takes `path`'s
+  // name for good, replacing a file there, and is held there from now on as HoldExclusively holds it, without
+  // keying it again. When the move fails the database is closed and the made file left where it was.
+  void PutInPlace(const std::string& path);
   // Applies pending ordinal positions, then lets the file go.
   void Close();
 

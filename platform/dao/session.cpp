@@ -7,6 +7,8 @@
 #include <mutex>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/key_spec.h"
+#include "platform/files/durable_replace.h"
 
 namespace vb::dao {
 
@@ -87,7 +89,11 @@ void Session::TakeLock(bool exclusive, bool readOnly) {
 void Session::Register() {
   std::lock_guard lock(registryMutex);
   auto& registry = Registry();
-  for (auto it = registry.begin(); it != registry.end();) it = it->second.expired() ? registry.erase(it) : std::next(it);
+  // A session put in place is known by its new path alone.
+  for (auto it = registry.begin(); it != registry.end();) {
+    const auto session = it->second.lock();
+    it = !session || session.get() == this ? registry.erase(it) : std::next(it);
+  }
   registry.emplace(path_, weak_from_this());
 }
 
@@ -103,7 +109,8 @@ Connection& Session::Conn() {
   if (!connection_) Throw(err::ObjectInvalid);
   if (keyPending_) {
     keyPending_ = false;
-    connection_->Key(password_);
+    if (!password_.empty()) keySpec_ = NewKeySpec(*connection_, password_);
+    connection_->Key(keySpec_);
   }
   return *connection_;
 }
@@ -127,6 +134,7 @@ void Session::NewPassword(const std::string& oldPassword, const std::string& new
     // SQLCipher re-keys an encrypted file; a plain file cannot take a key in place.
     if (password_.empty() && !newPassword.empty()) Throw(err::InvalidArgument);
     Conn().Rekey(newPassword);
+    keySpec_.clear();
   }
   password_ = newPassword;
 }
@@ -134,6 +142,26 @@ void Session::NewPassword(const std::string& oldPassword, const std::string& new
 void Session::HoldExclusively() {
   Conn();  // a key still pending is applied first
   TakeLock(true, false);
+}
+
+void Session::PutInPlace(const std::string& path) {
+  if (!created_) Throw(err::InvalidArgument);
+  const std::string made = Conn().Path();
+  connection_.reset();
+  lock_.reset();
+  try {
+    vb::PutInPlace(made, path);
+    lock_ = std::make_unique<FileLock>(path, true);
+    connection_ = std::make_unique<Connection>(path, false, false);
+    connection_->Key(keySpec_.empty() ? password_ : keySpec_);
+    path_ = CanonicalPath(path);
+    TakeLock(true, false);
+  } catch (...) {
+    connection_.reset();
+    lock_.reset();
+    throw;
+  }
+  Register();
 }
 
 void Session::SetForeignPassword(const std::string& file, const std::string& password) {

@@ -34,6 +34,10 @@ public:
   void NewPassword(const std::string& oldPassword, const std::string& newPassword);
   // The locks an exclusive Open takes, on the key this session already has.
   void HoldExclusively();
+  // A file this session made, finished, takes `path`'s name for good (platform/files/durable_replace.h) and is held
+  // there as an exclusive Open holds it, on the key it was made with. When the move fails the session is closed
+  // and the made file left for the caller.
+  void PutInPlace(const std::string& path);
   void SetForeignPassword(const std::string& file, const std::string& password);
   // The session that holds `file` (this one when it names this file), opening it for the call when none does.
   std::shared_ptr<Session> Reach(const std::string& file);
@@ -51,6 +55,7 @@ private:
   std::unique_ptr<Connection> connection_;
   std::string path_;
   std::string password_;
+  std::string keySpec_;  // the raw key a made file was keyed with, while its password's key is that
   bool keyPending_ = false;
   bool created_ = false;
   std::map<std::string, std::string> foreignPasswords_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files/attributes.h"
+#include "platform/files/durable_replace.h"
 #include "platform/files/path_parts.h"
 #include "platform/text/errors.h"
 #include "platform/text/file_bytes.h"
@@ -89,7 +90,7 @@ std::vector<Entry> Load(const std::string& folder) {
   return entries;
 }
 
-// Replaced atomically so that a crash never leaves half a store.
+// Put in place for good, so that neither a crash nor a power loss leaves half a store.
 void Save(const std::string& folder, const std::vector<Entry>& entries) {
   std::string path = StorePath(folder);
   if (entries.empty()) {
@@ -107,14 +108,10 @@ void Save(const std::string& folder, const std::vector<Entry>& entries) {
   ::close(fd);
   try {
     WriteBinaryFile(temp, text);
+    PutOwnFileInPlace(temp, path);
   } catch (...) {
     ::unlink(temp.c_str());
     throw;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    RaiseFromErrno(err, path);
   }
 }
 

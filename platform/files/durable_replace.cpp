@@ -39,6 +39,11 @@ int FsyncPath(const std::string& path, int flags) {
   return rc;
 }
 
+void RenameOnto(const std::string& from, const std::string& to) {
+  if (const int err = Run(files::DiskStep::Rename, from, to, [&] { return std::rename(from.c_str(), to.c_str()); }))
+    RaiseFromErrno(err, to);
+}
+
 }  // namespace
 
 void SyncFile(std::string_view path) {
@@ -53,19 +58,33 @@ void SyncFolder(std::string_view folder) {
   if (err != 0 && err != EINVAL && err != ENOTSUP) RaiseFromErrno(err, p);
 }
 
+// The attributes follow the rename once the folder holds it: their store is put in place the same way, and a kill
+// before they follow leaves the old file's entry, which names another file and so is never taken for this one's.
 void PutInPlace(std::string_view written, std::string_view path) {
   const std::string from = files::CleanPath(written);
   const std::string to = files::CleanPath(path);
   SyncFile(from);
-  if (const int err = Run(files::DiskStep::Rename, from, to, [&] { return std::rename(from.c_str(), to.c_str()); }))
-    RaiseFromErrno(err, to);
+  RenameOnto(from, to);
+  try {
+    SyncFolder(files::SplitPath(to).folder);
+  } catch (const VbError&) {
+    files::MoveBits(from, to);
+    throw;
+  }
   files::MoveBits(from, to);
-  SyncFolder(files::SplitPath(to).folder);
 }
 
 }  // namespace vb
 
 namespace vb::files {
+
+void PutOwnFileInPlace(std::string_view written, std::string_view path) {
+  const std::string from = CleanPath(written);
+  const std::string to = CleanPath(path);
+  SyncFile(from);
+  RenameOnto(from, to);
+  SyncFolder(SplitPath(to).folder);
+}
 
 void SetDiskStepHook(DiskStepHook hook) { Hook() = std::move(hook); }
 

@@ -23,6 +23,9 @@ void SyncFolder(std::string_view folder);
 
 namespace vb::files {
 
+// PutInPlace for a file of our own that has no attributes to carry: the attribute store itself.
+void PutOwnFileInPlace(std::string_view written, std::string_view path);
+
 // A test seam, empty unless a test sets it: it sees each step of the calls above before the step is made, in their
 // order (`renamedTo` only for a rename), and returns the errno the step fails with, or 0 to let it run.
 enum class DiskStep { SyncFile, Rename, SyncFolder };

@@ -386,18 +386,23 @@ TEST_F(SeasonCommands, SaveAsPutsTheCopyAndTheBackupOnTheDiskBeforeTheirNames) {
 }
 
 // A key derivation is the costly part of keying a file: the season left is keyed once for its copy and its backup
-// both, the season opened once; a new season once, when made, and held on from there.
+// both, the season opened once; a new season once, when made, and held on from there. The players carried into a
+// new season are the season left's as it was read before it closed, so it is not keyed again for them.
 TEST_F(SeasonCommands, EachCommandDerivesTheKeysOfTheFilesItOpens) {
   MakeOtherSeason("Other", {"Zed"});
   struct Case {
     int Command;
     const char* Name;
     int Derivations;
-  } cases[] = {{SaveSeasonAsCommand, "Copy", 2}, {OpenSeasonCommand, "Other", 2}, {NewSeasonCommand, "Fresh", 2}};
+    int CarryPlayers = vb::vbNo;
+  } cases[] = {{SaveSeasonAsCommand, "Copy", 2},
+               {OpenSeasonCommand, "Other", 2},
+               {NewSeasonCommand, "Carried", 2, vb::vbYes},
+               {NewSeasonCommand, "Fresh", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     if (c.Command == NewSeasonCommand)
-      host.ExpectMsgBox("Do you want to use the players from this season?", vb::vbNo, "Vandreth")
+      host.ExpectMsgBox("Do you want to use the players from this season?", c.CarryPlayers, "Vandreth")
           .ExpectMsgBox("This season does not have a Schedule Card.", vb::vbNo, "Vandreth");
     const vb::test::KeyDerivationCount count;
     Run(c.Command, c.Name);
@@ -405,6 +410,9 @@ TEST_F(SeasonCommands, EachCommandDerivesTheKeysOfTheFilesItOpens) {
     ExpectCommandEnded(w);
     EXPECT_EQ(count.Counted(), c.Derivations);
     EXPECT_EQ(ShownFile(), std::string(c.Name) + ".vdr");
+    if (c.CarryPlayers == vb::vbYes) {
+      EXPECT_EQ(RecordCount("WeekTotals"), 1) << "Zed came along";
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/settings/file_passwords.h"
 #include "app/settings/settings.h"
@@ -20,6 +22,7 @@ namespace vd::test {
 namespace {
 
 using namespace vb::dao;
+namespace fs = std::filesystem;
 
 // Bytes that look like an encrypted page: every value equally likely.
 std::string RandomBytes(std::size_t size, unsigned seed = 7) {
@@ -236,6 +239,62 @@ TEST_F(SeasonFileCareTest, ABackupWithoutItsOwnerNoteBelongsToNoSeason) {
   care.CompactAndBackUpSeason();
   RemoveFile(BackupFile());
   EXPECT_FALSE(care.BackupBelongsTo("Pool.vdr"));
+}
+
+// A kill before any step of the disk (each sync and rename) of a compaction that hands the backup from one season to
+// another: the backup that stands is always named with the season it was made from, and never with the other.
+class BackupOwnerKilled : public SeasonFileCareTest {
+protected:
+  static constexpr int KilledAtStep = 3;
+
+  // A backup of "First" and "Second" shown and closed, on folders emptied of what a round before left.
+  void BackUpFirstAndShowSecond() {
+    for (const fs::path& folder : {folders.Drive(), folders.Program()})
+      for (const fs::directory_entry& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+    MakeSeason("First");
+    w.SeasonDb.reset();
+    care.CompactAndBackUpSeason();
+    MakeSeason("Second");
+    AddPlayerRow("Ann");
+    w.SeasonDb.reset();
+  }
+
+  // The compaction in a child process that dies before its disk step `step` (from 0) as a kill there would end
+  // it; KilledAtStep when it did, 0 when it finished first.
+  int CompactKilledBeforeStep(int step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      int seen = 0;
+      vb::files::SetDiskStepHook([&](vb::files::DiskStep, const std::string&, const std::string&) {
+        if (seen++ == step) ::_exit(KilledAtStep);
+        return 0;
+      });
+      care.CompactAndBackUpSeason();
+      ::_exit(0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(BackupOwnerKilled, TheBackupThatStandsIsAlwaysNamedWithItsOwnSeason) {
+  int status = KilledAtStep;
+  for (int step = 0; status == KilledAtStep; ++step) {
+    SCOPED_TRACE(step);
+    BackUpFirstAndShowSecond();
+    const std::string firstBackup = vb::ReadBinaryFile(BackupFile());
+    status = CompactKilledBeforeStep(step);
+    ASSERT_TRUE(status == KilledAtStep || status == 0) << status;
+    ASSERT_TRUE(FileThere(BackupFile()));
+    const bool firstStands = vb::ReadBinaryFile(BackupFile()) == firstBackup;
+    EXPECT_EQ(care.BackupBelongsTo("First.vdr"), firstStands);
+    EXPECT_EQ(care.BackupBelongsTo("Second.vdr"), !firstStands);
+    if (status == 0) {
+      EXPECT_FALSE(firstStands) << "the finished compaction hands the backup to Second";
+    }
+    if (HasFailure()) break;
+  }
 }
 
 TEST_F(SeasonFileCareTest, OnlyASoundBackupIsGood) {

@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
 
 #include "dao_test_support.h"
 #include "platform/dao/file_lock.h"
+#include "tests/support/disk_steps.h"
+#include "tests/support/key_derivations.h"
 
 extern char** environ;
 
@@ -180,6 +184,45 @@ TEST_F(OpenClose, AFileMadeAndHeldExclusivelyIsHeldAsAnExclusiveOpenHoldsIt) {
   Database again = Open("Season.vdr", true);
   Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
   EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
+}
+
+// A file made under a work name takes its own name only once finished: held there as an exclusive open holds it, on
+// the key it was made with, which is derived once for both names; it opens later with its password as any file.
+TEST_F(OpenClose, AFileMadeUnderAWorkNameIsPutInPlaceHeldOnTheKeyItWasMadeWith) {
+  const KeyDerivationCount count;
+  Database made = NewDatabase(".work.vdr");
+  MakeWeekTable(made, "Week1");
+  made.PutInPlace(Path("Season.vdr"));
+  EXPECT_EQ(count.Counted(), 1);
+  EXPECT_FALSE(std::filesystem::exists(Path(".work.vdr")));
+  EXPECT_EQ(made.Name(), std::filesystem::weakly_canonical(Path("Season.vdr")).string());
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
+  EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), err::FileInUse);
+  EXPECT_EQ(ErrorOf([&] { made.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
+  made.Close();
+  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false, OtherPassword); }), err::NotValidPassword);
+  Database again = Open("Season.vdr", true);
+  Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
+  EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
+  EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+// The move goes through the files layer's durable put-in-place; when it fails nothing takes the name, the made
+// file is left whole for its maker and the database is closed.
+TEST_F(OpenClose, AFailedPutInPlaceLeavesTheMadeFileAndNoFileOfTheName) {
+  Database made = NewDatabase(".work.vdr");
+  MakeWeekTable(made, "Week1");
+  DiskSteps steps;
+  steps.FailWhen([](const DiskSteps::Step& step) { return step.kind == files::DiskStep::Rename ? EIO : 0; });
+  EXPECT_NE(ErrorOf([&] { made.PutInPlace(Path("Season.vdr")); }), 0);
+  EXPECT_FALSE(made.IsOpen());
+  EXPECT_FALSE(std::filesystem::exists(Path("Season.vdr")));
+  ASSERT_GE(steps.All().size(), 2u);
+  EXPECT_EQ(steps.All()[0].kind, files::DiskStep::SyncFile) << "the made file is on the disk before its rename";
+  steps.FailWhen({});
+  std::filesystem::rename(Path(".work.vdr"), Path("Season.vdr"));
+  Database again = Open("Season.vdr", true);
+  EXPECT_EQ(again.OpenRecordset("Week1", dbOpenSnapshot).RecordCount(), 21);
 }
 
 TEST_F(OpenClose, ExclusiveOpenRefusesAnotherProcessFromTheMomentItOpens) {

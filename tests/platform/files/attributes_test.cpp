@@ -6,6 +6,7 @@
 #include "platform/files/attributes.h"
 #include "platform/files/file_ops.h"
 #include "tests/platform/files/files_fixture.h"
+#include "tests/support/disk_steps.h"
 
 namespace vb {
 namespace {
@@ -25,6 +26,21 @@ TEST_F(AttributesTest, SetAttrRoundTripsEveryCombination) {
                    vbSystem | vbHidden, vbArchive}) {
     SetAttr(path, bits);
     EXPECT_EQ(GetAttr(path), bits) << bits;
+  }
+}
+
+// The folder's store of attributes is a file like any the program makes: on the disk before it takes its name, and
+// the name on the disk before the call returns.
+TEST_F(AttributesTest, TheirStoreIsPutInPlaceForGood) {
+  const std::string path = Make("Vdrkeep.bck");
+  const std::string store = dir / ".vandreth-attributes";
+  for (int bits : {vbHidden | vbArchive, vbSystem | vbHidden}) {
+    SCOPED_TRACE(bits);
+    test::DiskSteps steps;
+    SetAttr(path, bits);
+    EXPECT_EQ(steps.RenamesOnto(store), 1);
+    EXPECT_TRUE(steps.EveryRenameOntoIsSynced(store));
+    EXPECT_EQ(GetAttr(path), bits);
   }
 }
 

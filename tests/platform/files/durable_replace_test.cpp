@@ -31,7 +31,11 @@ TEST_F(DurableReplaceTest, TheNewFileIsSyncedBeforeItTakesTheNameAndTheFolderAft
   SetAttr(written, vbHidden | vbArchive);
   test::DiskSteps steps;
   PutInPlace(written, old);
-  ASSERT_EQ(steps.All().size(), 3u);
+  // The file's three steps; then its attributes follow it into their store, which is put in place the same way.
+  ASSERT_EQ(steps.All().size(), 6u);
+  const std::string store = Folder() + "/.vandreth-attributes";
+  EXPECT_EQ(steps.RenamesOnto(store), 1);
+  EXPECT_TRUE(steps.EveryRenameOntoIsSynced(store));
   EXPECT_EQ(steps.All()[0].kind, DiskStep::SyncFile);
   EXPECT_EQ(steps.All()[0].path, written);
   EXPECT_EQ(steps.All()[1].kind, DiskStep::Rename);
