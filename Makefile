@@ -19,7 +19,7 @@ FUZZ_SECONDS ?= 120
 export ASAN_OPTIONS = detect_leaks=0
 export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps program-deps configure build test run bench install fuzz clean
+.PHONY: deps program-deps configure build test run bench install uninstall fuzz clean
 
 deps:
 	@scripts/install-deps --tests
@@ -44,6 +44,11 @@ test: build
 install: program-deps $(RUN_BUILD)/build.ninja
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 	cmake --install $(RUN_BUILD) --prefix "$(PROGRAM_DIR)"
+	scripts/desktop-entry install "$(PROGRAM_DIR)"
+
+# The desktop's entry and icons go; the program folder stays with its seasons.
+uninstall:
+	scripts/desktop-entry remove
 
 run: install
 	cd "$(PROGRAM_DIR)" && ./vandreth

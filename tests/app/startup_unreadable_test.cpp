@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "tests/app/refused_writes.h"
 #include "tests/app/support/startup_fixture.h"
 #include "tests/support/fifo_watchdog.h"
+#include "tests/support/unprivileged_run.h"
 
 namespace vd::test {
 namespace {
@@ -61,31 +61,33 @@ struct SettingsCase {
   std::function<void(const std::string& settings)> make;  // puts the unreadable thing in the settings file's place
   const char* reason;
   fs::file_type typeAfter;
-  bool needsNonRoot;
   friend void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnreadableSettings : public UnreadableAtStartUp, public ::testing::WithParamInterface<SettingsCase> {};
 
+// The host is verified within the step: as root the step's boxes are shown in the child that runs the case.
 TEST_P(UnreadableSettings, EndTheStartUpNamingTheSettingsFileAndWriteNothingOverIt) {
   const SettingsCase& c = GetParam();
-  if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions";
-  LeavePool();
-  const std::string settings = vb::SettingsFilePath();
-  const std::string stored = Bytes(settings);
-  c.make(settings);
-  host.ExpectMsgBox(NotReadable(settings, c.reason), vb::vbOK, "Vandreth");
-  {
-    vb::test::FifoWatchdog watchdog(settings);
-    Start();
-    EXPECT_FALSE(watchdog.Stop()) << "the start-up waited for the settings file";
-  }
-  ExpectEndedWith(NotReadable(settings, c.reason));
-  EXPECT_EQ(fs::symlink_status(settings).type(), c.typeAfter) << "nothing was written in its place";
-  if (c.typeAfter == fs::file_type::regular) {
-    fs::permissions(settings, fs::perms::owner_all);
-    EXPECT_EQ(Bytes(settings), stored) << "the settings are as they were";
-  }
+  vb::test::RunAsUnprivilegedUser([&] {
+    LeavePool();
+    const std::string settings = vb::SettingsFilePath();
+    const std::string stored = Bytes(settings);
+    c.make(settings);
+    host.ExpectMsgBox(NotReadable(settings, c.reason), vb::vbOK, "Vandreth");
+    {
+      vb::test::FifoWatchdog watchdog(settings);
+      Start();
+      EXPECT_FALSE(watchdog.Stop()) << "the start-up waited for the settings file";
+    }
+    ExpectEndedWith(NotReadable(settings, c.reason));
+    EXPECT_EQ(fs::symlink_status(settings).type(), c.typeAfter) << "nothing was written in its place";
+    if (c.typeAfter == fs::file_type::regular) {
+      fs::permissions(settings, fs::perms::owner_all);
+      EXPECT_EQ(Bytes(settings), stored) << "the settings are as they were";
+    }
+    host.Verify();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,16 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::remove(path);
                        fs::create_directories(path + "/inside");
                      },
-                     "Path/File access error (75)", fs::file_type::directory, false},
+                     "Path/File access error (75)", fs::file_type::directory},
         SettingsCase{"FifoInItsPlace",
                      [](const std::string& path) {
                        fs::remove(path);
                        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
                      },
-                     "Path/File access error (75)", fs::file_type::fifo, false},
-        // As root this case cannot be made: root reads the file whatever its permissions.
+                     "Path/File access error (75)", fs::file_type::fifo},
         SettingsCase{"UnreadableFile", [](const std::string& path) { fs::permissions(path, fs::perms::none); },
-                     "Permission denied (70)", fs::file_type::regular, true}),
+                     "Permission denied (70)", fs::file_type::regular}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
 
 // --- The season file.

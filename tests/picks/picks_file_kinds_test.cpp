@@ -23,6 +23,7 @@
 #include "tests/picks/drive_search_fixture.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/unprivileged_run.h"
 
 namespace vd::test {
 namespace {
@@ -138,10 +139,21 @@ protected:
     return bounds;
   }
 
+  // The road taken and what it left, checked.
+  void ReadAndCheck();
+
   std::string skip;
 };
 
+// The host is verified within the step: as root the step's boxes are shown in the child that runs the case.
 TEST_P(PicksFileKinds, AnswerAtOnceAndLeaveTheGridAsItWas) {
+  vb::test::RunAsUnprivilegedUser([this] {
+    ReadAndCheck();
+    host.Verify();
+  });
+}
+
+void PicksFileKinds::ReadAndCheck() {
   if (!Prepare()) GTEST_SKIP() << skip;
   if (!Message().empty()) host.ExpectMsgBox(Message(), vb::vbOK, "Vandreth");
   vb::test::RunBounded(std::string(RoadName(Way())) + " of " + vb::test::FileKindName(Kind()) + " " + File(),
@@ -194,9 +206,8 @@ TEST_F(PicksFolderOfEveryKind, TheWindowListsPlainFilesOnly) {
   vb::test::RunBounded("opening the picks files window", [this] { Open(); });
   std::set<std::string> listed;
   for (int i = 0; i < Window().File1.ListCount(); ++i) listed.insert(Window().File1.List(i));
-  std::set<std::string> plain = {"Ann.eml", "Bob.txt", "Linked.txt", "SparseHundredMegabytes.txt", "Zed.txt"};
-  if (::geteuid() != 0) plain.insert("Unreadable.txt");
-  EXPECT_EQ(listed, plain);
+  EXPECT_EQ(listed, (std::set<std::string>{"Ann.eml", "Bob.txt", "Linked.txt", "SparseHundredMegabytes.txt",
+                                           "Unreadable.txt", "Zed.txt"}));
 }
 
 // Ann's file a pipe: the player-named files of the folder are read without it, and nothing is told.

@@ -58,7 +58,6 @@ const char* FileKindName(FileKind kind) {
 }
 
 std::string MakeFileOfKind(FileKind kind, const fs::path& path) {
-  if (kind == FileKind::Unreadable && ::geteuid() == 0) return "root opens a file without read permission";
   std::error_code ec;
   fs::remove_all(path, ec);
   switch (kind) {

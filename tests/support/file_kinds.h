@@ -20,8 +20,8 @@ const char* FileKindName(FileKind kind);
 inline void PrintTo(FileKind kind, std::ostream* out) { *out << FileKindName(kind); }
 
 // Makes one at the path, replacing what is there; its folder must exist. Returns why the kind cannot be made
-// here, or "" when it was made: a file without read permission still opens for root, so as root Unreadable
-// cannot be made.
+// here, or "" when it was made. A file without read permission still opens for root: read it within
+// RunAsUnprivilegedUser (unprivileged_run.h).
 std::string MakeFileOfKind(FileKind kind, const std::filesystem::path& path);
 
 }  // namespace vb::test

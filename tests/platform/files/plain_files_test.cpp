@@ -6,6 +6,7 @@
 #include "tests/platform/files/files_fixture.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/unprivileged_run.h"
 
 namespace vb {
 namespace {
@@ -31,22 +32,18 @@ TEST_F(PlainFilesTest, APlainFileIsARegularOneALinkCountsOnlyThroughIt) {
 
 class OfAKind : public PlainFilesTest, public ::testing::WithParamInterface<FileKind> {
 protected:
-  void SetUp() override {
-    skip_ = test::MakeFileOfKind(GetParam(), dir / "Ann.txt");
-    if (!skip_.empty()) GTEST_SKIP() << skip_;
-  }
+  void SetUp() override { ASSERT_EQ(test::MakeFileOfKind(GetParam(), dir / "Ann.txt"), ""); }
   bool Plain() const { return GetParam() == FileKind::SparseHundredMegabytes || GetParam() == FileKind::Unreadable; }
-
-private:
-  std::string skip_;
 };
 
 TEST_P(OfAKind, IsPlainOnlyWhenRegular) {
-  EXPECT_EQ(IsPlainFile(dir / "Ann.txt"), Plain());
-  EXPECT_EQ(PlainEntrySize(dir / "Ann.txt").has_value(), Plain());
-  if (GetParam() == FileKind::SparseHundredMegabytes) {
-    EXPECT_EQ(PlainEntrySize(dir / "Ann.txt"), test::HundredMegabytes);
-  }
+  test::RunAsUnprivilegedUser([&] {
+    EXPECT_EQ(IsPlainFile(dir / "Ann.txt"), Plain());
+    EXPECT_EQ(PlainEntrySize(dir / "Ann.txt").has_value(), Plain());
+    if (GetParam() == FileKind::SparseHundredMegabytes) {
+      EXPECT_EQ(PlainEntrySize(dir / "Ann.txt"), test::HundredMegabytes);
+    }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, OfAKind, ::testing::ValuesIn(test::AllFileKinds),

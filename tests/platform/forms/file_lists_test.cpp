@@ -3,7 +3,6 @@
 #include "platform/forms/file_lists.h"
 
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/forms/constants.h"
 #include "platform/forms/form.h"
@@ -149,9 +148,8 @@ TEST_F(FileLists, FileListShowsPlainFilesOnly) {
   fs::create_symlink(picks / "Bob.txt", picks / "Linked.txt");
   FileWindow w;
   test::RunBounded("listing the folder", [&] { w.File1.SetPath(picks.string()); });
-  std::vector<std::string> plain = {"Bob.txt", "Linked.txt", "SparseHundredMegabytes.txt"};
-  if (::geteuid() != 0) plain.push_back("Unreadable.txt");
-  EXPECT_EQ(Names(w.File1), plain);
+  EXPECT_EQ(Names(w.File1),
+            (std::vector<std::string>{"Bob.txt", "Linked.txt", "SparseHundredMegabytes.txt", "Unreadable.txt"}));
 }
 
 TEST_F(FileLists, ClicksSelectOneToggleWithCtrlAndRangeWithShift) {

@@ -10,6 +10,7 @@
 #include "tests/support/file_kinds.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/unprivileged_run.h"
 
 namespace vb {
 namespace {
@@ -29,10 +30,7 @@ protected:
 // What each reader makes of a path that is no plain file: the error it raises, at once and without growing.
 class ReadersOfAKind : public FileBytesTest, public ::testing::WithParamInterface<FileKind> {
 protected:
-  void SetUp() override {
-    const std::string skip = test::MakeFileOfKind(GetParam(), dir / "Ann.txt");
-    if (!skip.empty()) GTEST_SKIP() << skip;
-  }
+  void SetUp() override { ASSERT_EQ(test::MakeFileOfKind(GetParam(), dir / "Ann.txt"), ""); }
   int Expected() const { return GetParam() == FileKind::Unreadable ? 70 : 75; }
   // The reader's error, the read bounded in time and memory by the test itself.
   int ErrorReading(const char* reader, const std::function<void()>& read) {
@@ -45,12 +43,14 @@ protected:
 
 TEST_P(ReadersOfAKind, RaiseTheFileErrorAtOnce) {
   const std::string path = dir / "Ann.txt";
-  EXPECT_EQ(ErrorReading("ReadBinaryFile", [&] { ReadBinaryFile(path); }), Expected());
-  EXPECT_EQ(ErrorReading("ReadBinaryFile with a limit", [&] { ReadBinaryFile(path, 4096); }), Expected());
-  EXPECT_EQ(ErrorReading("ReadFileWithin", [&] { ReadFileWithin(path, PicksBound); }), Expected());
-  EXPECT_EQ(ErrorReading("ReadTextFile", [&] { ReadTextFile(path); }), Expected());
-  EXPECT_EQ(ErrorReading("ReadTextFileByLine", [&] { ReadTextFileByLine(path); }), Expected());
-  EXPECT_EQ(ErrorReading("OpenFileToRead", [&] { ::close(OpenFileToRead(path)); }), Expected());
+  test::RunAsUnprivilegedUser([&] {
+    EXPECT_EQ(ErrorReading("ReadBinaryFile", [&] { ReadBinaryFile(path); }), Expected());
+    EXPECT_EQ(ErrorReading("ReadBinaryFile with a limit", [&] { ReadBinaryFile(path, 4096); }), Expected());
+    EXPECT_EQ(ErrorReading("ReadFileWithin", [&] { ReadFileWithin(path, PicksBound); }), Expected());
+    EXPECT_EQ(ErrorReading("ReadTextFile", [&] { ReadTextFile(path); }), Expected());
+    EXPECT_EQ(ErrorReading("ReadTextFileByLine", [&] { ReadTextFileByLine(path); }), Expected());
+    EXPECT_EQ(ErrorReading("OpenFileToRead", [&] { ::close(OpenFileToRead(path)); }), Expected());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, ReadersOfAKind,
