@@ -109,7 +109,7 @@ void SeasonFileCare::UnlockDataFile() { RemoveLockMarkers(ProgramFile(w_.SeasonF
 
 bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
   try {
-    if (!FileThere(BackupFile()) || !FileThere(BackupOwnerFile())) return false;
+    if (!vb::IsPlainFile(BackupFile()) || !FileThere(BackupOwnerFile())) return false;
     return vb::SameText(vb::ReadBinaryFile(BackupOwnerFile()), InProgramFolder(seasonFile));
   } catch (const std::exception&) {
     return false;
