@@ -30,6 +30,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/drop_data.h"
 #include "platform/forms/services.h"
+#include "platform/text/file_bytes.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
@@ -44,6 +45,10 @@ const char* const InvalidGridFile =
     "Invalid file format.\n\nA player picks file must be in one of the following formats:\n.txt    .eml";
 const char* const InvalidListFile =
     "Invalid file format.\n\nOnly files in one of the following formats can be copied here.\n.txt    .eml";
+
+std::string PlayerFileErrorText(int number) {
+  return "Vandreth has encountered an error with this player file. (" + std::to_string(number) + ")";
+}
 
 bool NamedAfter(const std::string& header, const std::string& searchText) {
   return FileNamedAfter(searchText, header);
@@ -192,8 +197,7 @@ private:
 
   void Fail(int number) {
     CleanUp();
-    vb::MsgBox("Vandreth has encountered an error with this player file. (" + std::to_string(number) + ")",
-               NoticeButtons, ProductTitle);
+    vb::MsgBox(PlayerFileErrorText(number), NoticeButtons, ProductTitle);
   }
 
   FrmVandreth& w_;
@@ -280,6 +284,9 @@ void PicksListFilesDropped(FrmVandreth& w, FrmFile& f, vb::DropData& Data) {
   try {
     CopyIntoFolder(f.File1.Path(), Data.Files);
     f.File1.Refresh();
+  } catch (const vb::NotPlainFileError& e) {
+    // A pipe or a device named like a picks file is told as a drop on the grid tells it; what was copied stays.
+    vb::MsgBox(PlayerFileErrorText(e.Number), NoticeButtons, ProductTitle);
   } catch (const std::exception&) {
     // the files copied so far stay; nothing is reported
   }

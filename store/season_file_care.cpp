@@ -104,6 +104,7 @@ void SeasonFileCare::UnlockDataFile() { RemoveLockMarkers(ProgramFile(w_.SeasonF
 
 bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
   try {
+    if (!vb::IsPlainFile(BackupFile())) return false;
     const std::string owner = BackupOwner();
     return !owner.empty() && vb::SameText(owner, InProgramFolder(seasonFile));
   } catch (const std::exception&) {

@@ -35,7 +35,8 @@ public:
   // Removes the lock markers of the season file SeasonFileArg of the program folder; failures are ignored.
   void UnlockDataFile();
 
-  // True when the backup exists and was made from this season file (a name in the program folder, or a path).
+  // True when the backup exists as a plain file and was made from this season file (a name in the program folder, or
+  // a path): a pipe or a device in its place is no copy of any season.
   bool BackupBelongsTo(const std::string& seasonFile) const;
   // Copies a season file that is about to be replaced or re-created to a free name beside it
   // ("Pool.vdr.damaged-1", "-2"...) and returns that path; "" when there is no such file. `asFound`, when given, is

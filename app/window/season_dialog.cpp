@@ -12,6 +12,7 @@
 #include "app/window/window_helpers.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
+#include "platform/files/plain_files.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -106,14 +107,15 @@ void FrmNew::OpenFor(int Index) {
   ZOrder(0);
 }
 
-// A blank entry first (the sorted list keeps it there), then every season file of the program folder. Two files
-// whose names differ only in the case of their extension are one season name, listed once: the name means the file
-// ending in ".vdr" (ProgramFolderFileNamed).
+// A blank entry first (the sorted list keeps it there), then every season file of the program folder: a plain file,
+// as a pipe or a device named like one opens as no season. Two files whose names differ only in the case of their
+// extension are one season name, listed once: the name means the file ending in ".vdr" (ProgramFolderFileNamed).
 void FrmNew::FillSeasonList() {
   List1.Clear();
   List1.AddItem("");
   std::vector<std::string> files = vb::ListFiles(vb::ProgramFolder(), std::string("*") + SeasonExtension,
                                                  SeasonFileAttributes);
+  std::erase_if(files, [](const std::string& file) { return !vb::IsPlainFile(vb::ProgramFolder() + "/" + file); });
   if (files.size() > MaxListedSeasons) files.resize(MaxListedSeasons);
   std::set<std::string> listed;
   for (const std::string& file : files) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/dao/dao_error.h"
+#include "platform/text/file_bytes.h"
 
 namespace vb::dao {
 
@@ -41,6 +42,18 @@ bool Flock(int fd, bool exclusive) {
   return rc == 0;
 }
 
+// Opened without waiting and only when it is a plain file: a pipe would block the open for good, and a device is
+// no database however long it is read. What is no plain file cannot hold a database (3049).
+int OpenToHold(const std::string& path) {
+  try {
+    return OpenFileToRead(path);
+  } catch (const NotPlainFileError& e) {
+    throw DaoError(err::DamagedDatabase, e.Description, true);
+  } catch (const VbError& e) {
+    ThrowReading(e.Number == err::PermissionDenied ? err::PermissionDenied : err::PathFileAccess, path);
+  }
+}
+
 }  // namespace
 
 // The file is looked up by stat, not by opening it: a descriptor of this process opened and closed again on a file
@@ -55,8 +68,7 @@ FileLock::FileLock(const std::string& path, bool exclusive) {
     hold_ = std::move(held);
     return;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) ThrowReading(errno == EACCES ? err::PermissionDenied : err::PathFileAccess, path);
+  const int fd = OpenToHold(path);
   if (!Flock(fd, exclusive)) {
     ::close(fd);
     Refuse(exclusive, path);
@@ -90,8 +102,13 @@ bool FileHeld(const std::string& path) {
     const auto found = Holds().find(FileId{st.st_dev, st.st_ino});
     if (found != Holds().end() && !found->second.expired()) return true;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd = -1;
+  try {
+    fd = OpenToHold(path);
+  } catch (const DaoError& e) {
+    if (e.Number == err::DamagedDatabase) throw;
+    return false;
+  }
   const bool free = Flock(fd, true);
   ::close(fd);
   return !free;

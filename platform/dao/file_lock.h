@@ -10,7 +10,8 @@ namespace vb::dao {
 
 class FileLock {
 public:
-  // 3045 when an exclusive hold is wanted while anyone has the file open; 3356 when the file is held exclusively.
+  // 3045 when an exclusive hold is wanted while anyone has the file open; 3356 when the file is held exclusively;
+  // 3049, read as a file that cannot be read, for a pipe, device, socket or folder, refused without waiting.
   FileLock(const std::string& path, bool exclusive);
   ~FileLock();
   FileLock(const FileLock&) = delete;
@@ -23,7 +24,8 @@ private:
 };
 
 // True while a connection of this or another process holds the file, as Windows keeps an open file from being
-// deleted or replaced; false when there is no such file.
+// deleted or replaced; false when there is no such file. A pipe, device, socket or folder is refused as an open is
+// (3049), at once.
 bool FileHeld(const std::string& path);
 
 // True while a connection of this process holds any file: a database is open, perhaps in the middle of being made.

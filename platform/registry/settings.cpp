@@ -53,8 +53,8 @@ auto OnSettingsFile(bool reading, Step step) {
   }
 }
 
-// Only a file that is not there reads as empty. Anything else in its place is refused before it is opened, so that
-// a FIFO cannot keep the program waiting.
+// Only a file that is not there reads as empty. Anything else in its place is refused by the read, which opens
+// without waiting, so that a FIFO cannot keep the program waiting.
 registry::IniDocument Load() {
   return OnSettingsFile(true, [] {
     const std::string path = SettingsFilePath();
@@ -63,7 +63,6 @@ registry::IniDocument Load() {
       if (errno == ENOENT) return registry::IniDocument{};
       RaiseFromErrno(errno, path);
     }
-    if (!S_ISREG(st.st_mode)) Raise(ErrPathFileAccess);
     return registry::IniDocument::Parse(ReadTextFileByLine(path));
   });
 }

@@ -11,14 +11,24 @@
 
 namespace vb {
 
+NotPlainFileError::NotPlainFileError(bool folder)
+    : VbError(ErrPathFileAccess, folder ? "Is a folder" : "Is not a plain file") {}
+
 namespace {
 
 int OpenRegularFile(const std::string& path, struct stat& st) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // A socket nobody listens on, or a device without its driver, refuses the open itself.
+  if (fd < 0 && (errno == ENXIO || errno == ENODEV)) throw NotPlainFileError(false);
   if (fd < 0) RaiseFromErrno(errno, path);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
     ::close(fd);
-    Raise(ErrPathFileAccess);
+    RaiseFromErrno(err, path);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw NotPlainFileError(S_ISDIR(st.st_mode));
   }
   return fd;
 }

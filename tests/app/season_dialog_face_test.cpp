@@ -2,6 +2,7 @@
 // and OK clicked, on the started program over real season files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/window/season_dialog.h"
@@ -11,7 +12,9 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/user_input.h"
 #include "tests/app/support/saved_week_fixture.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/real_input.h"
+#include "tests/support/step_watch.h"
 
 namespace vd::test {
 namespace {
@@ -113,6 +116,58 @@ TEST_F(CarriedSeasonFaceTest, SaveAsOverItReplacesThatFile) {
   ASSERT_NE(w.SeasonDb, nullptr);
   vb::dao::Recordset players = w.SeasonDb->OpenRecordset("SELECT Player FROM WeekTotals ORDER BY Player;");
   EXPECT_EQ(players.Fields(0).Value().ToText(), "Ann") << "Away.VDR holds the copy of Pool";
+}
+
+// Pipes, devices, sockets and folders named like season files in the program folder.
+class SeasonFilesOfEveryKind : public SeasonDialogFaceTest {
+protected:
+  void SetUp() override {
+    MakeSeasonFile("Other.vdr", 1, 1);
+    for (vb::test::FileKind kind : {vb::test::FileKind::Fifo, vb::test::FileKind::DevZero,
+                                    vb::test::FileKind::DevUrandom, vb::test::FileKind::Folder,
+                                    vb::test::FileKind::Socket})
+      ASSERT_EQ(vb::test::MakeFileOfKind(kind, folders.Program() / (vb::test::FileKindName(kind) + std::string(".vdr"))),
+                "");
+    StartOnSavedWeek();
+  }
+  // A season command compacts the season left and opens another: a second or more on a busy machine, where a
+  // blocked open never returns.
+  static vb::test::StepBounds CommandBounds() {
+    vb::test::StepBounds bounds;
+    bounds.Time = std::chrono::seconds(10);
+    return bounds;
+  }
+  std::vector<std::string> Listed() {
+    std::vector<std::string> entries;
+    for (int i = 0; i < Dialog().List1.ListCount(); ++i) entries.push_back(Dialog().List1.List(i));
+    return entries;
+  }
+};
+
+TEST_F(SeasonFilesOfEveryKind, TheOpenSeasonListOffersPlainFilesOnly) {
+  vb::test::RunBounded("the Open Season dialog", [this] { vb::test::ClickWidget(w.CmdTool(OpenSeasonButton)); },
+                       CommandBounds());
+  ASSERT_TRUE(Dialog().Visible());
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"", " Other", " Pool"}));
+}
+
+// Other listed as a plain file, then a pipe in its place before OK: refused at once as a damaged file, the season
+// left shown again, the pipe left as it is.
+TEST_F(SeasonFilesOfEveryKind, ASeasonThatBecameAPipeAfterItWasListedIsRefusedAtOnce) {
+  vb::test::ClickWidget(w.CmdTool(OpenSeasonButton));
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"", " Other", " Pool"}));
+  ASSERT_EQ(vb::test::MakeFileOfKind(vb::test::FileKind::Fifo, folders.Program() / "Other.vdr"), "");
+  host.ExpectMsgBox("OTHER\nVandreth has detected an error with this file!  (3049)", vb::vbOK, "Vandreth");
+  vb::test::RunBounded("Open Season of a pipe", [this] {
+    vb::test::TypeKeys(Dialog().TxtFile, "Other");
+    vb::test::ClickWidget(Dialog().CmdNew(0));
+  }, CommandBounds());
+  host.Verify();
+  EXPECT_FALSE(Dialog().Visible());
+  ASSERT_NE(w.SeasonDb, nullptr);
+  EXPECT_EQ(fs::path(w.SeasonDb->Name()).filename(), "Pool.vdr");
+  EXPECT_EQ(ReadSetting("Last"), "Pool.vdr");
+  EXPECT_EQ(fs::symlink_status(folders.Program() / "Other.vdr").type(), fs::file_type::fifo);
 }
 
 }  // namespace

@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::remove(path);
                        fs::create_directories(path + "/inside");
                      },
-                     "Path/File access error (75)", fs::file_type::directory},
+                     "Is a folder (75)", fs::file_type::directory},
         SettingsCase{"FifoInItsPlace",
                      [](const std::string& path) {
                        fs::remove(path);
                        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
                      },
-                     "Path/File access error (75)", fs::file_type::fifo},
+                     "Is not a plain file (75)", fs::file_type::fifo},
         SettingsCase{"UnreadableFile", [](const std::string& path) { fs::permissions(path, fs::perms::none); },
                      "Permission denied (70)", fs::file_type::regular}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });

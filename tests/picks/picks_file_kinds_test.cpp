@@ -85,6 +85,8 @@ protected:
                ")";
       case Road::Drop: return "Vandreth has encountered an error with this player file. (" + error + ")";
       case Road::ListDrop:
+        // A file it may not read ends the copying without a word; what is no plain file is told.
+        return Kind() == FileKind::Unreadable ? "" : "Vandreth has encountered an error with this player file. (75)";
       case Road::Search: return "";
     }
     return "";

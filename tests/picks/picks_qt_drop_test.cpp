@@ -11,7 +11,10 @@
 #include <filesystem>
 
 #include "platform/qt/form_face.h"
+#include "platform/forms/constants.h"
 #include "tests/picks/picks_window_fixture.h"
+#include "tests/support/file_kinds.h"
+#include "tests/support/step_watch.h"
 
 namespace vd::test {
 namespace {
@@ -53,6 +56,24 @@ TEST_F(QtDroppedPicks, FilesDroppedOnTheListWidgetAreCopiedIntoItsFolder) {
   EXPECT_TRUE(fs::exists(fs::path(PicksFolderPath()) / "Cid.txt"));
   EXPECT_TRUE(fs::exists(cid)) << "copied, not moved";
   EXPECT_EQ(list->count(), 4);
+}
+
+// A pipe named like a picks file, dropped on the list widget: told at once, neither read nor copied.
+TEST_F(QtDroppedPicks, APipeDroppedOnTheListWidgetIsToldAtOnceAndNotCopied) {
+  FrmFile& f = Open();
+  const fs::path pipe = folders.Home() / "outside" / "Dee.txt";
+  fs::create_directories(pipe.parent_path());
+  ASSERT_EQ(vb::test::MakeFileOfKind(vb::test::FileKind::Fifo, pipe), "");
+  auto* list = qobject_cast<QListWidget*>(vb::qt::FormFace::Of(f).WidgetOf(f.File1));
+  ASSERT_NE(list, nullptr);
+  host.ExpectMsgBox("Vandreth has encountered an error with this player file. (75)", vb::vbOK, "Vandreth");
+  vb::test::RunBounded("a pipe dropped on the list", [&] {
+    EXPECT_TRUE(DropUrls(list->viewport(), {pipe.string()}, QPoint(10, 10), Qt::CopyAction | Qt::MoveAction));
+  });
+  host.Verify();
+  EXPECT_FALSE(fs::exists(fs::path(PicksFolderPath()) / "Dee.txt"));
+  EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(f.Enabled());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "app/settings/file_passwords.h"
 #include "platform/forms/services.h"
+#include "tests/support/file_kinds.h"
+#include "tests/support/step_watch.h"
 #include "tests/store/support/season_test_support.h"
 #include "tests/store/week_store_fixture.h"
 
@@ -222,6 +224,26 @@ TEST_F(WeekGames, AnInvalidCardIsRefusedAndChangesNothing) {
     EXPECT_EQ(TeamCells(), cells);
     EXPECT_EQ(w.WeekDirty(), 0);
     EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
+  }
+}
+
+// A pipe, a device or a socket in the card's place: refused at once as an invalid card, and left as it is.
+TEST_F(WeekGames, ACardThatIsNoPlainFileIsRefusedAtOnce) {
+  const fs::path cardPath = folders.Program() / "Pool" / "Schedule.crd";
+  fs::create_directories(cardPath.parent_path());
+  for (vb::test::FileKind kind : {vb::test::FileKind::Fifo, vb::test::FileKind::DevZero,
+                                  vb::test::FileKind::DevUrandom, vb::test::FileKind::Socket}) {
+    SCOPED_TRACE(vb::test::FileKindName(kind));
+    ASSERT_EQ(vb::test::MakeFileOfKind(kind, cardPath), "");
+    const fs::file_type type = fs::symlink_status(cardPath).type();
+    host.ExpectMsgBox("Invalid Schedule Card !\n\nThe file 'Schedule.crd' is not a valid file. (3049)", vb::vbOK,
+                      "Vandreth");
+    vb::test::RunBounded(std::string("the games from a ") + vb::test::FileKindName(kind),
+                         [this] { store.SetWeekGames(); });
+    host.Verify();
+    EXPECT_EQ(Cell(FirstGameRow, VisitorColumn), "");
+    EXPECT_EQ(w.WeekDirty(), 0);
+    EXPECT_EQ(fs::symlink_status(cardPath).type(), type);
   }
 }
 

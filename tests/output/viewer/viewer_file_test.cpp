@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -20,7 +21,10 @@
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "tests/output/viewer/viewer_fixture.h"
+#include "tests/support/file_kinds.h"
 #include "tests/support/key_derivations.h"
+#include "tests/support/real_menus.h"
+#include "tests/support/step_watch.h"
 
 namespace vd::test {
 namespace {
@@ -280,6 +284,35 @@ TEST_F(ViewerFileTest, AnotherFailureNamesItsNumberAndTheNextCreationStartsAfres
   EXPECT_EQ(ViewerValue(SpareRecord, "Winner"), "Version 1.0");
   EXPECT_FALSE(fs::exists(ScratchFile()));
 }
+
+// A pipe, a device, a socket or a folder where the week's viewer file goes, the item chosen on the real menus: told
+// at once as a file the viewer cannot be made of, and left as it is.
+class ViewerFileOfAKind : public ViewerFileTest, public ::testing::WithParamInterface<vb::test::FileKind> {};
+
+TEST_P(ViewerFileOfAKind, IsRefusedAtOnceAndLeftAsItIs) {
+  StartOnWeekThree();
+  fs::create_directories(fs::path(ViewerFile()).parent_path());
+  const std::string skip = vb::test::MakeFileOfKind(GetParam(), ViewerFile());
+  if (!skip.empty()) GTEST_SKIP() << skip;
+  const fs::file_type kind = fs::symlink_status(ViewerFile()).type();
+  // A folder is no file to delete first: the new file finds its name taken.
+  const int number = GetParam() == vb::test::FileKind::Folder ? 3204 : 3049;
+  host.ExpectMsgBox("Error creating Viewer file. (" + std::to_string(number) + ")", vb::vbOK, "Vandreth");
+  // The menus' clicks wait for the window to become active; a blocked open never returns.
+  vb::test::StepBounds bounds;
+  bounds.Time = std::chrono::seconds(5);
+  vb::test::RunBounded("Tools > Viewer over " + std::string(vb::test::FileKindName(GetParam())), [this] {
+    EXPECT_TRUE(vb::test::ChooseMenu(w, {"&Tools", "&Viewer", "&Week 3  Viewer / Player Sheet File"}));
+  }, bounds);
+  host.Verify();
+  ExpectUsable();
+  EXPECT_EQ(fs::symlink_status(ViewerFile()).type(), kind) << "neither removed nor replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, ViewerFileOfAKind,
+                         ::testing::Values(vb::test::FileKind::Fifo, vb::test::FileKind::DevZero,
+                                           vb::test::FileKind::Folder, vb::test::FileKind::Socket),
+                         [](const auto& info) { return std::string(vb::test::FileKindName(info.param)); });
 
 }  // namespace
 }  // namespace vd::test

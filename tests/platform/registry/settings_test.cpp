@@ -183,10 +183,12 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsRefusedAtOnceAndNeverWrittenOver) {
     const char* name;
     void (*make)(const std::string& path);
     std::filesystem::file_type type;
+    const char* reason;
   } cases[] = {
       {"folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
-       std::filesystem::file_type::directory},
-      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+       std::filesystem::file_type::directory, "Is a folder"},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, std::filesystem::file_type::fifo,
+       "Is not a plain file"},
   };
   std::filesystem::create_directories(dir.path() / "vandreth");
   for (const auto& c : cases) {
@@ -201,6 +203,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsRefusedAtOnceAndNeverWrittenOver) {
         ADD_FAILURE() << "no error";
       } catch (const SettingsFileError& e) {
         EXPECT_EQ(e.Number, 75);
+        EXPECT_EQ(e.Description, c.reason);
         EXPECT_EQ(e.Path, path);
         EXPECT_TRUE(e.Reading);
       }

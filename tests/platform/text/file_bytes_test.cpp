@@ -53,6 +53,20 @@ TEST_P(ReadersOfAKind, RaiseTheFileErrorAtOnce) {
   });
 }
 
+// The refusal says why, as a denied read says "Permission denied".
+TEST_P(ReadersOfAKind, NameWhyTheFileIsNoPlainFile) {
+  if (GetParam() == FileKind::Unreadable) GTEST_SKIP() << "a plain file";
+  std::string description;
+  test::RunBounded("OpenFileToRead", [&] {
+    try {
+      ::close(OpenFileToRead(dir / "Ann.txt"));
+    } catch (const NotPlainFileError& e) {
+      description = e.Description;
+    }
+  });
+  EXPECT_EQ(description, GetParam() == FileKind::Folder ? "Is a folder" : "Is not a plain file");
+}
+
 INSTANTIATE_TEST_SUITE_P(FileKinds, ReadersOfAKind,
                          ::testing::Values(FileKind::Fifo, FileKind::DevZero, FileKind::DevUrandom, FileKind::Folder,
                                            FileKind::Socket, FileKind::Unreadable),
