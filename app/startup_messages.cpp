@@ -100,8 +100,9 @@ std::string SeasonReplacedText(const std::string& failedFile, const std::string&
   if (replacedFile == failedFile)
     return failed + (restored ? "It has been replaced by the backup copy of the season."
                               : "A new, empty season has been created in its place.");
-  return failed + (restored ? "The season file '" + replacedFile + "' has been replaced by the backup copy of its season."
-                            : "A new, empty season has been created as '" + replacedFile + "'.");
+  if (restored)
+    return failed + "The season file '" + replacedFile + "' has been replaced by the backup copy of its season.";
+  return failed + "A new, empty season has been created as '" + replacedFile + "'.";
 }
 
 }  // namespace vd

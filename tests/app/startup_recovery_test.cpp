@@ -152,7 +152,8 @@ class OtherFileFailedTest : public RecoveryRuleTest, public ::testing::WithParam
 public:
   static std::string Damaged(RecoveryRuleTest&) {
     const std::string path = MakeSeasonFile("Bench.vdr", 17, 100);
-    ExecuteInSeason(path, "CREATE TABLE Padding (Text TEXT); INSERT INTO Padding VALUES (printf('%.*c', 500000, 'x'));");
+    ExecuteInSeason(path, "CREATE TABLE Padding (Text TEXT); "
+                          "INSERT INTO Padding VALUES (printf('%.*c', 500000, 'x'));");
     CutTo(path, 300000);
     return Bytes(path);
   }
