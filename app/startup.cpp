@@ -130,13 +130,17 @@ SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
 
 SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (!alreadyOpen) {
+    stage_ = Stage::Choosing;
     ShowViewerItems(w_);
     w_.SeasonFileArg = name_;
     TakeAsFound();
     w_.fileCare().UnlockDataFile();
+    stage_ = Stage::Checking;
     OpenSeasonFile();
   }
+  stage_ = Stage::Checking;
   CheckStructure();
+  stage_ = Stage::Using;
   if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
   WriteSetting("Last", name_);
   w_.SetCaption(ProductTitle);

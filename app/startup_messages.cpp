@@ -79,6 +79,10 @@ std::string NotReadableText(const std::string& path, const std::string& descript
   return NotAvailableText(path) + "\n\nVandreth cannot read this file: " + WithErrorNumber(description, number);
 }
 
+std::string NotUsableText(const std::string& path, const std::string& description, int number) {
+  return NotAvailableText(path) + "\n\nVandreth could not use this file: " + WithErrorNumber(description, number);
+}
+
 std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile) {
   return std::to_string(number) +
          "\nThe last season file opened has been corrupted and cannot be opened by Vandreth.\n\n" +
@@ -91,10 +95,14 @@ std::string DamagedAfterRestoreQuestion(int number, const std::string& fileName,
          "' has been corrupted and cannot be opened by Vandreth.\n\n" + NewDefaultSeasonLines(defaultSeasonFile);
 }
 
-std::string SeasonReplacedText(const std::string& fileName, bool restored) {
-  return "The season file '" + fileName + "' could not be opened. " +
-         (restored ? "It has been replaced by the backup copy of the season."
-                   : "A new, empty season has been created in its place.");
+std::string SeasonReplacedText(const std::string& failedFile, const std::string& replacedFile, bool restored) {
+  const std::string failed = "The season file '" + failedFile + "' could not be opened. ";
+  if (replacedFile == failedFile)
+    return failed + (restored ? "It has been replaced by the backup copy of the season."
+                              : "A new, empty season has been created in its place.");
+  if (restored)
+    return failed + "The season file '" + replacedFile + "' has been replaced by the backup copy of its season.";
+  return failed + "A new, empty season has been created as '" + replacedFile + "'.";
 }
 
 }  // namespace vd

@@ -23,9 +23,12 @@ std::string NotAvailableText(const std::string& fileName);
 // with why.
 std::string NotWritableText(const std::string& path, const std::string& description, int number);
 std::string NotReadableText(const std::string& path, const std::string& description, int number);
+// Any other failure that says nothing of the file's content: the not-available message with the error as it came.
+std::string NotUsableText(const std::string& path, const std::string& description, int number);
 std::string DamagedNoBackupQuestion(int number, const std::string& defaultSeasonFile);
 std::string DamagedAfterRestoreQuestion(int number, const std::string& fileName, const std::string& defaultSeasonFile);
-// Said, with where the old file was kept, whenever the start-up put another file in a season file's place.
-std::string SeasonReplacedText(const std::string& fileName, bool restored);
+// Said, with where the old file was kept, whenever the start-up put another file in a season file's place: the file
+// that failed to open, and the one replaced, which is another when a new season takes the default season's name.
+std::string SeasonReplacedText(const std::string& failedFile, const std::string& replacedFile, bool restored);
 
 }  // namespace vd

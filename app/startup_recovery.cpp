@@ -1,7 +1,7 @@
-// The start-up's recovery from a season file that cannot be opened: a file in use, one the program cannot read or one
-// it may not write ends the program, a damaged file is replaced by its season's backup copy or by a new season, and a second failure
-// asks once. Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told
-// where.
+// The start-up's recovery from a season file that cannot be opened: a damaged file is replaced by its season's backup
+// copy or by a new season, and a second failure asks once; any other failure (the file in use, one the program cannot
+// read or may not write, a failing disk, an error of a later step) ends the program and leaves the file alone.
+// Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told where.
 
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
@@ -58,6 +58,18 @@ bool ReadFailed(const vb::VbError& failure) {
   return dao && dao->Reading;
 }
 
+// The engine's word that the file holds no season database, wherever it was read.
+bool SaysDamaged(int number) {
+  using namespace vb::dao::err;
+  return number == NotValidPassword || number == DamagedDatabase;
+}
+
+// What the structure check raises for a file that lacks the first week's table or one of its fields.
+bool MisshapenSeason(int number) {
+  using namespace vb::dao::err;
+  return number == TableNotFound || number == ItemNotFound;
+}
+
 bool AnswersYes(const std::string& question) {
   return vb::MsgBox(question, vb::vbExclamation + vb::vbYesNo, ProductTitle) == vb::vbYes;
 }
@@ -67,11 +79,13 @@ bool AnswersYes(const std::string& question) {
 SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
   const int number = failure.Number;
   if (defaultSeasonMade_) return GiveUp(number);
+  failedPath_ = ProgramFile(name_);
   // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file, and
   // one that the program cannot read or may not write is most likely a healthy season.
   if (InUse(number)) return EndUntouched(NotAvailableText(name_));
-  if (ReadFailed(failure)) return EndUntouched(NotReadableText(ProgramFile(name_), failure.Description, number));
-  if (MayNotWrite(number)) return EndUntouched(NotWritableText(ProgramFile(name_), failure.Description, number));
+  if (ReadFailed(failure)) return EndUntouched(NotReadableText(failedPath_, failure.Description, number));
+  if (MayNotWrite(number)) return EndUntouched(NotWritableText(failedPath_, failure.Description, number));
+  if (!Damaged(failure)) return EndUntouched(NotUsableText(failedPath_, failure.Description, number));
   if (restoreAttempts_ >= 1) {
     if (!AnswersYes(DamagedAfterRestoreQuestion(number, name_, DefaultSeasonFile()))) return Next::End;
     ShowSplash();
@@ -97,15 +111,19 @@ SeasonStartUp::Next SeasonStartUp::Restore(int number) {
     const std::string kept = KeepBeforeReplacing(target);
     ReplaceWithCopy(BackupFile(), target);
     name_ = FileNameOf(target);
-    TellKept(target, kept, true);
+    TellReplaced(target, kept, true);
   } else {
     const std::string replaced = ProgramFile(w_.season().StartUpSeasonFile());
     const std::string kept = KeepBeforeReplacing(replaced);
     if (!w_.season().CreateSeasonDatabase()) return Next::End;
     name_ = w_.SeasonFileArg;
-    TellKept(replaced, kept, false);
+    TellReplaced(replaced, kept, false);
   }
   return Next::OpenSeason;
+}
+
+bool SeasonStartUp::Damaged(const vb::VbError& failure) const {
+  return SaysDamaged(failure.Number) || (stage_ == Stage::Checking && MisshapenSeason(failure.Number));
 }
 
 // The backup counts only when it is there and is a copy of this very season; after a wrong password it must also
@@ -129,7 +147,7 @@ SeasonStartUp::Next SeasonStartUp::NewDefaultSeason() {
   const std::string kept = KeepBeforeReplacing(replaced);
   if (!w_.season().CreateSeasonDatabase()) return Next::End;
   name_ = w_.SeasonFileArg;
-  TellKept(replaced, kept, false);
+  TellReplaced(replaced, kept, false);
   try {
     OpenSeasonFile();
   } catch (const vb::VbError& e) {
@@ -152,14 +170,18 @@ SeasonStartUp::Next SeasonStartUp::GiveUp(int number) {
   return Next::End;
 }
 
+// Only the file that failed is kept as damaged: another one (the default season's, when the failed file was not
+// it) is replaced only for its name.
 std::string SeasonStartUp::KeepBeforeReplacing(const std::string& path) {
+  if (path != failedPath_) return w_.fileCare().KeepReplacedSeasonFile(path);
   return w_.fileCare().KeepDamagedSeasonFile(path, path == asFoundPath_ ? asFound_ : std::nullopt);
 }
 
-void SeasonStartUp::TellKept(const std::string& path, const std::string& keptAs, bool restored) {
+void SeasonStartUp::TellReplaced(const std::string& path, const std::string& keptAs, bool restored) {
   if (keptAs.empty()) return;
-  vb::MsgBox(SeasonReplacedText(FileNameOf(path), restored) + "\n\n" + KeptDamagedFileText(keptAs), vb::vbInformation,
-             ProductTitle);
+  const std::string failed = FileNameOf(failedPath_), replaced = FileNameOf(path);
+  const std::string kept = path == failedPath_ ? KeptDamagedFileText(keptAs) : KeptReplacedFileText(replaced, keptAs);
+  vb::MsgBox(SeasonReplacedText(failed, replaced, restored) + "\n\n" + kept, vb::vbInformation, ProductTitle);
 }
 
 void SeasonStartUp::HideSplash() {

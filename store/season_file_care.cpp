@@ -40,6 +40,18 @@ void CompactIntoBackup(const std::string& seasonFile, const std::function<void(c
   NoteBackupOwner(seasonFile);
 }
 
+// A copy of the file at the first free name of its path + `word` + a number; "" when there is no such file.
+std::string KeepAside(const std::string& path, const std::string& word, const std::optional<std::string>& asFound) {
+  if (!FileThere(path)) return "";
+  for (int n = 1;; ++n) {
+    const std::string kept = path + word + std::to_string(n);
+    if (FileThere(kept) || vb::FolderExists(kept)) continue;
+    if (asFound) ReplaceThrough(kept, [&](const std::string& work) { vb::WriteBinaryFile(work, *asFound); });
+    else ReplaceWithCopy(path, kept);
+    return kept;
+  }
+}
+
 }  // namespace
 
 void SeasonFileCare::MakeSeasonFolders() {
@@ -114,15 +126,11 @@ bool SeasonFileCare::BackupBelongsTo(const std::string& seasonFile) const {
 
 std::string SeasonFileCare::KeepDamagedSeasonFile(const std::string& seasonFile,
                                                   const std::optional<std::string>& asFound) {
-  const std::string path = InProgramFolder(seasonFile);
-  if (!FileThere(path)) return "";
-  for (int n = 1;; ++n) {
-    const std::string kept = path + ".damaged-" + std::to_string(n);
-    if (FileThere(kept) || vb::FolderExists(kept)) continue;
-    if (asFound) ReplaceThrough(kept, [&](const std::string& work) { vb::WriteBinaryFile(work, *asFound); });
-    else ReplaceWithCopy(path, kept);
-    return kept;
-  }
+  return KeepAside(InProgramFolder(seasonFile), ".damaged-", asFound);
+}
+
+std::string SeasonFileCare::KeepReplacedSeasonFile(const std::string& seasonFile) {
+  return KeepAside(InProgramFolder(seasonFile), ".replaced-", std::nullopt);
 }
 
 bool RemoveLockMarkers(const std::string& path) noexcept {
@@ -140,6 +148,10 @@ bool RemoveLockMarkers(const std::string& path) noexcept {
 
 std::string KeptDamagedFileText(const std::string& keptPath) {
   return "A copy of the damaged file was kept as '" + keptPath + "'.";
+}
+
+std::string KeptReplacedFileText(const std::string& fileName, const std::string& keptPath) {
+  return "The season file '" + fileName + "' that was there before was kept as '" + keptPath + "'.";
 }
 
 }  // namespace vd

@@ -44,6 +44,9 @@ public:
   // caller replaces nothing.
   std::string KeepDamagedSeasonFile(const std::string& seasonFile,
                                     const std::optional<std::string>& asFound = std::nullopt);
+  // The same for a season file that nothing showed damaged, replaced only because a new season takes its name
+  // ("Vandreth 2026.vdr.replaced-1"...).
+  std::string KeepReplacedSeasonFile(const std::string& seasonFile);
 
 private:
   FrmVandreth& w_;
@@ -54,5 +57,7 @@ bool RemoveLockMarkers(const std::string& path) noexcept;
 
 // The line a recovery message adds to say where the damaged file was kept.
 std::string KeptDamagedFileText(const std::string& keptPath);
+// The same for the file of another name that a recovery replaced.
+std::string KeptReplacedFileText(const std::string& fileName, const std::string& keptPath);
 
 }  // namespace vd

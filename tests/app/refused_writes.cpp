@@ -22,6 +22,8 @@ std::string Canonical(const char* path) {
 
 using ReadCall = ssize_t (*)(int, void*, std::size_t);
 using PreadCall = ssize_t (*)(int, void*, std::size_t, off_t);
+using WriteCall = ssize_t (*)(int, const void*, std::size_t);
+using PwriteCall = ssize_t (*)(int, const void*, std::size_t, off_t);
 
 // Made on first use: the libraries may ask access(2) before this file's globals are made.
 std::string& RefusedFile() {
@@ -71,6 +73,20 @@ ssize_t ReadFailing(int fd, void* buffer, std::size_t count) {
 ssize_t PreadFailing(int fd, void* buffer, std::size_t count, off_t offset) {
   if (!OnFailingFile(fd)) return systemPread(fd, buffer, count, offset);
   errno = EIO;
+  return -1;
+}
+
+int writeError = 0;
+WriteCall systemWrite = nullptr;
+PwriteCall systemPwrite = nullptr;
+
+ssize_t WriteFailing(int, const void*, std::size_t) {
+  errno = writeError;
+  return -1;
+}
+
+ssize_t PwriteFailing(int, const void*, std::size_t, off_t) {
+  errno = writeError;
   return -1;
 }
 
@@ -128,6 +144,19 @@ FailingDiskReads::~FailingDiskReads() {
   Swap("read", systemRead);
   Swap("pread64", systemPread);
   failingFile = {};
+}
+
+// As for the reads: the file layer writes with write(2) or pwrite64(2).
+FailingDiskWrites::FailingDiskWrites(int error) {
+  writeError = error;
+  systemWrite = Swap("write", WriteFailing);
+  systemPwrite = Swap("pwrite64", PwriteFailing);
+}
+
+FailingDiskWrites::~FailingDiskWrites() {
+  Swap("write", systemWrite);
+  Swap("pwrite64", systemPwrite);
+  writeError = 0;
 }
 
 }  // namespace vd::test

@@ -46,4 +46,14 @@ public:
   FailingDiskReads& operator=(const FailingDiskReads&) = delete;
 };
 
+// A disk that can no longer write, as the database engine meets it: every write its file layer makes, to any file,
+// fails with `error` (EIO for a failing disk, ENOSPC for a full one); reading goes on as before.
+class FailingDiskWrites {
+public:
+  explicit FailingDiskWrites(int error);
+  ~FailingDiskWrites();
+  FailingDiskWrites(const FailingDiskWrites&) = delete;
+  FailingDiskWrites& operator=(const FailingDiskWrites&) = delete;
+};
+
 }  // namespace vd::test
