@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
@@ -66,7 +67,8 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress && watched == view()) return KeyTakenClosedWay(static_cast<QKeyEvent*>(e));
+    if (watched == view() && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress))
+      return DroppedKey(static_cast<QKeyEvent*>(e));
     if (e->type() != QEvent::MouseMove || !restingPointer_) return QComboBox::eventFilter(watched, e);
     // The pointer itself, not the event's position, which a window manager's placing of the popup may shift.
     if ((QCursor::pos() - *restingPointer_).manhattanLength() <= RestingSlack) return true;
@@ -92,10 +94,25 @@ protected:
   }
 
 private:
+  // The popup acts on some keys (F4 closes it) as they are offered as shortcuts, before they are pressed: the model
+  // hears a key as it is offered, and its answer holds for the press that follows.
+  bool DroppedKey(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return false;
+    const bool offered = e->type() == QEvent::ShortcutOverride;
+    if (!offered && heard_ && heard_->first == e->key()) return std::exchange(heard_, std::nullopt)->second;
+    QKeyEvent press(QEvent::KeyPress, e->key(), e->modifiers(), e->text(), e->isAutoRepeat());
+    QPointer<VbComboBox> self(this);
+    const bool taken = KeyTakenClosedWay(&press);
+    if (!self) return true;
+    heard_.reset();
+    if (offered) heard_.emplace(e->key(), taken);
+    if (offered && taken) e->accept();
+    return taken;
+  }
+
   // The key goes to the box's widget, where the window's filter hands it to the model; a key that filter leaves
   // reaches keyPressEvent, which leaves it to the dropped list. False when the list is to act on it.
   bool KeyTakenClosedWay(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return false;
     QPointer<VbComboBox> self(this);
     passingOn_ = true;
     leftToList_ = false;
@@ -109,6 +126,7 @@ private:
   std::optional<QPoint> restingPointer_;
   bool passingOn_ = false;
   bool leftToList_ = false;
+  std::optional<std::pair<int, bool>> heard_;  // the key offered last, and whether the model took it
 };
 
 // The columns' texts end in blanks that line up the report written from them: drawn, those blanks show nothing,
