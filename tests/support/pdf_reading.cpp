@@ -42,7 +42,7 @@ const PdfWord* PdfPage::Find(const std::string& text) const {
 }
 
 std::string PdfTitle(const std::string& path) {
-  static const QRegularExpression title(R"re(^Title:\s*(?<t>.*)$)re", QRegularExpression::MultilineOption);
+  static const QRegularExpression title(R"re(^Title:[ \t]*(?<t>[^\n]*)$)re", QRegularExpression::MultilineOption);
   return title.match(Run("pdfinfo", {QString::fromStdString(path)})).captured("t").trimmed().toStdString();
 }
 

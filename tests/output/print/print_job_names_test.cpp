@@ -22,10 +22,10 @@ protected:
     stats.List1.AddItem(StatsListFooterLine());
     stats.MnuPrint.RaiseClick();
   }
+  // One page: printed without a choice of pages.
   void PrintSheet() {
     ASSERT_NE(OpenSheet(), nullptr);
     Click(SheetPrintButton);
-    Click(SheetAllPagesButton);
   }
 };
 

@@ -175,7 +175,7 @@ TEST_F(PrinterPdf, AJobGoesUnderItsDocumentsNameToTheDialogsPrinterAndThePdf) {
       if (dialog) host.ExpectFileDialog("Print", pdf);
       printer.Print("page");
       printer.EndDoc();
-      EXPECT_EQ(PdfTitle(pdf), expected);
+      EXPECT_EQ(test::PdfTitle(pdf), expected);
       EXPECT_EQ(host.Printing().Printed().back().Name, expected);
       if (dialog) EXPECT_EQ(host.Printing().DialogDocNames().back(), expected);
     };
