@@ -41,7 +41,8 @@ QIcon ProgramIcon() {
   for (const QString& path : folders) {
     const QDir folder(path);
     QIcon icon;
-    for (const QString& file : folder.entryList({"program_icon_*.png"}, QDir::Files)) icon.addFile(folder.filePath(file));
+    for (const QString& file : folder.entryList({"program_icon_*.png"}, QDir::Files))
+      icon.addFile(folder.filePath(file));
     if (!icon.isNull()) return icon;
   }
   return QIcon();

@@ -57,6 +57,7 @@ public:
     else QComboBox::showPopup();
     if (!view()->isVisible()) return;
     restingPointer_ = QCursor::pos();
+    heard_.reset();
     // Watched before the popup's own tracking, which makes the row under the pointer current.
     view()->viewport()->installEventFilter(this);
     // Before the popup's own key handling, which moves the list by every key.

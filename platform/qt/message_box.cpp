@@ -79,7 +79,8 @@ constexpr int TitleBarButtons = 5;
 
 int WidthForTitle(const QString& title, const QWidget& box) {
   const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-  const int bar = std::max(titleFont.height() * 3 / 2, box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
+  const int styled = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int bar = std::max(titleFont.height() * 3 / 2, styled);
   return titleFont.horizontalAdvance(title) + TitleBarButtons * bar;
 }
 
