@@ -32,6 +32,7 @@ constexpr int HelpListGap = 150;  // twips between the buttons and the help list
 }  // namespace
 
 FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
+  SetOwner(&main);
   PlacePicksFilesWindowControls(*this);
   BuildPopupMenu();
   WireHandlers();

@@ -5,25 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QStringList>
 
-namespace {
-
-constexpr const char* Title = "PicksBrowser";
-
-// The dialog's file types; each names its patterns in parentheses, as the dialog reads them.
-QStringList FileTypes() {
-  return {"Email Files (*.eml)", "Text Files (*.txt)", "Email & Text Files (*.eml *.txt)"};
-}
-
-}  // namespace
+#include "resources/picks_browser_dialog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QFileDialog dialog(nullptr, Title, QDir::currentPath());
-  dialog.setFileMode(QFileDialog::ExistingFiles);
-  dialog.setNameFilters(FileTypes());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QApplication::setWindowIcon(picks_browser::ProgramIcon());
+  QFileDialog dialog(nullptr, QString(), QDir::currentPath());
+  picks_browser::SetUp(dialog);
   dialog.exec();
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
+#include "platform/text/strings.h"
 #include "platform/text/errors.h"
 #include "store/season_schema.h"
 #include "store/week_fields.h"
@@ -48,6 +49,7 @@ void PrintUnderStrip(FrmVandreth& w, PrintLayout layout, int namedColumns) {
   setup.TextX = StripTextLeft;
   setup.Steps = ProgressSteps(w, layout, namedColumns);
   LongOperation op(w, setup);
+  vb::Printer().SetDocName(vb::Trim(w.CmbWeek.Text()) + " Grid");
   if (!op.Cancelled()) {
     const PrintedWeek week{w.FlexGrid, w.CmbWeek.Text(), w.ShownSeason(), namedColumns};
     GridPrintPages pages(vb::Printer(), week, layout);

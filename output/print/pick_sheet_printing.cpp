@@ -8,6 +8,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
+#include "platform/text/strings.h"
 #include "platform/vb_error.h"
 
 namespace vd {
@@ -16,6 +17,7 @@ namespace {
 
 void PrintPages(const SheetWeek& week, const SheetPage& shown, int ThisPageOnly) {
   vb::PrinterObject& printer = vb::Printer();
+  printer.SetDocName(vb::Trim(week.WeekText) + " Pick Sheet");
   printer.SetOrientation(vb::vbPRORLandscape);
   // Every page shows the same games, so a winner marked anywhere holds for the whole job.
   const bool results = SheetHasWinner(week.Grid);

@@ -52,6 +52,7 @@ void MeasureAtNormalSize(FrmVandreth& w) {
 
 void PrintPage(FrmVandreth& w, const std::vector<std::string>& body) {
   vb::PrinterObject& printer = vb::Printer();
+  printer.SetDocName("Season Stats");
   printer.SetOrientation(vb::vbPRORPortrait);
   printer.SetFont({.Name = DisplayFontFamily, .Size = TitlePoints, .Bold = true, .Underline = true});
   const int titleWidth = TitleWidth(w);

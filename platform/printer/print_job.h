@@ -2,6 +2,7 @@
 // A print job as the printer records it: its paper and its pages, each a list of drawing operations in twips from
 // the top left corner of the printable area.
 
+#include <string>
 #include <vector>
 
 #include "platform/forms/drawing_surface.h"
@@ -28,6 +29,8 @@ struct PrintedPage {
 };
 
 struct PrintJob {
+  // What the printing system calls the job, and a PDF's title.
+  std::string Name;
   PaperFrame Paper;
   std::vector<PrintedPage> Pages;
 };

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/drawing_surface.h"
@@ -36,6 +37,9 @@ public:
   void EndDoc();
   // Drops the job unprinted; the printer starts afresh.
   void KillDoc();
+  // The name the job goes to the printing system under: the document it prints.
+  const std::string& DocName() const { return job_.Name; }
+  void SetDocName(std::string name) { job_.Name = std::move(name); }
 
   // The pages of the job being drawn; empty before its first drawing.
   const std::vector<PrintedPage>& Pages() const { return job_.Pages; }

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QMimeData>
 #include <QUrl>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
@@ -39,7 +42,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // A combo box whose drop-down button goes through the model first, as the platform's DropButtonClick does. Closed,
 // its text area shows the list's back colour flat, as when it is dropped, not the desktop's button face. Dropped, it
 // shows its chosen row highlighted, or none: the popup's rows follow the pointer only once it moves, not for the
-// window system's word of where the pointer rests as the popup comes up under it.
+// window system's word of where the pointer rests as the popup comes up under it. A dropped list without an edit
+// hears the keys the closed box hears: they reach the model through the box's widget, and move the list only where
+// the model leaves them; Enter and Esc stay the dropped list's own, which close it.
 class VbComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
@@ -52,14 +57,19 @@ public:
     else QComboBox::showPopup();
     if (!view()->isVisible()) return;
     restingPointer_ = QCursor::pos();
+    heard_.reset();
     // Watched before the popup's own tracking, which makes the row under the pointer current.
     view()->viewport()->installEventFilter(this);
+    // Before the popup's own key handling, which moves the list by every key.
+    if (!isEditable()) view()->installEventFilter(this);
     // Set, even to none, the current row is one the view no longer makes its first row when it takes the focus.
     if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
   }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == view() && (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress))
+      return DroppedKey(static_cast<QKeyEvent*>(e));
     if (e->type() != QEvent::MouseMove || !restingPointer_) return QComboBox::eventFilter(watched, e);
     // The pointer itself, not the event's position, which a window manager's placing of the popup may shift.
     if ((QCursor::pos() - *restingPointer_).manhattanLength() <= RestingSlack) return true;
@@ -78,9 +88,46 @@ protected:
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!passingOn_) return QComboBox::keyPressEvent(e);
+    leftToList_ = true;
+    e->accept();
+  }
+
 private:
+  // The popup acts on some keys (F4 closes it) as they are offered as shortcuts, before they are pressed: the model
+  // hears a key as it is offered, and its answer holds for the press that follows.
+  bool DroppedKey(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return false;
+    const bool offered = e->type() == QEvent::ShortcutOverride;
+    if (!offered && heard_ && heard_->first == e->key()) return std::exchange(heard_, std::nullopt)->second;
+    QKeyEvent press(QEvent::KeyPress, e->key(), e->modifiers(), e->text(), e->isAutoRepeat());
+    QPointer<VbComboBox> self(this);
+    const bool taken = KeyTakenClosedWay(&press);
+    if (!self) return true;
+    heard_.reset();
+    if (offered) heard_.emplace(e->key(), taken);
+    if (offered && taken) e->accept();
+    return taken;
+  }
+
+  // The key goes to the box's widget, where the window's filter hands it to the model; a key that filter leaves
+  // reaches keyPressEvent, which leaves it to the dropped list. False when the list is to act on it.
+  bool KeyTakenClosedWay(QKeyEvent* e) {
+    QPointer<VbComboBox> self(this);
+    passingOn_ = true;
+    leftToList_ = false;
+    QCoreApplication::sendEvent(this, e);
+    if (!self) return true;
+    passingOn_ = false;
+    return !leftToList_;
+  }
+
   static constexpr int RestingSlack = 2;
   std::optional<QPoint> restingPointer_;
+  bool passingOn_ = false;
+  bool leftToList_ = false;
+  std::optional<std::pair<int, bool>> heard_;  // the key offered last, and whether the model took it
 };
 
 // The columns' texts end in blanks that line up the report written from them: drawn, those blanks show nothing,

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -70,6 +73,25 @@ QWidget* SpokenFor() {
   return QApplication::activeWindow();
 }
 
+// A box as narrow as its text would have the window manager cut its title short. The title bar holds the title in
+// its own font beside a few buttons about as wide as the bar is high, and the window's icon.
+constexpr int TitleBarButtons = 5;
+
+int WidthForTitle(const QString& title, const QWidget& box) {
+  const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int styled = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int bar = std::max(titleFont.height() * 3 / 2, styled);
+  return titleFont.horizontalAdvance(title) + TitleBarButtons * bar;
+}
+
+// The box lays itself out to its layout's least width, which this row holds open.
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle(), box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::vector<int> MsgBoxAnswers(int flags) {
@@ -112,6 +134,7 @@ int ShowMessageBox(const std::string& prompt, int flags, const std::string& titl
     box.setIconPixmap(icon.pixmap(QSize(256, 256), 1.0).scaled(grown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
   if (flags & vbSystemModal) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  WidenForTitle(box);
   box.exec();
   for (std::size_t i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return answers[i];

@@ -69,6 +69,7 @@ void QtPrintBackend::Deliver(const PrintJob& job) {
   if (const std::string pdf = PdfDestination(); !pdf.empty()) return WritePdf(job, pdf);
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
+  printer.setDocName(QString::fromStdString(job.Name));
   SetPaperLayout(printer, job.Paper, job.Pages.empty() ? vbPRORPortrait : job.Pages.front().Orientation);
   if (!ChoosePrinter(printer)) Raise(ErrPrinter);
   if (printer.outputFormat() == QPrinter::PdfFormat) return WritePdf(job, printer.outputFileName().toStdString());
@@ -88,6 +89,7 @@ void QtPrintBackend::WritePdf(const PrintJob& job, const std::string& path) {
     QPdfWriter writer(&file);
     writer.setResolution(PdfDotsPerInch);
     writer.setCreator("Vandreth");
+    writer.setTitle(QString::fromStdString(job.Name));
     painted = PaintJob(writer, job);
   }
   if (!painted || !file.commit()) Unreachable("cannot write " + path);

@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/window/help_topics.h"
 #include "app/window/picks_chooser.h"
@@ -72,6 +73,14 @@ TEST_F(PicksFilesWindow, TheListTakingTheFocusChoosesNoFile) {
   EXPECT_EQ(SelectedFiles(), 0);
   EXPECT_EQ(f.File1.ListIndex(), -1);
   EXPECT_FALSE(GetPicksEnabled());
+}
+
+// The window system keeps it with the main window, not with the program's hidden leader window.
+TEST_F(PicksFilesWindow, ItIsTransientForTheMainWindow) {
+  FrmFile& f = Open();
+  QWidget* shown = vb::qt::FormFace::Find(f);
+  ASSERT_TRUE(shown && shown->isVisible() && shown->windowHandle());
+  EXPECT_EQ(shown->windowHandle()->transientParent(), vb::qt::FormFace::Find(w)->windowHandle());
 }
 
 // Back from the main window to the picks window by the window system, as the user switches: its activation runs

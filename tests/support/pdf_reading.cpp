@@ -41,6 +41,11 @@ const PdfWord* PdfPage::Find(const std::string& text) const {
   return nullptr;
 }
 
+std::string PdfTitle(const std::string& path) {
+  static const QRegularExpression title(R"re(^Title:[ \t]*(?<t>[^\n]*)$)re", QRegularExpression::MultilineOption);
+  return title.match(Run("pdfinfo", {QString::fromStdString(path)})).captured("t").trimmed().toStdString();
+}
+
 std::vector<PdfPage> ReadPdfPages(const std::string& path) {
   const QString xml = Run("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
   static const QRegularExpression page(R"re(<page width="(?<w>[\d.]+)" height="(?<h>[\d.]+)">)re");

@@ -1,6 +1,6 @@
 #pragma once
 // A printed PDF read back with poppler's tools: each page's size and its words with their boxes in points
-// (pdftotext -bbox), the fonts it carries (pdffonts), and a page turned into a PNG (pdftoppm).
+// (pdftotext -bbox), its title (pdfinfo), the fonts it carries (pdffonts), and a page turned into a PNG (pdftoppm).
 
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ struct PdfPage {
 
 // No pages (and a test failure) when the file cannot be read.
 std::vector<PdfPage> ReadPdfPages(const std::string& path);
+// The document's title, as pdfinfo reads it; "" when it has none.
+std::string PdfTitle(const std::string& path);
 // The names of the fonts the file carries, as pdffonts lists them.
 std::vector<std::string> PdfFontNames(const std::string& path);
 // Page `page` (from 1) as <pngBase>.png at `dpi`; the PNG's path, "" (and a test failure) when it failed.

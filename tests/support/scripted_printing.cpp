@@ -10,6 +10,7 @@ void ScriptedPrinting::Deliver(const PrintJob& job) {
 }
 
 bool ScriptedPrinting::ChoosePrinter(QPrinter& printer) {
+  dialogDocNames_.push_back(printer.docName().toStdString());
   const std::optional<std::string> file = dialog_();
   if (!file) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);

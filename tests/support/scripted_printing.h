@@ -19,6 +19,8 @@ public:
   void Deliver(const PrintJob& job) override;
   // The jobs that reached their printer or file, in order.
   const std::vector<PrintJob>& Printed() const { return printed_; }
+  // The document names of the printers the dialog was offered, in order.
+  const std::vector<std::string>& DialogDocNames() const { return dialogDocNames_; }
 
 protected:
   bool ChoosePrinter(QPrinter& printer) override;
@@ -26,6 +28,7 @@ protected:
 private:
   std::function<std::optional<std::string>()> dialog_;
   std::vector<PrintJob> printed_;
+  std::vector<std::string> dialogDocNames_;
 };
 
 }  // namespace vb::test

@@ -165,6 +165,30 @@ TEST_F(PrinterPdf, WithoutADestinationThePrintDialogChoosesTheFile) {
   EXPECT_EQ(pages[0].Text(), "chosen");
 }
 
+// The name goes with its one job: a job after it, or after a dropped named one, goes unnamed.
+TEST_F(PrinterPdf, AJobGoesUnderItsDocumentsNameToTheDialogsPrinterAndThePdf) {
+  fs::create_directories(out);
+  for (const bool dialog : {false, true}) {
+    SCOPED_TRACE(dialog ? "through the print dialog" : "to the PDF destination");
+    SetPdfDestination(dialog ? "" : pdf);
+    const auto printNamed = [&](const std::string& expected) {
+      if (dialog) host.ExpectFileDialog("Print", pdf);
+      printer.Print("page");
+      printer.EndDoc();
+      EXPECT_EQ(test::PdfTitle(pdf), expected);
+      EXPECT_EQ(host.Printing().Printed().back().Name, expected);
+      if (dialog) EXPECT_EQ(host.Printing().DialogDocNames().back(), expected);
+    };
+    printer.SetDocName("Week 3 Grid");
+    printNamed("Week 3 Grid");
+    printNamed("");
+    printer.SetDocName("Dropped");
+    printer.Print("dropped");
+    printer.KillDoc();
+    printNamed("");
+  }
+}
+
 TEST_F(PrinterPdf, CancellingThePrintDialogRaises482AndPrintsNothing) {
   SetPdfDestination("");
   host.ExpectFileDialog("Print", std::nullopt);

@@ -1,6 +1,8 @@
 // The Qt message box, offscreen: it opens over the window it speaks for (the program's modal or active window) and
 // is kept above that window by the window system.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,19 +24,22 @@ namespace {
 struct ShownBox {
   QWindow* Over = nullptr;
   QPoint Centre;
+  int Width = 0;
   int Answer = 0;
 };
 
-ShownBox ShowBox() {
+ShownBox ShowBox(const std::string& prompt = "The season file is not available.",
+                 const std::string& title = "Vandreth") {
   ShownBox shown;
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     shown.Over = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
     shown.Centre = box->frameGeometry().center();
+    shown.Width = box->width();
     QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
   });
-  shown.Answer = ShowMessageBox("The season file is not available.", vbOKCancel | vbExclamation, "Vandreth");
+  shown.Answer = ShowMessageBox(prompt, vbOKCancel | vbExclamation, title);
   return shown;
 }
 
@@ -93,6 +98,16 @@ TEST_F(MessageBoxTest, OpensOverTheModalWindowOnTop) {
     dialog.Hide();
   });
   dialog.Show(vbModal);
+}
+
+// A short message leaves the window manager room for the whole title beside its icon and close button.
+TEST_F(MessageBoxTest, IsWideEnoughForItsTitle) {
+  const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  for (const std::string title : {"Vandreth", "Vandreth (New Player)", "Microsoft Windows", "Vandreth Disclaimer"}) {
+    const ShownBox shown = ShowBox("Disk full (61)", title);
+    EXPECT_GE(shown.Width, titleFont.horizontalAdvance(QString::fromStdString(title)) + 2 * titleFont.height())
+        << title;
+  }
 }
 
 }  // namespace
