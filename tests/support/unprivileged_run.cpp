@@ -116,6 +116,8 @@ int WaitFor(pid_t child) {
 
 // The child's start, prepared before the fork: the test program on this case alone, told where to report.
 struct ChildStart {
+  // Opened before the drop: the build may lie in a folder the user cannot reach.
+  int programFd = -1;
   std::string program;
   std::vector<std::string> args;
   std::vector<std::string> environment;
@@ -123,7 +125,7 @@ struct ChildStart {
 
 ChildStart StartOfThisCase(int reportFd) {
   const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
-  ChildStart start{fs::read_symlink("/proc/self/exe").string(), {}, {}};
+  ChildStart start{::open("/proc/self/exe", O_RDONLY | O_CLOEXEC), fs::read_symlink("/proc/self/exe").string(), {}, {}};
   start.args = {start.program, std::string("--gtest_filter=") + info.test_suite_name() + "." + info.name()};
   // Root's runtime folder is no place of the user's: Qt makes one of its own.
   for (char** variable = environ; *variable; ++variable) {
@@ -146,7 +148,9 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> environment = Pointers(start.environment);
   const bool dropped = ::fcntl(reportFd, F_SETFD, 0) == 0 && ::setgroups(0, nullptr) == 0 &&
                        ::setgid(UnprivilegedId) == 0 && ::setuid(UnprivilegedId) == 0;
-  if (dropped) ::execve(start.program.c_str(), args.data(), environment.data());
+  // A working folder the user cannot reach would fail every relative path of the case.
+  if (dropped && ::access(".", R_OK | X_OK) != 0 && ::chdir("/") != 0) ::_exit(125);
+  if (dropped) ::fexecve(start.programFd, args.data(), environment.data());
   ::_exit(dropped ? 127 : 126);
 }
 
@@ -174,6 +178,7 @@ void RunAsUnprivilegedUser(const std::function<void()>& step, std::chrono::secon
   ASSERT_GE(child, 0) << std::strerror(errno);
   if (child == 0) BecomeTheChild(ends[1], start);
   ::close(ends[1]);
+  if (start.programFd >= 0) ::close(start.programFd);
   const std::optional<std::string> sent = ReadUntilClosed(ends[0], std::chrono::steady_clock::now() + bound);
   ::close(ends[0]);
   if (!sent) ::kill(child, SIGKILL);
@@ -186,7 +191,7 @@ void RunAsUnprivilegedUser(const std::function<void()>& step, std::chrono::secon
   if (WIFSIGNALED(status)) ADD_FAILURE() << who << " died of signal " << WTERMSIG(status);
   if (!ReportAll(*sent)) {
     ADD_FAILURE() << who << " never ended (exit status " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
-                  << "; 126: the user could not be taken, 127: the test program could not be started)";
+                  << "; 125: no folder to work in, 126: the user could not be taken, 127: the test program could not be started)";
   }
 }
 
