@@ -91,6 +91,17 @@ protected:
     bytes.insert(43, "~~");
     std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << bytes;
   }
+
+  // What a held file is given is in Season.vdr once it closes, and opens under its own password only.
+  void ExpectWrittenOnceClosed(Database& made) {
+    EXPECT_EQ(ErrorOf([&] { made.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
+    made.Close();
+    EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false, OtherPassword); }), err::NotValidPassword);
+    Database again = Open("Season.vdr", true);
+    Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
+    EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
+    EXPECT_EQ(rs.RecordCount(), 1);
+  }
 };
 
 TEST_F(OpenClose, CreatedFileOpensWithItsPasswordAndShowsItsTables) {
@@ -178,12 +189,7 @@ TEST_F(OpenClose, AFileMadeAndHeldExclusivelyIsHeldAsAnExclusiveOpenHoldsIt) {
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false); }), err::OpenedExclusively);
   EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), err::FileInUse);
-  EXPECT_EQ(ErrorOf([&] { made.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
-  made.Close();
-  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false, OtherPassword); }), err::NotValidPassword);
-  Database again = Open("Season.vdr", true);
-  Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
-  EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
+  ExpectWrittenOnceClosed(made);
 }
 
 // A file made under a work name takes its own name only once finished: held there as an exclusive open holds it, on
@@ -198,13 +204,7 @@ TEST_F(OpenClose, AFileMadeUnderAWorkNameIsPutInPlaceHeldOnTheKeyItWasMadeWith) 
   EXPECT_EQ(made.Name(), std::filesystem::weakly_canonical(Path("Season.vdr")).string());
   EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", true); }), err::FileInUse);
   EXPECT_EQ(ProbeFromAnotherProcess("Season.vdr"), err::FileInUse);
-  EXPECT_EQ(ErrorOf([&] { made.Execute("UPDATE Week1 SET Winner = 'Lions' WHERE [Row] = 2;"); }), 0);
-  made.Close();
-  EXPECT_EQ(ErrorOf([&] { Open("Season.vdr", false, OtherPassword); }), err::NotValidPassword);
-  Database again = Open("Season.vdr", true);
-  Recordset rs = again.OpenRecordset("SELECT Winner FROM Week1 WHERE [Row] = 2", dbOpenSnapshot);
-  EXPECT_EQ(rs.Fields("Winner").Value(), vb::Variant("Lions"));
-  EXPECT_EQ(rs.RecordCount(), 1);
+  ExpectWrittenOnceClosed(made);
 }
 
 // The move goes through the files layer's durable put-in-place; when it fails nothing takes the name, the made

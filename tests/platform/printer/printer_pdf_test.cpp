@@ -177,7 +177,9 @@ TEST_F(PrinterPdf, AJobGoesUnderItsDocumentsNameToTheDialogsPrinterAndThePdf) {
       printer.EndDoc();
       EXPECT_EQ(test::PdfTitle(pdf), expected);
       EXPECT_EQ(host.Printing().Printed().back().Name, expected);
-      if (dialog) EXPECT_EQ(host.Printing().DialogDocNames().back(), expected);
+      if (dialog) {
+        EXPECT_EQ(host.Printing().DialogDocNames().back(), expected);
+      }
     };
     printer.SetDocName("Week 3 Grid");
     printNamed("Week 3 Grid");
