@@ -53,9 +53,10 @@ TEST_P(ReadersOfAKind, RaiseTheFileErrorAtOnce) {
   });
 }
 
-// The refusal says why, as a denied read says "Permission denied".
-TEST_P(ReadersOfAKind, NameWhyTheFileIsNoPlainFile) {
-  if (GetParam() == FileKind::Unreadable) GTEST_SKIP() << "a plain file";
+// The refusal says why, as a denied read says "Permission denied"; an unreadable file is a plain one.
+class NotPlainFiles : public ReadersOfAKind {};
+
+TEST_P(NotPlainFiles, NameWhyTheFileIsNoPlainFile) {
   std::string description;
   test::RunBounded("OpenFileToRead", [&] {
     try {
@@ -70,6 +71,10 @@ TEST_P(ReadersOfAKind, NameWhyTheFileIsNoPlainFile) {
 INSTANTIATE_TEST_SUITE_P(FileKinds, ReadersOfAKind,
                          ::testing::Values(FileKind::Fifo, FileKind::DevZero, FileKind::DevUrandom, FileKind::Folder,
                                            FileKind::Socket, FileKind::Unreadable),
+                         [](const auto& info) { return std::string(test::FileKindName(info.param)); });
+INSTANTIATE_TEST_SUITE_P(FileKinds, NotPlainFiles,
+                         ::testing::Values(FileKind::Fifo, FileKind::DevZero, FileKind::DevUrandom, FileKind::Folder,
+                                           FileKind::Socket),
                          [](const auto& info) { return std::string(test::FileKindName(info.param)); });
 
 TEST_F(FileBytesTest, ABoundedReadOfAHugeFileTakesOnlyItsSize) {
