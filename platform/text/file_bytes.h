@@ -20,7 +20,8 @@ public:
 
 // The descriptor of the regular file at the (native) path, opened to read, close-on-exec; the caller closes it.
 // The open does not wait (a pipe without a writer opens at once) and the kind is asked of the open descriptor, so
-// nothing put in the file's place meanwhile is read. A pipe, device, socket or folder raises NotPlainFileError. Errors: 53 file not found, 76 path not found, 70 permission denied, 75 path/file access error.
+// nothing put in the file's place meanwhile is read. A pipe, device, socket or folder raises NotPlainFileError.
+// Errors: 53 file not found, 76 path not found, 70 permission denied, 75 path/file access error.
 int OpenFileToRead(const std::string& nativePath);
 
 // At most `limit` bytes from the file's start. Errors as OpenFileToRead's.
