@@ -42,7 +42,12 @@ inline std::vector<int> ZombieChildren() {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream in(entry.path() / "stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    std::string stat;
+    try {
+      stat.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+      continue;  // the process ended while its stat was read: not one of ours to reap
+    }
     // "pid (name) state ppid ...": the name may hold blanks and parentheses, so the fields follow its last ')'.
     const auto close = stat.rfind(')');
     if (close == std::string::npos) continue;
