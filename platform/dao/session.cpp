@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "platform/dao/dao_error.h"
-#include "platform/dao/key_spec.h"
+#include "platform/dao/raw_key.h"
 #include "platform/files/durable_replace.h"
 
 namespace vb::dao {
@@ -109,8 +109,8 @@ Connection& Session::Conn() {
   if (!connection_) Throw(err::ObjectInvalid);
   if (keyPending_) {
     keyPending_ = false;
-    if (!password_.empty()) keySpec_ = NewKeySpec(*connection_, password_);
-    connection_->Key(keySpec_);
+    if (!password_.empty()) rawKey_ = NewRawKey(*connection_, password_);
+    connection_->Key(rawKey_);
   }
   return *connection_;
 }
@@ -134,7 +134,7 @@ void Session::NewPassword(const std::string& oldPassword, const std::string& new
     // SQLCipher re-keys an encrypted file; a plain file cannot take a key in place.
     if (password_.empty() && !newPassword.empty()) Throw(err::InvalidArgument);
     Conn().Rekey(newPassword);
-    keySpec_.clear();
+    rawKey_.clear();
   }
   password_ = newPassword;
 }
@@ -153,7 +153,7 @@ void Session::PutInPlace(const std::string& path) {
     vb::PutInPlace(made, path);
     lock_ = std::make_unique<FileLock>(path, true);
     connection_ = std::make_unique<Connection>(path, false, false);
-    connection_->Key(keySpec_.empty() ? password_ : keySpec_);
+    connection_->Key(rawKey_.empty() ? password_ : rawKey_);
     path_ = CanonicalPath(path);
     TakeLock(true, false);
   } catch (...) {

@@ -55,7 +55,7 @@ private:
   std::unique_ptr<Connection> connection_;
   std::string path_;
   std::string password_;
-  std::string keySpec_;  // the raw key a made file was keyed with, while its password's key is that
+  std::string rawKey_;  // the raw key a made file was keyed with, while its password's key is that
   bool keyPending_ = false;
   bool created_ = false;
   std::map<std::string, std::string> foreignPasswords_;

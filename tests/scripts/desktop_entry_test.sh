@@ -52,7 +52,7 @@ case_launches() { # name program-folder
 case_launches plain "$work/Vandreth"
 case_launches odd_characters "$work/my \"odd\" \$HOME \`folder\` a\\b"
 
-# A percent sign is doubled in Exec (GIO, unlike the specification, then looks for the doubled name: validate only).
+# A percent sign is doubled in Exec (GIO, unlike the freedesktop rules, then looks for the doubled name: validate only).
 percent="$work/50% off"
 make_program "$percent"
 if XDG_DATA_HOME="$work/percent-data" "$script" install "$percent" &&

@@ -10,6 +10,6 @@ namespace vb::dao {
 class Connection;
 
 // "x'<key><salt>'" over a fresh random salt, in the rounds this connection's SQLCipher derives with.
-std::string NewKeySpec(Connection& connection, const std::string& password);
+std::string NewRawKey(Connection& connection, const std::string& password);
 
 }  // namespace vb::dao

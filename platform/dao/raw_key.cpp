@@ -1,4 +1,4 @@
-#include "platform/dao/key_spec.h"
+#include "platform/dao/raw_key.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -29,7 +29,7 @@ std::string Hex(const unsigned char* bytes, int count) {
 
 }  // namespace
 
-std::string NewKeySpec(Connection& connection, const std::string& password) {
+std::string NewRawKey(Connection& connection, const std::string& password) {
   const int rounds = static_cast<int>(connection.Scalar("PRAGMA cipher_default_kdf_iter").ToInteger());
   std::array<unsigned char, SaltBytes> salt{};
   std::array<unsigned char, KeyBytes> key{};
@@ -37,9 +37,9 @@ std::string NewKeySpec(Connection& connection, const std::string& password) {
       PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), SaltBytes, rounds,
                              KeyBytes, key.data()) != 1)
     Throw(err::ReservedError);
-  std::string spec = "x'" + Hex(key.data(), KeyBytes) + Hex(salt.data(), SaltBytes) + "'";
+  std::string raw = "x'" + Hex(key.data(), KeyBytes) + Hex(salt.data(), SaltBytes) + "'";
   OPENSSL_cleanse(key.data(), key.size());
-  return spec;
+  return raw;
 }
 
 }  // namespace vb::dao
