@@ -10,8 +10,7 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/database.h"
-#include "platform/forms/constants.h"
-#include "platform/forms/services.h"
+#include "platform/forms/busy_pointer.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -72,17 +71,11 @@ void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope) {
     WriteColumnTotals(w, col, stored, WeekWinners(GridCells(w.FlexGrid)));
     return;
   }
-  if (g.Cols() > HourglassColumns) vb::Screen.SetMousePointer(vb::vbHourglass);
-  try {
-    const LiveYearToDate stored(w.SeasonDb.get(), week);
-    const WeekWinners winners(GridCells(w.FlexGrid));
-    for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
-      if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored, winners);
-  } catch (...) {
-    vb::Screen.SetMousePointer(vb::vbDefault);
-    throw;
-  }
-  vb::Screen.SetMousePointer(vb::vbDefault);
+  const vb::BusyPointer pointer(g.Cols() > HourglassColumns);
+  const LiveYearToDate stored(w.SeasonDb.get(), week);
+  const WeekWinners winners(GridCells(w.FlexGrid));
+  for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
+    if (!g.TextMatrix(HeaderRow, c).empty()) WriteColumnTotals(w, c, stored, winners);
 }
 
 }  // namespace vd

@@ -1,7 +1,7 @@
 #include "store/week_store.h"
 
 #include "app/window/main_window.h"
-#include "store/padded_picks.h"
+#include "grid/week/padded_picks.h"
 #include "store/week_load.h"
 #include "store/week_player_drop.h"
 #include "store/week_player_join.h"

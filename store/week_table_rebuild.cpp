@@ -12,32 +12,6 @@ using vb::dao::QuoteName;
 
 namespace {
 
-// The record numbers a copy gives: 1, 2, 3... in record order.
-bool RecordsNumberedInOrder(vb::dao::Database& db, const std::string& t) {
-  vb::dao::Recordset numbers =
-      db.OpenRecordset("SELECT count(*) AS n, min(rowid) AS low, max(rowid) AS high FROM " + t + ";",
-                       vb::dao::dbOpenSnapshot);
-  const std::int64_t count = numbers.Fields("n").Value().ToInteger();
-  return count == 0 ||
-         (numbers.Fields("low").Value().ToInteger() == 1 && numbers.Fields("high").Value().ToInteger() == count);
-}
-
-// Only the index a rebuild makes, and no rule triggers: a rebuild keeps its rules in checks when the rows obey them.
-bool OnlySeasonIndex(vb::dao::Database& db, const std::string& table) {
-  vb::dao::Recordset others = db.OpenRecordset(
-      "SELECT name FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND type IN ('index', 'trigger') AND "
-      "sql IS NOT NULL;",
-      vb::dao::dbOpenSnapshot, {table});
-  // The file names an index after its table as well: "Week2:NewIndex".
-  const std::string index = table + ":" + std::string(SeasonIndexName);
-  int indexes = 0;
-  for (; !others.Eof(); others.MoveNext()) {
-    if (!vb::SameText(others.Fields("name").Value().ToText(), index)) return false;
-    ++indexes;
-  }
-  return indexes == 1;
-}
-
 bool RulesRestored(vb::dao::Database& db, const std::string& table) {
   vb::dao::FieldsCollection& fields = db.TableDefs()[table].Fields();
   for (int i = 0; i < fields.Count(); ++i) {
@@ -72,8 +46,7 @@ void RebuildWeekTable(vb::dao::Database& db, const std::string& table, RebuildFi
 }
 
 bool WeekTableAsRebuilt(vb::dao::Database& db, const std::string& table) {
-  const std::string t = QuoteName(table);
-  return RecordsNumberedInOrder(db, t) && OnlySeasonIndex(db, table) && RulesRestored(db, table);
+  return db.AsRebuilt(table, std::string(SeasonIndexName)) && RulesRestored(db, table);
 }
 
 }  // namespace vd

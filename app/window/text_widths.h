@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/window/font_keyed_cache.h"
 #include "platform/forms/control.h"
+#include "platform/forms/font_keyed_cache.h"
 
 namespace vd {
 
@@ -17,7 +17,7 @@ public:
 private:
   // Enough for every cell text of the largest week; a session that measures more starts the cache over.
   static constexpr std::size_t MaxTexts = 4096;
-  FontKeyedCache<std::string, int> widths_{MaxTexts};
+  vb::FontKeyedCache<std::string, int> widths_{MaxTexts};
 };
 
 }  // namespace vd

@@ -17,8 +17,6 @@ int CompareInSortOrder(void*, int lengthA, const void* a, int lengthB, const voi
                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lengthB)));
 }
 
-constexpr std::size_t PreparedLimit = 64;
-
 std::string FirstWord(const std::string& sql) {
   std::size_t i = 0;
   while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;

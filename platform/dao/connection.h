@@ -1,6 +1,7 @@
 #pragma once
 // A thin RAII hold on one SQLCipher connection and its prepared statements, raising DaoErrors.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +46,9 @@ private:
 
 class Connection {
 public:
+  // The statements kept prepared at most; a full cache gives up the one least lately used that is not running.
+  static constexpr std::size_t PreparedLimit = 64;
+
   // Opens without creating unless `create`; the file is not read yet.
   Connection(const std::string& path, bool create, bool readOnly);
   ~Connection();

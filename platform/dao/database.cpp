@@ -10,6 +10,7 @@
 #include "platform/dao/copy_into.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/jet_sql.h"
+#include "platform/dao/schema.h"
 #include "platform/dao/session.h"
 
 namespace vb::dao {
@@ -76,6 +77,10 @@ void Database::Execute(const std::string& sql, const std::vector<vb::Variant>& p
 Recordset Database::OpenRecordset(const std::string& source, RecordsetType type, const std::vector<vb::Variant>& params) {
   S();
   return Recordset(s_, source, type, params);
+}
+
+bool Database::AsRebuilt(const std::string& table, const std::string& index) {
+  return vb::dao::AsRebuilt(S().Conn(), table, index);
 }
 
 TableDefsCollection& Database::TableDefs() { return S().TableDefs(); }

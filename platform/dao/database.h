@@ -33,6 +33,10 @@ public:
   Recordset OpenRecordset(const std::string& source, RecordsetType type = dbOpenDynaset,
                           const std::vector<vb::Variant>& params = {});
 
+  // Whether the table is as a rebuild through a copy leaves it: its records numbered 1, 2, 3... in record order, as
+  // SELECT … INTO numbers them, `index` its one index, and no trigger on it (its rules in checks). 3078 for no table.
+  bool AsRebuilt(const std::string& table, const std::string& index);
+
   TableDefsCollection& TableDefs();
   TableDef CreateTableDef(const std::string& name) const;
 

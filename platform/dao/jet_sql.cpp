@@ -10,6 +10,9 @@
 
 namespace vb::dao {
 
+// Jet names an index within its table; SQLite within the file.
+std::string IndexName(const std::string& table, const std::string& index) { return table + ":" + index; }
+
 namespace {
 
 struct Token {
@@ -241,9 +244,6 @@ JetStatement InsertInto(Tokens t) {
   s.sql = Render(rest, 0, rest.size());
   return s;
 }
-
-// Jet names an index within its table; SQLite within the file.
-std::string IndexName(const std::string& table, const std::string& index) { return table + ":" + index; }
 
 // CREATE [UNIQUE] INDEX name ON table (columns) and DROP INDEX name ON table, with the index named in its table.
 bool IndexStatement(const Tokens& t, JetStatement& s) {

@@ -26,4 +26,7 @@ struct JetStatement {
 // or INSERT compares (=, <>, <, >, <=, >=) and orders (ORDER BY) text by TextCollation.
 JetStatement ParseJet(const std::string& sql);
 
+// The name SQLite knows the Jet index `index` of `table` by.
+std::string IndexName(const std::string& table, const std::string& index);
+
 }  // namespace vb::dao

@@ -1,10 +1,12 @@
 #include "platform/dao/schema.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/jet_sql.h"
 #include "platform/dao/name_fold.h"
 #include "platform/dao/sql_quote.h"
 
@@ -134,6 +136,35 @@ std::string RecordKey(const std::vector<FieldDefinition>& fields) {
     hiding = field->Name;
   }
   Throw(err::InvalidName, hiding);
+}
+
+namespace {
+
+bool RecordsNumberedInOrder(Connection& connection, const std::string& table) {
+  const std::string key = RecordKey(ReadFields(connection, table));
+  Statement numbers(connection, "SELECT count(*), min(" + key + "), max(" + key + ") FROM " + QuoteIdent(table));
+  numbers.Step();
+  const std::int64_t count = numbers.Column(0).ToInteger();
+  return count == 0 || (numbers.Column(1).ToInteger() == 1 && numbers.Column(2).ToInteger() == count);
+}
+
+// SQLite's own indexes (for a UNIQUE or PRIMARY KEY) have no SQL.
+bool OnlyIndex(Connection& connection, const std::string& table, const std::string& index) {
+  Statement others(connection,
+                   "SELECT name FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND type IN ('index', 'trigger') "
+                   "AND sql IS NOT NULL");
+  others.BindAll({table});
+  const std::string wanted = FoldName(IndexName(table, index));
+  int indexes = 0;
+  for (; others.Step(); ++indexes)
+    if (FoldName(others.Column(0).ToText()) != wanted) return false;
+  return indexes == 1;
+}
+
+}  // namespace
+
+bool AsRebuilt(Connection& connection, const std::string& table, const std::string& index) {
+  return RecordsNumberedInOrder(connection, table) && OnlyIndex(connection, table, index);
 }
 
 void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,

@@ -20,6 +20,10 @@ std::vector<FieldDefinition> ReadFields(Connection& connection, const std::strin
 // hides it). 3125, naming the field, when the fields would hide all three.
 std::string RecordKey(const std::vector<FieldDefinition>& fields);
 
+// True when the table is as a rebuild through a copy leaves it: its records numbered 1, 2, 3... in record order, as
+// SELECT … INTO numbers them, `index` (its Jet name) its one index, and no trigger on it: its rules kept in checks.
+bool AsRebuilt(Connection& connection, const std::string& table, const std::string& index);
+
 // Creates the table and its rule triggers; the triggers come last so that `fill` may copy rows that predate the rules.
 void CreateTable(Connection& connection, const std::string& table, const std::vector<FieldDefinition>& fields,
                  const std::function<void()>& fill = {});

@@ -262,8 +262,7 @@ private:
     auto* w = Combo();
     if (!dynamic_cast<QTreeView*>(w->view()) || rows_->rowCount() == 0) return show();
     const int widest = widths_.WidestRow(*rows_, w->modelColumn(), w->font());
-    rows_->ShowColumnOnlyIn(w->modelColumn(), {0, widest});
-    const std::unique_ptr<ListRowsModel, void (*)(ListRowsModel*)> whole(rows_, [](ListRowsModel* r) { r->ShowAll(); });
+    const ColumnShownOnlyIn measured(*rows_, w->modelColumn(), {0, widest});
     show();
   }
 

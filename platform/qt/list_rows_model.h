@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace vb::qt {
@@ -36,6 +37,20 @@ private:
   int columns_ = 1;
   int narrowColumn_ = -1;
   std::vector<int> narrowShown_;
+};
+
+// ShowColumnOnlyIn for as long as it lives: every row shows again when it ends, however it ends.
+class ColumnShownOnlyIn {
+public:
+  ColumnShownOnlyIn(ListRowsModel& rows, int column, std::vector<int> shown) : rows_(rows) {
+    rows.ShowColumnOnlyIn(column, std::move(shown));
+  }
+  ~ColumnShownOnlyIn() { rows_.ShowAll(); }
+  ColumnShownOnlyIn(const ColumnShownOnlyIn&) = delete;
+  ColumnShownOnlyIn& operator=(const ColumnShownOnlyIn&) = delete;
+
+private:
+  ListRowsModel& rows_;
 };
 
 }  // namespace vb::qt

@@ -2,6 +2,8 @@
 // and never narrower than the box: whichever row holds that text, however many rows the list has, after its rows or
 // its font change; and the dropped rows read their own texts. Its cells look as drawn with their trailing blanks.
 #include <QAbstractItemView>
+#include <QIdentityProxyModel>
+#include <QTreeView>
 #include <QImage>
 #include <QStyledItemDelegate>
 #include <QComboBox>
@@ -12,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
+#include "platform/qt/list_rows_model.h"
 #include "tests/support/real_input.h"
 #include "tests/platform/qt/totals_list_window.h"
 #include "tests/support/shown_form_fixture.h"
@@ -173,6 +177,57 @@ TEST_F(ComboPopupWidthTest, TheDroppedCellsLookAsTheirWholeTextsWouldDraw) {
     const QImage expected = DroppedRows(view, &whole);
     EXPECT_EQ(DroppedRows(view, own), expected) << "chosen row " << chosen;
     Combo()->hidePopup();
+    test::RunEvents();
+  }
+}
+
+// The rows whose text in one column Qt reads as it shows a combo box's popup.
+class TextReads : public QIdentityProxyModel {
+public:
+  TextReads(int column, QObject* parent) : QIdentityProxyModel(parent), column_(column) {}
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (index.column() == column_ && (role == Qt::DisplayRole || role == Qt::EditRole)) rows.insert(index.row());
+    return QIdentityProxyModel::data(index, role);
+  }
+  mutable std::set<int> rows;
+
+private:
+  int column_;
+};
+
+// The face shows a dropped list of columns with the texts of its first column blanked but in two rows, and leaves the
+// width to Qt's measuring of that column's every row. A Qt that reads fewer rows would size the popup by the rows it
+// reads; the widths above would pass for lists whose widest row it happens to read.
+TEST_F(ComboPopupWidthTest, QtReadsEveryRowOfTheShownColumnAsItDropsAListOfColumns) {
+  constexpr int Rows = 1754;
+  QWidget window;
+  auto* combo = new QComboBox(&window);
+  auto* view = new QTreeView;  // as the face makes its view of columns
+  view->setHeaderHidden(true);
+  view->setRootIsDecorated(false);
+  view->setItemsExpandable(false);
+  view->setUniformRowHeights(true);
+  view->setTextElideMode(Qt::ElideNone);
+  combo->setView(view);
+  auto* rows = new qt::ListRowsModel(combo);
+  std::vector<QStringList> texts;
+  for (int r = 0; r < Rows; ++r) texts.push_back({QString::fromStdString(ShortRow(r)), "Points:  3", "Teams:  2"});
+  rows->Replace(std::move(texts), 3);
+  for (const int column : {0, 1}) {
+    SCOPED_TRACE("shown column " + std::to_string(column));
+    auto* reads = new TextReads(column, combo);
+    reads->setSourceModel(rows);
+    combo->setModel(reads);
+    combo->setModelColumn(column);
+    combo->setMaxVisibleItems(32);
+    window.resize(400, 100);
+    window.show();
+    test::RunEvents();
+    reads->rows.clear();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 2000));
+    EXPECT_EQ(reads->rows.size(), static_cast<std::size_t>(Rows)) << "rows read of " << Rows;
+    combo->hidePopup();
     test::RunEvents();
   }
 }

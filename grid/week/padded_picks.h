@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "app/window/font_keyed_cache.h"
 #include "grid/week/cell_padding.h"
+#include "platform/forms/font_keyed_cache.h"
 
 namespace vd {
 
@@ -33,7 +33,7 @@ private:
   };
   // Every pick of the largest week, in a few column widths; a session that pads more starts over.
   static constexpr std::size_t MaxPicks = 4096;
-  FontKeyedCache<Key, PaddedPick, KeyHash> picks_{MaxPicks};
+  vb::FontKeyedCache<Key, PaddedPick, KeyHash> picks_{MaxPicks};
 };
 
 }  // namespace vd

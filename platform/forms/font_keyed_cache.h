@@ -10,7 +10,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/host.h"
 
-namespace vd {
+namespace vb {
 
 template <class Key, class Value, class Hash = std::hash<Key>>
 class FontKeyedCache {
@@ -19,25 +19,25 @@ public:
 
   // The value kept for `key` in `font`, made by `make()` when there is none; a `make` that throws keeps nothing.
   template <class Make>
-  Value& Get(const Key& key, const vb::FontSpec& font, Make&& make) {
+  Value& Get(const Key& key, const FontSpec& font, Make&& make) {
     StartOverUnlessFor(font);
     if (auto at = values_.find(key); at != values_.end()) return at->second;
     return values_.emplace(key, std::forward<Make>(make)()).first->second;
   }
 
 private:
-  void StartOverUnlessFor(const vb::FontSpec& font) {
-    const vb::Host* host = &vb::host();
-    if (font == font_ && host == host_ && values_.size() < most_) return;
+  void StartOverUnlessFor(const FontSpec& font) {
+    const Host* current = &host();
+    if (font == font_ && current == host_ && values_.size() < most_) return;
     values_.clear();
     font_ = font;
-    host_ = host;
+    host_ = current;
   }
 
   std::size_t most_;
-  vb::FontSpec font_;
-  const vb::Host* host_ = nullptr;
+  FontSpec font_;
+  const Host* host_ = nullptr;
   std::unordered_map<Key, Value, Hash> values_;
 };
 
-}  // namespace vd
+}  // namespace vb

@@ -1,4 +1,4 @@
-#include "store/padded_picks.h"
+#include "grid/week/padded_picks.h"
 
 #include <functional>
 
