@@ -51,7 +51,7 @@ void FrmVandreth::LoadSettings() {
   o.OptTie(std::stoi(ValidOrDefault(Setting::Tie))).SetValue(true);
   o.OptFolders(std::stoi(ValidOrDefault(Setting::Level))).SetValue(true);
   for (const OptionBoxEntry& option : OptionBoxes) o.Box(option.Box).SetValue(std::stoi(ValidOrDefault(option.Kept)));
-  o.TxtOpt.SetText("9");
+  o.TxtOpt.SetText(std::string(DefaultOf(Setting::ATCN)));
   o.TxtOpt.SetText(ValidOrDefault(Setting::ATCN));
   o.LblOptNum.SetCaption(ValidOrDefault(Setting::PositionNo));
   o.LblOpt(3).SetCaption(PlayerOrderCaption(std::stoi(o.LblOptNum.Caption())));
