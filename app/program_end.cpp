@@ -65,8 +65,8 @@ struct ShutDownStep {
 const ShutDownStep ShutDownSteps[] = {
     {"storing the last season and week",
      [](FrmVandreth& w) {
-       WriteSetting("Week", w.CmbWeek.Text());
-       WriteSetting("Last", w.ShownSeasonFile());
+       WriteSetting(Setting::Week, w.CmbWeek.Text());
+       WriteSetting(Setting::Last, w.ShownSeasonFile());
      }},
     {"marking the players as not current",
      [](FrmVandreth& w) { SetEveryPlayerOff(*w.SeasonDb); }},

@@ -98,15 +98,15 @@ void SeasonStartUp::Run() {
 
 // The last season when its file is there, else the first season file, else a new season.
 SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
-  const std::string last = vb::Trim(ReadSetting("Last"));
+  const std::string last = vb::Trim(ReadSetting(Setting::Last));
   if (!last.empty()) {
     name_ = NormalisedLast(last);
     if (!HasRefusedCharacter(name_)) {
-      WriteSetting("Last", name_);
+      WriteSetting(Setting::Last, name_);
       if (std::string listed = Listed(name_); !listed.empty()) {
         // A recovery then replaces this very file, not one beside it in the letter case of the setting.
         name_ = listed;
-        WriteSetting("Last", name_);
+        WriteSetting(Setting::Last, name_);
         vb::SetAttr(ProgramFile(name_), vb::vbArchive);
         if (!HasAnyOf(name_, "![]'{}")) return Next::OpenSeason;
         HideSplash();
@@ -142,7 +142,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   CheckStructure();
   stage_ = Stage::Using;
   if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
-  WriteSetting("Last", name_);
+  WriteSetting(Setting::Last, name_);
   w_.SetCaption(ProductTitle);
   w_.SetShownSeasonFile(name_);
   SetUpStep([this] {
@@ -155,7 +155,7 @@ SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   SetEveryPlayerOff(*w_.SeasonDb);
   SetUpStep([this] { w_.MeasureWeekScoreTemplate(); });
   w_.store().SaveLoadWeek(SaveLoadMode::LoadShownWeek);
-  WriteSetting("Week", w_.CmbWeek.Text());
+  WriteSetting(Setting::Week, w_.CmbWeek.Text());
   TotalsListKindValue kind = TotalsListKindValue::CurrentWeekTotals;
   w_.totals().FillTotalsList(kind);
   w_.ShownWeek = w_.CmbWeek.Text();
@@ -202,7 +202,7 @@ void SeasonStartUp::FillWeekList() {
 void SeasonStartUp::SelectRememberedWeek() {
   vb::ComboBox& weeks = w_.CmbWeek;
   if (weeks.ListCount() == 0) return;
-  const std::string remembered = vb::RTrim(ReadSetting("Week"));
+  const std::string remembered = vb::RTrim(ReadSetting(Setting::Week));
   int index = 0;
   for (int i = 0; !remembered.empty() && i < weeks.ListCount(); ++i) {
     if (vb::SameText(weeks.List(i), remembered)) {

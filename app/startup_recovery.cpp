@@ -29,7 +29,7 @@ namespace {
 constexpr const char* GoodBackup = "Good";
 
 std::string DefaultSeasonFile() { return WithSeasonExtension(DefaultSeasonName()); }
-std::string StoredLast() { return vb::Trim(ReadSetting("Last")); }
+std::string StoredLast() { return vb::Trim(ReadSetting(Setting::Last)); }
 
 std::string FileNameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -107,7 +107,7 @@ SeasonStartUp::Next SeasonStartUp::Restore(int number) {
   CloseSeasonIgnoringFailure(w_);
   if (backup) {
     vb::SetAttr(BackupFile(), vb::vbHidden | vb::vbArchive);
-    if (!StoredLast().empty()) WriteSetting("Last", FileNameOf(target));
+    if (!StoredLast().empty()) WriteSetting(Setting::Last, FileNameOf(target));
     const std::string kept = KeepBeforeReplacing(target);
     ReplaceWithCopy(BackupFile(), target);
     name_ = FileNameOf(target);
@@ -138,8 +138,8 @@ bool SeasonStartUp::UsableBackupFor(const std::string& target, int number) {
 }
 
 SeasonStartUp::Next SeasonStartUp::NewDefaultSeason() {
-  WriteSetting("Last", "");
-  vb::DeleteSetting(SettingsAppName(), SettingsSection, "Last");
+  WriteSetting(Setting::Last, "");
+  DeleteSetting(Setting::Last);
   w_.ShownWeek = StartErrorWeek;
   CloseSeasonIgnoringFailure(w_);
   defaultSeasonMade_ = true;

@@ -138,7 +138,7 @@ private:
         return BackToLeftWeek(e);
       }
       w_.SetEnabled(true);
-      WriteSetting("Week", w_.CmbWeek.Text());
+      WriteSetting(Setting::Week, w_.CmbWeek.Text());
     }
     FocusGrid(w_);
     w_.ShownWeek = w_.CmbWeek.Text();

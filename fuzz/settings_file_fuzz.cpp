@@ -41,9 +41,10 @@ void CheckDocument(const std::string& text, const std::string& section, const En
 
 void CheckFile(const std::string& text, const Entry& entry) {
   vd::fuzz::WriteScratchFile("vandreth/settings.ini", text);
-  for (const vd::SettingKey& key : vd::SettingKeys()) {
-    const std::string loaded = vd::ValidOrDefault(key.Key);
-    Expect(loaded == key.Default || vd::IsValidSetting(key, loaded), "an option loads a valid text or its default");
+  for (const vd::SettingEntry& setting : vd::Settings) {
+    if (!setting.Valid) continue;
+    const std::string loaded = vd::ValidOrDefault(setting.Name);
+    Expect(loaded == setting.Default || setting.Valid(loaded), "an option loads a valid text or its default");
   }
   if (entry.Key.empty()) return;  // refused with error 5, as the registry refuses it
   vb::SaveSetting(vd::SettingsAppName(), vd::SettingsSection, entry.Key, entry.Value);

@@ -123,7 +123,7 @@ void ScrollButtonMouseDown(FrmVandreth& w, int Index, int Button, float X) {
 
 void ToggleScrollLoop(FrmVandreth& w) {
   w.MnuScroll.SetChecked(!w.MnuScroll.Checked());
-  WriteSetting("Loop", w.MnuScroll.Checked() ? "True" : "False");
+  WriteSetting(Setting::Loop, w.MnuScroll.Checked() ? "True" : "False");
 }
 
 void ScrollButtonFocused(FrmVandreth& w) {

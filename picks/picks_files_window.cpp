@@ -100,12 +100,12 @@ void FrmFile::UnderSelectionGuard(const std::function<void()>& change) {
 // The alias option as stored; a stored text other than "0" and "1" keeps it checked.
 void FrmFile::Form_Load() {
   loadingAlias_ = true;
-  ChkAlias.SetValue(ValidOrDefault("Alias") == "1" ? vb::vbChecked : vb::vbUnchecked);
+  ChkAlias.SetValue(ValidOrDefault(Setting::Alias) == "1" ? vb::vbChecked : vb::vbUnchecked);
   loadingAlias_ = false;
 }
 
 void FrmFile::ChkAlias_Click() {
-  if (!loadingAlias_) WriteSetting("Alias", ChkAlias.Value() == vb::vbChecked ? "1" : "0");
+  if (!loadingAlias_) WriteSetting(Setting::Alias, ChkAlias.Value() == vb::vbChecked ? "1" : "0");
 }
 
 void FrmFile::Form_Activate() {

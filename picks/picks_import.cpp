@@ -41,7 +41,7 @@ void PicksImport::EnableWindow(bool on) {
 
 bool PicksImport::LookForTeamAlias() const {
   if (const FrmFile* window = Window()) return window->ChkAlias.Value() == vb::vbChecked;
-  return ValidOrDefault("Alias") == "1";
+  return ValidOrDefault(Setting::Alias) == "1";
 }
 
 }  // namespace vd

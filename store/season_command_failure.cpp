@@ -51,7 +51,7 @@ void SeasonCommand::Failure(int number, bool createFailed) {
 void SeasonCommand::ReopenLeftSeason() {
   try {
     SetRequestWord(w_, "");
-    WriteSetting("Last", leftFile_);
+    WriteSetting(Setting::Last, leftFile_);
     w_.SeasonDb = std::make_unique<Database>(
         DBEngine::OpenDatabase(ProgramFile(leftFile_), true, false, ";pwd=" + SeasonPassword()));
     w_.SetShownSeasonFile(leftFile_);

@@ -30,7 +30,7 @@ void SeasonCommand::OpenChosen(std::unique_ptr<Database> made) {
   w_.SeasonDb = made ? std::move(made)
                      : std::make_unique<Database>(DBEngine::OpenDatabase(ProgramFile(chosenFile_), true, false,
                                                                          ";pwd=" + SeasonPassword()));
-  WriteSetting("Last", chosenFile_);
+  WriteSetting(Setting::Last, chosenFile_);
   if (w_.RunState == CarryPlayers) OfferLeftPlayers();
   if (dialog_.Caption() == OpenSeasonCaption) {
     loadBegun_ = true;

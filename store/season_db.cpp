@@ -23,7 +23,7 @@
 namespace vd {
 
 std::string SeasonStore::StartUpSeasonFile() const {
-  const std::string last = vb::Trim(ReadSetting("Last"));
+  const std::string last = vb::Trim(ReadSetting(Setting::Last));
   const std::string name = last.empty() ? WithSeasonExtension(DefaultSeasonName()) : NormalisedLast(last);
   // The file of that name is replaced, so it must be one of the program folder's own.
   return NamesAPath(name) ? WithSeasonExtension(DefaultSeasonName()) : name;
@@ -67,7 +67,7 @@ bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptO
     vb::dao::Database db = MakeSeasonFile(ProgramFile(w_.SeasonFileArg), startUp);
     if (keptOpen) *keptOpen = std::make_unique<vb::dao::Database>(std::move(db));
     else db.Close();
-    WriteSetting("Week", WeekListText(1));
+    WriteSetting(Setting::Week, WeekListText(1));
     if (startUp && !FileThere(MasterScheduleCard())) CreateSampleScheduleCard();
     return true;
   } catch (const vb::VbError& e) {

@@ -66,7 +66,7 @@ void SeasonFileCare::MakeSeasonFolders() {
 
 void SeasonFileCare::CompactAndBackUpSeason() {
   try {
-    WriteSetting("Last", w_.ShownSeasonFile());
+    WriteSetting(Setting::Last, w_.ShownSeasonFile());
     CompactSeasonIntoBackup();
     CopyBackupOverSeason();
   } catch (const std::exception&) {
@@ -76,7 +76,7 @@ void SeasonFileCare::CompactAndBackUpSeason() {
 
 void SeasonFileCare::CompactAndBackUpSeason(vb::dao::Database& season) {
   try {
-    WriteSetting("Last", w_.ShownSeasonFile());
+    WriteSetting(Setting::Last, w_.ShownSeasonFile());
     CompactIntoBackup(ProgramFile(w_.ShownSeasonFile()),
                       [&season](const std::string& work) { season.CompactCopy(work); });
     season.Close();

@@ -1,7 +1,7 @@
 #include "app/settings/settings.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <initializer_list>
 
 #include "platform/files/known_folders.h"
 #include "platform/registry/settings.h"
@@ -9,77 +9,76 @@
 
 namespace vd {
 
+namespace {
+
+bool OneOf(std::initializer_list<std::string_view> valid, std::string_view stored) {
+  return std::any_of(valid.begin(), valid.end(), [&](std::string_view v) { return vb::SameText(v, stored); });
+}
+
+std::string AppNameOf(SettingSection section) {
+  return section == SettingSection::File ? SettingsAppName() : std::string(SharedAppName);
+}
+
+std::string_view SectionName(SettingSection section) {
+  return section == SettingSection::File ? SettingsSection : "Files";
+}
+
+std::string DefaultText(const SettingEntry& entry) {
+  if (entry.DefaultInHome) return vb::HomeFolder() + "/" + std::string(entry.Default);
+  return std::string(entry.Default);
+}
+
+}  // namespace
+
+bool ZeroOrOne(std::string_view stored) { return OneOf({"0", "1"}, stored); }
+bool TrueOrFalse(std::string_view stored) { return OneOf({"True", "False"}, stored); }
+bool FolderLevel(std::string_view stored) { return OneOf({"1", "2", "3", "4"}, stored); }
+bool PlayerOrderNumber(std::string_view stored) { return OneOf({"0", "1", "3", "4", "6", "7"}, stored); }
+
+bool ColumnCount(std::string_view stored) {
+  if (stored.empty() || stored.size() > 2) return false;
+  if (!std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const int n = std::stoi(std::string(stored));
+  return n >= 6 && n <= 12;
+}
+
 std::string SettingsAppNameFor(std::string_view programFolder) {
   std::string path(programFolder);
   while (!path.empty() && path.front() == '/') path.erase(path.begin());
   while (!path.empty() && path.back() == '/') path.pop_back();
   std::replace(path.begin(), path.end(), '/', '\\');
-  return "Brelmox\\Vandreth\\" + path;
+  return std::string(SharedAppName) + "\\" + path;
 }
 
 std::string SettingsAppName() { return SettingsAppNameFor(vb::ProgramFolder()); }
 
-const std::vector<SettingKey>& SettingKeys() {
-  static const std::vector<SettingKey> keys = {
-      {"Loop", {"True", "False"}, "False"},
-      {"Tie", {"0", "1"}, "0"},
-      {"Level", {"1", "2", "3", "4"}, "2"},
-      {"Auto", {"0", "1"}, "0"},
-      {"Show", {"0", "1"}, "0"},
-      {"Prompt", {"0", "1"}, "1"},
-      {"Sound", {"0", "1"}, "1"},
-      {"Position", {"0", "1"}, "1"},
-      {"Save", {"0", "1"}, "0"},
-      {"Open", {"0", "1"}, "0"},
-      {"SavePosition", {"0", "1"}, "1"},
-      {"Macro", {"0", "1"}, "1"},
-      {"LWT", {"0", "1"}, "1"},
-      {"TBE", {"0", "1"}, "0"},
-      {"ATC", {"0", "1"}, "0"},
-      {"ATCN", {}, "9"},
-      {"PositionNo", {"0", "1", "3", "4", "6", "7"}, "0"},
-      {"Alias", {"0", "1"}, "1"},
-  };
-  return keys;
+std::string ReadSetting(Setting setting) {
+  const SettingEntry& entry = EntryOf(setting);
+  return vb::GetSetting(AppNameOf(entry.Section), SectionName(entry.Section), entry.Key, DefaultText(entry));
 }
 
-const SettingKey& FindSettingKey(std::string_view key) {
-  for (const auto& k : SettingKeys())
-    if (vb::SameText(k.Key, key)) return k;
-  throw std::out_of_range("no such setting: " + std::string(key));
+void WriteSetting(Setting setting, std::string_view value) {
+  const SettingEntry& entry = EntryOf(setting);
+  vb::SaveSetting(AppNameOf(entry.Section), SectionName(entry.Section), entry.Key, value);
 }
 
-namespace {
-// The entry box holds two characters, so only whole numbers from 6 to 12 are taken.
-bool IsColumnCount(std::string_view stored) {
-  if (stored.empty() || stored.size() > 2) return false;
-  if (!std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  int n = std::stoi(std::string(stored));
-  return n >= 6 && n <= 12;
-}
-}  // namespace
-
-bool IsValidSetting(const SettingKey& key, std::string_view stored) {
-  if (key.Valid.empty()) return IsColumnCount(stored);
-  return std::any_of(key.Valid.begin(), key.Valid.end(), [&](std::string_view v) { return vb::SameText(v, stored); });
+void DeleteSetting(Setting setting) {
+  const SettingEntry& entry = EntryOf(setting);
+  vb::DeleteSetting(AppNameOf(entry.Section), SectionName(entry.Section), entry.Key);
 }
 
-std::string ValidOrDefault(std::string_view key) {
-  const SettingKey& k = FindSettingKey(key);
-  std::string stored = ReadSetting(k.Key);
-  return IsValidSetting(k, stored) ? stored : std::string(k.Default);
+bool IsValidSetting(Setting setting, std::string_view stored) {
+  const SettingEntry& entry = EntryOf(setting);
+  return !entry.Valid || entry.Valid(stored);
 }
 
-std::string ReadSetting(std::string_view key, std::string_view defaultValue) {
-  return vb::GetSetting(SettingsAppName(), SettingsSection, key, defaultValue);
+std::string ValidOrDefault(Setting setting) {
+  std::string stored = ReadSetting(setting);
+  return IsValidSetting(setting, stored) ? stored : DefaultText(EntryOf(setting));
 }
 
-void WriteSetting(std::string_view key, std::string_view value) {
-  vb::SaveSetting(SettingsAppName(), SettingsSection, key, value);
-}
-
-std::string WebAddress() { return ReadSetting("WebAddress", DefaultWebAddress); }
-std::string SupportAddress() { return ReadSetting("SupportAddress", DefaultSupportAddress); }
-std::string InfoAddress() { return ReadSetting("InfoAddress", DefaultInfoAddress); }
+std::string WebAddress() { return ReadSetting(Setting::WebAddress); }
+std::string SupportAddress() { return ReadSetting(Setting::SupportAddress); }
+std::string InfoAddress() { return ReadSetting(Setting::InfoAddress); }
 
 }  // namespace vd

@@ -1,5 +1,7 @@
 #include "app/settings/sibling_programs.h"
 
+#include <string_view>
+
 #include "app/settings/settings.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/known_folders.h"
@@ -7,18 +9,18 @@
 namespace vd {
 
 namespace {
-constexpr const char* PlayerSheetFile = "Vandreth Player Sheet.exe";
+// The program's file name, as the setting's default ends.
+constexpr std::string_view PlayerSheetFile = [] {
+  constexpr std::string_view path = DefaultOf(Setting::PlayerSheetProgram);
+  return path.substr(path.rfind('/') + 1);
+}();
 }  // namespace
 
-std::string ViewerProgram() {
-  return ReadSetting("ViewerProgram", vb::HomeFolder() + "/Vandreth Viewer/Vandreth Viewer.exe");
-}
+std::string ViewerProgram() { return ReadSetting(Setting::ViewerProgram); }
 
-std::string PlayerSheetProgram() {
-  return ReadSetting("PlayerSheetProgram", vb::HomeFolder() + "/Vandreth Player Sheet/" + PlayerSheetFile);
-}
+std::string PlayerSheetProgram() { return ReadSetting(Setting::PlayerSheetProgram); }
 
-std::string PlayerSheetInProgramFolder() { return vb::ProgramFolder() + "/" + PlayerSheetFile; }
+std::string PlayerSheetInProgramFolder() { return vb::ProgramFolder() + "/" + std::string(PlayerSheetFile); }
 
 bool ViewerProgramThere() { return !ViewerProgramToStart().empty(); }
 

@@ -45,15 +45,15 @@ void FrmVandreth::SetUpWeekGrid() {
 
 // Setting a box's value runs its click handler, which only adjusts the window; nothing is written here.
 void FrmVandreth::LoadSettings() {
-  MnuScroll.SetChecked(vb::SameText(ValidOrDefault("Loop"), "True"));
+  MnuScroll.SetChecked(vb::SameText(ValidOrDefault(Setting::Loop), "True"));
   FrmOptions& o = options();
   o.Load();
-  o.OptTie(std::stoi(ValidOrDefault("Tie"))).SetValue(true);
-  o.OptFolders(std::stoi(ValidOrDefault("Level"))).SetValue(true);
-  for (const OptionBoxEntry& option : OptionBoxes) o.Box(option.Box).SetValue(std::stoi(ValidOrDefault(option.Key)));
-  o.TxtOpt.SetText("9");
-  o.TxtOpt.SetText(ValidOrDefault("ATCN"));
-  o.LblOptNum.SetCaption(ValidOrDefault("PositionNo"));
+  o.OptTie(std::stoi(ValidOrDefault(Setting::Tie))).SetValue(true);
+  o.OptFolders(std::stoi(ValidOrDefault(Setting::Level))).SetValue(true);
+  for (const OptionBoxEntry& option : OptionBoxes) o.Box(option.Box).SetValue(std::stoi(ValidOrDefault(option.Kept)));
+  o.TxtOpt.SetText(std::string(DefaultOf(Setting::ATCN)));
+  o.TxtOpt.SetText(ValidOrDefault(Setting::ATCN));
+  o.LblOptNum.SetCaption(ValidOrDefault(Setting::PositionNo));
   o.LblOpt(3).SetCaption(PlayerOrderCaption(std::stoi(o.LblOptNum.Caption())));
   if (o.Box(OptionBox::Position).Value() == 0) o.EnablePositionTimes(false);
 }

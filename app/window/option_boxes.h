@@ -3,7 +3,8 @@
 // it means, named once here for every place that reads, writes or lays out an option.
 
 #include <array>
-#include <string_view>
+
+#include "app/settings/settings.h"
 
 namespace vd {
 
@@ -24,29 +25,29 @@ enum class OptionBox {
 
 struct OptionBoxEntry {
   OptionBox Box;
-  std::string_view Key;  // the setting
+  Setting Kept;  // the setting it keeps
 };
 
 // In index order: OptionBoxes[i] is ChkOpt(i).
 inline constexpr std::array<OptionBoxEntry, 12> OptionBoxes = {{
-    {OptionBox::Auto, "Auto"},
-    {OptionBox::Show, "Show"},
-    {OptionBox::Prompt, "Prompt"},
-    {OptionBox::Sound, "Sound"},
-    {OptionBox::Position, "Position"},
-    {OptionBox::PositionOnSave, "Save"},
-    {OptionBox::PositionOnOpen, "Open"},
-    {OptionBox::SavePosition, "SavePosition"},
-    {OptionBox::Macro, "Macro"},
-    {OptionBox::Lwt, "LWT"},
-    {OptionBox::Tbe, "TBE"},
-    {OptionBox::Atc, "ATC"},
+    {OptionBox::Auto, Setting::Auto},
+    {OptionBox::Show, Setting::Show},
+    {OptionBox::Prompt, Setting::Prompt},
+    {OptionBox::Sound, Setting::Sound},
+    {OptionBox::Position, Setting::Position},
+    {OptionBox::PositionOnSave, Setting::Save},
+    {OptionBox::PositionOnOpen, Setting::Open},
+    {OptionBox::SavePosition, Setting::SavePosition},
+    {OptionBox::Macro, Setting::Macro},
+    {OptionBox::Lwt, Setting::LWT},
+    {OptionBox::Tbe, Setting::TBE},
+    {OptionBox::Atc, Setting::ATC},
 }};
 
 // The index of the box in ChkOpt.
 constexpr int BoxIndex(OptionBox box) { return static_cast<int>(box); }
 // The setting the box keeps.
-constexpr std::string_view OptionKey(OptionBox box) { return OptionBoxes[BoxIndex(box)].Key; }
+constexpr Setting OptionKey(OptionBox box) { return OptionBoxes[BoxIndex(box)].Kept; }
 
 static_assert([] {
   for (int i = 0; i < static_cast<int>(OptionBoxes.size()); ++i)

@@ -28,7 +28,7 @@ constexpr std::array<const char*, 4> TabCaptions = {"General", " Save ", " Searc
 constexpr std::array<int, 4> PageFrames = {1, 2, 5, 6};
 
 // A stored Tie other than "1" counts as the total score first.
-int StoredTie() { return ReadSetting("Tie", "0") == "1" ? 1 : 0; }
+int StoredTie() { return ReadSetting(Setting::Tie) == "1" ? 1 : 0; }
 
 }  // namespace
 
@@ -145,9 +145,11 @@ void FrmOptions::EnablePositionTimes(bool on) {
   Box(OptionBox::PositionOnOpen).SetEnabled(on);
 }
 
-void FrmOptions::OptTie_MouseDown(int Index, int, int, float, float) { WriteSetting("Tie", std::to_string(Index)); }
+void FrmOptions::OptTie_MouseDown(int Index, int, int, float, float) {
+  WriteSetting(Setting::Tie, std::to_string(Index));
+}
 
-void FrmOptions::OptTie_KeyUp(int Index, int&, int) { WriteSetting("Tie", std::to_string(Index)); }
+void FrmOptions::OptTie_KeyUp(int Index, int&, int) { WriteSetting(Setting::Tie, std::to_string(Index)); }
 
 void FrmOptions::OptTie_MouseMove(int, int, int, float, float) { HideTipFrames(); }
 
@@ -156,7 +158,7 @@ void FrmOptions::OptFolders_MouseDown(int Index, int, int, float, float) { Write
 void FrmOptions::OptFolders_KeyUp(int Index, int&, int) { WriteLevel(Index); }
 
 void FrmOptions::WriteLevel(int Index) {
-  WriteSetting("Level", std::to_string(Index));
+  WriteSetting(Setting::Level, std::to_string(Index));
   LblOpt(4).SetVisible(Index == 4);
 }
 
@@ -179,7 +181,7 @@ void FrmOptions::LblOpt_Click(int Index) {
     const OrderStep& next = OrderCycle[(i + 1) % OrderCycle.size()];
     LblOpt(3).SetCaption(next.Caption);
     LblOptNum.SetCaption(std::to_string(next.Number));
-    WriteSetting("PositionNo", LblOptNum.Caption());
+    WriteSetting(Setting::PositionNo, LblOptNum.Caption());
     return;
   }
 }
@@ -209,8 +211,8 @@ void FrmOptions::CloseStep() {
   TieAtOpen.reset();
 
   TxtOpt.SetText(vb::Trim(TxtOpt.Text()));
-  WriteSetting("ATCN", IsValidSetting(FindSettingKey("ATCN"), TxtOpt.Text()) ? TxtOpt.Text() : "9");
-  TxtOpt.SetText(ReadSetting("ATCN", "9"));
+  WriteSetting(Setting::ATCN, IsValidSetting(Setting::ATCN, TxtOpt.Text()) ? TxtOpt.Text() : DefaultOf(Setting::ATCN));
+  TxtOpt.SetText(ReadSetting(Setting::ATCN));
 
   main_.SetEnabled(true);
   main_.ZOrder(vb::vbBringToFront);

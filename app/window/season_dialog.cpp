@@ -78,7 +78,7 @@ std::string FrmNew::ChosenName() const { return vb::Trim(LblFile.Caption()); }
 
 void FrmNew::OpenFor(int Index) {
   if (Index < NewSeasonCommand || Index > SaveSeasonAsCommand) return;
-  const std::string last = vb::Trim(ReadSetting("Last"));
+  const std::string last = vb::Trim(ReadSetting(Setting::Last));
   if (last.empty()) return;
   const std::string found = ProgramFolderFileNamed(last, SeasonFileAttributes);
   if (found.empty()) return;

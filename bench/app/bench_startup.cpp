@@ -47,8 +47,8 @@ void LeaveLargestSeason() {
     const std::string file = made->W().SeasonDb->Name();
     keyFloor = new SqlcipherFloor(file, file + "-floor", SeasonPassword(), std::string(RegistrationTable));
     made->W().SeasonDb.reset();
-    WriteSetting("Last", "Bench.vdr");
-    WriteSetting("Week", WeekListText(bench::SeasonWeeks));
+    WriteSetting(Setting::Last, "Bench.vdr");
+    WriteSetting(Setting::Week, WeekListText(bench::SeasonWeeks));
     setenv("VANDRETH_RESOURCE_DIR", VANDRETH_CARRIED_DIR, 1);
     return made;
   }();

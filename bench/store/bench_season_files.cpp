@@ -61,7 +61,7 @@ void BM_SaveAs(benchmark::State& state) {
   LargestSeason season(SeasonContent::FullWeeks);
   vd::FrmVandreth& w = season.W();
   w.SetUpAfterShow();
-  vd::WriteSetting("Last", "Bench.vdr");
+  vd::WriteSetting(vd::Setting::Last, "Bench.vdr");
   const double key = KeyDerivationSeconds(w);
   int copies = 0;
   vd::bench::RunAgainstFloor(state, [&] { SaveSeasonAs(w, "Copy " + std::to_string(++copies)); }, key, "key");

@@ -19,6 +19,7 @@
 #include "tests/app/support/startup_fixture.h"
 #include "tests/grid/edit_protocol_fixture.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(AboutBoxTest, IsAFixedDialogOutsideTheTaskBarWithTheSplashPictureAndItsNo
   EXPECT_EQ(box.Image1.Width(), box.Width());
   EXPECT_EQ(box.Image1.Height(), box.Height());
   EXPECT_EQ(box.LblAbout(0).Caption(), " Vandreth Version 1.20 ");
-  EXPECT_EQ(box.LblAbout(1).Caption(), " Web: " + std::string(DefaultWebAddress) + " ");
+  EXPECT_EQ(box.LblAbout(1).Caption(), " Web: " + std::string(DefaultOf(Setting::WebAddress)) + " ");
   const vb::Label& notice = box.LblAbout(2);
   EXPECT_EQ(notice.Caption(), AboutNotice);
   EXPECT_EQ(std::count(notice.Caption().begin(), notice.Caption().end(), '\n'), 4) << "five lines";
@@ -235,7 +236,7 @@ TEST_F(AboutBoxTest, TheWebItemOpensOnlyAWebPageAddress) {
     ASSERT_TRUE(vb::UserChoose(w.MnuAbout(4)));
     ASSERT_EQ(host.OpenedUrls().size(), before + (c.Opened ? 1 : 0));
     if (c.Opened) {
-      EXPECT_EQ(host.OpenedUrls().back(), c.Setting.value_or(std::string(DefaultWebAddress)));
+      EXPECT_EQ(host.OpenedUrls().back(), c.Setting.value_or(std::string(DefaultOf(Setting::WebAddress))));
     }
     EXPECT_EQ(vb::Screen.MousePointer(), vb::vbDefault);
     EXPECT_TRUE(w.Enabled());

@@ -30,6 +30,7 @@
 #include "store/week_store.h"
 #include "tests/app/support/saved_week_fixture.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -20,6 +20,7 @@
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "tests/app/support/saved_week_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

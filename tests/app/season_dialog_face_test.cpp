@@ -15,6 +15,7 @@
 #include "tests/support/file_kinds.h"
 #include "tests/support/real_input.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/qt/form_face.h"
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/forms/user_input.h"
 #include "platform/text/strings.h"
 #include "tests/store/commands/season_command_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

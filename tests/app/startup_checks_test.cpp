@@ -16,6 +16,7 @@
 #include "platform/shell/child_processes.h"
 #include "platform/shell/single_instance.h"
 #include "tests/app/support/startup_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "tests/app/support/startup_fixture.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "store/season_layout.h"
 #include "tests/app/refused_writes.h"
 #include "tests/app/support/startup_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -25,6 +25,7 @@
 #include "tests/app/support/startup_fixture.h"
 #include "tests/support/disk_steps.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

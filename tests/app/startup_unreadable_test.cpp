@@ -16,6 +16,7 @@
 #include "tests/app/refused_writes.h"
 #include "tests/app/support/startup_fixture.h"
 #include "tests/support/fifo_watchdog.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/unprivileged_run.h"
 
 namespace vd::test {

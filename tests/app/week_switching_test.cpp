@@ -14,6 +14,7 @@
 #include "store/column_order.h"
 #include "store/week_store.h"
 #include "tests/store/support/season_test_support.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {
@@ -55,7 +56,7 @@ protected:
 
   void SetOption(const char* key, bool on) {
     for (const OptionBoxEntry& option : OptionBoxes)
-      if (option.Key == key) w.options().Box(option.Box).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
+      if (KeyOf(option.Kept) == key) w.options().Box(option.Box).SetValue(on ? vb::vbChecked : vb::vbUnchecked);
   }
   void MakeDirty() { w.SetWeekDirty(1); }
   std::vector<SaveLoadMode> Modes() const {

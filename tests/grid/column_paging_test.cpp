@@ -10,6 +10,7 @@
 #include "grid/scroll_buttons.h"
 #include "platform/forms/user_input.h"
 #include "tests/grid/grid_surroundings_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

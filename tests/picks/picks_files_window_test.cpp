@@ -18,6 +18,7 @@
 #include "platform/qt/form_face.h"
 #include "tests/support/real_input.h"
 #include "tests/picks/picks_window_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

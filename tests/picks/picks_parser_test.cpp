@@ -14,6 +14,7 @@
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "tests/picks/picks_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/forms/user_input.h"
 #include "tests/picks/picks_window_fixture.h"
 #include "tests/support/real_input.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -26,6 +26,7 @@
 #include "tests/store/commands/season_command_fixture.h"
 #include "tests/support/disk_steps.h"
 #include "tests/support/key_derivations.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/forms/services.h"
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

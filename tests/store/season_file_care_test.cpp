@@ -17,6 +17,7 @@
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
 #include "tests/support/key_derivations.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/settings/file_passwords.h"
+#include "platform/files/known_folders.h"
 #include "platform/registry/settings.h"
+#include "tests/support/stored_settings.h"
 #include "tests/support/temp_folders.h"
 
 namespace vd {
@@ -30,13 +35,21 @@ void PrintTo(const ValidityCase& c, std::ostream* os) {
   *os << c.key << "=" << (c.stored ? c.stored : "<missing>");
 }
 
+// The setting stored under `key`, so that a case names the key as the file spells it.
+Setting Named(std::string_view key) {
+  for (const SettingEntry& entry : Settings)
+    if (entry.Key == key) return entry.Name;
+  ADD_FAILURE() << "no setting has the key " << key;
+  return Setting::Last;
+}
+
 class ValidOrDefaultTest : public ::testing::TestWithParam<ValidityCase> {};
 
 TEST_P(ValidOrDefaultTest, TakesOnlyAValidTextAndWritesNothingBack) {
   vb::test::TempFolders folders;
   const auto& c = GetParam();
   if (c.stored) WriteSetting(c.key, c.stored);
-  EXPECT_EQ(ValidOrDefault(c.key), c.expected);
+  EXPECT_EQ(ValidOrDefault(Named(c.key)), c.expected);
   EXPECT_EQ(ReadSetting(c.key, "<missing>"), c.stored ? c.stored : "<missing>");
 }
 
@@ -54,6 +67,69 @@ INSTANTIATE_TEST_SUITE_P(Keys, ValidOrDefaultTest, ::testing::Values(
     ValidityCase{"ATCN", "12", "12"}, ValidityCase{"ATCN", "6", "6"},
     ValidityCase{"PositionNo", "2", "0"}, ValidityCase{"PositionNo", "7", "7"}, ValidityCase{"PositionNo", "5", "0"},
     ValidityCase{"Tie", "1", "1"}, ValidityCase{"Tie", "x", "0"}, ValidityCase{"Alias", nullptr, "1"}));
+
+// Where each setting lies in the file and what a missing one reads as, spelt out apart from the program's table.
+struct PlaceCase {
+  Setting setting;
+  bool shared;  // under "Brelmox\Vandreth" in "Files", else this installation's "File"
+  const char* key;
+  std::string missing;
+};
+
+std::vector<PlaceCase> Places() {
+  const std::string home = vb::HomeFolder();
+  return {
+      {Setting::Last, false, "Last", ""},
+      {Setting::Week, false, "Week", ""},
+      {Setting::Loop, false, "Loop", "False"},
+      {Setting::Tie, false, "Tie", "0"},
+      {Setting::Level, false, "Level", "2"},
+      {Setting::Auto, false, "Auto", "0"},
+      {Setting::Show, false, "Show", "0"},
+      {Setting::Prompt, false, "Prompt", "1"},
+      {Setting::Sound, false, "Sound", "1"},
+      {Setting::Position, false, "Position", "1"},
+      {Setting::Save, false, "Save", "0"},
+      {Setting::Open, false, "Open", "0"},
+      {Setting::SavePosition, false, "SavePosition", "1"},
+      {Setting::Macro, false, "Macro", "1"},
+      {Setting::LWT, false, "LWT", "1"},
+      {Setting::TBE, false, "TBE", "0"},
+      {Setting::ATC, false, "ATC", "0"},
+      {Setting::ATCN, false, "ATCN", "9"},
+      {Setting::PositionNo, false, "PositionNo", "0"},
+      {Setting::Alias, false, "Alias", "1"},
+      {Setting::WebAddress, false, "WebAddress", "https://www.vandreth.example"},
+      {Setting::SupportAddress, false, "SupportAddress", "support@vandreth.example"},
+      {Setting::InfoAddress, false, "InfoAddress", "info@vandreth.example"},
+      {Setting::ViewerProgram, false, "ViewerProgram", home + "/Vandreth Viewer/Vandreth Viewer.exe"},
+      {Setting::PlayerSheetProgram, false, "PlayerSheetProgram",
+       home + "/Vandreth Player Sheet/Vandreth Player Sheet.exe"},
+      {Setting::SeasonPassword, true, "SeasonPassword", "Vd7Season#Pw1"},
+      {Setting::SchedulePassword, true, "SchedulePassword", "Vd7Sched#Pw02"},
+      {Setting::ViewerPassword, true, "ViewerPassword", "Vd7Viewer#Pw3"},
+      {Setting::SheetProtectionSeed, true, "SheetProtectionSeed", "Vd7Sheet#Pw04"},
+  };
+}
+
+TEST(SettingPlaces, EachSettingReadsAndWritesItsOwnKeyAndReadsItsDefaultWhenMissing) {
+  vb::test::TempFolders folders;
+  const std::vector<PlaceCase> places = Places();
+  ASSERT_EQ(places.size(), Settings.size()) << "every setting has its place here";
+  for (const PlaceCase& c : places) {
+    SCOPED_TRACE(c.key);
+    const std::string app = c.shared ? "Brelmox\\Vandreth" : SettingsAppName();
+    const char* section = c.shared ? "Files" : "File";
+    EXPECT_EQ(ReadSetting(c.setting), c.missing);
+    EXPECT_EQ(ValidOrDefault(c.setting), c.missing);
+    WriteSetting(c.setting, "written");
+    EXPECT_EQ(vb::GetSetting(app, section, c.key, "<missing>"), "written");
+    vb::SaveSetting(app, section, c.key, "saved");
+    EXPECT_EQ(ReadSetting(c.setting), "saved");
+    DeleteSetting(c.setting);
+    EXPECT_EQ(vb::GetSetting(app, section, c.key, "<missing>"), "<missing>");
+  }
+}
 
 TEST(FilePasswords, HaveThirteenCharacterDefaultsAndFollowTheConfiguration) {
   vb::test::TempFolders folders;

@@ -11,6 +11,7 @@
 #include "platform/dao/dao.h"
 #include "platform/qt/form_face.h"
 #include "store/season_schema.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 

@@ -10,6 +10,7 @@
 #include "app/settings/settings.h"
 #include "platform/registry/settings.h"
 #include "tests/support/forms_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd {
 namespace {
@@ -145,8 +146,8 @@ TEST_F(LoadSettingsTest, AFullSetOfStoredValuesIsLoadedWithoutAWrite) {
   w.LoadSettings();
   FrmOptions& o = w.options();
   for (int i = 0; i < 12; ++i) {
-    SCOPED_TRACE(OptionBoxes[i].Key);
-    EXPECT_EQ(std::to_string(o.ChkOpt(i).Value()), ReadSetting(OptionBoxes[i].Key));
+    SCOPED_TRACE(KeyOf(OptionBoxes[i].Kept));
+    EXPECT_EQ(std::to_string(o.ChkOpt(i).Value()), ReadSetting(KeyOf(OptionBoxes[i].Kept)));
   }
   EXPECT_TRUE(o.OptTie(1).Value());
   EXPECT_TRUE(o.OptFolders(3).Value());

@@ -20,6 +20,7 @@
 #include "tests/support/forms_fixture.h"
 #include "tests/support/real_input.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd {
 namespace {
@@ -169,11 +170,12 @@ TEST_P(OptionsBoxTest, AClickWritesTheBoxAndOnlyTheBoxAtOnce) {
   const int start = box.Value();
   ASSERT_TRUE(vb::UserClick(box));
   EXPECT_EQ(box.Value(), 1 - start);
-  EXPECT_EQ(ReadSetting(OptionBoxes[c.box].Key), std::to_string(1 - start));
+  EXPECT_EQ(ReadSetting(KeyOf(OptionBoxes[c.box].Kept)), std::to_string(1 - start));
   auto after = vb::GetAllSettings(SettingsAppName(), "File");
   EXPECT_EQ(after.size(), before.size() + 1) << "one key, and nothing else, is written";
   ASSERT_TRUE(vb::UserKey(box, vb::vbKeySpace));
-  EXPECT_EQ(ReadSetting(OptionBoxes[c.box].Key), std::to_string(start)) << "a key release writes the new state too";
+  EXPECT_EQ(ReadSetting(KeyOf(OptionBoxes[c.box].Kept)), std::to_string(start))
+      << "a key release writes the new state too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, OptionsBoxTest, ::testing::Values(

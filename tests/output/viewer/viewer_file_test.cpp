@@ -25,6 +25,7 @@
 #include "tests/support/key_derivations.h"
 #include "tests/support/real_menus.h"
 #include "tests/support/step_watch.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -8,6 +8,7 @@
 #include "output/viewer/viewer_programs.h"
 #include "platform/forms/constants.h"
 #include "tests/output/viewer/viewer_fixture.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/forms/user_input.h"
 #include "store/season_tables.h"
 #include "store/week_store.h"
+#include "tests/support/stored_settings.h"
 
 namespace vd::test {
 
