@@ -10,11 +10,6 @@
 
 namespace vd {
 
-namespace {
-constexpr int ReportSeparatorItem = 3;
-constexpr int GridReportItem = 4;
-}  // namespace
-
 std::string GridReportFile(const FrmVandreth& w) {
   return ReportsFolder(w.ShownSeason()) + "/" + GridReportFileName(w.CmbWeek.Text());
 }

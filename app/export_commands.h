@@ -9,6 +9,10 @@ namespace vd {
 
 class FrmVandreth;
 
+// The items of Create Grid Report: the three layouts (0 to 2), a separator (3) and the report itself (4).
+inline constexpr int ReportSeparatorItem = 3;
+inline constexpr int GridReportItem = 4;
+
 // The shown week's grid report: the season's Reports folder, the week list's text trimmed and ".wri".
 std::string GridReportFile(const FrmVandreth& w);
 

@@ -20,9 +20,7 @@ namespace vd {
 
 namespace {
 
-// The items of Create Grid Report: the three layouts (0 to 2), a separator (3) and the report itself (4).
-constexpr int ReportSeparatorItem = 3;
-constexpr int GridReportItem = 4;
+// File > Create Grid Report.
 constexpr int GridReportMenuItem = 5;
 
 bool GridReportExists(const FrmVandreth& w) { return vb::FileExists(GridReportFile(w)); }

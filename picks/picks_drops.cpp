@@ -30,6 +30,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/drop_data.h"
 #include "platform/forms/services.h"
+#include "platform/text/errors.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -218,7 +219,7 @@ void CopyIntoFolder(const std::string& folder, const std::vector<std::string>& i
     const std::string name = source.substr(source.find_last_of('/') + 1);
     const std::string target = RepairDroppedPath(PathInFolder(folder, name));
     // Copying a file onto itself would empty it.
-    if (SameFile(source, target)) throw vb::VbError(70, "Permission denied");
+    if (SameFile(source, target)) throw vb::VbError(vb::ErrPermissionDenied, "Permission denied");
     vb::FileCopy(source, target);
   }
 }

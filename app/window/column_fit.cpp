@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/flexgrid/flex_grid_types.h"
 #include "platform/forms/services.h"
 
@@ -17,9 +18,9 @@ int CellTextInset() {
 
 }  // namespace
 
-CellFit ColumnFit(FrmVandreth& w, int col) {
+CellFit ColumnFit(const WeekGridRole& w, int col) {
   const int width = w.FlexGrid.ColWidth(col);
-  return {[&w](const std::string& s) { return w.MeasureText(s); }, width > 0 ? width : StandardColumnWidth,
+  return {[grid = w](const std::string& s) { return grid.MeasureText(s); }, width > 0 ? width : StandardColumnWidth,
           CellTextInset()};
 }
 

@@ -6,9 +6,9 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekGridRole;
 
 // A hidden column counts at full width.
-CellFit ColumnFit(FrmVandreth& w, int col);
+CellFit ColumnFit(const WeekGridRole& w, int col);
 
 }  // namespace vd

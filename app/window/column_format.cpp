@@ -1,6 +1,7 @@
 #include "app/window/column_format.h"
 
-#include "app/window/main_window.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "grid/week/week_grid_layout.h"
 
 namespace vd {
@@ -21,7 +22,7 @@ void FormatCell(vb::FlexGrid& g, int row, int col, int alignment, bool bold) {
 
 }  // namespace
 
-void FormatGridColumn(FrmVandreth& main, int col) {
+void FormatGridColumn(WindowRoles<WeekGridRole, MailboxRole> main, int col) {
   vb::FlexGrid& g = main.FlexGrid;
   const int last = g.Rows() - 1;
   g.SetColWidth(col, main.CmbTeam.Width());

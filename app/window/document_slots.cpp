@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/errors.h"
 #include "platform/vb_error.h"
 
 namespace vd {
@@ -9,7 +10,7 @@ namespace vd {
 namespace {
 void CheckIndex(int index) {
   if (index < 0 || index >= DocumentSlots::Count)
-    throw vb::VbError(340, "Control array element '" + std::to_string(index) + "' doesn't exist");
+    throw vb::VbError(vb::ErrNoSuchElement, "Control array element '" + std::to_string(index) + "' doesn't exist");
 }
 }  // namespace
 

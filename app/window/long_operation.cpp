@@ -58,24 +58,24 @@ void SetUpProgressStrip(FrmVandreth& main) {
   notice.Move(strip.Left() - NoticeGap - NoticeWidth, top, NoticeWidth, strip.Top() + StripHeight - top);
 }
 
-void ShowProgressStrip(FrmVandreth& main) {
+void ShowProgressStrip(const WindowRole& main) {
   main.PicBar.SetVisible(true);
   main.ProgBar.SetVisible(true);
 }
 
-void HideProgressStrip(FrmVandreth& main) {
+void HideProgressStrip(const WindowRole& main) {
   main.ProgBar.SetVisible(false);
   main.PicBar.SetVisible(false);
 }
 
-void PutAwayProgressStrip(FrmVandreth& main) {
+void PutAwayProgressStrip(const WindowRole& main) {
   HideProgressStrip(main);
   vb::Pause(StepPauseSeconds);
   ClearProgressStrip(main);
 }
 
 // A box in the strip's back colour over all of it, in ordinary copy mode.
-void ClearProgressStrip(FrmVandreth& main) {
+void ClearProgressStrip(const WindowRole& main) {
   vb::PictureBox& strip = main.PicBar;
   strip.Cls();
   const vb::Color fill = strip.FillColor();
@@ -86,7 +86,7 @@ void ClearProgressStrip(FrmVandreth& main) {
 }
 
 // The text first, then the bar over it in not-xor, so the covered part of the text shows inverted.
-void DrawProgressStrip(FrmVandreth& main, const std::string& text, float textX, int barWidth) {
+void DrawProgressStrip(const WindowRole& main, const std::string& text, float textX, int barWidth) {
   vb::PictureBox& strip = main.PicBar;
   ClearProgressStrip(main);
   strip.SetCurrentX(textX);
@@ -99,12 +99,12 @@ void DrawProgressStrip(FrmVandreth& main, const std::string& text, float textX, 
   strip.SetDrawMode(vb::vbCopyPen);
 }
 
-bool BusyFlag(const FrmVandreth& main) { return main.PicBar.Visible(); }
+bool BusyFlag(const WindowRole& main) { return main.PicBar.Visible(); }
 
-LongOperation::LongOperation(FrmVandreth& main, Setup setup)
+LongOperation::LongOperation(WindowRoles<WeekGridRole, WindowRole> main, Setup setup)
     : main_(main), text_(std::move(setup.Text)), textX_(setup.TextX) {
   vb::Screen.SetMousePointer(vb::vbHourglass);
-  if (setup.DisableMain) setup.AlsoDisable.insert(setup.AlsoDisable.begin(), &main_);
+  if (setup.DisableMain) setup.AlsoDisable.insert(setup.AlsoDisable.begin(), &main_.MainForm());
   for (vb::Form* f : setup.AlsoDisable) {
     if (!f) continue;
     f->SetEnabled(false);
@@ -112,7 +112,7 @@ LongOperation::LongOperation(FrmVandreth& main, Setup setup)
   }
   // Esc must reach the cancel request although the window is disabled.
   previousHook_ = std::move(main_.CancelKeyHook);
-  main_.CancelKeyHook = [&main] { main.RunState = CancelRequested; };
+  main_.CancelKeyHook = [&runState = main_.RunState] { runState = CancelRequested; };
   main_.RunState = Idle;
   if (setup.Steps > 0)
     stepWidth_ = static_cast<int>(std::lround(static_cast<double>(main_.PicBar.Width()) / setup.Steps));

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window/week_grid_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vb {
 class Form;
 }
@@ -23,18 +27,18 @@ inline constexpr double StepPauseSeconds = 0.1;
 void SetUpProgressStrip(FrmVandreth& main);
 
 // The strip (PicBar) and its bar label ProgBar shown or hidden.
-void ShowProgressStrip(FrmVandreth& main);
-void HideProgressStrip(FrmVandreth& main);
+void ShowProgressStrip(const WindowRole& main);
+void HideProgressStrip(const WindowRole& main);
 // Hidden, a moment for the window to repaint, then wiped: how a strip left shown is put away.
-void PutAwayProgressStrip(FrmVandreth& main);
+void PutAwayProgressStrip(const WindowRole& main);
 
 // The strip wiped to its back colour.
-void ClearProgressStrip(FrmVandreth& main);
+void ClearProgressStrip(const WindowRole& main);
 // The strip wiped, the text printed at textX, then a bar barWidth twips wide over it (none when 0).
-void DrawProgressStrip(FrmVandreth& main, const std::string& text, float textX, int barWidth);
+void DrawProgressStrip(const WindowRole& main, const std::string& text, float textX, int barWidth);
 
 // BusyFlag: a long operation runs while the strip is shown.
-bool BusyFlag(const FrmVandreth& main);
+bool BusyFlag(const WindowRole& main);
 
 class LongOperation {
 public:
@@ -47,7 +51,7 @@ public:
   };
 
   // Starts the work and pauses once; Cancelled() tells whether Esc came meanwhile.
-  LongOperation(FrmVandreth& main, Setup setup);
+  LongOperation(WindowRoles<WeekGridRole, WindowRole> main, Setup setup);
   ~LongOperation();
   LongOperation(const LongOperation&) = delete;
   LongOperation& operator=(const LongOperation&) = delete;
@@ -71,7 +75,7 @@ public:
   void Release() noexcept;
 
 private:
-  FrmVandreth& main_;
+  WindowRoles<WeekGridRole, WindowRole> main_;
   std::string text_;
   float textX_;
   int stepWidth_ = 0;

@@ -6,9 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/window/totals_list_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
-class FrmVandreth;
+struct MailboxRole;
 
 // RequestWord values, compared ignoring case.
 inline constexpr std::string_view DropHighlight = "PickClick";
@@ -22,12 +26,12 @@ inline constexpr std::string_view CreateFailed = "Error";  // a New Season that 
 inline constexpr std::string_view GridClickFlag = "Gridclick";
 inline constexpr std::string_view WeekChangeGuard = "Changing Week";
 
-std::string RequestWord(const FrmVandreth& w);
-void SetRequestWord(FrmVandreth& w, std::string_view word);
-bool RequestWordIs(const FrmVandreth& w, std::string_view word);
-std::string FlagWord(const FrmVandreth& w);
-void SetFlagWord(FrmVandreth& w, std::string_view word);
-bool FlagWordIs(const FrmVandreth& w, std::string_view word);
+std::string RequestWord(const MailboxRole& w);
+void SetRequestWord(MailboxRole& w, std::string_view word);
+bool RequestWordIs(const MailboxRole& w, std::string_view word);
+std::string FlagWord(const MailboxRole& w);
+void SetFlagWord(MailboxRole& w, std::string_view word);
+bool FlagWordIs(const MailboxRole& w, std::string_view word);
 
 // ShownWeek while the start-up creates a new season after a failure: the creation then shows no disclaimer.
 inline constexpr const char* StartErrorWeek = "StartError";
@@ -50,8 +54,8 @@ inline constexpr const char* WeekByWeekCaption = "Week By Week";
 // The caption of the shown week's totals: the week-list text trimmed + " Totals".
 std::string WeekTotalsCaption(const std::string& weekText);
 // Unless the totals list shows the year to date, it is to show the week the week list names.
-void ShowWeekTotalsUnlessYtd(FrmVandreth& w);
+void ShowWeekTotalsUnlessYtd(WindowRoles<WeekStateRole, TotalsListRole> w);
 // PlayerCountLabel: the week-list text trimmed + "  |  Players: " + the count, unless it begins "YTD  |".
-void ShowWeekPlayerCount(FrmVandreth& w, int players);
+void ShowWeekPlayerCount(WindowRoles<WeekStateRole, TotalsListRole> w, int players);
 
 }  // namespace vd

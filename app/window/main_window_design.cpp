@@ -343,7 +343,7 @@ void FrmVandreth::PlaceTotalsButtons() {
   CmdList(3).Move(SortButtonLeft, 5175, 270, 270);
 }
 
-void FrmVandreth::SetPlayerCountLabel(const std::string& caption) {
+void TotalsListRole::SetPlayerCountLabel(const std::string& caption) const {
   vb::Label& count = LblPlayer(0);
   count.SetCaption(caption);
   count.Move(std::min(PlayerCountLeft, PlayerCountRight - count.Width()), count.Top(), count.Width(), count.Height());

@@ -74,7 +74,7 @@ void FrmVandreth::SetUpAfterShow() {
   }
   EditCol = VisitorColumn;
   EditRow = FirstGameRow;
-  weekDirty_ = 0;
+  Parts.WeekDirty = 0;
   AutoScrollDir = LeftByOne;
   // The grid is the working control: the organiser's first key goes to it, not to the week list.
   if (Visible()) FlexGrid.SetFocus();

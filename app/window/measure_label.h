@@ -2,10 +2,12 @@
 // The main window's MeasureLabel: the hidden auto-sized label whose width, with a text as its caption, is that text's
 // width in the grid's cell font.
 
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/label.h"
 
 namespace vd {
 
-inline vb::Label& MeasureLabel(FrmVandreth& w) { return w.Label1(2); }
+inline vb::Label& MeasureLabel(const MailboxRole& w) { return w.Label1(2); }
 
 }  // namespace vd

@@ -5,15 +5,15 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekStateRole;
 
 // Whether the option's box is checked; false for a box that is not there.
-bool OptionChecked(const FrmVandreth& main, OptionBox box);
+bool OptionChecked(const WeekStateRole& main, OptionBox box);
 
-bool AutoSaveOn(const FrmVandreth& main);
-bool SoundsOn(const FrmVandreth& main);
+bool AutoSaveOn(const WeekStateRole& main);
+bool SoundsOn(const WeekStateRole& main);
 // The players take the stored order when the week is saved, or when it is opened.
-bool PositionsOnSave(const FrmVandreth& main);
-bool PositionsOnOpen(const FrmVandreth& main);
+bool PositionsOnSave(const WeekStateRole& main);
+bool PositionsOnOpen(const WeekStateRole& main);
 
 }  // namespace vd

@@ -1,6 +1,8 @@
 #include "app/window/picks_chooser.h"
 
-#include "app/window/main_window.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/form.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
 
@@ -17,11 +19,11 @@ int FindFromSecond(const vb::ComboBox& chooser, const std::string& name) {
 
 }  // namespace
 
-bool PicksChooserShown(const FrmVandreth& w) {
+bool PicksChooserShown(const WindowHooksRole& w) {
   return w.PicksFilesWindow && w.PicksFilesWindow->Visible() && w.PicksPlayerChooser;
 }
 
-void RebuildPicksChooser(FrmVandreth& w) {
+void RebuildPicksChooser(WindowRoles<WeekGridRole, WindowHooksRole> w) {
   if (!PicksChooserShown(w)) return;
   vb::ComboBox& chooser = *w.PicksPlayerChooser;
   chooser.Clear();
@@ -31,14 +33,14 @@ void RebuildPicksChooser(FrmVandreth& w) {
     if (!g.TextMatrix(HeaderRow, c).empty()) chooser.AddItem(g.TextMatrix(HeaderRow, c));
 }
 
-void AddToPicksChooser(FrmVandreth& w, const std::string& name) {
+void AddToPicksChooser(WindowRoles<WeekGridRole, WindowHooksRole> w, const std::string& name) {
   if (!PicksChooserShown(w) || FindFromSecond(*w.PicksPlayerChooser, name) >= 0) return;
   vb::ComboBox& chooser = *w.PicksPlayerChooser;
   chooser.AddItem(name);
   chooser.SetListIndex(chooser.NewIndex());
 }
 
-void RemoveFromPicksChooser(FrmVandreth& w, const std::string& name) {
+void RemoveFromPicksChooser(WindowRoles<WeekGridRole, WindowHooksRole> w, const std::string& name) {
   if (!PicksChooserShown(w)) return;
   const int item = FindFromSecond(*w.PicksPlayerChooser, name);
   if (item >= 0) w.PicksPlayerChooser->RemoveItem(item);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/window/main_window.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "app/window/option_checks.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
@@ -15,7 +16,7 @@ namespace {
 // Re-enables the main window however the save ends, unless a long operation takes that over on success.
 class DisabledWhileSaving {
 public:
-  DisabledWhileSaving(FrmVandreth& main, bool keepOnSuccess) : main_(main), keep_(keepOnSuccess) {
+  DisabledWhileSaving(const WindowRole& main, bool keepOnSuccess) : main_(main), keep_(keepOnSuccess) {
     main_.SetEnabled(false);
   }
   ~DisabledWhileSaving() {
@@ -24,7 +25,7 @@ public:
   void Succeeded() { succeeded_ = true; }
 
 private:
-  FrmVandreth& main_;
+  const WindowRole& main_;
   bool keep_;
   bool succeeded_ = false;
 };
@@ -67,7 +68,7 @@ const AutoSaveQuestion& AutoSaveQuestionOf(AutoSaveCommand command) {
   return questions[static_cast<int>(command)];
 }
 
-bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver& save, AutoSaveContext context) {
+bool AutoSavePrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, AutoSaveCommand command, const WeekSaver& save, AutoSaveContext context) {
   if (main.WeekDirty() == 0) return true;
   const AutoSaveQuestion& setup = AutoSaveQuestionOf(command);
   if (!AutoSaveOn(main)) {
@@ -86,15 +87,15 @@ bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver&
   return true;
 }
 
-SaveChoice SaveChangesPrompt(FrmVandreth& main) { return SaveChangesPrompt(main, main.CmbWeek.Text()); }
+SaveChoice SaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main) { return SaveChangesPrompt(main, main.CmbWeek.Text()); }
 
-SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText) {
+SaveChoice SaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, const std::string& weekText) {
   if (main.WeekDirty() == 0) return SaveChoice::NothingToSave;
   if (AutoSaveOn(main)) return SaveChoice::Save;
   return AskToSave("   Save Changes to" + weekText + " ?");
 }
 
-SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main, const std::string& seasonName) {
+SaveChoice SeasonSaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, const std::string& seasonName) {
   if (main.WeekDirty() == 0) return SaveChoice::NothingToSave;
   return AskToSave("Save Changes to" + main.CmbWeek.Text() + " (" + seasonName + ")");
 }

@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "app/window/save_load_mode.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
 namespace vd {
 
-class FrmVandreth;
 
 // The commands that save the shown week before they run.
 enum class AutoSaveCommand {
@@ -46,7 +49,7 @@ struct AutoSaveContext {
 // True when the command may go on: the week was clean, or it has been saved (asked first unless "Auto" is on).
 // No gives the grid the focus and stops the command. The main window is enabled again on every way out of the
 // save, a failing one included (the failure goes on to the caller).
-bool AutoSavePrompt(FrmVandreth& main, AutoSaveCommand command, const WeekSaver& save,
+bool AutoSavePrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, AutoSaveCommand command, const WeekSaver& save,
                     AutoSaveContext context = {});
 
 // What to do with a changed week that is being left.
@@ -54,9 +57,9 @@ enum class SaveChoice { NothingToSave, Save, DontSave, Cancel };
 
 // Leaving a week or the program: "   Save Changes to <week> ?" unless "Auto" is on, which saves. The week is the
 // one the week list shows, or weekText when the list has moved on already.
-SaveChoice SaveChangesPrompt(FrmVandreth& main);
-SaveChoice SaveChangesPrompt(FrmVandreth& main, const std::string& weekText);
+SaveChoice SaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main);
+SaveChoice SaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, const std::string& weekText);
 // The season commands New, Open and Save As ask whatever "Auto" says: "Save Changes to <week> (<season>)".
-SaveChoice SeasonSaveChangesPrompt(FrmVandreth& main, const std::string& seasonName);
+SaveChoice SeasonSaveChangesPrompt(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> main, const std::string& seasonName);
 
 }  // namespace vd

@@ -35,7 +35,7 @@ void PlaySoundCue(std::string_view file) noexcept {
   }
 }
 
-void SoundCue(const FrmVandreth& main, std::string_view file) noexcept {
+void SoundCue(const WeekStateRole& main, std::string_view file) noexcept {
   try {
     if (SoundsOn(main)) PlaySoundCue(file);
   } catch (...) {

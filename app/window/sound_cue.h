@@ -7,7 +7,7 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekStateRole;
 
 inline constexpr std::string_view WinnerSound = "VD.wav";        // a winner marked, a row label, a pick found
 inline constexpr std::string_view GroupScrollSound = "VD1.wav";  // columns moved by a group, games hidden or shown
@@ -18,7 +18,7 @@ inline constexpr std::string_view PicksReadSound = "VD3.wav";    // picks read i
 std::optional<std::int64_t> LargestSoundSize(std::string_view file);
 
 // Plays the cue when the Sound option is checked.
-void SoundCue(const FrmVandreth& main, std::string_view file) noexcept;
+void SoundCue(const WeekStateRole& main, std::string_view file) noexcept;
 // Plays the cue whatever the option says (the pick sheet's page turn).
 void PlaySoundCue(std::string_view file) noexcept;
 

@@ -2,9 +2,12 @@
 // The totals list as the subsystems beneath it reach it: the view kinds and the fill. totals/ implements it; the
 // wiring hands the window the one object, so a save that refills the list never links the totals library.
 
+#include "app/window/totals_list_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
-class FrmVandreth;
 struct WeekTotalsRows;
 
 // The views the caption TotalsListKind names.
@@ -25,8 +28,8 @@ public:
 
 // After the shown week or its players changed: unless the totals list shows the year to date it is set to show the
 // week the week list names, and it is refilled.
-void RefillTotalsForShownWeek(FrmVandreth& w);
+void RefillTotalsForShownWeek(WindowRoles<WeekStateRole, TotalsListRole> w);
 // The same over the shown week's WeekTotals rows the caller has open.
-void RefillTotalsForShownWeek(FrmVandreth& w, WeekTotalsRows& shownWeek);
+void RefillTotalsForShownWeek(WindowRoles<WeekStateRole, TotalsListRole> w, WeekTotalsRows& shownWeek);
 
 }  // namespace vd

@@ -1,7 +1,8 @@
 #include "app/window/window_helpers.h"
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
+#include "app/window/document_slots.h"
+#include "app/window/window_hooks_role.h"
 #include "platform/forms/form.h"
 #include "platform/forms/services.h"
 #include "platform/shell/window_titles.h"
@@ -16,16 +17,16 @@ void WindowExist() noexcept {
   }
 }
 
-void ClosePicksBrowser(FrmVandreth& main) noexcept {
+void ClosePicksBrowser(WindowHooksRole& main) noexcept {
   if (main.OLE(PicksBrowserSlot).ProgramRuns()) WindowExist();
 }
 
-void ClosePicksWindows(FrmVandreth& main) {
+void ClosePicksWindows(WindowHooksRole& main) {
   ClosePicksBrowser(main);
   if (main.UnloadPicksFilesWindow) main.UnloadPicksFilesWindow();
 }
 
-void ClosePicksWindowsBeforeDialog(FrmVandreth& main) {
+void ClosePicksWindowsBeforeDialog(WindowHooksRole& main) {
   const bool picksShown = main.PicksFilesWindow && main.PicksFilesWindow->Visible();
   ClosePicksWindows(main);
   if (picksShown) vb::Pause(StepPauseSeconds);

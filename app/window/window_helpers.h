@@ -8,18 +8,18 @@ class Form;
 
 namespace vd {
 
-class FrmVandreth;
+struct WindowHooksRole;
 
 inline constexpr const char* PicksBrowserTitle = "PicksBrowser";
 
 // Asks the window titled "PicksBrowser" to close; does nothing when there is none or the request fails.
 void WindowExist() noexcept;
 // The callers' idiom: only while the PicksBrowser slot reports its program running.
-void ClosePicksBrowser(FrmVandreth& main) noexcept;
+void ClosePicksBrowser(WindowHooksRole& main) noexcept;
 // Every picks window closed: the PicksBrowser when it runs, the picks files window when it is shown.
-void ClosePicksWindows(FrmVandreth& main);
+void ClosePicksWindows(WindowHooksRole& main);
 // The same before a window of its own opens: a picks files window that was shown is given a short pause to go.
-void ClosePicksWindowsBeforeDialog(FrmVandreth& main);
+void ClosePicksWindowsBeforeDialog(WindowHooksRole& main);
 
 // Unloads the splash window when it is loaded. The window's face goes with the unload, so the window lets go of
 // it at once: a later Show then builds a new face, and destroying the window never reaches the old one.

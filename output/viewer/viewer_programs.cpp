@@ -1,6 +1,8 @@
 #include "output/viewer/viewer_programs.h"
 
-#include "app/window/main_window.h"
+#include "app/window/menus_role.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "app/window/product_title.h"
 #include "app/settings/sibling_programs.h"
 #include "platform/files/files.h"
@@ -13,7 +15,7 @@ namespace vd {
 
 namespace {
 
-void HideViewerItem(FrmVandreth& w, int Index) {
+void HideViewerItem(const MenusRole& w, int Index) {
   w.MnuViewer(Index).SetVisible(false);
   if (!w.MnuViewer(ViewerProgramItem).Visible() && !w.MnuViewer(PlayerSheetProgramItem).Visible())
     w.MnuViewer(ViewerSeparatorItem).SetVisible(false);
@@ -21,7 +23,7 @@ void HideViewerItem(FrmVandreth& w, int Index) {
 
 }  // namespace
 
-void ShowViewerItems(FrmVandreth& w) {
+void ShowViewerItems(const MenusRole& w) {
   const bool viewer = ViewerProgramThere();
   const bool sheet = PlayerSheetProgramThere();
   w.MnuViewer(ViewerProgramItem).SetVisible(viewer);
@@ -29,7 +31,7 @@ void ShowViewerItems(FrmVandreth& w) {
   w.MnuViewer(ViewerSeparatorItem).SetVisible(viewer || sheet);
 }
 
-void StartViewerProgram(FrmVandreth& w, int Index) {
+void StartViewerProgram(const MenusRole& w, int Index) {
   const bool viewer = Index == ViewerProgramItem;
   const std::string program = viewer ? ViewerProgramToStart() : PlayerSheetProgramToStart();
   if (program.empty()) {
