@@ -1,12 +1,12 @@
 #include "store/column_order.h"
 
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
 
 namespace vd {
 
-void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable) {
+void StoreColumnOrder(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& weekTable) {
   if (!w.SeasonDb) return;
   const vb::dao::TableDef table = w.SeasonDb->TableDefs()[weekTable];
   vb::dao::FieldsCollection& fields = table.Fields();

@@ -3,12 +3,14 @@
 
 #include <string>
 
-namespace vd {
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // The week table's player fields take the order of the grid's named player columns (column c, position c + 1);
 // a header without a field is skipped. The grid must still show that week.
-void StoreColumnOrder(FrmVandreth& w, const std::string& weekTable);
+void StoreColumnOrder(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& weekTable);
 
 }  // namespace vd

@@ -1,7 +1,8 @@
 #include "store/free_columns.h"
 
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 
 namespace vd::weekstore {
 
@@ -12,7 +13,7 @@ constexpr int KeptColumns = 15;
 
 }  // namespace
 
-void MoveFreeColumnsBehind(FrmVandreth& w) {
+void MoveFreeColumnsBehind(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   int c = FirstPlayerColumn;
   for (int step = 1; step <= WalkSteps && c < g.Cols(); ++step) {

@@ -3,13 +3,13 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekGridRole;
 
 namespace weekstore {
 
 // Walks the grid from column 3 for at most 19 steps: a free column goes to the last position, and the last column
 // goes when it is free while the grid has more than 15; the walk never reads past the last column.
-void MoveFreeColumnsBehind(FrmVandreth& w);
+void MoveFreeColumnsBehind(WeekGridRole& w);
 
 }  // namespace weekstore
 }  // namespace vd

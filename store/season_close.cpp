@@ -1,18 +1,18 @@
 #include "store/season_close.h"
 
-#include "app/window/main_window.h"
+#include "app/window/week_state_role.h"
 #include "platform/dao/dao.h"
 
 namespace vd {
 
-void CloseSeasonIgnoringFailure(FrmVandreth& w) {
+void CloseSeasonIgnoringFailure(WeekStateRole& w) {
   try {
     CloseSeasonThrowingFailure(w);
   } catch (const vb::VbError&) {  // the database has let go of the file all the same
   }
 }
 
-void CloseSeasonThrowingFailure(FrmVandreth& w) {
+void CloseSeasonThrowingFailure(WeekStateRole& w) {
   if (!w.SeasonDb) return;
   try {
     w.SeasonDb->Close();

@@ -4,11 +4,11 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekStateRole;
 
 // SeasonDb closes and goes; a close that fails is of no account, the season being given up.
-void CloseSeasonIgnoringFailure(FrmVandreth& w);
+void CloseSeasonIgnoringFailure(WeekStateRole& w);
 // SeasonDb closes and goes, even when the close fails; that failure is then thrown on to the caller.
-void CloseSeasonThrowingFailure(FrmVandreth& w);
+void CloseSeasonThrowingFailure(WeekStateRole& w);
 
 }  // namespace vd

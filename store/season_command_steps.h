@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "store/season_db_previous_players.h"
 
 namespace vb::dao {
@@ -19,7 +26,6 @@ class Database;
 namespace vd {
 
 class FrmNew;
-class FrmVandreth;
 
 namespace seasoncommand {
 
@@ -30,7 +36,7 @@ struct CreateFailure {};
 
 class SeasonCommand {
 public:
-  explicit SeasonCommand(FrmVandreth& w);
+  explicit SeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
   void Run();
 
 private:
@@ -70,7 +76,7 @@ private:
   void ReloadLeftWeek();
   void EndWithoutSeason(int number);
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w_;
   FrmNew& dialog_;
   // The chosen season's file, as it lies in the program folder when it is there, and the season's name from it.
   const std::string chosenFile_;

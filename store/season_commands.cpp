@@ -2,12 +2,13 @@
 #include "store/season_commands.h"
 
 #include "app/settings/file_passwords.h"
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
 #include "app/window/season_dialog.h"
 #include "platform/dao/dao.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -39,7 +40,7 @@ std::string SeasonFileMeant(const std::string& typed) {
 
 }  // namespace
 
-SeasonCommand::SeasonCommand(FrmVandreth& w)
+SeasonCommand::SeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w)
     : w_(w),
       dialog_(w.SeasonDialog()),
       chosenFile_(SeasonFileMeant(dialog_.ChosenName())),
@@ -222,6 +223,6 @@ void SeasonCommand::BusyOverMain() {
 
 }  // namespace seasoncommand
 
-void RunSeasonCommand(FrmVandreth& w) { seasoncommand::SeasonCommand(w).Run(); }
+void RunSeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) { seasoncommand::SeasonCommand(w).Run(); }
 
 }  // namespace vd

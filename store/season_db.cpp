@@ -7,7 +7,6 @@
 
 #include "app/settings/file_passwords.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/services.h"

@@ -7,6 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "store/schedule_card.h"
 #include "store/schedule_sample.h"
 #include "app/settings/season_names.h"
@@ -22,15 +27,13 @@ class Recordset;
 
 namespace vd {
 
-class FrmVandreth;
-
 // ApplyScheduleCard modes.
 enum class ScheduleCardMode { SetWeekGamesMode = 0, CopyPreviousPlayersMode = 1 };
 
 // The main window's season database procedures; the main window owns one and hands it its state.
 class SeasonStore {
 public:
-  explicit SeasonStore(FrmVandreth& w) : w_(w) {}
+  explicit SeasonStore(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w) : w_(w) {}
 
   // A new season file in the program folder with week 1, closed again. Shown main window: named by SeasonFileArg,
   // never replacing a file. Hidden (start-up): named from the setting Last or the default season, replacing a
@@ -62,7 +65,7 @@ public:
 private:
   vb::dao::Database CreateSeasonFile(const std::string& path, bool startUp);
   vb::dao::Database MakeSeasonFile(const std::string& path, bool startUp);
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w_;
 };
 
 }  // namespace vd

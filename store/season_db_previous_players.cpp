@@ -1,13 +1,12 @@
 #include "store/season_db_previous_players.h"
 
-#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 
 namespace vd {
 
 // The new season is SeasonDb, held exclusively; the season left is read through that connection.
-void CopyPreviousPlayers(FrmVandreth& w) {
+void CopyPreviousPlayers(WindowRoles<WeekStateRole, MailboxRole> w) {
   if (w.SeasonFileArg.empty() || w.PreviousSeasonFile.empty() || !w.SeasonDb) return;
   try {
     w.SeasonDb->Execute("INSERT INTO WeekTotals (Player, Current) SELECT Player, Current FROM WeekTotals IN " +
@@ -25,7 +24,7 @@ std::vector<CarriedPlayer> PlayersToCarry(vb::dao::Database& season) {
 }
 
 // All or none, as the one statement of CopyPreviousPlayers.
-void CopyCarriedPlayers(FrmVandreth& w, const std::vector<CarriedPlayer>& players) {
+void CopyCarriedPlayers(WeekStateRole& w, const std::vector<CarriedPlayer>& players) {
   if (!w.SeasonDb) return;
   vb::dao::Database& season = *w.SeasonDb;
   try {

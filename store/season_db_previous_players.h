@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 #include "platform/variant.h"
 
 namespace vb::dao {
@@ -11,11 +14,9 @@ class Database;
 
 namespace vd {
 
-class FrmVandreth;
-
 // The previous season's players (PreviousSeasonFile) into the new season's WeekTotals (SeasonFileArg), which
 // SeasonDb holds open.
-void CopyPreviousPlayers(FrmVandreth& w);
+void CopyPreviousPlayers(WindowRoles<WeekStateRole, MailboxRole> w);
 
 // A player as a new season takes him over: his name and Current, every other column its default.
 struct CarriedPlayer {
@@ -27,6 +28,6 @@ struct CarriedPlayer {
 // again (and its key derived again) for the copy.
 std::vector<CarriedPlayer> PlayersToCarry(vb::dao::Database& season);
 // As CopyPreviousPlayers, from the players read before the season was left.
-void CopyCarriedPlayers(FrmVandreth& w, const std::vector<CarriedPlayer>& players);
+void CopyCarriedPlayers(WeekStateRole& w, const std::vector<CarriedPlayer>& players);
 
 }  // namespace vd

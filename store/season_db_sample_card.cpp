@@ -1,6 +1,7 @@
 #include "store/season_db_sample_card.h"
 
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
+#include "platform/vb_error.h"
 #include "store/season_db.h"
 #include "store/season_files.h"
 
@@ -25,7 +26,7 @@ bool WroteSample(const std::string& path) {
 
 }  // namespace
 
-void CreateSampleScheduleCard(FrmVandreth& w) {
+void CreateSampleScheduleCard(MailboxRole& w) {
   const std::string season = SeasonNameOf(w.SeasonFileArg);
   const std::string seasonCard = SeasonScheduleCard(season);
   const bool hasMaster = FileThere(MasterScheduleCard());

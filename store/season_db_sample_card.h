@@ -3,10 +3,10 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct MailboxRole;
 
 // The sample card for the season named by SeasonFileArg: as the master when there is none, else in the season
 // folder; the master is then copied into the season folder where it lacks one.
-void CreateSampleScheduleCard(FrmVandreth& w);
+void CreateSampleScheduleCard(MailboxRole& w);
 
 }  // namespace vd

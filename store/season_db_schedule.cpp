@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
 #include "store/season_db.h"
 #include "store/season_db_sample_card.h"
@@ -32,7 +35,7 @@ int TakeCardWeeks(Database& season, std::optional<int> cardWeeks) {
   return record.Eof() ? 0 : static_cast<int>(record.Fields(WeeksField).Value().ToInteger());
 }
 
-bool SeasonAndCardReady(FrmVandreth& w) {
+bool SeasonAndCardReady(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w) {
   const std::string season = w.ShownSeason();
   if (!FileThere(ProgramFile(w.ShownSeasonFile()))) {
     vb::MsgBox(NoSeasonFileText(), vb::vbExclamation, ProductTitle);
@@ -48,7 +51,7 @@ bool SeasonAndCardReady(FrmVandreth& w) {
   return false;
 }
 
-void TakeCardIntoSeason(FrmVandreth& w, Database& card, std::optional<int> cardWeeks) {
+void TakeCardIntoSeason(WindowRoles<WeekStateRole, MailboxRole> w, Database& card, std::optional<int> cardWeeks) {
   Database& season = *w.SeasonDb;
   SeasonTransaction transaction(season);
   const int weeks = TakeCardWeeks(season, cardWeeks);
@@ -65,7 +68,7 @@ void TakeCardIntoSeason(FrmVandreth& w, Database& card, std::optional<int> cardW
   if (weeks > 0 && listed != w.CmbWeek.ListCount()) RebuildWeekList(w, listed);
 }
 
-void FillWeekGames(FrmVandreth& w, Recordset& games) {
+void FillWeekGames(WeekGridRole& w, Recordset& games) {
   vb::FlexGrid& grid = w.FlexGrid;
   for (int i = 0; !games.Eof() && i <= TieBreakerRow - FirstGameRow; ++i, games.MoveNext()) {
     const int row = FirstGameRow + i;
@@ -77,7 +80,7 @@ void FillWeekGames(FrmVandreth& w, Recordset& games) {
 
 }  // namespace
 
-void SetWeekGames(FrmVandreth& w) {
+void SetWeekGames(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w) {
   if (!SeasonAndCardReady(w)) return;
   // The week is the one selected now: a shorter card must not move the games to another week.
   const std::string weekTable = WeekTableOfListText(w.CmbWeek.Text());

@@ -1,13 +1,12 @@
 #include "store/season_db_weeks.h"
 
-#include "app/window/main_window.h"
 #include "platform/dao/dao.h"
 #include "store/season_db.h"
 #include "store/season_transaction.h"
 
 namespace vd {
 
-void AddSeasonWeeks(FrmVandreth& w) {
+void AddSeasonWeeks(WindowRoles<WeekStateRole, MailboxRole> w) {
   vb::dao::Database& db = *w.SeasonDb;
   // The tables, not the week list, say which weeks exist: the list may have been shortened by a schedule file.
   const int last = LastWeekTable(db);

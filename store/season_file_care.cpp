@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/settings/file_passwords.h"
-#include "app/window/main_window.h"
 #include "app/settings/settings.h"
 #include "platform/dao/dao.h"
 #include "platform/files/files.h"

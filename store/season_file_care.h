@@ -5,17 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
+
 namespace vb::dao {
 class Database;
 }
 
 namespace vd {
 
-class FrmVandreth;
-
 class SeasonFileCare {
 public:
-  explicit SeasonFileCare(FrmVandreth& w) : w_(w) {}
+  explicit SeasonFileCare(WindowRoles<WeekStateRole, MailboxRole> w) : w_(w) {}
 
   // Makes whichever of the picks folder and the shown season's folders holds no file; reports nothing.
   void MakeSeasonFolders();
@@ -49,7 +51,7 @@ public:
   std::string KeepReplacedSeasonFile(const std::string& seasonFile);
 
 private:
-  FrmVandreth& w_;
+  WindowRoles<WeekStateRole, MailboxRole> w_;
 };
 
 // Takes the lock markers out of a file that carries all of them; true when it was rewritten. Never raises.

@@ -1,6 +1,6 @@
 #include "store/season_players.h"
 
-#include "app/window/main_window.h"
+#include "app/window/week_state_role.h"
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
@@ -12,7 +12,7 @@ using namespace vb::dao;
 namespace {
 
 // The names of the rows whose field equals the value, in name order.
-std::vector<std::string> NamesWhere(const FrmVandreth& w, const std::string& condition, const vb::Variant& value) {
+std::vector<std::string> NamesWhere(const WeekStateRole& w, const std::string& condition, const vb::Variant& value) {
   std::vector<std::string> names;
   if (!w.SeasonDb) return names;
   Recordset rs = w.SeasonDb->OpenRecordset("SELECT " + QuoteName(PlayerField) + " FROM " +
@@ -25,15 +25,15 @@ std::vector<std::string> NamesWhere(const FrmVandreth& w, const std::string& con
 
 }  // namespace
 
-std::vector<std::string> PlayersWhoseCurrentIs(const FrmVandreth& w, const char* current) {
+std::vector<std::string> PlayersWhoseCurrentIs(const WeekStateRole& w, const char* current) {
   return NamesWhere(w, QuoteName(CurrentField) + " = ?", current);
 }
 
-std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w) {
+std::vector<std::string> NamedSeasonPlayers(const WeekStateRole& w) {
   return NamesWhere(w, QuoteName(PlayerField) + " <> ?", "");
 }
 
-int SeasonPlayerCount(const FrmVandreth& w) {
+int SeasonPlayerCount(const WeekStateRole& w) {
   if (!w.SeasonDb) return 0;
   return w.SeasonDb->OpenRecordset(std::string(WeekTotalsTable), dbOpenSnapshot).RecordCount();
 }

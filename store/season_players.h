@@ -11,14 +11,14 @@ class Database;
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekStateRole;
 
 // The names whose Current is the given mark, in name order; none without an open season.
-std::vector<std::string> PlayersWhoseCurrentIs(const FrmVandreth& w, const char* current);
+std::vector<std::string> PlayersWhoseCurrentIs(const WeekStateRole& w, const char* current);
 // The season's players with a name, of any week, in name order.
-std::vector<std::string> NamedSeasonPlayers(const FrmVandreth& w);
+std::vector<std::string> NamedSeasonPlayers(const WeekStateRole& w);
 // SeasonPlayerCount: the rows of WeekTotals.
-int SeasonPlayerCount(const FrmVandreth& w);
+int SeasonPlayerCount(const WeekStateRole& w);
 
 // Every player 'Off': no row is of the shown week.
 void SetEveryPlayerOff(vb::dao::Database& db);

@@ -1,8 +1,9 @@
 #include "store/week_columns.h"
 
 #include "app/window/column_format.h"
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 
 namespace vd::weekstore {
 
@@ -12,7 +13,7 @@ constexpr int FirstFittedColumn = 7;
 
 }  // namespace
 
-int ShownColumnsEnd(const FrmVandreth& w) {
+int ShownColumnsEnd(const WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   // Hidden game columns do not end what the window shows.
   for (int c = g.LeftCol(); c < g.Cols(); ++c)
@@ -20,7 +21,7 @@ int ShownColumnsEnd(const FrmVandreth& w) {
   return g.Cols();
 }
 
-void FitColumnCount(FrmVandreth& w, int needed) {
+void FitColumnCount(WindowRoles<WeekGridRole, MailboxRole> w, int needed) {
   vb::FlexGrid& g = w.FlexGrid;
   const int shown = ShownColumnsEnd(w);
   if (shown < needed) {

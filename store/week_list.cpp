@@ -1,12 +1,12 @@
 #include "store/week_list.h"
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "platform/forms/combo_box.h"
 #include "store/season_schema.h"
 
 namespace vd {
 
-void RebuildWeekList(FrmVandreth& w, int weeks) {
+void RebuildWeekList(WindowRoles<WeekStateRole, MailboxRole> w, int weeks) {
   vb::ComboBox& list = w.CmbWeek;
   const int selected = list.ListIndex();
   SetFlagWord(w, WeekChangeGuard);
@@ -15,7 +15,7 @@ void RebuildWeekList(FrmVandreth& w, int weeks) {
   SelectWeekQuietly(w, selected >= 0 && selected < list.ListCount() ? selected : 0);
 }
 
-void SelectWeekQuietly(FrmVandreth& w, int index) {
+void SelectWeekQuietly(WindowRoles<WeekStateRole, MailboxRole> w, int index) {
   SetFlagWord(w, WeekChangeGuard);
   w.CmbWeek.SetListIndex(index);
   SetFlagWord(w, "");

@@ -12,7 +12,6 @@
 #include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/measure_label.h"
 #include "app/window/option_checks.h"
 #include "app/window/totals_list_fill.h"
@@ -21,7 +20,10 @@
 #include "grid/week/week_grid.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/sort_order.h"
@@ -69,7 +71,7 @@ struct PlayerWeek {
 
 class WeekLoad {
 public:
-  WeekLoad(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekLoad(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     const bool shown = w_.Visible();
@@ -328,7 +330,7 @@ private:
     if (shown) vb::MsgBox(LoadFailedText(number), vb::vbExclamation, ProductTitle);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w_;
   WeekStore& store_;
   vb::FlexGrid& g_;
   SaveLoadMode mode_;
@@ -342,6 +344,6 @@ private:
 
 }  // namespace
 
-void LoadWeek(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) { WeekLoad(w, store, mode).Run(); }
+void LoadWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) { WeekLoad(w, store, mode).Run(); }
 
 }  // namespace vd::weekstore

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
@@ -32,7 +33,7 @@ int Whole(const Recordset& row, const std::string& field) {
 }
 
 // False when he has no WeekTotals row.
-bool LeaveWeek(FrmVandreth& w, const std::string& name, int week) {
+bool LeaveWeek(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& name, int week) {
   Database& db = *w.SeasonDb;
   const std::string table = WeekTableName(week);
   SeasonTransaction transaction(db);
@@ -75,7 +76,7 @@ void DropFromSeason(Database& db, const std::string& name) {
 
 }  // namespace
 
-void UncountWeek(FrmVandreth& w, vb::dao::Recordset& row, int week, bool saved) {
+void UncountWeek(WeekGridRole& w, vb::dao::Recordset& row, int week, bool saved) {
   const int weeks = std::max(0, Whole(row, WeeksPlayedField) - 1);
   const int teams = std::max(0, Whole(row, WeekTeamsColumn(week)));
   const int points = std::max(0, Whole(row, WeekPointsColumn(week)));
@@ -94,7 +95,7 @@ void UncountWeek(FrmVandreth& w, vb::dao::Recordset& row, int week, bool saved) 
   row.Update();
 }
 
-void EmptyShownWeek(FrmVandreth& w, const std::vector<std::string>& players) {
+void EmptyShownWeek(WindowRoles<WeekGridRole, WeekStateRole> w, const std::vector<std::string>& players) {
   Database& db = *w.SeasonDb;
   const int week = WeekOfListText(w.CmbWeek.Text());
   const std::string table = WeekTableName(week);
@@ -112,7 +113,7 @@ void EmptyShownWeek(FrmVandreth& w, const std::vector<std::string>& players) {
   transaction.Commit();
 }
 
-void DeleteSeasonPlayers(FrmVandreth& w) {
+void DeleteSeasonPlayers(WeekStateRole& w) {
   Database& db = *w.SeasonDb;
   BusyPointer();
   const int rows = SeasonPlayerCount(w);
@@ -125,7 +126,7 @@ void DeleteSeasonPlayers(FrmVandreth& w) {
   transaction.Commit();
 }
 
-void DropPlayerFromWeek(FrmVandreth& w) {
+void DropPlayerFromWeek(WindowRoles<WeekGridRole, WeekStateRole> w) {
   const std::string name = w.FlexGrid.Text();
   const bool counted = LeaveWeek(w, name, WeekOfListText(w.CmbWeek.Text()));
   w.FlexGrid.SetRedraw(true);

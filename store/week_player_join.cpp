@@ -6,11 +6,12 @@
 
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/totals_list_fill.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/services.h"
 #include "store/free_columns.h"
 #include "store/season_schema.h"
@@ -96,7 +97,7 @@ std::vector<AbsentPlayer> AbsentPlayers(Database& db) {
 
 // The absent players fill the free columns from left to right; each joins the week and gets his field, the fields
 // appended together once the columns are filled: the week table changes once, not once a player.
-void FillFreeColumns(FrmVandreth& w, const std::vector<AbsentPlayer>& players, int week, bool saved, bool strip) {
+void FillFreeColumns(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, const std::vector<AbsentPlayer>& players, int week, bool saved, bool strip) {
   vb::FlexGrid& g = w.FlexGrid;
   Database& db = *w.SeasonDb;
   TableDef def = db.TableDefs()[WeekTableName(week)];
@@ -119,13 +120,13 @@ void FillFreeColumns(FrmVandreth& w, const std::vector<AbsentPlayer>& players, i
 }
 
 // Back on the EditCell, which may have gone with a free column.
-void CursorToEditCell(FrmVandreth& w) {
+void CursorToEditCell(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRow(w.EditRow);
   g.SetCol(std::min(w.EditCol, g.Cols() - 1));
 }
 
-void JoinAbsentPlayers(FrmVandreth& w, int week, bool& strip) {
+void JoinAbsentPlayers(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, int week, bool& strip) {
   Database& db = *w.SeasonDb;
   const std::string table = WeekTableName(week);
   const bool saved = WeekTableSaved(db, table);
@@ -146,7 +147,7 @@ void JoinAbsentPlayers(FrmVandreth& w, int week, bool& strip) {
 
 }  // namespace
 
-void AddPlayerField(FrmVandreth& w) {
+void AddPlayerField(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowHooksRole> w) {
   const std::string name = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   SeasonTransaction transaction(*w.SeasonDb);
   if (!name.empty()) JoinWeek(*w.SeasonDb, name, WeekOfListText(w.CmbWeek.Text()));
@@ -158,7 +159,7 @@ void AddPlayerField(FrmVandreth& w) {
   w.ShownWeek = w.CmbWeek.Text();
 }
 
-void AddOffPlayers(FrmVandreth& w) {
+void AddOffPlayers(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   BusyPointer();
   w.SetEnabled(false);
   SeasonTransaction transaction(*w.SeasonDb);

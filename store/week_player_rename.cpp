@@ -2,10 +2,12 @@
 
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/search.h"
 #include "store/season_schema.h"
 #include "store/season_tables.h"
@@ -30,7 +32,7 @@ void RenameFields(Database& db, const std::string& from, const std::string& to) 
 
 }  // namespace
 
-void RenamePlayerFields(FrmVandreth& w) {
+void RenamePlayerFields(WindowRoles<WeekGridRole, WeekStateRole, WindowHooksRole> w) {
   const std::string from = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   const std::string to = w.TxtName.Text();
   RemoveFromPicksChooser(w, from);

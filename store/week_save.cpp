@@ -8,13 +8,17 @@
 
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/totals_list_fill.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "store/changed_record.h"
@@ -47,7 +51,7 @@ struct WrittenColumn {
 
 class WeekSave {
 public:
-  WeekSave(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekSave(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     bool written = false;
@@ -240,7 +244,7 @@ private:
     if (w_.Visible()) vb::MsgBox(SaveFailedText(number), vb::vbExclamation, ProductTitle);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w_;
   WeekStore& store_;
   vb::FlexGrid& g_;
   SaveLoadMode mode_;
@@ -253,6 +257,6 @@ private:
 
 }  // namespace
 
-void SaveWeek(FrmVandreth& w, WeekStore& store, SaveLoadMode mode) { WeekSave(w, store, mode).Run(); }
+void SaveWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) { WeekSave(w, store, mode).Run(); }
 
 }  // namespace vd::weekstore

@@ -1,6 +1,5 @@
 #include "store/week_store.h"
 
-#include "app/window/main_window.h"
 #include "grid/week/padded_picks.h"
 #include "store/week_load.h"
 #include "store/week_player_drop.h"
@@ -10,7 +9,7 @@
 
 namespace vd {
 
-WeekStore::WeekStore(FrmVandreth& w) : w_(w), paddedPicks_(std::make_unique<PaddedPicks>()) {}
+WeekStore::WeekStore(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) : w_(w), paddedPicks_(std::make_unique<PaddedPicks>()) {}
 
 WeekStore::~WeekStore() = default;
 
@@ -46,8 +45,8 @@ void WeekStore::SaveLoadWeek(SaveLoadMode Mode) {
   }
 }
 
-std::function<void(SaveLoadMode Mode)> ShownWeekSaver(FrmVandreth& w) {
-  return [&w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); };
+std::function<void(SaveLoadMode Mode)> ShownWeekSaver(WeekStateRole& w) {
+  return [w](SaveLoadMode mode) { w.store().SaveLoadWeek(mode); };
 }
 
 }  // namespace vd

@@ -4,17 +4,23 @@
 #include <functional>
 #include <memory>
 
+#include "app/window/mailbox_role.h"
 #include "app/window/save_load_mode.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
 namespace vd {
 
-class FrmVandreth;
 class PaddedPicks;
 struct WeekTotalsRows;
 
 class WeekStore {
 public:
-  explicit WeekStore(FrmVandreth& w);
+  explicit WeekStore(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
   ~WeekStore();
 
   // Saves (0, 3, 9 to 12) or loads (1, 6, 8) the shown week. A failing save is undone as a whole; after a failure
@@ -34,11 +40,11 @@ public:
   PaddedPicks& paddedPicks() { return *paddedPicks_; }
 
 private:
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w_;
   std::unique_ptr<PaddedPicks> paddedPicks_;
 };
 
 // The save a command's save prompt runs: the window's week store in the mode the prompt chooses.
-std::function<void(SaveLoadMode Mode)> ShownWeekSaver(FrmVandreth& w);
+std::function<void(SaveLoadMode Mode)> ShownWeekSaver(WeekStateRole& w);
 
 }  // namespace vd

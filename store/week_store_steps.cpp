@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/options_window.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/numbers.h"
 #include "store/season_schema.h"
@@ -18,11 +21,11 @@ namespace vd::weekstore {
 
 std::string WeekCaption(int week) { return "Week " + std::to_string(week); }
 
-int StoredPlayerOrder(const FrmVandreth& w) {
+int StoredPlayerOrder(const WeekStateRole& w) {
   return static_cast<int>(vb::Val(w.options().LblOptNum.Caption()));
 }
 
-void PositionPlayers(FrmVandreth& w, WeekStore& store) {
+void PositionPlayers(WeekStateRole& w, WeekStore& store) {
   if (store.AutoPosition) store.AutoPosition(StoredPlayerOrder(w));
 }
 
@@ -37,7 +40,7 @@ bool WeekTableSaved(vb::dao::Database& db, const std::string& table) {
 void BusyPointer() { vb::Screen.SetMousePointer(vb::vbHourglass); }
 void NormalPointer() { vb::Screen.SetMousePointer(vb::vbDefault); }
 
-void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share) {
+void DrawStrip(WindowRole& w, const std::string& text, float x, double share) {
   const int bar = static_cast<int>(std::clamp(share, 0.0, 1.0) * w.PicBar.Width());
   w.ProgBar.SetWidth(bar);
   DrawProgressStrip(w, text, x, bar);

@@ -10,17 +10,18 @@ class Database;
 
 namespace vd {
 
-class FrmVandreth;
 class WeekStore;
+struct WeekStateRole;
+struct WindowRole;
 
 namespace weekstore {
 
 // "Week 3", as status texts and the RequestWord name a week.
 std::string WeekCaption(int week);
 
-int StoredPlayerOrder(const FrmVandreth& w);  // PositionNo
+int StoredPlayerOrder(const WeekStateRole& w);  // PositionNo
 // Runs the store's positioning hook with the stored order.
-void PositionPlayers(FrmVandreth& w, WeekStore& store);
+void PositionPlayers(WeekStateRole& w, WeekStore& store);
 
 // The week table holds the SavedMarker: the week was saved with games.
 bool WeekTableSaved(vb::dao::Database& db, const std::string& table);
@@ -35,7 +36,7 @@ inline constexpr float LoadingTextX = 1730;
 
 // The status strip as the week store draws it (see app/window/long_operation.h): a text at x and a bar over the given
 // share, which ProgBar's width follows.
-void DrawStrip(FrmVandreth& w, const std::string& text, float x, double share);
+void DrawStrip(WindowRole& w, const std::string& text, float x, double share);
 
 // The message of a save or a load that failed with error `number`.
 std::string SaveFailedText(int number);
