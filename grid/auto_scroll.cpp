@@ -1,17 +1,25 @@
 #include "grid/auto_scroll.h"
 
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
 #include "app/window/sound_cue.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 #include "grid/column_paging.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/timer_control.h"
 
 namespace vd {
 
 namespace {
 
-bool Looping(const FrmVandreth& w) { return w.MnuScroll.Checked(); }
+bool Looping(const MenusRole& w) { return w.MnuScroll.Checked(); }
 
-void StopTimer(FrmVandreth& w) {
+void StopTimer(WeekGridRole& w) {
   w.Timer1.SetEnabled(false);
   w.Timer1.SetInterval(0);
 }
@@ -22,7 +30,7 @@ bool ByOne(int direction) { return direction == LeftByOne || direction == RightB
 
 // Near the end of a pass the step is cut to the players left; right by groups with FreeColumns in the week also
 // turns those past.
-int CutGroupStep(FrmVandreth& w, bool left) {
+int CutGroupStep(WindowRoles<WeekGridRole, MailboxRole> w, bool left) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int players = WeekPlayerCount(w);
   const int whole = WholeColumns(g);
@@ -34,7 +42,7 @@ int CutGroupStep(FrmVandreth& w, bool left) {
 
 // Moving left by a cut step can leave FreeColumns in view behind the players; they go to the end unless the step was
 // a whole one, Loop is on, or a player stands where the view ends.
-void TidyAfterLeftTick(FrmVandreth& w) {
+void TidyAfterLeftTick(WindowRoles<WeekGridRole, MenusRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Cols() - 1;
   const bool keep = w.GroupStepSize == 4 || w.GroupStepSize == 7 || Looping(w);
@@ -57,7 +65,7 @@ void TidyAfterLeftTick(FrmVandreth& w) {
 }
 
 // False when nothing is left to page: the auto-scroll has stopped.
-bool GroupTick(FrmVandreth& w, bool left) {
+bool GroupTick(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole> w, bool left) {
   vb::FlexGrid& g = w.FlexGrid;
   const int lastVisible = LastVisiblePosition(g);
   if (lastVisible <= FirstPlayerColumn || IsFreePosition(g, lastVisible)) {
@@ -75,7 +83,7 @@ bool GroupTick(FrmVandreth& w, bool left) {
   return true;
 }
 
-bool OneTick(FrmVandreth& w, bool left) {
+bool OneTick(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, bool left) {
   if (WeekPlayerCount(w) < 2) {
     EndAutoScroll(w);
     return false;
@@ -88,20 +96,20 @@ bool OneTick(FrmVandreth& w, bool left) {
 
 }  // namespace
 
-bool AutoScrollRuns(const FrmVandreth& w) { return w.Timer1.Enabled(); }
+bool AutoScrollRuns(const WeekGridRole& w) { return w.Timer1.Enabled(); }
 
-void EndAutoScroll(FrmVandreth& w) {
+void EndAutoScroll(WeekGridRole& w) {
   StopTimer(w);
   w.FlexGrid.SetFocus();
 }
 
-void StopAutoScroll(FrmVandreth& w, bool focusGrid) {
+void StopAutoScroll(WeekGridRole& w, bool focusGrid) {
   if (!AutoScrollRuns(w)) return;
   StopTimer(w);
   if (focusGrid) w.FlexGrid.SetFocus();
 }
 
-void AutoScrollTick(FrmVandreth& w) {
+void AutoScrollTick(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole> w) {
   const int direction = w.AutoScrollDir;
   const bool left = direction == LeftByGroup || direction == LeftByOne;
   const bool ticked = ByOne(direction) ? OneTick(w, left) : GroupTick(w, left);
@@ -110,7 +118,7 @@ void AutoScrollTick(FrmVandreth& w) {
   if (w.ScrollPassCount >= WeekPlayerCount(w)) EndAutoScroll(w);
 }
 
-void PressAutoScroll(FrmVandreth& w) {
+void PressAutoScroll(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole> w) {
   vb::TimerControl& timer = w.Timer1;
   const int direction = w.AutoScrollDir;
   if (ByOne(direction) && WeekPlayerCount(w) < 2) {

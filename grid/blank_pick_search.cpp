@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/grid_self_move.h"
+#include "app/window/mailbox_role.h"
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/column_paging.h"
 #include "grid/command_preamble.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/form.h"
 #include "platform/forms/services.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/strings.h"
 
 namespace vd {
@@ -69,7 +78,7 @@ Cell SearchRing(const vb::FlexGrid& g, int startCol, int startRow, int closeCol,
   return {};
 }
 
-Cell Search(const FrmVandreth& w, std::string_view target) {
+Cell Search(const WeekGridRole& w, std::string_view target) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int lastCol = g.Cols() - 1;
   if (g.Col() <= WinnerColumn) return SearchRing(g, FirstPlayerColumn, FirstGameRow, FirstPlayerColumn, target);
@@ -81,7 +90,7 @@ Cell Search(const FrmVandreth& w, std::string_view target) {
 }
 
 // The found column is turned into view, at most until it stands at the first player position.
-void MarkFind(FrmVandreth& w, Cell found) {
+void MarkFind(WindowRoles<WeekGridRole, WeekStateRole> w, Cell found) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   g.SetRow(found.Row);
@@ -103,15 +112,16 @@ std::string NothingFound(std::string_view target) {
   return "No 0 point values or blank picks found.";
 }
 
-void FocusGrid(FrmVandreth& w) {
+void FocusGrid(WindowRoles<WeekGridRole, WindowRole> w) {
   if (w.Enabled()) w.FlexGrid.SetFocus();
 }
 
-bool PicksWindowShown(const FrmVandreth& w) { return w.PicksFilesWindow && w.PicksFilesWindow->Visible(); }
+bool PicksWindowShown(const WindowHooksRole& w) { return w.PicksFilesWindow && w.PicksFilesWindow->Visible(); }
 
 }  // namespace
 
-void FindBlankPick(FrmVandreth& w) {
+void FindBlankPick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   if (w.TxtName.Visible() || !RowHasTeam(g, FirstGameRow) || g.TextMatrix(HeaderRow, FirstPlayerColumn).empty())
     return;
@@ -135,11 +145,11 @@ void FindBlankPick(FrmVandreth& w) {
   vb::MsgBox(NothingFound(target), vb::vbInformation | modal, ProductTitle);
 }
 
-bool IsFoundCellMark(const FrmVandreth& w, int row, int col) {
+bool IsFoundCellMark(const WeekGridRole& w, int row, int col) {
   return !w.RowHighlightOn() && w.FlexGrid.CellBackColorAt(row, col) == HighlightBackColor;
 }
 
-void ClearFoundCellMark(FrmVandreth& w) {
+void ClearFoundCellMark(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   if (IsFoundCellMark(w, g.Row(), g.Col())) g.SetCellBackColor(OwnBackColor(g, g.Row()));
 }

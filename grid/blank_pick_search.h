@@ -5,9 +5,15 @@
 
 #include <string_view>
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // SearchTarget values.
 inline constexpr std::string_view BlankPicks = "";
@@ -15,12 +21,13 @@ inline constexpr std::string_view ZeroPointPicks = "0";
 inline constexpr std::string_view BlankOrZeroPicks = " 0";
 
 // Searches for the window's SearchTarget; any other value searches for BlankOrZeroPicks.
-void FindBlankPick(FrmVandreth& w);
+void FindBlankPick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
 
 // A FoundCellMark is the one cell left in the highlight colour by the search while no row is highlighted; it goes
 // back to its row's own colour.
-bool IsFoundCellMark(const FrmVandreth& w, int row, int col);
+bool IsFoundCellMark(const WeekGridRole& w, int row, int col);
 // Clears a FoundCellMark on the grid's current cell.
-void ClearFoundCellMark(FrmVandreth& w);
+void ClearFoundCellMark(WeekGridRole& w);
 
 }  // namespace vd

@@ -3,6 +3,7 @@
 #include "app/window/column_fit.h"
 #include "app/window/main_window.h"
 #include "app/window/grid_self_move.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/editor_opening.h"
@@ -21,7 +22,7 @@ namespace vd {
 namespace {
 
 // "&Clear Column" at the cell: by the pointer's height for a press, below the cell for a key.
-void PopUpClearColumn(FrmVandreth& w, CellVariant variant) {
+void PopUpClearColumn(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, CellVariant variant) {
   const CellRect cell = CurrentCellInWindow(w);
   const float y = variant == CellVariant::Mouse ? static_cast<float>(RowMiddleInWindow(w, w.FlexGrid.MouseRow()))
                                                 : static_cast<float>(cell.Top) + 2.5F * static_cast<float>(cell.Height);
@@ -34,12 +35,12 @@ bool IsFreeColumn(const vb::FlexGrid& g, int col) {
 
 }  // namespace
 
-void SetEditCell(FrmVandreth& w) {
+void SetEditCell(WeekGridRole& w) {
   w.EditCol = w.FlexGrid.Col();
   w.EditRow = w.FlexGrid.Row();
 }
 
-void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
+void MoveToHeaderCell(WeekGridRole& w, bool clearText) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRow(HeaderRow);
   g.SetRowSel(HeaderRow);
@@ -48,9 +49,9 @@ void MoveToHeaderCell(FrmVandreth& w, bool clearText) {
   w.EditCol = g.Col();
 }
 
-GridCell CurrentCell(const FrmVandreth& w) { return {w.FlexGrid.Row(), w.FlexGrid.Col()}; }
+GridCell CurrentCell(const WeekGridRole& w) { return {w.FlexGrid.Row(), w.FlexGrid.Col()}; }
 
-void MoveCursorTo(FrmVandreth& w, GridCell cell) {
+void MoveCursorTo(WeekGridRole& w, GridCell cell) {
   // The cell handlers stand aside: a commit that moves back onto a column cut off at the grid's edge must not turn
   // the players a second time while the first turn is still ending its edit.
   const GridSelfMoveScope quiet(w);
@@ -58,9 +59,9 @@ void MoveCursorTo(FrmVandreth& w, GridCell cell) {
   w.FlexGrid.SetCol(cell.Col);
 }
 
-void MoveToEditCell(FrmVandreth& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }
+void MoveToEditCell(WeekGridRole& w) { MoveCursorTo(w, {w.EditRow, w.EditCol}); }
 
-bool HoldsOnlyTieBreakerPlaceholder(const FrmVandreth& w, int col) {
+bool HoldsOnlyTieBreakerPlaceholder(const WeekGridRole& w, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int row = FirstFilledRow(g, col);
   return row == g.Rows() - 1 && g.TextMatrix(row, col) == TieBreakerPlaceholder;
@@ -72,14 +73,14 @@ int FirstFilledRow(const vb::FlexGrid& g, int col) {
   return -1;
 }
 
-void OfferClearColumn(FrmVandreth& w, CellVariant variant) {
+void OfferClearColumn(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, CellVariant variant) {
   const int col = w.FlexGrid.Col();
   if (FirstFilledRow(w.FlexGrid, col) < 0 || HoldsOnlyTieBreakerPlaceholder(w, col)) return;
   SetEditCell(w);
   PopUpClearColumn(w, variant);
 }
 
-void SetGamesCellAction(FrmVandreth& w) {
+void SetGamesCellAction(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole> w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const CellText cells = GridCells(w.FlexGrid);
   if (!WeekHasGames(cells)) w.season().ApplyScheduleCard(ScheduleCardMode::SetWeekGamesMode);
@@ -131,7 +132,7 @@ bool PlayerCellAction(FrmVandreth& w, CellVariant variant) {
   return !RowHasBothTeams(w.FlexGrid, row) || OpenPickEditor(w);
 }
 
-void MarkWinnerByClick(FrmVandreth& w) {
+void MarkWinnerByClick(WindowRoles<WeekGridRole, WeekStateRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();

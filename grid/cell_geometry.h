@@ -6,7 +6,7 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekGridRole;
 
 struct CellRect {
   int Left = 0;
@@ -16,10 +16,10 @@ struct CellRect {
 };
 
 // The current cell within the grid's frame.
-CellRect CurrentCellInFrame(const FrmVandreth& w);
+CellRect CurrentCellInFrame(const WeekGridRole& w);
 // The current cell within the main window.
-CellRect CurrentCellInWindow(const FrmVandreth& w);
+CellRect CurrentCellInWindow(const WeekGridRole& w);
 // The middle of a grid row within the main window: where the pointer is when it pressed that row.
-int RowMiddleInWindow(const FrmVandreth& w, int row);
+int RowMiddleInWindow(const WeekGridRole& w, int row);
 
 }  // namespace vd

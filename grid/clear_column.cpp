@@ -2,10 +2,15 @@
 
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/grid_self_move.h"
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
 #include "app/window/window_helpers.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/row_highlight.h"
 #include "grid/week/cell_text.h"
@@ -13,7 +18,10 @@
 #include "grid/week/grid_cells.h"
 #include "grid/winner_marking.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
 #include "store/season_schema.h"
 #include "store/week_store_steps.h"
@@ -38,7 +46,7 @@ int ComparisonColumn(int col) {
 }
 
 // Without teams left in the cleared column's partner, the highlighted row has nothing to follow.
-void DropHighlightForClear(FrmVandreth& w, int col) {
+void DropHighlightForClear(WeekGridRole& w, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   if (!w.RowHighlightOn() || !g.TextMatrix(FirstGameRow, ComparisonColumn(col)).empty()) return;
   if (col == WinnerColumn && RowHasTeam(g, FirstGameRow)) return;
@@ -48,7 +56,7 @@ void DropHighlightForClear(FrmVandreth& w, int col) {
 
 // A pick of the cleared team (by its team key, as a pick is scored) goes; a guess goes once the first game has
 // no team left.
-void ClearRowOfPlayers(FrmVandreth& w, int row, int col, const std::string& team) {
+void ClearRowOfPlayers(WeekGridRole& w, int row, int col, const std::string& team) {
   vb::FlexGrid& g = w.FlexGrid;
   const bool teamColumn = col == VisitorColumn || col == HomeColumn;
   for (int p = FirstPlayerColumn; p < g.Cols(); ++p) {
@@ -63,13 +71,13 @@ void ClearRowOfPlayers(FrmVandreth& w, int row, int col, const std::string& team
 }
 
 // A week never saved has nothing to undo once its games are gone.
-void ForgetChangesOfUnsavedWeek(FrmVandreth& w) {
+void ForgetChangesOfUnsavedWeek(WindowRoles<WeekGridRole, WeekStateRole> w) {
   if (w.WeekDirty() != 1 || RowHasTeam(w.FlexGrid, FirstGameRow)) return;
   const std::string table = WeekTableName(WeekOfListText(w.CmbWeek.Text()));
   if (!weekstore::WeekTableSaved(*w.SeasonDb, table)) w.SetWeekDirty(0);
 }
 
-void ClearTeamCells(FrmVandreth& w, int col) {
+void ClearTeamCells(WindowRoles<WeekGridRole, WeekStateRole> w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   const bool teamColumn = col == VisitorColumn || col == HomeColumn;
   g.SetTextMatrix(YtdRow, col, "");
@@ -86,7 +94,7 @@ void ClearTeamCells(FrmVandreth& w, int col) {
 
 }  // namespace
 
-void ClearPlayerColumn(FrmVandreth& w, int col) {
+void ClearPlayerColumn(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   w.NeutralOption().SetFocus();
   g.SetRedraw(false);
@@ -115,7 +123,7 @@ void ClearPlayerColumn(FrmVandreth& w, int col) {
   g.SetFocus();
 }
 
-void ClearTeamColumn(FrmVandreth& w) {
+void ClearTeamColumn(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowHooksRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int col = w.EditCol;
   vb::Screen.SetMousePointer(vb::vbHourglass);
@@ -134,7 +142,7 @@ void ClearTeamColumn(FrmVandreth& w) {
   g.SetRedraw(true);
 }
 
-void ClearColumnCommand(FrmVandreth& w) {
+void ClearColumnCommand(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   if (w.FlexGrid.Col() >= FirstPlayerColumn) return ClearPlayerColumn(w, w.FlexGrid.Col());
   ClearTeamColumn(w);
 }

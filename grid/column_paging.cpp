@@ -1,7 +1,11 @@
 #include "grid/column_paging.h"
 
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_roles.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 
 namespace vd {
 
@@ -28,20 +32,20 @@ bool FreeColumnInView(const vb::FlexGrid& g) {
   return false;
 }
 
-int WeekPlayerCount(FrmVandreth& w) { return w.WeekPlayerList().ListCount(); }
+int WeekPlayerCount(MailboxRole& w) { return w.WeekPlayerList().ListCount(); }
 
 void TurnLeftByOne(vb::FlexGrid& g) {
   const int last = LastNamedPosition(g);
   if (last > FirstPlayerColumn) g.SetColPosition(FirstPlayerColumn, last);
 }
 
-bool StepLeftByOne(FrmVandreth& w) {
+bool StepLeftByOne(WindowRoles<WeekGridRole, MailboxRole> w) {
   if (WeekPlayerCount(w) < 2 || LastNamedPosition(w.FlexGrid) <= FirstPlayerColumn) return false;
   TurnLeftByOne(w.FlexGrid);
   return true;
 }
 
-bool StepRightByOne(FrmVandreth& w) {
+bool StepRightByOne(WindowRoles<WeekGridRole, MailboxRole> w) {
   if (WeekPlayerCount(w) < 2) return false;
   vb::FlexGrid& g = w.FlexGrid;
   const int last = LastNamedPosition(g);
@@ -73,7 +77,7 @@ void TidyVisibleFreeColumns(vb::FlexGrid& g) {
   }
 }
 
-bool StepByGroup(FrmVandreth& w, bool left) {
+bool StepByGroup(WeekGridRole& w, bool left) {
   vb::FlexGrid& g = w.FlexGrid;
   const int lastVisible = LastVisiblePosition(g);
   if (lastVisible <= FirstPlayerColumn || IsFreePosition(g, lastVisible)) return false;

@@ -1,10 +1,20 @@
 #include "grid/command_box.h"
 
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "app/window/menus_role.h"
 #include "app/window/totals_list_fill.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/blank_pick_search.h"
 #include "grid/editor_commits.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 
@@ -26,12 +36,15 @@ Code CodeOf(const std::string& text) {
   return Code::None;
 }
 
-void Search(FrmVandreth& w, std::string_view target) {
+void Search(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+            std::string_view target) {
   w.SearchTarget = std::string(target);
   FindBlankPick(w);
 }
 
-void Run(FrmVandreth& w, Code code) {
+void Run(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    Code code) {
   switch (code) {
     case Code::BlankSearch: return Search(w, BlankPicks);
     case Code::ZeroSearch: return Search(w, ZeroPointPicks);
@@ -44,7 +57,8 @@ void Run(FrmVandreth& w, Code code) {
 
 }  // namespace
 
-void RunCommandBox(FrmVandreth& w) {
+void RunCommandBox(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   vb::TextBox& box = w.TxtBreaker;
   const std::string text = box.Text();
   if (text.empty() || vb::IsNumeric(text)) {

@@ -1,12 +1,21 @@
 #include "grid/command_preamble.h"
 
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/auto_scroll.h"
 #include "grid/editors_shown.h"
 #include "grid/end_edit.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/option_button.h"
 
 namespace vd {
 
@@ -43,7 +52,9 @@ PreambleSteps StepsOf(Preamble caller) {
 
 }  // namespace
 
-bool CommandPreamble(FrmVandreth& w, Preamble caller) {
+bool CommandPreamble(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+    Preamble caller) {
   const PreambleSteps steps = StepsOf(caller);
   if (caller == Preamble::TotalsDropButton && RequestWordIs(w, OwnDropDown)) return false;
   if (steps.Focus) w.NeutralOption().SetFocus();
@@ -64,7 +75,7 @@ bool CommandPreamble(FrmVandreth& w, Preamble caller) {
   return true;
 }
 
-void SetGridCellRequest(FrmVandreth& w) {
+void SetGridCellRequest(WindowRoles<WeekGridRole, MailboxRole> w) {
   const vb::FlexGrid& g = w.FlexGrid;
   SetRequestWord(w, "");
   SetFlagWord(w, "");
@@ -79,7 +90,8 @@ void SetGridCellRequest(FrmVandreth& w) {
   }
 }
 
-bool GridPreamble(FrmVandreth& w, bool focusNeutral) {
+bool GridPreamble(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                  bool focusNeutral) {
   if (focusNeutral) w.NeutralOption().SetFocus();
   SetGridCellRequest(w);
   EndGridEdit(w);

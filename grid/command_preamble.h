@@ -2,9 +2,15 @@
 // The opening that commands run first: the end of the edit with each command's own steps around it, and the grid
 // handlers' own form of it.
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // The commands that open with the end of the edit, each with its own steps.
 enum class Preamble {
@@ -26,11 +32,14 @@ enum class Preamble {
 
 // Runs the opening; false when the command must do nothing (the edit was refused, or the request is the
 // program's own).
-bool CommandPreamble(FrmVandreth& w, Preamble caller);
+bool CommandPreamble(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+    Preamble caller);
 
 // The grid's own mouse and key handlers: the word by the current cell, with GridClickFlag where the highlight may
 // drop, then the end of the edit and the editors hidden. False when the edit was refused.
-void SetGridCellRequest(FrmVandreth& w);
-bool GridPreamble(FrmVandreth& w, bool focusNeutral);
+void SetGridCellRequest(WindowRoles<WeekGridRole, MailboxRole> w);
+bool GridPreamble(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                  bool focusNeutral);
 
 }  // namespace vd

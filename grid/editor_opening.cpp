@@ -2,12 +2,16 @@
 
 #include <string>
 
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/point_values.h"
 #include "grid/winner_editor.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/host.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -43,7 +47,7 @@ void PlaceBesideList(vb::TextBox& box, const vb::ListBox& list, int top) {
 std::string AsNumber(const std::string& score) { return std::to_string(static_cast<int>(vb::Val(score))); }
 
 // The boxes and the list's choice for the winner cell's present result.
-void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::string& winner) {
+void PreselectResult(WeekGridRole& w, const std::string& visitor, const std::string& winner) {
   if (CarriesScore(winner)) {
     const GameScore s = WinnerScores(winner);
     const std::string a = s.first.empty() ? "0" : s.first;
@@ -66,7 +70,7 @@ void PreselectResult(FrmVandreth& w, const std::string& visitor, const std::stri
 
 // The pick cell's side; false when it names neither team of the game. Pick and winner name their team by the team
 // key, as they are scored: the week store keeps 15 characters of a pick, a winner's score may cut a long name.
-bool PreselectPick(FrmVandreth& w, const std::string& pick, const std::string& visitor, const std::string& home,
+bool PreselectPick(WeekGridRole& w, const std::string& pick, const std::string& visitor, const std::string& home,
                    const std::string& winner) {
   if (!pick.empty()) {
     const bool v = SameTeam(pick, visitor);
@@ -82,7 +86,7 @@ bool PreselectPick(FrmVandreth& w, const std::string& pick, const std::string& v
   return true;
 }
 
-void FillFreeValues(FrmVandreth& w, int col, const std::string& ownPoints) {
+void FillFreeValues(WeekGridRole& w, int col, const std::string& ownPoints) {
   const vb::FlexGrid& g = w.FlexGrid;
   w.LstNum.Clear();
   for (int value : FreePointValues([&g](int r, int c) { return g.TextMatrix(r, c); }, col, ownPoints))
@@ -112,7 +116,7 @@ void SelectAllText(vb::TextBox& box) {
   box.SetSelLength(static_cast<int>(vb::Len(box.Text())));
 }
 
-void OpenWinnerEditor(FrmVandreth& w) {
+void OpenWinnerEditor(WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const std::string visitor = vb::Trim(g.TextMatrix(row, VisitorColumn));
@@ -134,7 +138,7 @@ void OpenWinnerEditor(FrmVandreth& w) {
   list.SetVisible(true);
 }
 
-bool OpenPickEditor(FrmVandreth& w) {
+bool OpenPickEditor(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();
@@ -164,7 +168,7 @@ bool OpenPickEditor(FrmVandreth& w) {
 }
 
 // The pair opens on the present result, so looking at it and moving on keeps it.
-void OpenScorePair(FrmVandreth& w) {
+void OpenScorePair(WeekGridRole& w) {
   const CellRect cell = CurrentCellInFrame(w);
   const int half = cell.Width / 2;
   const GameScore now = TieBreakerScores(w.FlexGrid.Text());
@@ -176,7 +180,7 @@ void OpenScorePair(FrmVandreth& w) {
   ShowFocused(w.TxtScore(0));
 }
 
-void OpenGuessEditor(FrmVandreth& w) {
+void OpenGuessEditor(WeekGridRole& w) {
   const CellRect cell = CurrentCellInFrame(w);
   vb::TextBox& box = w.TxtBreaker;
   box.Move(cell.Left, cell.Top, box.Width(), box.Height());

@@ -1,16 +1,25 @@
 #include "grid/end_edit.h"
 
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/blank_pick_search.h"
 #include "grid/editor_commits.h"
 #include "grid/row_highlight.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/text_box.h"
 
 namespace vd {
 
 namespace {
 
-void DropHighlightStep(FrmVandreth& w) {
+void DropHighlightStep(WindowRoles<WeekGridRole, MailboxRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   SetRequestWord(w, "");
   const int row = g.Row();
@@ -24,7 +33,7 @@ void DropHighlightStep(FrmVandreth& w) {
   SetFlagWord(w, "");
 }
 
-void HighlightStep(FrmVandreth& w) {
+void HighlightStep(WindowRoles<WeekGridRole, MailboxRole> w) {
   if (RequestWordIs(w, KeepHighlight)) {
     SetRequestWord(w, "");
   } else if (!w.RowHighlightOn()) {
@@ -35,7 +44,7 @@ void HighlightStep(FrmVandreth& w) {
   }
 }
 
-void CommitStep(FrmVandreth& w) {
+void CommitStep(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   if (w.TxtName.Visible()) return RunCommitEdit(w, CommitKind::Name);
   if (w.TxtPts.Visible()) return RunCommitEdit(w, CommitKind::Points);
   if (w.LstScore.Visible()) return RunCommitEdit(w, CommitKind::Winner);
@@ -52,7 +61,7 @@ void CommitStep(FrmVandreth& w) {
 
 }  // namespace
 
-void EndGridEdit(FrmVandreth& w) {
+void EndGridEdit(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   ClearFoundCellMark(w);
   HighlightStep(w);
   CommitStep(w);

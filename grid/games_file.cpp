@@ -1,9 +1,13 @@
 #include "grid/games_file.h"
 
 #include "app/window/footer_text.h"
-#include "app/window/main_window.h"
 #include "app/window/product_title.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/text/print_zones.h"
 #include "platform/text/strings.h"
 #include "platform/text/text_file.h"
@@ -54,12 +58,12 @@ std::vector<std::string> GamesFileLines(const vb::FlexGrid& g, const std::string
   return lines;
 }
 
-std::string GamesFilePath(const FrmVandreth& w) {
+std::string GamesFilePath(const WeekStateRole& w) {
   const std::string week = vb::Trim(vb::Right(w.CmbWeek.Text(), 2));
   return SeasonFolder(w.ShownSeason()) + "/Week" + week + ".txt";
 }
 
-void WriteGamesFile(FrmVandreth& w) {
+void WriteGamesFile(WindowRoles<WeekGridRole, WeekStateRole> w) {
   vb::WriteTextLines(GamesFilePath(w), GamesFileLines(w.FlexGrid, w.CmbWeek.Text()));
 }
 

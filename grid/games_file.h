@@ -5,21 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
+
 namespace vb {
 class FlexGrid;
 }
 
 namespace vd {
 
-class FrmVandreth;
-
 // The file's lines (each written with CR LF) for the grid's games and the week-list text.
 std::vector<std::string> GamesFileLines(const vb::FlexGrid& grid, const std::string& weekText);
 
 // Week<n>.txt in the shown season's folder, n the number at the end of the week-list text.
-std::string GamesFilePath(const FrmVandreth& w);
+std::string GamesFilePath(const WeekStateRole& w);
 
 // Writes the shown week's games list over any earlier one; raises the file's error.
-void WriteGamesFile(FrmVandreth& w);
+void WriteGamesFile(WindowRoles<WeekGridRole, WeekStateRole> w);
 
 }  // namespace vd

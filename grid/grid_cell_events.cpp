@@ -1,14 +1,23 @@
 #include "grid/grid_cell_events.h"
 
 #include "app/window/long_operation.h"
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/blank_pick_search.h"
 #include "grid/cell_actions.h"
 #include "grid/row_highlight.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/text_box.h"
 
 namespace vd {
 
@@ -17,7 +26,7 @@ namespace {
 bool IsEditorGameRow(const vb::FlexGrid& g, int row) { return row >= FirstGameRow && row <= g.Rows() - 2; }
 
 // The mode option that belongs to the entered cell, when one does.
-void SelectModeByCell(FrmVandreth& w, int row, int col) {
+void SelectModeByCell(WeekGridRole& w, int row, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   if (row == WeekScoreRow && col == VisitorColumn) {
     w.OptSelect(GridHasGames(g) ? 0 : 2).SetValue(true);
@@ -31,7 +40,7 @@ void SelectModeByCell(FrmVandreth& w, int row, int col) {
 
 // A column cut off at the grid's right edge: a player's brings the next player into view; either way the cursor
 // steps back one column so it stays on the same player.
-void KeepEnteredColumnInView(FrmVandreth& w, int col) {
+void KeepEnteredColumnInView(WeekGridRole& w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   if (g.ColPos(col) + g.ColWidth(col) <= g.Width()) return;
   if (col >= FirstPlayerColumn && !g.TextMatrix(HeaderRow, col).empty() && w.CmdScroll.Exists(1))
@@ -43,7 +52,7 @@ void KeepEnteredColumnInView(FrmVandreth& w, int col) {
 
 }  // namespace
 
-void EnterGridCell(FrmVandreth& w) {
+void EnterGridCell(WindowRoles<WeekGridRole, MailboxRole, WindowRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   if (BusyFlag(w) || !w.Visible() || w.RunState == GridSelfMove) return;
   const int row = g.Row();
@@ -61,12 +70,12 @@ void EnterGridCell(FrmVandreth& w) {
   if (w.Visible()) KeepEnteredColumnInView(w, col);
 }
 
-void LeaveGridCell(FrmVandreth& w) {
+void LeaveGridCell(WindowRoles<WeekGridRole, WindowRole> w) {
   if (!w.Visible() || !w.FlexGrid.Redraw() || w.RunState == GridSelfMove) return;
   ClearFoundCellMark(w);
 }
 
-void GridKeyPress(FrmVandreth& w, int& KeyAscii) {
+void GridKeyPress(WindowRoles<WeekGridRole, MailboxRole> w, int& KeyAscii) {
   switch (KeyAscii) {
     case vb::vbKeyEscape:
     case 'B': case 'b': case 'Z': case 'z': case 'X': case 'x':
@@ -100,7 +109,7 @@ int TakeCommitKey(int& KeyAscii) {
   }
 }
 
-void StepDown(FrmVandreth& w) {
+void StepDown(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int next = g.Row() >= g.Rows() - 1 ? FirstGameRow : g.Row() + 1;
   g.SetRow(next);
@@ -109,12 +118,12 @@ void StepDown(FrmVandreth& w) {
   w.EditRow = next;
 }
 
-void StepDownFollowingHighlight(FrmVandreth& w) {
+void StepDownFollowingHighlight(WindowRoles<WeekGridRole, MailboxRole> w) {
   StepDown(w);
   if (w.RowHighlightOn() && w.FlexGrid.CellBackColor() != HighlightBackColor) KeyboardMoveStep(w, w.FlexGrid.Row());
 }
 
-void FinishKeyCommit(FrmVandreth& w, int KeyAscii, bool editorOpen) {
+void FinishKeyCommit(WeekGridRole& w, int KeyAscii, bool editorOpen) {
   vb::FlexGrid& g = w.FlexGrid;
   if (KeyAscii == vb::vbKeyReturn) {
     if (editorOpen) return;

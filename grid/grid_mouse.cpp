@@ -2,6 +2,7 @@
 
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/command_preamble.h"
 #include "grid/editor_opening.h"
@@ -18,7 +19,7 @@ namespace vd {
 namespace {
 
 // A right press works on the column under the pointer; the cursor's row stays.
-void RightPress(FrmVandreth& w) {
+void RightPress(WindowRoles<WeekGridRole, MenusRole, WindowRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   const int col = g.MouseCol();
   if (col < 0 || col >= g.Cols() || g.TextMatrix(HeaderRow, col).empty()) return;

@@ -1,13 +1,21 @@
 #include "grid/guess_editor.h"
 
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/week/cell_text.h"
 #include "grid/editor_commits.h"
 #include "grid/editor_opening.h"
 #include "grid/grid_cell_events.h"
 #include "grid/winner_marking.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -27,7 +35,7 @@ std::string GuessValue(const std::string& text) {
   return guess;
 }
 
-const std::string& GuessCell(const FrmVandreth& w) {
+const std::string& GuessCell(const WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   return g.TextMatrix(g.Rows() - 1, w.EditCol);
 }
@@ -39,7 +47,7 @@ int SteppedGuess(int guess, bool up) {
 
 }  // namespace
 
-void CommitGuess(FrmVandreth& w) {
+void CommitGuess(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   vb::TextBox& box = w.TxtBreaker;
   box.SetText(GuessValue(box.Text()));
@@ -56,7 +64,8 @@ void CommitGuess(FrmVandreth& w) {
   g.SetFocus();
 }
 
-void GuessBoxKeyPress(FrmVandreth& w, int& KeyAscii) {
+void GuessBoxKeyPress(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                      int& KeyAscii) {
   const int key = TakeCommitKey(KeyAscii);
   if (key == 0) return;
   vb::FlexGrid& g = w.FlexGrid;
@@ -72,7 +81,7 @@ void GuessBoxKeyPress(FrmVandreth& w, int& KeyAscii) {
   g.SetFocus();
 }
 
-void GuessBoxKeyDown(FrmVandreth& w, int& KeyCode) {
+void GuessBoxKeyDown(WeekGridRole& w, int& KeyCode) {
   const bool up = KeyCode == vb::vbKeyRight || KeyCode == vb::vbKeyUp;
   const bool down = KeyCode == vb::vbKeyLeft || KeyCode == vb::vbKeyDown;
   if (!up && !down) return;

@@ -1,9 +1,14 @@
 #include "grid/pick_editor.h"
 
 #include "app/window/column_fit.h"
+#include "app/window/document_slots.h"
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/product_title.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
@@ -14,8 +19,13 @@
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -29,11 +39,11 @@ constexpr int VisitorPick = 0;
 constexpr int HomePick = 1;
 
 // While the picks window or its file browser is up, the message must come over them.
-bool PicksWindowUp(const FrmVandreth& w) {
+bool PicksWindowUp(const WindowHooksRole& w) {
   return (w.PicksFilesWindow && w.PicksFilesWindow->Visible()) || w.OLE(PicksBrowserSlot).ProgramRuns();
 }
 
-void Refuse(FrmVandreth& w, const std::string& message) {
+void Refuse(WindowRoles<WeekGridRole, WindowHooksRole> w, const std::string& message) {
   vb::MsgBox(message, vb::vbInformation + (PicksWindowUp(w) ? vb::vbSystemModal : 0), ProductTitle);
   w.FlexGrid.SetRedraw(true);
   w.TxtPts.SetFocus();
@@ -49,7 +59,7 @@ std::string UsedValueText(const std::string& points, const std::string& otherPic
 }
 
 // The other pick of the column that carries the value; only the edited row is passed over.
-std::optional<std::string> PickUsing(const FrmVandreth& w, const std::string& points) {
+std::optional<std::string> PickUsing(const WeekGridRole& w, const std::string& points) {
   const vb::FlexGrid& g = w.FlexGrid;
   for (int row = FirstGameRow; row <= LastGameRow; ++row) {
     if (row == w.EditRow) continue;
@@ -67,7 +77,8 @@ bool HoldsPick(const std::string& cell, const std::string& team, const std::stri
 
 // The new pick, coloured against the game's winner; the old text stands when it names the team with the value, so
 // its padding stays.
-void WritePick(FrmVandreth& w, const std::string& was, const std::string& team, const std::string& points) {
+void WritePick(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& was, const std::string& team,
+               const std::string& points) {
   vb::FlexGrid& g = w.FlexGrid;
   const std::string winner = g.TextMatrix(g.Row(), WinnerColumn);
   g.SetCellForeColor(!winner.empty() && CorrectPick(team, winner) ? CorrectPickColor : DefaultForeColor);
@@ -76,7 +87,7 @@ void WritePick(FrmVandreth& w, const std::string& was, const std::string& team, 
   NoteCellChange(w, g.Text() != was);
 }
 
-void ClosePickEditor(FrmVandreth& w, const std::string& was) {
+void ClosePickEditor(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& was) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(true);
   w.TxtPts.SetVisible(false);
@@ -88,7 +99,7 @@ void ClosePickEditor(FrmVandreth& w, const std::string& was) {
 }
 
 // The list's choice as the edited row's team cells name it: the visitor's, else the home team's.
-void NormalisePickChoice(FrmVandreth& w) {
+void NormalisePickChoice(WeekGridRole& w) {
   const bool visitor = vb::SameText(w.LstPic.Text(), vb::Trim(w.FlexGrid.TextMatrix(w.EditRow, VisitorColumn)));
   w.LstPic.SetListIndex(visitor ? VisitorPick : HomePick);
 }
@@ -100,7 +111,7 @@ int SteppedValue(int selected, int count, bool right) {
   return selected <= 0 ? count - 1 : selected - 1;
 }
 
-void StepFreeValue(FrmVandreth& w, bool right) {
+void StepFreeValue(WeekGridRole& w, bool right) {
   vb::ListBox& free = w.LstNum;
   for (int i = 0; i < free.ListCount(); ++i)
     if (free.List(i) == w.TxtPts.Text()) free.SetListIndex(i);
@@ -112,7 +123,7 @@ void StepFreeValue(FrmVandreth& w, bool right) {
 
 }  // namespace
 
-std::optional<std::string> CheckPoints(FrmVandreth& w, const std::string& points) {
+std::optional<std::string> CheckPoints(WindowRoles<WeekGridRole, WindowHooksRole> w, const std::string& points) {
   const vb::FlexGrid& g = w.FlexGrid;
   const std::string value = NumberBoxValue(points);
   const int games = WeekGameCount(GridCells(g));
@@ -129,7 +140,7 @@ std::optional<std::string> CheckPoints(FrmVandreth& w, const std::string& points
   return value.empty() ? "0" : value;
 }
 
-void CommitPoints(FrmVandreth& w) {
+void CommitPoints(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowHooksRole> w) {
   const GridCell was = CurrentCell(w);
   MoveToEditCell(w);
   if (!CheckPoints(w, w.TxtPts.Text())) return SetRequestWord(w, Refused);
@@ -140,7 +151,7 @@ void CommitPoints(FrmVandreth& w) {
   SetRequestWord(w, "");
 }
 
-void CommitPick(FrmVandreth& w) {
+void CommitPick(WindowRoles<WeekGridRole, WeekStateRole, WindowHooksRole> w) {
   if (w.LstPic.ListIndex() < 0) return;
   vb::FlexGrid& g = w.FlexGrid;
   w.NeutralOption().SetFocus();
@@ -157,7 +168,7 @@ void CommitPick(FrmVandreth& w) {
   ClosePickEditor(w, was);
 }
 
-void PointsBoxKeyPress(FrmVandreth& w, int& KeyAscii) {
+void PointsBoxKeyPress(WindowRoles<WeekGridRole, WeekStateRole, WindowHooksRole> w, int& KeyAscii) {
   const int key = TakeCommitKey(KeyAscii);
   if (key == 0) return;
   NormalisePickChoice(w);
@@ -167,7 +178,7 @@ void PointsBoxKeyPress(FrmVandreth& w, int& KeyAscii) {
   FinishKeyCommit(w, key, w.LstPic.Visible());
 }
 
-void PointsBoxKeyDown(FrmVandreth& w, int& KeyCode) {
+void PointsBoxKeyDown(WeekGridRole& w, int& KeyCode) {
   switch (KeyCode) {
     case vb::vbKeyUp:
     case vb::vbKeyDown:
@@ -184,12 +195,12 @@ void PointsBoxKeyDown(FrmVandreth& w, int& KeyCode) {
   }
 }
 
-void PointsBoxChange(FrmVandreth& w) {
+void PointsBoxChange(WeekGridRole& w) {
   const std::string& text = w.TxtPts.Text();
   if (!text.empty() && !DigitsOnly(text)) w.TxtPts.SetText("");
 }
 
-void PickListMouseMove(FrmVandreth& w) {
+void PickListMouseMove(WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   // With the game columns hidden, a list over the first shown column lies against the row labels.
   if (g.ColWidth(VisitorColumn) == 0 && w.LstPic.Left() == g.Left()) RestoreLitRowLabels(w);

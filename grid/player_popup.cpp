@@ -7,6 +7,7 @@
 #include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/text/search.h"
@@ -21,7 +22,7 @@ namespace {
 enum PlayerItem { EditItem = 0, RemoveItem = 1, FirstSeparator = 2, NewItem = 3, AddItem = 4, AddSeparator = 5,
                   CurrentItem = 6, PositionItem = 7 };
 
-void FillCurrentPlayers(FrmVandreth& w, const std::vector<std::string>& players, const std::string& header) {
+void FillCurrentPlayers(MenusRole& w, const std::vector<std::string>& players, const std::string& header) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     vb::Menu& item = LoadedItem(w.MnuPlayers, static_cast<int>(i));
     item.SetCaption(players[i]);
@@ -37,7 +38,7 @@ void FillAbsentPlayers(FrmVandreth& w) {
   FillPlayerList(w.MnuAdd, absent);
 }
 
-void ShowItemsByCount(FrmVandreth& w, int players) {
+void ShowItemsByCount(MenusRole& w, int players) {
   for (int i : {EditItem, RemoveItem, FirstSeparator, NewItem, AddSeparator, CurrentItem, PositionItem})
     w.MnuPlayer(i).SetVisible(true);
   w.MnuPlayer(CurrentItem).SetVisible(players >= 1);
@@ -46,7 +47,7 @@ void ShowItemsByCount(FrmVandreth& w, int players) {
   for (int i : {NewItem, AddItem, AddSeparator}) w.MnuPlayer(i).SetVisible(players < MaxPlayers);
 }
 
-void PopUp(FrmVandreth& w, CellVariant variant) {
+void PopUp(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, CellVariant variant) {
   if (variant == CellVariant::Mouse) return w.PopupMenu(w.MnuPopPlayer);
   const CellRect cell = CurrentCellInWindow(w);
   w.PopupMenu(w.MnuPopPlayer, static_cast<float>(cell.Left + 150), static_cast<float>(cell.Top + 600));

@@ -1,26 +1,31 @@
 #include "grid/row_label_hover.h"
 
-#include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 #include "grid/auto_scroll.h"
 #include "grid/cell_actions.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/label.h"
 #include "platform/forms/services.h"
 
 namespace vd {
 
 namespace {
 
-bool Lit(const FrmVandreth& w, int i) { return w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor; }
+bool Lit(const WeekGridRole& w, int i) { return w.LblHiLite.Exists(i) && w.LblHiLite(i).ForeColor() == HoverColor; }
 
-void Light(FrmVandreth& w, int i, const char* tip) {
+void Light(WeekGridRole& w, int i, const char* tip) {
   w.LblHiLite(i).SetForeColor(HoverColor);
   w.LblHiLite(i).SetToolTipText(tip);
 }
 
-void DarkenFirstLit(FrmVandreth& w, int from) {
+void DarkenFirstLit(WeekGridRole& w, int from) {
   for (int i = from; i < GridRows; ++i) {
     if (!Lit(w, i)) continue;
     w.LblHiLite(i).SetForeColor(DefaultForeColor);
@@ -28,23 +33,23 @@ void DarkenFirstLit(FrmVandreth& w, int from) {
   }
 }
 
-void DarkenGameColumnLabels(FrmVandreth& w) {
+void DarkenGameColumnLabels(WeekGridRole& w) {
   for (int i = HeaderRow; i <= YtdRow; ++i) w.LblHiLite(i).SetForeColor(DefaultForeColor);
 }
 
 }  // namespace
 
-void RestoreLitRowLabels(FrmVandreth& w) {
+void RestoreLitRowLabels(WeekGridRole& w) {
   for (int i = HeaderRow; i <= YtdRow; ++i)
     if (Lit(w, i)) w.LblHiLite(i).SetForeColor(DefaultForeColor);
   DarkenFirstLit(w, FirstGameRow);
 }
 
-void PointerLeftRowLabels(FrmVandreth& w) {
+void PointerLeftRowLabels(WeekGridRole& w) {
   if (!AutoScrollRuns(w)) RestoreLitRowLabels(w);
 }
 
-void PointerOverRowLabel(FrmVandreth& w, int Index) {
+void PointerOverRowLabel(WindowRoles<WeekGridRole, WeekStateRole> w, int Index) {
   vb::Screen.SetMousePointer(vb::vbDefault);
   StopAutoScroll(w);
   if (Lit(w, Index)) return;

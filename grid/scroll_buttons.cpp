@@ -1,26 +1,40 @@
 #include "grid/scroll_buttons.h"
 
-#include "app/window/main_window.h"
 #include "app/settings/settings.h"
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
 #include "app/window/sound_cue.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/auto_scroll.h"
 #include "grid/column_paging.h"
 #include "grid/command_preamble.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/timer_control.h"
 
 namespace vd {
 
 namespace {
 
-void PutCursorInColumn(FrmVandreth& w, int col) {
+void PutCursorInColumn(WeekGridRole& w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetCol(col);
   g.SetColSel(col);
   w.EditCol = col;
 }
 
-void PageStep(FrmVandreth& w, int Index) {
+void PageStep(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, int Index) {
   bool moved = false;
   switch (Index) {
     case LeftByGroup: moved = StepByGroup(w, true); break;
@@ -33,14 +47,14 @@ void PageStep(FrmVandreth& w, int Index) {
   if (moved) SoundCue(w, byGroup ? GroupScrollSound : StepScrollSound);
 }
 
-void SetGameColumnsWidth(FrmVandreth& w, int width) {
+void SetGameColumnsWidth(WeekGridRole& w, int width) {
   vb::FlexGrid& g = w.FlexGrid;
   w.OptSelect(SetGamesOption).SetVisible(width > 0);
   w.OptSelect(ClickWinnersOption).SetVisible(width > 0);
   for (int c = VisitorColumn; c <= WinnerColumn; ++c) g.SetColWidth(c, width);
 }
 
-void HideGameColumns(FrmVandreth& w) {
+void HideGameColumns(WindowRoles<WeekGridRole, WeekStateRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   SetGameColumnsWidth(w, 0);
@@ -50,7 +64,7 @@ void HideGameColumns(FrmVandreth& w) {
 }
 
 // The cursor stays in view: on the column before the first visible one left of it.
-void ShowGameColumns(FrmVandreth& w) {
+void ShowGameColumns(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   SetGameColumnsWidth(w, w.CmbTeam.Width());
@@ -65,7 +79,7 @@ void ShowGameColumns(FrmVandreth& w) {
   SoundCue(w, GroupScrollSound);
 }
 
-const char* AutoScrollTip(const FrmVandreth& w) {
+const char* AutoScrollTip(const WeekGridRole& w) {
   if (w.Timer1.Enabled()) {
     switch (w.Timer1.Interval()) {
       case SlowScroll: return " Scroll Speed Slow ";
@@ -87,7 +101,9 @@ std::string_view ScrollPicture(int direction) {
   return pictures[direction];
 }
 
-void PressScrollButton(FrmVandreth& w, int Index) {
+void PressScrollButton(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index) {
   if (Index >= LeftByGroup && Index <= RightByGroup) {
     w.CmdScroll(AutoScrollButton).SetPicture(std::string(ScrollPicture(Index)));
     w.AutoScrollDir = Index;
@@ -102,7 +118,7 @@ void PressScrollButton(FrmVandreth& w, int Index) {
   if (w.Enabled() && !AutoScrollRuns(w)) w.FlexGrid.SetFocus();
 }
 
-void ShowScrollTip(FrmVandreth& w, int Index) {
+void ShowScrollTip(WeekGridRole& w, int Index) {
   static const char* const tips[] = {" Move Players Left (Group) ", " Move Players Left (One) ",
                                      " Move Players Right (One) ", " Move Players Right (Group) ",
                                      " Hide Game / Score Columns ", " Show Game / Score Columns "};
@@ -114,27 +130,27 @@ void ShowScrollTip(FrmVandreth& w, int Index) {
   if (!running) w.Timer1.SetInterval(0);
 }
 
-void ScrollButtonMouseDown(FrmVandreth& w, int Index, int Button, float X) {
+void ScrollButtonMouseDown(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, int Index, int Button, float X) {
   if (Index != AutoScrollButton || Button != vb::vbRightButton || w.Timer1.Enabled()) return;
   const vb::CommandButton& button = w.CmdScroll(AutoScrollButton);
   w.PopupMenu(w.MnuPopScroll, static_cast<float>(button.Left()) + X,
               static_cast<float>(button.Top() + button.Height()));
 }
 
-void ToggleScrollLoop(FrmVandreth& w) {
+void ToggleScrollLoop(MenusRole& w) {
   w.MnuScroll.SetChecked(!w.MnuScroll.Checked());
   WriteSetting(Setting::Loop, w.MnuScroll.Checked() ? "True" : "False");
 }
 
-void ScrollButtonFocused(FrmVandreth& w) {
+void ScrollButtonFocused(TotalsListRole& w) {
   if (w.CmdList.Exists(3)) w.CmdList(3).SetVisible(false);
 }
 
-void ScrollButtonLeft(FrmVandreth& w, int Index) {
+void ScrollButtonLeft(WeekGridRole& w, int Index) {
   if (Index != AutoScrollButton) w.Timer1.SetInterval(0);
 }
 
-void ModeOptionLeft(FrmVandreth& w) {
+void ModeOptionLeft(WeekGridRole& w) {
   if (w.Timer1.Enabled()) w.Timer1.SetEnabled(false);
   else w.Timer1.SetInterval(0);
 }

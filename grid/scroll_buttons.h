@@ -5,9 +5,16 @@
 
 #include <string_view>
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // The buttons' indexes beyond the four directions (AutoScrollDirection).
 enum ScrollButton { HideGamesButton = 4, ShowGamesButton = 5, AutoScrollButton = 6 };
@@ -16,17 +23,19 @@ enum ScrollButton { HideGamesButton = 4, ShowGamesButton = 5, AutoScrollButton =
 std::string_view ScrollPicture(int direction);
 
 // CmdScroll_Click.
-void PressScrollButton(FrmVandreth& w, int Index);
+void PressScrollButton(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index);
 // CmdScroll_MouseMove: the button's tip; over the stopped auto-scroll button a paused run is forgotten.
-void ShowScrollTip(FrmVandreth& w, int Index);
+void ShowScrollTip(WeekGridRole& w, int Index);
 // CmdScroll_MouseDown: the right button on the auto-scroll button offers Loop while it does not run.
-void ScrollButtonMouseDown(FrmVandreth& w, int Index, int Button, float X);
+void ScrollButtonMouseDown(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, int Index, int Button, float X);
 // MnuScroll_Click: Loop turned over and stored at once.
-void ToggleScrollLoop(FrmVandreth& w);
+void ToggleScrollLoop(MenusRole& w);
 // CmdScroll_GotFocus and CmdScroll_LostFocus.
-void ScrollButtonFocused(FrmVandreth& w);
-void ScrollButtonLeft(FrmVandreth& w, int Index);
+void ScrollButtonFocused(TotalsListRole& w);
+void ScrollButtonLeft(WeekGridRole& w, int Index);
 // OptSelect_LostFocus: the NeutralOption holds the focus while the auto-scroll runs; losing it pauses the run.
-void ModeOptionLeft(FrmVandreth& w);
+void ModeOptionLeft(WeekGridRole& w);
 
 }  // namespace vd

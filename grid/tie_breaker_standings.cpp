@@ -5,15 +5,22 @@
 #include <optional>
 #include <string>
 
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/grid_self_move.h"
-#include "app/window/main_window.h"
 #include "app/window/product_title.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/week/cell_text.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
@@ -87,7 +94,8 @@ float TieBreakerDistance(std::optional<int> guess, int total) {
 class DistanceStore {
 public:
   // Through the shown week's rows the caller has open, else through rows of its own.
-  DistanceStore(FrmVandreth& w, WeekTotalsRows* shownWeek) : week_(WeekOfListText(w.CmbWeek.Text())) {
+  DistanceStore(WindowRoles<WeekStateRole, WindowRole> w, WeekTotalsRows* shownWeek)
+      : week_(WeekOfListText(w.CmbWeek.Text())) {
     if (!w.Visible() || !w.SeasonDb || week_ < 1) return;
     batch_.emplace(*w.SeasonDb);
     totals_ = shownWeek ? shownWeek : &own_.emplace(*w.SeasonDb, week_);
@@ -121,7 +129,7 @@ void SetGuessColor(vb::FlexGrid& g, int col, int color) {
   g.SetCellForeColor(color);
 }
 
-void MarkAndStore(FrmVandreth& w, const Closest& closest, DistanceStore& store) {
+void MarkAndStore(WeekGridRole& w, const Closest& closest, DistanceStore& store) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Rows() - 1;
   for (int col = FirstPlayerColumn; col < g.Cols(); ++col) {
@@ -132,7 +140,7 @@ void MarkAndStore(FrmVandreth& w, const Closest& closest, DistanceStore& store) 
 }
 
 // Without a result every guess is black and no player has a distance; nothing at all while the window is hidden.
-void ClearStandings(FrmVandreth& w, DistanceStore& store) {
+void ClearStandings(WindowRoles<WeekGridRole, WindowRole> w, DistanceStore& store) {
   if (!w.Visible()) return;
   vb::FlexGrid& g = w.FlexGrid;
   for (int col = FirstPlayerColumn; col < g.Cols(); ++col) {
@@ -141,7 +149,7 @@ void ClearStandings(FrmVandreth& w, DistanceStore& store) {
   }
 }
 
-void RateAndStore(FrmVandreth& w, WeekTotalsRows* shownWeek) {
+void RateAndStore(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w, WeekTotalsRows* shownWeek) {
   vb::FlexGrid& g = w.FlexGrid;
   DistanceStore store(w, shownWeek);
   try {
@@ -155,7 +163,7 @@ void RateAndStore(FrmVandreth& w, WeekTotalsRows* shownWeek) {
   store.Commit();
 }
 
-void Finish(FrmVandreth& w, GridCell was) {
+void Finish(WindowRoles<WeekGridRole, MailboxRole> w, GridCell was) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetFocusRect(vb::flex::FocusRect::Heavy);
   if (!w.HoldRedraw() && !w.LstScore.Visible()) g.SetRedraw(true);
@@ -164,7 +172,7 @@ void Finish(FrmVandreth& w, GridCell was) {
   MoveCursorTo(w, was);
 }
 
-void Rerate(FrmVandreth& w, WeekTotalsRows* shownWeek) {
+void Rerate(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, WeekTotalsRows* shownWeek) {
   vb::FlexGrid& g = w.FlexGrid;
   const GridCell was = CurrentCell(w);
   g.SetRedraw(false);
@@ -185,8 +193,13 @@ void Rerate(FrmVandreth& w, WeekTotalsRows* shownWeek) {
 
 }  // namespace
 
-void UpdateTieBreakerStandings(FrmVandreth& w) { Rerate(w, nullptr); }
+void UpdateTieBreakerStandings(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w) {
+  Rerate(w, nullptr);
+}
 
-void UpdateTieBreakerStandings(FrmVandreth& w, WeekTotalsRows& shownWeek) { Rerate(w, &shownWeek); }
+void UpdateTieBreakerStandings(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w,
+                               WeekTotalsRows& shownWeek) {
+  Rerate(w, &shownWeek);
+}
 
 }  // namespace vd

@@ -1,8 +1,13 @@
 #include "grid/winner_editor.h"
 
 #include "app/window/column_fit.h"
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
@@ -10,7 +15,12 @@
 #include "grid/editor_opening.h"
 #include "grid/grid_cell_events.h"
 #include "grid/winner_marking.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -25,16 +35,16 @@ bool SameTrimmed(const std::string& a, const std::string& b) { return vb::SameTe
 
 bool IsScoreItem(const std::string& item) { return item.empty() || vb::Left(item, 3) == "   "; }
 
-bool BothScoresGiven(const FrmVandreth& w) { return !w.TxtScore(0).Text().empty() && !w.TxtScore(1).Text().empty(); }
+bool BothScoresGiven(const WeekGridRole& w) { return !w.TxtScore(0).Text().empty() && !w.TxtScore(1).Text().empty(); }
 
-void HideWinnerEditor(FrmVandreth& w) {
+void HideWinnerEditor(WeekGridRole& w) {
   w.TxtScore(0).SetVisible(false);
   w.TxtScore(1).SetVisible(false);
   w.LstScore.SetVisible(false);
 }
 
 // The item matching the edited row's team cells: the visitor's, the home team's, or the score item.
-void NormaliseSelection(FrmVandreth& w) {
+void NormaliseSelection(WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const std::string chosen = w.LstScore.Text();
   int item = ScoreItem;
@@ -53,7 +63,8 @@ bool IsTieBreakerGame(const vb::FlexGrid& g, int row) {
 }
 
 // The tie-breaker game's result cell follows its row's result: both scores, or the placeholder.
-void CopyTieBreakerResult(FrmVandreth& w, const std::string& result, bool bothScores) {
+void CopyTieBreakerResult(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                          const std::string& result, bool bothScores) {
   vb::FlexGrid& g = w.FlexGrid;
   const int last = g.Rows() - 1;
   const std::string now = bothScores ? WinnerScorePart(result) + "  (" +
@@ -75,7 +86,8 @@ void TrimLosingTeam(vb::FlexGrid& g, int row, const std::string& result) {
   g.SetTextMatrix(row, loser, vb::Trim(g.TextMatrix(row, loser)));
 }
 
-void WinnerEditorKey(FrmVandreth& w, int KeyAscii) {
+void WinnerEditorKey(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                     int KeyAscii) {
   NormaliseSelection(w);
   const bool commits = !IsScoreItem(w.LstScore.Text()) || BothScoresGiven(w);
   w.KeyCommitMark = KeyCommitEnterKey;
@@ -85,7 +97,7 @@ void WinnerEditorKey(FrmVandreth& w, int KeyAscii) {
   FinishKeyCommit(w, KeyAscii, w.LstScore.Visible());
 }
 
-void ScorePairKey(FrmVandreth& w, int KeyAscii) {
+void ScorePairKey(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, int KeyAscii) {
   vb::FlexGrid& g = w.FlexGrid;
   w.KeyCommitMark = KeyCommitEnterKey;
   CommitScorePair(w);
@@ -98,7 +110,7 @@ void ScorePairKey(FrmVandreth& w, int KeyAscii) {
 
 }  // namespace
 
-void CommitWinner(FrmVandreth& w) {
+void CommitWinner(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   const GridCell was = CurrentCell(w);
   MoveToEditCell(w);
   NormaliseSelection(w);
@@ -108,7 +120,7 @@ void CommitWinner(FrmVandreth& w) {
   SetRequestWord(w, "");
 }
 
-void CommitWinnerChoice(FrmVandreth& w) {
+void CommitWinnerChoice(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   MoveToEditCell(w);
   const int row = g.Row();
@@ -142,7 +154,7 @@ void CommitWinnerChoice(FrmVandreth& w) {
   g.SetFocus();
 }
 
-void CommitScorePair(FrmVandreth& w) {
+void CommitScorePair(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   for (int i : {0, 1}) {
     const std::string score = vb::Trim(w.TxtScore(i).Text());
     w.TxtScore(i).SetText(DigitsOnly(score) ? score : "");
@@ -168,14 +180,15 @@ void CommitScorePair(FrmVandreth& w) {
   NoteCellChange(w, false);
 }
 
-void ScoreBoxKeyPress(FrmVandreth& w, int, int& KeyAscii) {
+void ScoreBoxKeyPress(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, int,
+                      int& KeyAscii) {
   const int key = TakeCommitKey(KeyAscii);
   if (key == 0) return;
   if (w.LstScore.Visible()) return WinnerEditorKey(w, key);
   ScorePairKey(w, key);
 }
 
-void ScoreBoxKeyDown(FrmVandreth& w, int Index, int& KeyCode) {
+void ScoreBoxKeyDown(WeekGridRole& w, int Index, int& KeyCode) {
   if (KeyCode != vb::vbKeyUp && KeyCode != vb::vbKeyDown) return;
   if (w.LstScore.Visible()) {
     w.LstScore.SetListIndex(KeyCode == vb::vbKeyUp ? VisitorItem : HomeItem);
@@ -186,7 +199,7 @@ void ScoreBoxKeyDown(FrmVandreth& w, int Index, int& KeyCode) {
   KeyCode = 0;
 }
 
-void ScoreBoxChange(FrmVandreth& w, int Index) {
+void ScoreBoxChange(WeekGridRole& w, int Index) {
   vb::TextBox& box = w.TxtScore(Index);
   if (!box.Text().empty() && !vb::IsNumeric(box.Text())) return box.SetText("");
   if (!w.TxtScore(0).Visible() || !w.TxtScore(1).Visible() || vb::Len(box.Text()) < 2) return;

@@ -2,15 +2,19 @@
 
 #include "app/window/column_fit.h"
 #include "app/window/grid_self_move.h"
-#include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/cell_text.h"
 #include "grid/live_ytd.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "platform/dao/database.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/busy_pointer.h"
+#include "platform/forms/combo_box.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -21,14 +25,14 @@ int PickColorFor(const std::string& pick, const std::string& winner, int current
   return currentColor == CorrectPickColor ? DefaultForeColor : currentColor;
 }
 
-void NoteCellChange(FrmVandreth& w, bool changed) {
+void NoteCellChange(WeekStateRole& w, bool changed) {
   if (changed) w.SetWeekDirty(1);
   if (w.WeekDirty() == 1) w.SetWeekDirty(1);
 }
 
 namespace {
 
-void WriteColumnTotals(FrmVandreth& w, int col, const LiveYearToDate& stored, const WeekWinners& winners) {
+void WriteColumnTotals(WeekGridRole& w, int col, const LiveYearToDate& stored, const WeekWinners& winners) {
   vb::FlexGrid& g = w.FlexGrid;
   const TeamsAndPoints week = GridWeekTotals(w, col, winners);
   g.SetTextMatrix(WeekScoreRow, col,
@@ -40,7 +44,7 @@ void WriteColumnTotals(FrmVandreth& w, int col, const LiveYearToDate& stored, co
 }  // namespace
 
 // The cursor crosses the row column by column, so the cell handlers stand aside meanwhile.
-void MarkCorrectPicks(FrmVandreth& w) {
+void MarkCorrectPicks(WindowRoles<WeekGridRole, WeekStateRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetFocusRect(vb::flex::FocusRect::None);
   {
@@ -61,7 +65,7 @@ void MarkCorrectPicks(FrmVandreth& w) {
 }
 
 // Writes only rows 1 and 2 of player columns; the cursor and the selection stay where they are.
-void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope) {
+void RefreshPlayerTotals(WindowRoles<WeekGridRole, WeekStateRole> w, TotalsScope Scope) {
   vb::FlexGrid& g = w.FlexGrid;
   const int week = WeekOfListText(w.CmbWeek.Text());
   if (Scope == TotalsScope::SelectedColumnOnly) {

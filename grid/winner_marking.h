@@ -4,9 +4,11 @@
 
 #include <string>
 
-namespace vd {
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // RefreshPlayerTotals scopes.
 enum class TotalsScope { SelectedColumnOnly = 0, EveryPlayerColumn = 1 };
@@ -18,11 +20,11 @@ inline constexpr int HourglassColumns = 29;
 int PickColorFor(const std::string& pick, const std::string& winner, int currentColor);
 
 // Marks the week changed when a commit changed a cell, and shows the UndoItems while it is changed.
-void NoteCellChange(FrmVandreth& w, bool changed);
+void NoteCellChange(WeekStateRole& w, bool changed);
 
 // Recolours the picks of the current game row against its winner (Row = RowSel; EditCol is current afterwards).
-void MarkCorrectPicks(FrmVandreth& w);
+void MarkCorrectPicks(WindowRoles<WeekGridRole, WeekStateRole> w);
 // Rewrites the week and year-to-date cells of the selected column (0) or of every player column (1).
-void RefreshPlayerTotals(FrmVandreth& w, TotalsScope Scope);
+void RefreshPlayerTotals(WindowRoles<WeekGridRole, WeekStateRole> w, TotalsScope Scope);
 
 }  // namespace vd
