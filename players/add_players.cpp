@@ -18,19 +18,19 @@ namespace vd {
 
 namespace {
 
-vb::ControlArray<vb::Menu>& ItemsOf(FrmVandreth& w, AddList list) {
+vb::ControlArray<vb::Menu>& ItemsOf(MenusRole& w, AddList list) {
   return list == AddList::PlayersMenu ? w.MnuPlayerAdd : w.MnuAdd;
 }
 
 // The picks import's marker: the item before the last names its player with "!".
-bool RedrawStaysOff(FrmVandreth& w, AddList list) {
+bool RedrawStaysOff(MenusRole& w, AddList list) {
   const vb::ControlArray<vb::Menu>& items = w.MnuPlayerAdd;
   return list == AddList::PlayersMenu && items.Exists(items.UBound() - 1) &&
          vb::InStr(1, items(items.UBound() - 1).Caption(), "!", vb::vbTextCompare) > 0;
 }
 
 // The item's player into his header rows when WeekTotals knows him.
-void HeadColumn(FrmVandreth& w, const std::string& name) {
+void HeadColumn(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const std::string& name) {
   const std::optional<StoredPlayer> stored = FindStoredPlayer(*w.SeasonDb, name);
   if (!stored) return;
   vb::FlexGrid& g = w.FlexGrid;

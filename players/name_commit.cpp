@@ -4,12 +4,15 @@
 #include <string>
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/totals_list_fill.h"
 #include "grid/editor_opening.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "players/name_rules.h"
@@ -26,7 +29,8 @@ namespace {
 
 class NameCommit {
 public:
-  NameCommit(FrmVandreth& w, NameCommitOrigin origin)
+  NameCommit(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+             NameCommitOrigin origin)
       : w_(w), g_(w.FlexGrid), box_(w.TxtName), endEdit_(origin == NameCommitOrigin::EndEdit), col_(w.EditCol) {}
 
   void Run() {
@@ -156,7 +160,7 @@ private:
     g_.SetFocus();
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w_;
   vb::FlexGrid& g_;
   vb::TextBox& box_;
   bool endEdit_;
@@ -165,6 +169,10 @@ private:
 
 }  // namespace
 
-void CommitPlayerName(FrmVandreth& w, NameCommitOrigin origin) { NameCommit(w, origin).Run(); }
+void CommitPlayerName(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+    NameCommitOrigin origin) {
+  NameCommit(w, origin).Run();
+}
 
 }  // namespace vd

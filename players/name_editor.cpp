@@ -1,10 +1,11 @@
 #include "players/name_editor.h"
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 #include "players/name_commit.h"
@@ -24,13 +25,15 @@ bool WhollySelected(const vb::TextBox& box) {
 std::string Typed(int keyAscii) { return vb::utf8::Encode(static_cast<char32_t>(keyAscii)); }
 
 // Measured in the grid's font, the name with the key appended must stay narrower than column 3 less a margin.
-bool TooWide(FrmVandreth& w, int keyAscii) {
+bool TooWide(WeekGridRole& w, int keyAscii) {
   return w.MeasureText(w.TxtName.Text() + Typed(keyAscii)) >= w.FlexGrid.ColWidth(FirstPlayerColumn) - NameWidthMargin;
 }
 
 }  // namespace
 
-void NameEditorKeyPress(FrmVandreth& w, int& KeyAscii) {
+void NameEditorKeyPress(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+    int& KeyAscii) {
   vb::TextBox& box = w.TxtName;
   if (KeyAscii == vb::vbKeyEscape || DroppedNameKey(KeyAscii)) {
     KeyAscii = 0;
@@ -48,14 +51,14 @@ void NameEditorKeyPress(FrmVandreth& w, int& KeyAscii) {
   }
 }
 
-void NameEditorChange(FrmVandreth& w) {
+void NameEditorChange(WeekGridRole& w) {
   vb::TextBox& box = w.TxtName;
   if (vb::Len(box.Text()) != 1) return;
   box.SetText(vb::UCase(box.Text()));
   box.SetSelStart(1);
 }
 
-void NameEditorGotFocus(FrmVandreth& w) {
+void NameEditorGotFocus(WindowRoles<WeekGridRole, MailboxRole> w) {
   w.TxtName.ZOrder(vb::vbBringToFront);
   SetFlagWord(w, "");
 }

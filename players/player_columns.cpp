@@ -18,28 +18,28 @@ int LastReusable(const vb::FlexGrid& g) { return std::min(FirstUnreusedColumn, g
 
 }  // namespace
 
-int FirstReusableColumn(const FrmVandreth& w) {
+int FirstReusableColumn(const WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = FirstPlayerColumn; c <= LastReusable(g); ++c)
     if (g.TextMatrix(HeaderRow, c).empty()) return c;
   return -1;
 }
 
-int ReusableColumnCount(const FrmVandreth& w) {
+int ReusableColumnCount(const WeekGridRole& w) {
   const vb::FlexGrid& g = w.FlexGrid;
   int count = 0;
   for (int c = FirstPlayerColumn; c <= LastReusable(g); ++c) count += g.TextMatrix(HeaderRow, c).empty() ? 1 : 0;
   return count;
 }
 
-int PlayerColumnNamed(const FrmVandreth& w, const std::string& name, int except) {
+int PlayerColumnNamed(const WeekGridRole& w, const std::string& name, int except) {
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
     if (c != except && vb::SameText(g.TextMatrix(HeaderRow, c), name)) return c;
   return -1;
 }
 
-bool ColumnWhollyShown(const FrmVandreth& w, int col) {
+bool ColumnWhollyShown(const WeekGridRole& w, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   return g.ColIsVisible(col) && g.ColPos(col) + g.ColWidth(col) <= g.Width();
 }
@@ -54,7 +54,7 @@ void CarryRowHighlight(FrmVandreth& w) {
   g.SetCellBackColor(HighlightBackColor);
 }
 
-ColumnChanges::ColumnChanges(FrmVandreth& w) : w_(w) {
+ColumnChanges::ColumnChanges(WindowRoles<WeekGridRole, MailboxRole> w) : w_(w) {
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = 0; c < g.Cols(); ++c) {
     headers_.emplace_back();

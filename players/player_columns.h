@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
 class FrmVandreth;
@@ -13,13 +17,13 @@ class FrmVandreth;
 inline constexpr int FirstUnreusedColumn = 15;
 
 // The first FreeColumn among columns 3 to 14, or -1.
-int FirstReusableColumn(const FrmVandreth& w);
+int FirstReusableColumn(const WeekGridRole& w);
 // The FreeColumns among columns 3 to 14.
-int ReusableColumnCount(const FrmVandreth& w);
+int ReusableColumnCount(const WeekGridRole& w);
 // The player column whose header is the name, ignoring case, from column 3 on and other than `except`; -1 for none.
-int PlayerColumnNamed(const FrmVandreth& w, const std::string& name, int except = -1);
+int PlayerColumnNamed(const WeekGridRole& w, const std::string& name, int except = -1);
 // The column lies wholly inside the grid's window.
-bool ColumnWhollyShown(const FrmVandreth& w, int col);
+bool ColumnWhollyShown(const WeekGridRole& w, int col);
 // While a game row is highlighted, the current column's cell in that row takes the highlight and the row becomes
 // EditRow.
 void CarryRowHighlight(FrmVandreth& w);
@@ -28,7 +32,7 @@ void CarryRowHighlight(FrmVandreth& w);
 class ColumnChanges {
 public:
   // Remembers the header rows of every column and the week's player list as they stand.
-  explicit ColumnChanges(FrmVandreth& w);
+  explicit ColumnChanges(WindowRoles<WeekGridRole, MailboxRole> w);
   // A player column appended at the end with the grid column's look; it becomes the current column.
   int Append();
   // The column moved to the position, which becomes the current column.
@@ -41,7 +45,7 @@ private:
     int from;
     int to;  // -1: appended
   };
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, MailboxRole> w_;
   std::vector<std::vector<std::string>> headers_;
   std::vector<std::string> players_;
   std::vector<Step> steps_;

@@ -1,7 +1,7 @@
 #include "players/player_failure.h"
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"
@@ -9,7 +9,7 @@
 
 namespace vd {
 
-bool RunPlayerCommand(FrmVandreth& w, const char* title, const std::function<void()>& command,
+bool RunPlayerCommand(WindowRoles<WeekGridRole, WindowRole> w, const char* title, const std::function<void()>& command,
                       const std::function<void()>& putBack) {
   try {
     command();

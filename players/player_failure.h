@@ -4,12 +4,14 @@
 
 #include <functional>
 
+#include "app/window/week_grid_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
-class FrmVandreth;
-
 // True when the command ran to its end.
-bool RunPlayerCommand(FrmVandreth& w, const char* title, const std::function<void()>& command,
+bool RunPlayerCommand(WindowRoles<WeekGridRole, WindowRole> w, const char* title, const std::function<void()>& command,
                       const std::function<void()>& putBack);
 
 }  // namespace vd

@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/options_window.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 #include "platform/text/search.h"
 #include "platform/vb_error.h"
 #include "players/player_columns.h"
@@ -31,11 +35,11 @@ using namespace vb::dao;
 // Examinations of the leading columns, at most.
 constexpr int LeadingExaminations = 20;
 
-bool PicksWindowShown(const FrmVandreth& w) { return w.PicksFilesWindow && w.PicksFilesWindow->Visible(); }
+bool PicksWindowShown(const WindowHooksRole& w) { return w.PicksFilesWindow && w.PicksFilesWindow->Visible(); }
 
 // OrderingSave marks the save as the positioning's own, so the week store does not position after it. False when
 // the user declined or the save failed (the week store has told him then).
-bool SaveChangedWeek(FrmVandreth& w) {
+bool SaveChangedWeek(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   if (w.WeekDirty() != 1) return true;
   w.SetOrderingSave(true);
   try {
@@ -57,7 +61,8 @@ bool SaveChangedWeek(FrmVandreth& w) {
 
 // Each named column visited takes the next player of the query, whose column goes to the end; a player the grid
 // does not show is passed over. The named columns end behind the free ones, in the query's order.
-void VisitInOrder(FrmVandreth& w, const std::vector<std::string>& players, TableDef& table, bool keepOrder) {
+void VisitInOrder(WindowRoles<WeekGridRole, MailboxRole> w, const std::vector<std::string>& players, TableDef& table,
+                  bool keepOrder) {
   vb::FlexGrid& g = w.FlexGrid;
   w.WeekPlayerList().Clear();
   const int last = g.Cols() - 1;
@@ -92,13 +97,14 @@ void LeadingFreeColumnsBehind(vb::FlexGrid& g) {
 
 // The week the grid shows: while it is being left, the list names the next one already, and the week store's save
 // finds the left one's table in ShownWeek.
-int PositionedWeek(const FrmVandreth& w) {
+int PositionedWeek(WindowRoles<WeekStateRole, MailboxRole> w) {
   if (w.SavingOnLeave())
     if (const std::optional<int> left = WeekOfTable(w.ShownWeek)) return *left;
   return WeekOfListText(w.CmbWeek.Text());
 }
 
-void OrderByQuery(FrmVandreth& w, const std::vector<std::string>& players, int week) {
+void OrderByQuery(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const std::vector<std::string>& players,
+                  int week) {
   if (players.empty()) return;
   TableDef table = w.SeasonDb->TableDefs()[WeekTableName(week)];
   VisitInOrder(w, players, table, OptionChecked(w, OptionBox::SavePosition));
@@ -113,7 +119,7 @@ void BlankPicksFirst(vb::FlexGrid& g) {
     if (g.TextMatrix(FirstGameRow, c).empty()) g.SetColPosition(c, FirstPlayerColumn);
 }
 
-void Order(FrmVandreth& w, int order) {
+void Order(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, int order) {
   if (order == OrderBlankPicks) return BlankPicksFirst(w.FlexGrid);
   const int week = PositionedWeek(w);
   const std::optional<std::vector<std::string>> players =
@@ -125,7 +131,8 @@ void Order(FrmVandreth& w, int order) {
 
 }  // namespace
 
-void PositionPlayersBy(FrmVandreth& w, int PlayerOrder) {
+void PositionPlayersBy(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                       int PlayerOrder) {
   if (!SaveChangedWeek(w)) return;
   try {
     Order(w, PlayerOrder);
@@ -137,7 +144,7 @@ void PositionPlayersBy(FrmVandreth& w, int PlayerOrder) {
   }
 }
 
-void MovePlayerToClickedColumn(FrmVandreth& w, int Index) {
+void MovePlayerToClickedColumn(WindowRoles<WeekGridRole, MailboxRole, MenusRole> w, int Index) {
   if (!w.PlayerPopupOpen() || !w.MnuPlayers.Exists(Index) || w.MnuPlayers(Index).Checked()) return;
   vb::FlexGrid& g = w.FlexGrid;
   const int from = PlayerColumnNamed(w, w.MnuPlayers(Index).Caption(), g.Col());

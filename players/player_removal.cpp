@@ -36,7 +36,7 @@ constexpr int SmallestKeptChooser = 5;
 
 // With Prompt on, every picks window closes before the question; with it off, the chooser only loses the player,
 // unless he was the one it named.
-void SettlePicksWindows(FrmVandreth& w, const std::string& name, bool prompt) {
+void SettlePicksWindows(WindowRoles<WeekGridRole, WindowHooksRole> w, const std::string& name, bool prompt) {
   if (prompt) return ClosePicksWindows(w);
   if (!PicksChooserShown(w)) return;
   if (w.PicksPlayerChooser->ListCount() < SmallestKeptChooser) return ClosePicksWindows(w);
@@ -46,7 +46,7 @@ void SettlePicksWindows(FrmVandreth& w, const std::string& name, bool prompt) {
 }
 
 // The player's header becomes the current and selected cell, with the redraw off.
-void SelectHeader(FrmVandreth& w, int col) {
+void SelectHeader(WeekGridRole& w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   g.SetCol(col);
@@ -56,7 +56,7 @@ void SelectHeader(FrmVandreth& w, int col) {
 }
 
 // The week's player list loses him; the item before him is selected, or the new first one.
-void TakeOutOfWeekList(FrmVandreth& w, const std::string& name) {
+void TakeOutOfWeekList(MailboxRole& w, const std::string& name) {
   vb::ComboBox& list = w.WeekPlayerList();
   for (int i = 0; i < list.ListCount(); ++i) {
     if (!vb::SameText(list.List(i), name)) continue;
@@ -71,7 +71,7 @@ void EmptyColumn(vb::FlexGrid& g, int col) {
 }
 
 // Players > Remove gives the cursor back to the EditCell and, above 10 columns, drops an empty last column.
-void TidyAfterListRemoval(FrmVandreth& w) {
+void TidyAfterListRemoval(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   // The walk may have given up the EditCell's column.
   const int col = std::min(w.EditCol, g.Cols() - 1);
@@ -82,7 +82,7 @@ void TidyAfterListRemoval(FrmVandreth& w) {
   if (g.Cols() > MinGridColumns && g.TextMatrix(HeaderRow, g.Cols() - 1).empty()) g.SetCols(g.Cols() - 1);
 }
 
-bool FieldInShownWeek(FrmVandreth& w, const std::string& name) {
+bool FieldInShownWeek(WeekStateRole& w, const std::string& name) {
   try {
     return WeekHoldsField(*w.SeasonDb, WeekTableOfListText(w.CmbWeek.Text()), name);
   } catch (const vb::VbError&) {
@@ -92,7 +92,7 @@ bool FieldInShownWeek(FrmVandreth& w, const std::string& name) {
 
 // His field and totals leave the week through the week store; false when he is still in the week after a failure
 // (reported). A failure of the season's deletion comes after the week's: the grid then follows the week table.
-bool DropFromWeek(FrmVandreth& w, const std::string& name) {
+bool DropFromWeek(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, const std::string& name) {
   ColumnChanges columns(w);
   bool left = false;
   const bool done = RunPlayerCommand(

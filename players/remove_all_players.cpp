@@ -20,7 +20,7 @@ namespace vd {
 namespace {
 
 // The players the grid's headers name, in column order.
-std::vector<std::string> GridPlayers(const FrmVandreth& w) {
+std::vector<std::string> GridPlayers(const WeekGridRole& w) {
   std::vector<std::string> players;
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c)
@@ -29,7 +29,7 @@ std::vector<std::string> GridPlayers(const FrmVandreth& w) {
 }
 
 // The grid back to 10 columns, its player columns empty.
-void EmptyPlayerColumns(FrmVandreth& w) {
+void EmptyPlayerColumns(WeekGridRole& w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetCols(MinGridColumns);
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c)

@@ -20,7 +20,7 @@ namespace {
 
 std::string N(int v) { return std::to_string(v); }
 
-std::string KindLine(FrmVandreth& w, const ReportChoice& report) {
+std::string KindLine(WeekStateRole& w, const ReportChoice& report) {
   switch (report.Kind) {
     case ReportKind::WeekTotals: return ShownWeekKindLine(w);
     case ReportKind::YearToDate: return "Year To Date | Players: " + std::to_string(SeasonPlayerNames(*w.SeasonDb).size());
@@ -44,7 +44,7 @@ void WriteReport(FrmVandreth& w, const ReportChoice& report) {
 
 }  // namespace
 
-std::string ShownWeekKindLine(FrmVandreth& w) {
+std::string ShownWeekKindLine(WeekStateRole& w) {
   const int week = WeekOfListText(w.CmbWeek.Text());
   const int players = WeekPlayerFieldCount(*w.SeasonDb, WeekTableName(week));
   return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(players);

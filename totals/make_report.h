@@ -6,6 +6,7 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekStateRole;
 
 // Writes the shown view's report into the season's Reports folder; every failure is silent and leaves the old
 // report (or none), and the main window enabled.
@@ -13,6 +14,6 @@ void MakeReport(FrmVandreth& w);
 
 // "<week> | Players: <n>", the kind line of the shown week's reports: n counts the fields of the week's table
 // besides Row, Visitor, Home and Winner.
-std::string ShownWeekKindLine(FrmVandreth& w);
+std::string ShownWeekKindLine(WeekStateRole& w);
 
 }  // namespace vd

@@ -69,7 +69,7 @@ private:
 };
 
 // Every saved week ranked once per fill.
-std::vector<RankedSavedWeek> SavedWeeksOf(FrmVandreth& w) {
+std::vector<RankedSavedWeek> SavedWeeksOf(WeekStateRole& w) {
   return RankSavedWeeks(*w.SeasonDb, w.CmbWeek.ListCount(), LiveTieOrder(w));
 }
 
@@ -80,7 +80,7 @@ void AppendRows(vb::ComboBox& list, const std::vector<TotalsRow>& rows) {
 }
 
 // The MakeReportRow and a blank row, unless the report is open in its slot.
-void AddTrailer(FrmVandreth& w, int slot) {
+void AddTrailer(WindowRoles<TotalsListRole, WindowHooksRole> w, int slot) {
   if (w.OLE(slot).ProgramRuns()) return;
   AppendRow(w.CmbTotals, MakeReportRow(false));
   AppendRow(w.CmbTotals, BlankListRow());
@@ -90,7 +90,8 @@ void ClearSelection(vb::ComboBox& list) {
   if (list.ListIndex() != -1) list.SetListIndex(-1);
 }
 
-void FillOnePlayer(FrmVandreth& w) {
+void FillOnePlayer(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   vb::ComboBox& list = w.CmbTotals;
   StartTotalsList(list, StatsColumnPoints);
   const std::string player = w.MnuListStats(w.PlayerItemIndex).Caption();
@@ -113,18 +114,19 @@ void FillOnePlayer(FrmVandreth& w) {
   vb::Screen.SetMousePointer(vb::vbDefault);
 }
 
-bool ShowsProgress(FrmVandreth& w, int players) {
+bool ShowsProgress(WeekStateRole& w, int players) {
   return players >= ManyPlayers || PlayersWithWeeks(*w.SeasonDb, SteadyWeeks) >= SteadyPlayers;
 }
 
 // Centred by the width of the caption's label, as the save before the statistics printed it.
-float CaptionX(const FrmVandreth& w) {
+float CaptionX(WindowRoles<TotalsListRole, WindowRole> w) {
   return static_cast<float>(w.PicBar.Width() / 2 - (w.LblPlayer(1).Width() / 2 - CaptionMargin));
 }
 
 // Esc: the shown week's totals under its caption, the list not dropped; RunState keeps the cancel for the
 // command, which the end of the operation would otherwise reset.
-void CancelToWeekTotals(FrmVandreth& w, LongOperation& progress) {
+void CancelToWeekTotals(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole> w,
+                        LongOperation& progress) {
   w.SetCancelNoticeShown(false);
   w.SetTotalsListKind(WeekTotalsCaption(w.CmbWeek.Text()));
   TotalsListKindValue kind{};
@@ -133,7 +135,7 @@ void CancelToWeekTotals(FrmVandreth& w, LongOperation& progress) {
   w.RunState = CancelRequested;
 }
 
-void FillEveryPlayer(FrmVandreth& w) {
+void FillEveryPlayer(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   vb::ComboBox& list = w.CmbTotals;
   list.Clear();
   list.SetColumnWidths(std::vector<double>{StatsColumnPoints});
@@ -181,7 +183,7 @@ void FillEveryPlayer(FrmVandreth& w) {
   vb::Screen.SetMousePointer(vb::vbDefault);
 }
 
-void DropDownUnlessCancelled(FrmVandreth& w) {
+void DropDownUnlessCancelled(WindowRoles<WeekGridRole, TotalsListRole, MailboxRole> w) {
   if (w.CmbTotals.ListCount() <= 1 || w.RunState != Idle) return;
   SetRequestWord(w, OwnDropDown);
   w.CmbTotals.DropDownList();
@@ -192,7 +194,9 @@ void DropDownUnlessCancelled(FrmVandreth& w) {
 
 std::string OnePlayerStatsCaption(const std::string& player) { return std::string(PlayerStatsCaption) + ": " + player; }
 
-void FillPlayerStats(FrmVandreth& w, PlayerStatsScope OnePlayer) {
+void FillPlayerStats(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    PlayerStatsScope OnePlayer) {
   try {
     if (OnePlayer == PlayerStatsScope::OnePlayerStats) FillOnePlayer(w);
     else FillEveryPlayer(w);
@@ -224,7 +228,8 @@ void ListPlayerStats(FrmVandreth& w, int Index) {
   w.RunState = Idle;
 }
 
-void AppendWeeksStatsBlock(FrmVandreth& w, const std::string& player, const std::vector<ListedWeek>& listed) {
+void AppendWeeksStatsBlock(WindowRoles<WeekStateRole, TotalsListRole> w, const std::string& player,
+                           const std::vector<ListedWeek>& listed) {
   const SeasonLine line = SeasonYtd(*w.SeasonDb).LineOf(player);
   const StatsTally tally = TallyOf(listed);
   vb::ComboBox& list = w.CmbTotals;

@@ -5,6 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "totals/season_totals.h"  // ListedWeek
 
 namespace vd {
@@ -23,10 +31,13 @@ void ListPlayerStats(FrmVandreth& w, int Index);
 
 // Fills CmbTotals with the statistics of every player, or of the player whose MnuListStats item is at
 // PlayerItemIndex. Afterwards RunState tells whether the user cancelled; a failure empties the list silently.
-void FillPlayerStats(FrmVandreth& w, PlayerStatsScope OnePlayer);
+void FillPlayerStats(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    PlayerStatsScope OnePlayer);
 
 // The StatsBlock that ends one player's week-by-week view, over the weeks that view listed; its name row leaves
 // the name unset, since the caption names him.
-void AppendWeeksStatsBlock(FrmVandreth& w, const std::string& player, const std::vector<ListedWeek>& listed);
+void AppendWeeksStatsBlock(WindowRoles<WeekStateRole, TotalsListRole> w, const std::string& player,
+                           const std::vector<ListedWeek>& listed);
 
 }  // namespace vd

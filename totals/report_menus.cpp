@@ -26,12 +26,12 @@ constexpr int AllPlayersItem = 0;
 constexpr int SubmenuSeparator = 1;
 constexpr int FirstPlayerItem = 2;
 
-std::string ReportPath(const FrmVandreth& w, const std::string& fileName) {
+std::string ReportPath(const WeekStateRole& w, const std::string& fileName) {
   return ReportsFolder(w.ShownSeason()) + "/" + fileName;
 }
 
 // Opening a report fails silently; true when its program was started.
-bool OpenReport(FrmVandreth& w, int slot, const std::string& fileName) {
+bool OpenReport(WindowRoles<WeekStateRole, WindowHooksRole> w, int slot, const std::string& fileName) {
   try {
     w.OLE(slot).Open(ReportPath(w, fileName));
     return true;
@@ -40,7 +40,7 @@ bool OpenReport(FrmVandreth& w, int slot, const std::string& fileName) {
   }
 }
 
-void ViewShownReport(FrmVandreth& w) {
+void ViewShownReport(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowHooksRole> w) {
   w.FlexGrid.SetFocus();
   vb::Pause(StepPauseSeconds);
   const ReportChoice report = ReportOfCaption(w.TotalsListKind(), w.CmbWeek.Text());
@@ -48,7 +48,7 @@ void ViewShownReport(FrmVandreth& w) {
 }
 
 // Both submenus back to "All &Players" and their separator, hidden; every entry disabled.
-void ResetReportsMenu(FrmVandreth& w) {
+void ResetReportsMenu(MenusRole& w) {
   for (int item : {GridItem, WeekTotalsItem, YearToDateItem, WeekByWeekItem, PlayerStatsItem})
     w.MnuReport(item).SetEnabled(false);
   for (vb::ControlArray<vb::Menu>* sub : {&w.MnuReWeek, &w.MnuReStats}) {
@@ -58,15 +58,15 @@ void ResetReportsMenu(FrmVandreth& w) {
   }
 }
 
-bool Exists(const FrmVandreth& w, const std::string& fileName) { return FindReportFile(w, fileName).has_value(); }
+bool Exists(const WeekStateRole& w, const std::string& fileName) { return FindReportFile(w, fileName).has_value(); }
 
 // An entry that has a report: the entry enabled, and with it its submenu's item.
-void Offer(FrmVandreth& w, int item, vb::ControlArray<vb::Menu>* sub = nullptr) {
+void Offer(MenusRole& w, int item, vb::ControlArray<vb::Menu>* sub = nullptr) {
   w.MnuReport(item).SetEnabled(true);
   if (sub) (*sub)(AllPlayersItem).SetEnabled(true);
 }
 
-void OfferPlayer(FrmVandreth& w, int item, vb::ControlArray<vb::Menu>& sub, const std::string& player) {
+void OfferPlayer(MenusRole& w, int item, vb::ControlArray<vb::Menu>& sub, const std::string& player) {
   w.MnuReport(item).SetEnabled(true);
   sub(SubmenuSeparator).SetVisible(true);
   vb::Menu& entry = LoadedItem(sub, sub.UBound() + 1);
@@ -75,7 +75,7 @@ void OfferPlayer(FrmVandreth& w, int item, vb::ControlArray<vb::Menu>& sub, cons
   entry.SetVisible(true);
 }
 
-void OfferPlayerReports(FrmVandreth& w) {
+void OfferPlayerReports(WindowRoles<WeekStateRole, MenusRole> w) {
   for (const std::string& p : SeasonPlayerNames(*w.SeasonDb)) {
     if (Exists(w, PlayerWeeksFileName(p))) OfferPlayer(w, WeekByWeekItem, w.MnuReWeek, p);
     if (Exists(w, PlayerStatsFileName(p))) OfferPlayer(w, PlayerStatsItem, w.MnuReStats, p);
@@ -83,8 +83,9 @@ void OfferPlayerReports(FrmVandreth& w) {
 }
 
 // One submenu's item: 0 every player's report, 2 and up the player's.
-void OpenSubmenuReport(FrmVandreth& w, vb::ControlArray<vb::Menu>& sub, int Index, int allSlot, const char* allFile,
-                       int playerSlot, std::string (*playerFile)(const std::string&)) {
+void OpenSubmenuReport(WindowRoles<WeekStateRole, WindowHooksRole> w, vb::ControlArray<vb::Menu>& sub, int Index,
+                       int allSlot, const char* allFile, int playerSlot,
+                       std::string (*playerFile)(const std::string&)) {
   if (Index == AllPlayersItem) {
     OpenReport(w, allSlot, allFile);
   } else if (Index >= FirstPlayerItem && sub.Exists(Index)) {
@@ -107,7 +108,7 @@ void MakeShownReport(FrmVandreth& w, vb::Control* alsoPointed) {
   if (alsoPointed) alsoPointed->SetMousePointer(vb::vbDefault);
 }
 
-std::optional<std::string> FindReportFile(const FrmVandreth& w, const std::string& fileName) {
+std::optional<std::string> FindReportFile(const WeekStateRole& w, const std::string& fileName) {
   const std::vector<std::string> found =
       vb::ListFiles(ReportsFolder(w.ShownSeason()), fileName, vb::vbHidden | vb::vbSystem);
   for (const std::string& name : found)
@@ -136,7 +137,7 @@ void PrepareReportsMenu(FrmVandreth& w) {
   }
 }
 
-void ReportMenuClick(FrmVandreth& w, int Index) {
+void ReportMenuClick(WindowRoles<WeekStateRole, WindowHooksRole> w, int Index) {
   const std::string week = w.CmbWeek.Text();
   switch (Index) {
     case GridItem: OpenReport(w, GridReportSlot, GridReportFileName(week)); break;
@@ -146,12 +147,12 @@ void ReportMenuClick(FrmVandreth& w, int Index) {
   }
 }
 
-void ReportWeekClick(FrmVandreth& w, int Index) {
+void ReportWeekClick(WindowRoles<WeekStateRole, MenusRole, WindowHooksRole> w, int Index) {
   OpenSubmenuReport(w, w.MnuReWeek, Index, WeekByWeekReportSlot, WeekByWeekFileName, PlayerWeeksReportSlot,
                     &PlayerWeeksFileName);
 }
 
-void ReportStatsClick(FrmVandreth& w, int Index) {
+void ReportStatsClick(WindowRoles<WeekStateRole, MenusRole, WindowHooksRole> w, int Index) {
   OpenSubmenuReport(w, w.MnuReStats, Index, PlayerStatsReportSlot, PlayerStatsFileNameAll, OnePlayerStatsReportSlot,
                     &PlayerStatsFileName);
 }

@@ -35,7 +35,8 @@ struct GatheringCancelled {};
 
 class Gathering {
 public:
-  Gathering(FrmVandreth& w, FrmStats& stats) : w_(w), stats_(stats), withTeams_(w.StatsWithTeams()) {}
+  Gathering(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, FrmStats& stats)
+      : w_(w), stats_(stats), withTeams_(w.StatsWithTeams()) {}
 
   void Run() {
     const int weeks = w_.CmbWeek.ListCount();
@@ -155,7 +156,7 @@ private:
     if (w_.RunState == CancelRequested) throw GatheringCancelled{};
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w_;
   FrmStats& stats_;
   const bool withTeams_;
   std::optional<LongOperation> progress_;
@@ -169,7 +170,7 @@ private:
 
 std::string StatsSeparator() { return vb::Space(SeparatorLength); }
 
-void MakeSeasonStats(FrmVandreth& w) {
+void MakeSeasonStats(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   vb::Screen.SetMousePointer(vb::vbHourglass);
   w.StatsWindow = std::make_unique<FrmStats>(w);
   auto& stats = static_cast<FrmStats&>(*w.StatsWindow);

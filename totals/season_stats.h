@@ -4,6 +4,13 @@
 
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
 class FrmVandreth;
@@ -16,6 +23,6 @@ void SeasonStatsCommand(FrmVandreth& w, int Index);
 
 // Gathers the StatsList into a freshly loaded FrmStats and shows it; the main window stays disabled until that
 // window closes. On Esc or an error: no window, the main window enabled, no message.
-void MakeSeasonStats(FrmVandreth& w);
+void MakeSeasonStats(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w);
 
 }  // namespace vd

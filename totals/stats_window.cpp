@@ -2,11 +2,12 @@
 
 #include "app/window/footer_text.h"
 #include "app/window/help_topics.h"
-#include "app/window/main_window.h"
 #include "app/window/window_helpers.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 
@@ -31,7 +32,8 @@ vb::FontSpec StatsFont(bool underline) {
 
 }  // namespace
 
-FrmStats::FrmStats(FrmVandreth& main) : vb::Form("FrmStats"), main_(main) {
+FrmStats::FrmStats(WindowRoles<WeekGridRole, MailboxRole, WindowRole, WindowHooksRole> main)
+    : vb::Form("FrmStats"), main_(main) {
   SetCaption("Stats");
   SetBorderStyle(vb::vbFixedDialog);
   SetMinButton(false);
@@ -40,7 +42,7 @@ FrmStats::FrmStats(FrmVandreth& main) : vb::Form("FrmStats"), main_(main) {
   SetKeyPreview(true);
   SetFont(StatsFont(false));
   // Above the disabled main window even after F1 drops its topmost place, so it never hides behind it.
-  SetOwner(&main);
+  SetOwner(&main.MainForm());
   Move(0, 0, WindowWidth, WindowHeight);
   PlaceControls();
   UnloadEvent = [this](int& cancel) { Form_Unload(cancel); };

@@ -5,6 +5,11 @@
 
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
@@ -14,13 +19,11 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 inline constexpr const char* StatsHeaderTitle = " Vandreth Stats";
 
 class FrmStats : public vb::Form {
 public:
-  explicit FrmStats(FrmVandreth& main);
+  explicit FrmStats(WindowRoles<WeekGridRole, MailboxRole, WindowRole, WindowHooksRole> main);
   ~FrmStats() override { ReleaseView(); }
 
   // Shows the gathered list: at the main window's top-left corner, topmost, not activated.
@@ -46,7 +49,7 @@ private:
   // The text Copy puts on the clipboard: the title line, the list up to its footer line, the footer notice.
   std::string CopiedText() const;
   void PlaceControls();
-  FrmVandreth& main_;
+  WindowRoles<WeekGridRole, MailboxRole, WindowRole, WindowHooksRole> main_;
 };
 
 }  // namespace vd

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/window/main_window.h"
 #include "app/window/totals_list_fill.h"
 #include "platform/dao/database.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -32,7 +32,7 @@ struct NamedPlayer {
   int Weeks = 0;
 };
 
-std::vector<NamedPlayer> PlayersByName(FrmVandreth& w, TotalsListKindValue kind) {
+std::vector<NamedPlayer> PlayersByName(WeekStateRole& w, TotalsListKindValue kind) {
   std::vector<NamedPlayer> players;
   if (kind == TotalsListKindValue::CurrentWeekTotals) {
     for (const WeekTotalsRow& r : ReadWeekRows(*w.SeasonDb, WeekOfListText(w.CmbWeek.Text()))) {
@@ -91,7 +91,8 @@ std::string AlignedPlace(const std::string& place, std::size_t placeCount) {
   }
 }
 
-void Rebuild(FrmVandreth& w, TotalsListKindValue kind, const std::vector<NamedPlayer>& players, const std::vector<std::string>& places) {
+void Rebuild(WindowRoles<WeekStateRole, TotalsListRole, WindowHooksRole> w, TotalsListKindValue kind,
+             const std::vector<NamedPlayer>& players, const std::vector<std::string>& places) {
   vb::ComboBox& list = w.CmbTotals;
   const int count = static_cast<int>(players.size());
   StartTotalsList(list, kind == TotalsListKindValue::CurrentWeekTotals ? RankingColumnPoints : YtdColumnPoints);
@@ -111,7 +112,7 @@ void Rebuild(FrmVandreth& w, TotalsListKindValue kind, const std::vector<NamedPl
 
 }  // namespace
 
-void FillTotalsListByName(FrmVandreth& w, TotalsListKindValue& Kind) {
+void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w, TotalsListKindValue& Kind) {
   if (Kind != TotalsListKindValue::CurrentWeekTotals && Kind != TotalsListKindValue::YearToDateTotals) return;
   try {
     const std::vector<NamedPlayer> players = PlayersByName(w, Kind);

@@ -3,13 +3,16 @@
 // shows him in.
 
 #include "app/window/totals_list_fill.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_roles.h"
 
 namespace vd {
 
-class FrmVandreth;
-
 // The current week's totals or the year to date; any other view does nothing. Reads the places from the ranked
 // view the list shows now.
-void FillTotalsListByName(FrmVandreth& w, TotalsListKindValue& Kind);
+void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w, TotalsListKindValue& Kind);
 
 }  // namespace vd

@@ -23,21 +23,21 @@ constexpr int KeyEnter = 13;
 constexpr int KeyEscape = 27;
 constexpr int FirstPlayerItem = 2;
 
-bool ShowsWeekTotals(const FrmVandreth& w) {
+bool ShowsWeekTotals(WindowRoles<WeekStateRole, TotalsListRole> w) {
   return vb::SameText(w.TotalsListKind(), WeekTotalsCaption(w.CmbWeek.Text()));
 }
-bool ShowsYearToDate(const FrmVandreth& w) { return vb::SameText(w.TotalsListKind(), YearToDateCaption); }
+bool ShowsYearToDate(const TotalsListRole& w) { return vb::SameText(w.TotalsListKind(), YearToDateCaption); }
 
-bool SortShowsRanking(const FrmVandreth& w) { return w.CmdList(SortButton).Picture() == w.CmdList(0).Picture(); }
+bool SortShowsRanking(const TotalsListRole& w) { return w.CmdList(SortButton).Picture() == w.CmdList(0).Picture(); }
 
-void Refill(FrmVandreth& w) {
+void Refill(WeekStateRole& w) {
   TotalsListKindValue kind{};
   w.totals().FillTotalsList(kind);
 }
 
 // Drops the list down, or moves the focus, as the command's own doing: the drop-button command ignores it.
 template <class Move>
-void OwnMove(FrmVandreth& w, Move move) {
+void OwnMove(MailboxRole& w, Move move) {
   SetRequestWord(w, OwnDropDown);
   move();
   SetRequestWord(w, "");
@@ -67,7 +67,7 @@ void SortByNameOrPoints(FrmVandreth& w) {
 
 // The list's tail to the report's state again: the MakeReportRow goes while the report is open, and comes back
 // (with two leading blanks) once it is closed.
-void RepairTail(FrmVandreth& w) {
+void RepairTail(WindowRoles<WeekStateRole, TotalsListRole, WindowHooksRole> w) {
   vb::ComboBox& list = w.CmbTotals;
   const std::string caption = w.TotalsListKind();
   const bool open = caption.empty() || w.OLE(ReportOfCaption(caption, w.CmbWeek.Text()).Slot).ProgramRuns();
@@ -118,7 +118,8 @@ void TotalsViewClick(FrmVandreth& w, int Index) {
   OwnMove(w, [&] { w.CmbTotals.DropDownList(); });
 }
 
-void WeekByWeekClick(FrmVandreth& w, int Index) {
+void WeekByWeekClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                     int Index) {
   if (Index == 0) {
     w.SetTotalsListKind(WeekByWeekCaption);
   } else if (Index >= FirstPlayerItem && w.MnuListP.Exists(Index)) {
@@ -173,11 +174,11 @@ void TotalsListKeyDown(int& KeyCode) {
   if (KeyCode != KeyEnter && KeyCode != KeyEscape) KeyCode = 0;
 }
 
-void TotalsButtonFocused(FrmVandreth& w, int Index) {
+void TotalsButtonFocused(TotalsListRole& w, int Index) {
   if (Index != SortButton) w.CmdList(SortButton).SetVisible(false);
 }
 
-void TotalsButtonHover(FrmVandreth& w, int Index) {
+void TotalsButtonHover(TotalsListRole& w, int Index) {
   if (Index != SortButton) return;
   w.CmdList(SortButton).SetToolTipText(SortShowsRanking(w) ? SortByNameTip : SortByPointsTip);
 }

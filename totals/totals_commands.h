@@ -2,7 +2,14 @@
 // The commands of the totals list: its buttons, its pop-up menu's view items, its drop button, a click in the
 // dropped list and its keys.
 
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
 #include "app/window/save_prompts.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
 namespace vd {
 
@@ -17,7 +24,8 @@ void TotalsButtonClick(FrmVandreth& w, int Index);
 // MnuList_Click: 0 the current week, 1 the year to date; the submenu titles only hide the sort button.
 void TotalsViewClick(FrmVandreth& w, int Index);
 // MnuListP_Click: 0 every player's weeks, 2 and up one player's.
-void WeekByWeekClick(FrmVandreth& w, int Index);
+void WeekByWeekClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                     int Index);
 // CmbTotals_DropButtonClick, also the click on the list's caption.
 void TotalsDropButtonClick(FrmVandreth& w);
 // CmbTotals_Click: the MakeReportRow writes the report; every click leaves no row chosen.
@@ -25,9 +33,9 @@ void TotalsListClick(FrmVandreth& w);
 // CmbTotals_KeyDown: every key but Enter and Esc is swallowed.
 void TotalsListKeyDown(int& KeyCode);
 // CmdList_GotFocus: any other button hides the sort button.
-void TotalsButtonFocused(FrmVandreth& w, int Index);
+void TotalsButtonFocused(TotalsListRole& w, int Index);
 // CmdList_MouseMove: the sort button's tooltip names what a click does.
-void TotalsButtonHover(FrmVandreth& w, int Index);
+void TotalsButtonHover(TotalsListRole& w, int Index);
 
 inline constexpr int SortButton = 3;
 inline constexpr int PopupButton = 2;

@@ -7,10 +7,13 @@
 
 #include "app/window/document_slots.h"
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/options_window.h"
 #include "platform/dao/database.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -18,6 +21,7 @@
 #include "store/season_schema.h"
 #include "totals/season_totals.h"
 #include "totals/totals_kind.h"
+#include "totals/totals_list_week_by_week.h"
 #include "totals/totals_rows.h"
 
 namespace vd {
@@ -36,7 +40,7 @@ int ReportSlotOf(TotalsListKindValue kind) {
   }
 }
 
-std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
+std::vector<std::string> PlayerItemCaptions(const MenusRole& w) {
   std::vector<std::string> captions;
   for (int i = 2; i <= w.MnuListP.UBound(); ++i)
     if (w.MnuListP.Exists(i)) captions.push_back(w.MnuListP(i).Caption());
@@ -44,7 +48,7 @@ std::vector<std::string> PlayerItemCaptions(const FrmVandreth& w) {
 }
 
 // The rows the caller has open, else the file's.
-std::vector<WeekTotalsRow> ShownWeekRows(FrmVandreth& w, WeekTotalsRows* shownWeek, int week) {
+std::vector<WeekTotalsRow> ShownWeekRows(WeekStateRole& w, WeekTotalsRows* shownWeek, int week) {
   if (shownWeek) return ReadWeekRows(shownWeek->rows, week);
   return ReadWeekRows(*w.SeasonDb, week);
 }
@@ -65,8 +69,10 @@ TotalsListKindValue TotalsList::Fill(bool cancelRefill, WeekTotalsRows* shownWee
     switch (view.Kind) {
       case TotalsListKindValue::CurrentWeekTotals: FillCurrentWeek(shownWeek); break;
       case TotalsListKindValue::YearToDateTotals: FillYearToDate(); break;
-      case TotalsListKindValue::WeekByWeekTotals: FillWeekByWeek(); break;
-      default: FillPlayerWeeks(); break;
+      case TotalsListKindValue::WeekByWeekTotals:
+        if (!FillWeekByWeek(w_)) CancelToCurrentWeek(nullptr);
+        break;
+      default: FillPlayerWeeks(w_); break;
     }
   } catch (const std::exception&) {
     Failed(cancelRefill, shownWeek);
@@ -97,7 +103,7 @@ void TotalsList::CancelToCurrentWeek(WeekTotalsRows* shownWeek) {
   if (BusyFlag(w_)) PutAwayProgressStrip(w_);
 }
 
-FirstTieBreaker LiveTieOrder(const FrmVandreth& w) {
+FirstTieBreaker LiveTieOrder(const WeekStateRole& w) {
   return w.options().OptTie(0).Value() ? TotalScoreFirst : TeamsFirst;
 }
 
@@ -153,7 +159,8 @@ void TotalsList::AddTail(TotalsListKindValue kind) { AppendListTail(w_, kind, ki
 
 // While the view's report is not open the list ends blank, MakeReportRow, blank; the week-by-week views bring
 // their own closing blank row.
-void AppendListTail(FrmVandreth& w, TotalsListKindValue kind, bool oneBlankReportText) {
+void AppendListTail(WindowRoles<TotalsListRole, WindowHooksRole> w, TotalsListKindValue kind,
+                    bool oneBlankReportText) {
   vb::ComboBox& list = w.CmbTotals;
   const bool reportOpen = w.OLE(ReportSlotOf(kind)).ProgramRuns();
   const bool ranking = kind == TotalsListKindValue::CurrentWeekTotals || kind == TotalsListKindValue::YearToDateTotals;

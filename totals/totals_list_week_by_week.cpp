@@ -1,12 +1,16 @@
 // The week-by-week views of the totals list: every saved week's ranking (cancellable with Esc when the season is
 // large), and one player's saved weeks followed by his statistics.
 
+#include "totals/totals_list_week_by_week.h"
+
 #include <optional>
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "platform/dao/database.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "totals/name_index.h"
@@ -28,14 +32,13 @@ constexpr int PauseEveryWeeks = 5;
 
 std::string WeekLabel(int week) { return "WEEK " + std::to_string(week); }
 
-}  // namespace
-
-void TotalsList::AddWeekBlock(int week) {
-  const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w_.SeasonDb, week);
+// Appends week n's block of every player's week-by-week list.
+void AddWeekBlock(WindowRoles<WeekStateRole, TotalsListRole> w, int week) {
+  const std::optional<std::vector<std::string>> fields = SavedWeekPlayers(*w.SeasonDb, week);
   if (!fields) return;
-  vb::ComboBox& list = w_.CmbTotals;
+  vb::ComboBox& list = w.CmbTotals;
   AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(week), static_cast<int>(fields->size()))));
-  const std::vector<WeekEntry> ranked = RankWeek(*w_.SeasonDb, week, LiveTieOrder(w_));
+  const std::vector<WeekEntry> ranked = RankWeek(*w.SeasonDb, week, LiveTieOrder(w));
   if (ranked.empty()) return;
   AppendRow(list, BlankListRow());
   const std::vector<int> places = CompetitionRank(ranked);
@@ -46,69 +49,73 @@ void TotalsList::AddWeekBlock(int week) {
   AppendRow(list, BlankListRow());
 }
 
-void TotalsList::FillWeekByWeek() {
+}  // namespace
+
+bool FillWeekByWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   vb::Screen.SetMousePointer(vb::vbHourglass);
-  StartTotalsList(w_.CmbTotals, RankingColumnPoints);
-  w_.RunState = Idle;
-  const int weeks = w_.CmbWeek.ListCount();
+  StartTotalsList(w.CmbTotals, RankingColumnPoints);
+  w.RunState = Idle;
+  const int weeks = w.CmbWeek.ListCount();
   std::optional<LongOperation> progress;
   try {
-    if (PlayersWithWeeks(*w_.SeasonDb, ProgressWeeks) < ProgressPlayers) {
-      if (BusyFlag(w_)) PutAwayProgressStrip(w_);
+    if (PlayersWithWeeks(*w.SeasonDb, ProgressWeeks) < ProgressPlayers) {
+      if (BusyFlag(w)) PutAwayProgressStrip(w);
     } else {
-      progress.emplace(w_, LongOperation::Setup{w_.TotalsListKind(), ProgressCaptionX, weeks, false, {}});
+      progress.emplace(w, LongOperation::Setup{w.TotalsListKind(), ProgressCaptionX, weeks, false, {}});
     }
     for (int week = 1; week <= weeks; ++week) {
       if (progress) {
         progress->Step(week, "Processing Week " + std::to_string(week), week % PauseEveryWeeks == 0 || week == weeks);
         if (progress->Cancelled()) {
           progress.reset();
-          return CancelToCurrentWeek(nullptr);
+          return false;
         }
       }
-      AddWeekBlock(week);
+      AddWeekBlock(w, week);
     }
   } catch (const std::exception&) {
     // A pending Esc still returns to the shown week; anything else is the fill's failure.
     if (!progress) throw;
-    const bool cancelled = w_.RunState == CancelRequested;
+    const bool cancelled = w.RunState == CancelRequested;
     progress.reset();
     if (!cancelled) throw;
-    return CancelToCurrentWeek(nullptr);
+    return false;
   }
   progress.reset();
-  vb::ComboBox& list = w_.CmbTotals;
+  vb::ComboBox& list = w.CmbTotals;
   if (list.ListCount() == 1) {
     AppendRow(list, NoWeeksSavedRow());
     AppendRow(list, BlankListRow());
   } else {
-    AddTail(TotalsListKindValue::WeekByWeekTotals);
+    AppendListTail(w, TotalsListKindValue::WeekByWeekTotals, false);
   }
-  w_.SetCancelNoticeShown(false);
+  w.SetCancelNoticeShown(false);
+  return true;
 }
 
-void TotalsList::FillPlayerWeeks() {
-  w_.RunState = Idle;
-  const std::string player = w_.MnuListP(w_.PlayerItemIndex).Caption();
-  vb::ComboBox& list = w_.CmbTotals;
+void FillPlayerWeeks(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
+  w.RunState = Idle;
+  const std::string player = w.MnuListP(w.PlayerItemIndex).Caption();
+  vb::ComboBox& list = w.CmbTotals;
   StartTotalsList(list, RankingColumnPoints);
-  if (!PlayerHasSavedWeeks(*w_.SeasonDb, player)) {
+  if (!PlayerHasSavedWeeks(*w.SeasonDb, player)) {
     AppendRow(list, NoWeeksPlayerRow(player));
     AppendRow(list, BlankListRow());
     return;
   }
   vb::Screen.SetMousePointer(vb::vbHourglass);
   const std::vector<ListedWeek> listed =
-      PlayedWeeks(RankSavedWeeks(*w_.SeasonDb, w_.CmbWeek.ListCount(), LiveTieOrder(w_)), player);
+      PlayedWeeks(RankSavedWeeks(*w.SeasonDb, w.CmbWeek.ListCount(), LiveTieOrder(w)), player);
   for (const ListedWeek& lw : listed) {
     AppendRow(list, HeaderListRow(WeekHeaderText(WeekLabel(lw.Week), lw.Players)));
     AppendRow(list, BlankListRow());
     AppendRow(list, WeekByWeekPlayerRow(lw.Place, lw.Entry.Player, lw.Entry.Points, lw.Entry.Teams));
     AppendRow(list, BlankListRow());
   }
-  AppendWeeksStatsBlock(w_, player, listed);
-  AddTail(TotalsListKindValue::PlayerWeekTotals);
-  w_.SetCancelNoticeShown(false);
+  AppendWeeksStatsBlock(w, player, listed);
+  AppendListTail(w, TotalsListKindValue::PlayerWeekTotals, false);
+  w.SetCancelNoticeShown(false);
 }
 
 }  // namespace vd

@@ -19,7 +19,7 @@ constexpr int ViewReportItem = 1;
 constexpr float PopupRight = 150;
 constexpr float PopupAboveButton = 100;
 
-void PreparePlayerItems(FrmVandreth& w) {
+void PreparePlayerItems(WindowRoles<WeekStateRole, MenusRole> w) {
   std::vector<std::string> names;
   try {
     names = SeasonPlayerNames(*w.SeasonDb);
@@ -32,7 +32,7 @@ void PreparePlayerItems(FrmVandreth& w) {
 
 // View Report while the report's file exists; Make Report unless the report is open; an open report without its
 // file leaves no Reports submenu at all.
-void PrepareReportItems(FrmVandreth& w) {
+void PrepareReportItems(WindowRoles<WeekStateRole, TotalsListRole, MenusRole, WindowHooksRole> w) {
   vb::Menu& view = w.MnuReMake(ViewReportItem);
   view.SetCaption("View &Report");
   const std::string caption = w.TotalsListKind();
