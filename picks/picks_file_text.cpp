@@ -30,7 +30,8 @@ std::int64_t MostBytesFor(const std::string& path) {
 }
 
 // The picks text of a ".eml" file that is a mail message; nothing for any other file.
-std::optional<vb::MailTextRead> MailFileText(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& path, const std::string& bytes) {
+std::optional<vb::MailTextRead> MailFileText(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& path,
+                                             const std::string& bytes) {
   if (!IsMailFileName(path)) return std::nullopt;
   return vb::MailText(bytes, {.Sought = NamesAWeekTeam(w), .Limit = PicksFileLimit});
 }
@@ -58,7 +59,9 @@ long ReadPicksText(WindowRoles<WeekGridRole, WeekStateRole> w, vb::PicksTextBuff
 
 }  // namespace
 
-long LoadPicksFile(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const std::string& path) { return ReadPicksText(w, w.RhTxBx, path); }
+long LoadPicksFile(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const std::string& path) {
+  return ReadPicksText(w, w.RhTxBx, path);
+}
 
 bool PicksFileSizeMayFit(const std::string& name, std::int64_t bytes) { return bytes <= MostBytesFor(name); }
 

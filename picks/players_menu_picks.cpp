@@ -102,7 +102,8 @@ int SearchLevels(const WeekStateRole& w) {
   return DefaultLevel;
 }
 
-void PlayersMenuPicksCommand(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w, int Index) {
+void PlayersMenuPicksCommand(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w,
+                             int Index) {
   if (Index == PlayerPicksItem) ShowPicksFilesWindow(w);
   else if (Index == SearchForPicksItem) SearchForPicksCommand(w);
 }

@@ -14,7 +14,8 @@
 namespace vd {
 
 // MnuAPlayers_Click for the items 5 and 8; the others are not the picks import's.
-void PlayersMenuPicksCommand(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w, int Index);
+void PlayersMenuPicksCommand(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w,
+                             int Index);
 
 // Player Picks: the window set up afresh, or, while it is shown, given the player of the grid's current column;
 // then offered its Explorer button and shown without taking the focus from the main window's owner. A week
