@@ -1,7 +1,8 @@
 #include "picks/picks_browser.h"
 
-#include "app/window/main_window.h"
+#include "app/window/document_slots.h"
 #include "app/window/window_helpers.h"
+#include "app/window/window_hooks_role.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/known_folders.h"
 #include "platform/forms/command_button.h"
@@ -10,6 +11,7 @@
 #include "platform/shell/child_processes.h"
 #include "platform/shell/window_titles.h"
 #include "platform/text/search.h"
+#include "platform/vb_error.h"
 
 namespace vd {
 
@@ -35,23 +37,23 @@ void RegisterBrowserTitle(vb::ProcessId browser) {
 
 std::string PicksBrowserProgram() { return vb::ProgramFolder() + "/" + PicksBrowserFile; }
 
-bool PicksBrowserRuns(const FrmVandreth& w) { return w.OLE(PicksBrowserSlot).ProgramRuns(); }
+bool PicksBrowserRuns(const WindowHooksRole& w) { return w.OLE(PicksBrowserSlot).ProgramRuns(); }
 
-void OfferExplorerButton(const FrmVandreth& w, vb::CommandButton& button) {
+void OfferExplorerButton(const WindowHooksRole& w, vb::CommandButton& button) {
   if (PicksBrowserRuns(w)) return button.SetEnabled(false);
   const bool there = vb::FileExists(PicksBrowserProgram());
   button.SetEnabled(there);
   button.SetCaption(there ? ExplorerCaption : ExplorerUnavailableCaption);
 }
 
-void RefreshExplorerButton(const FrmVandreth& w, vb::CommandButton& button) {
+void RefreshExplorerButton(const WindowHooksRole& w, vb::CommandButton& button) {
   button.SetEnabled(!PicksBrowserRuns(w) && !UnableToRun(button));
   if (vb::Screen.MousePointer() != vb::vbDefault) vb::Screen.SetMousePointer(vb::vbDefault);
 }
 
 // The button is disabled once the browser runs: disabling the focused button moves the focus, whose arrival
 // elsewhere applies the refresh rule, which must find the browser running.
-bool StartPicksBrowser(FrmVandreth& w, vb::CommandButton& button, const std::string& folder) {
+bool StartPicksBrowser(WindowHooksRole& w, vb::CommandButton& button, const std::string& folder) {
   bool started = false;
   if (!PicksBrowserRuns(w) && !UnableToRun(button)) {
     try {

@@ -10,7 +10,7 @@ class CommandButton;
 
 namespace vd {
 
-class FrmVandreth;
+struct WindowHooksRole;
 
 inline constexpr const char* PicksBrowserFile = "PicksBrowser";
 inline constexpr const char* ExplorerCaption = "&Explorer Window";
@@ -19,16 +19,16 @@ inline constexpr const char* ExplorerUnavailableCaption = "&Explorer  Window";
 
 std::string PicksBrowserProgram();
 // The PicksBrowser slot OLE(6) reports its program running.
-bool PicksBrowserRuns(const FrmVandreth& w);
+bool PicksBrowserRuns(const WindowHooksRole& w);
 
 // When the window is set up: disabled while the browser runs; otherwise enabled when its program is there, else
 // disabled and captioned as unable to run.
-void OfferExplorerButton(const FrmVandreth& w, vb::CommandButton& button);
+void OfferExplorerButton(const WindowHooksRole& w, vb::CommandButton& button);
 // Whenever the window is worked in: disabled while the browser runs, otherwise enabled unless unable to run; a
 // pointer left over (a drag's, an hourglass) goes back to the default.
-void RefreshExplorerButton(const FrmVandreth& w, vb::CommandButton& button);
+void RefreshExplorerButton(const WindowHooksRole& w, vb::CommandButton& button);
 // The button's click: the browser started on `folder` unless it runs or cannot, the button disabled either way, the
 // program folder current again. A start that fails says nothing; false then.
-bool StartPicksBrowser(FrmVandreth& w, vb::CommandButton& button, const std::string& folder);
+bool StartPicksBrowser(WindowHooksRole& w, vb::CommandButton& button, const std::string& folder);
 
 }  // namespace vd

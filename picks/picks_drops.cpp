@@ -56,7 +56,7 @@ bool NamedAfter(const std::string& header, const std::string& searchText) {
 }
 
 // The editors closed, and a column opened for a player being named taken back.
-void CloseEditors(FrmVandreth& w) {
+void CloseEditors(WindowRoles<WeekGridRole, MailboxRole> w) {
   for (vb::Control* editor : std::initializer_list<vb::Control*>{&w.CmbTeam, &w.CmbTieB, &w.LstPic, &w.LstScore,
                                                                   &w.TxtPts, &w.TxtScore(0), &w.TxtScore(1)})
     editor->SetVisible(false);
@@ -71,7 +71,7 @@ void CloseEditors(FrmVandreth& w) {
 
 // The picks files among the dropped items, sorted ignoring case; folders and vanished files go without a word.
 // False when only other files were dropped: the message has been shown.
-bool TakePicksFiles(FrmVandreth& w, vb::DropData& data) {
+bool TakePicksFiles(WindowRoles<WeekStateRole, MailboxRole> w, vb::DropData& data) {
   std::vector<std::string>& taken = w.picks().DroppedFileList;
   taken.clear();
   std::vector<std::string> remaining = data.Files;
@@ -226,7 +226,7 @@ void CopyIntoFolder(const std::string& folder, const std::vector<std::string>& i
 
 }  // namespace
 
-void GridDragOver(FrmVandreth& w, float X) { w.GridDropX = static_cast<float>(std::lround(X)); }
+void GridDragOver(WeekGridRole& w, float X) { w.GridDropX = static_cast<float>(std::lround(X)); }
 
 void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
   if (vb::Screen.MousePointer() != vb::vbCustom) w.PicksListDrag = 0;
@@ -253,7 +253,7 @@ void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
   SingleFileDrop(w, path).Run();
 }
 
-void PicksListDragFeedback(FrmVandreth& w, FrmFile& f, bool& DefaultCursors) {
+void PicksListDragFeedback(WindowRoles<WeekGridRole, MailboxRole> w, FrmFile& f, bool& DefaultCursors) {
   if (!f.Enabled()) return;
   DefaultCursors = false;
   vb::Screen.SetMouseIcon(w.NeutralOption().MouseIcon());
@@ -263,7 +263,7 @@ void PicksListDragFeedback(FrmVandreth& w, FrmFile& f, bool& DefaultCursors) {
 
 void PicksListDragEnded() { vb::Screen.SetMousePointer(vb::vbDefault); }
 
-void PicksListFilesDropped(FrmVandreth& w, FrmFile& f, vb::DropData& Data) {
+void PicksListFilesDropped(WindowRole& w, FrmFile& f, vb::DropData& Data) {
   const auto endSteps = [&] {
     vb::Screen.SetMousePointer(vb::vbDefault);
     vb::Pause(0.1);

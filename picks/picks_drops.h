@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_roles.h"
+
 namespace vb {
 struct DropData;
 }
@@ -13,15 +17,16 @@ namespace vd {
 
 class FrmVandreth;
 class FrmFile;
+struct WindowRole;
 
 // FlexGrid_OLEDragOver: where the pointer is over the grid, in twips.
-void GridDragOver(FrmVandreth& w, float X);
+void GridDragOver(WeekGridRole& w, float X);
 // FlexGrid_OLEDragDrop.
 void GridFilesDropped(FrmVandreth& w, vb::DropData& Data);
 
 // File1_OLEGiveFeedback, File1_OLECompleteDrag and File1_OLEDragDrop of the picks files window.
-void PicksListDragFeedback(FrmVandreth& w, FrmFile& f, bool& DefaultCursors);
+void PicksListDragFeedback(WindowRoles<WeekGridRole, MailboxRole> w, FrmFile& f, bool& DefaultCursors);
 void PicksListDragEnded();
-void PicksListFilesDropped(FrmVandreth& w, FrmFile& f, vb::DropData& Data);
+void PicksListFilesDropped(WindowRole& w, FrmFile& f, vb::DropData& Data);
 
 }  // namespace vd

@@ -4,16 +4,18 @@
 #include <exception>
 #include <string>
 
+#include "app/window/mailbox_role.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
 #include "app/window/window_helpers.h"
+#include "app/window/window_role.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_files_window.h"
 #include "picks/picks_notices.h"
 #include "platform/files/attributes.h"
 #include "platform/files/file_ops.h"
+#include "platform/forms/check_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/errors.h"
@@ -38,7 +40,7 @@ void ShowFileItems(FrmFile& f, bool shown) {
   for (int item : {GetPicksForMenu, DeleteMenu, FirstSeparator, OpenFileItem}) f.MnuFile(item).SetVisible(shown);
 }
 
-void BothWindowsEnabled(FrmVandreth& w, FrmFile& f, bool on) {
+void BothWindowsEnabled(WindowRole& w, FrmFile& f, bool on) {
   w.SetEnabled(on);
   f.SetEnabled(on);
 }
@@ -56,7 +58,7 @@ void CountSelection(FrmFile& f) {
 }
 
 // What every delete ends with, also after a failure.
-void EndDeleting(FrmVandreth& w, FrmFile& f, bool bulk, const std::string& readOnlyFile) {
+void EndDeleting(WindowRole& w, FrmFile& f, bool bulk, const std::string& readOnlyFile) {
   if (bulk) f.File1.Refresh();
   vb::Pause(0.1);
   vb::Screen.SetMousePointer(vb::vbDefault);
@@ -73,7 +75,7 @@ void EndDeleting(FrmVandreth& w, FrmFile& f, bool bulk, const std::string& readO
   }
 }
 
-void DeleteOneFile(FrmVandreth& w, FrmFile& f) {
+void DeleteOneFile(WindowRole& w, FrmFile& f) {
   const int current = f.File1.ListIndex();
   std::string readOnlyFile;
   if (current >= 0) {
@@ -101,7 +103,7 @@ void DeleteOneFile(FrmVandreth& w, FrmFile& f) {
 }
 
 // The files of the list, or its selected ones, deleted after the question; read-only files stay and are told once.
-void DeleteManyFiles(FrmVandreth& w, FrmFile& f, bool selectedOnly) {
+void DeleteManyFiles(WindowRole& w, FrmFile& f, bool selectedOnly) {
   if (selectedOnly && f.SelectedFileCount == 0) return EndDeleting(w, f, true, "");
   const char* question =
       selectedOnly ? "Permanently delete all selected files?" : "Permanently delete all visible files in this folder?";
@@ -168,7 +170,7 @@ bool OpenCurrentFile(FrmFile& f) {
 
 }  // namespace
 
-void ShowPicksListMenu(FrmVandreth&, FrmFile& f, int Button) {
+void ShowPicksListMenu(FrmFile& f, int Button) {
   if (Button != vb::vbRightButton) return;
   vb::FileListBox& list = f.File1;
   if (list.ListCount() == 0) {
@@ -194,7 +196,7 @@ void ShowPicksListMenu(FrmVandreth&, FrmFile& f, int Button) {
   f.PopupMenu(f.MnuPopUp);
 }
 
-void PicksListGetClicked(FrmVandreth& w, FrmFile& f, int Index) {
+void PicksListGetClicked(MailboxRole& w, FrmFile& f, int Index) {
   f.HideFileCounter();
   if (f.File1.ListCount() == 0) return;
   if (Index == 0) {
@@ -208,12 +210,12 @@ void PicksListGetClicked(FrmVandreth& w, FrmFile& f, int Index) {
   w.ChkPicks.SetValue(ManyPlayerFiles);
 }
 
-void PicksListDeleteClicked(FrmVandreth& w, FrmFile& f, int Index) {
+void PicksListDeleteClicked(WindowRole& w, FrmFile& f, int Index) {
   if (Index == 0) return DeleteOneFile(w, f);
   DeleteManyFiles(w, f, f.MnuDel(1).Caption() == SelectedFilesCaption);
 }
 
-void PicksListMenuClicked(FrmVandreth& w, FrmFile& f, int Index) {
+void PicksListMenuClicked(MailboxRole& w, FrmFile& f, int Index) {
   if (Index == OpenFileItem) OpenCurrentFile(f);
   else if (Index == RefreshListItem) RefreshList(f);
   else if (Index == SearchPicksItem) w.SetCommandBox(SearchForPicksCode);
@@ -231,7 +233,7 @@ void PicksListDoubleClicked(FrmFile& f) {
   f.EnableGetPicks(false);
 }
 
-void PicksListKeyUp(FrmVandreth& w, FrmFile& f, int KeyCode) {
+void PicksListKeyUp(WindowRole& w, FrmFile& f, int KeyCode) {
   if (KeyCode == KeyF5) {
     try {
       RefreshList(f);

@@ -4,8 +4,9 @@
 
 namespace vd {
 
-class FrmVandreth;
 class FrmFile;
+struct MailboxRole;
+struct WindowRole;
 
 // The pop-up's items MnuFile(0) to MnuFile(6) of the window.
 enum PicksListMenuItem {
@@ -18,12 +19,12 @@ enum PicksListMenuItem {
 };
 
 // A right button pressed on the list: the pop-up prepared for the selection and shown.
-void ShowPicksListMenu(FrmVandreth& w, FrmFile& f, int Button);
-void PicksListGetClicked(FrmVandreth& w, FrmFile& f, int Index);
-void PicksListDeleteClicked(FrmVandreth& w, FrmFile& f, int Index);
-void PicksListMenuClicked(FrmVandreth& w, FrmFile& f, int Index);
+void ShowPicksListMenu(FrmFile& f, int Button);
+void PicksListGetClicked(MailboxRole& w, FrmFile& f, int Index);
+void PicksListDeleteClicked(WindowRole& w, FrmFile& f, int Index);
+void PicksListMenuClicked(MailboxRole& w, FrmFile& f, int Index);
 void PicksListDoubleClicked(FrmFile& f);
 // The key-up of Delete and F5 anywhere in the window.
-void PicksListKeyUp(FrmVandreth& w, FrmFile& f, int KeyCode);
+void PicksListKeyUp(WindowRole& w, FrmFile& f, int KeyCode);
 
 }  // namespace vd

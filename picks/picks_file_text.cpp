@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/window/main_window.h"
 #include "picks/picks_file_names.h"
 #include "picks/picks_mail_part.h"
 #include "picks/picks_parser.h"
@@ -31,7 +30,8 @@ std::int64_t MostBytesFor(const std::string& path) {
 }
 
 // The picks text of a ".eml" file that is a mail message; nothing for any other file.
-std::optional<vb::MailTextRead> MailFileText(FrmVandreth& w, const std::string& path, const std::string& bytes) {
+std::optional<vb::MailTextRead> MailFileText(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& path,
+                                             const std::string& bytes) {
   if (!IsMailFileName(path)) return std::nullopt;
   return vb::MailText(bytes, {.Sought = NamesAWeekTeam(w), .Limit = PicksFileLimit});
 }
@@ -43,7 +43,7 @@ long RefusedUnread(vb::PicksTextBuffer& buffer, std::int64_t size) {
 }
 
 // A part refused unconverted leaves the buffer empty and counts as over the limit, whatever size it tells.
-long ReadPicksText(FrmVandreth& w, vb::PicksTextBuffer& buffer, const std::string& path) {
+long ReadPicksText(WindowRoles<WeekGridRole, WeekStateRole> w, vb::PicksTextBuffer& buffer, const std::string& path) {
   const vb::BoundedFile file = vb::ReadFileWithin(path, static_cast<std::size_t>(MostBytesFor(path)));
   if (file.Beyond) return RefusedUnread(buffer, file.Size);
   const std::optional<vb::MailTextRead> mail = MailFileText(w, path, file.Bytes);
@@ -59,11 +59,13 @@ long ReadPicksText(FrmVandreth& w, vb::PicksTextBuffer& buffer, const std::strin
 
 }  // namespace
 
-long LoadPicksFile(FrmVandreth& w, const std::string& path) { return ReadPicksText(w, w.RhTxBx, path); }
+long LoadPicksFile(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const std::string& path) {
+  return ReadPicksText(w, w.RhTxBx, path);
+}
 
 bool PicksFileSizeMayFit(const std::string& name, std::int64_t bytes) { return bytes <= MostBytesFor(name); }
 
-bool PicksFileFits(FrmVandreth& w, const std::string& path) {
+bool PicksFileFits(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& path) {
   try {
     vb::PicksTextBuffer measured;
     return ReadPicksText(w, measured, path) <= PicksFileLimit;

@@ -70,7 +70,7 @@ void FrmFile::WireHandlers() {
   List1.MouseMove = refresh;
   CmdFile.On(&vb::CommandButton::MouseMove, [this](int, int, int, float, float) { RefreshExplorerButton(); });
   Drive1.GotFocus = [this] { RefreshExplorerButton(); };
-  File1.MouseDown = [this](int Button, int, float, float) { ShowPicksListMenu(main_, *this, Button); };
+  File1.MouseDown = [this](int Button, int, float, float) { ShowPicksListMenu(*this, Button); };
   File1.DblClick = [this] { PicksListDoubleClicked(*this); };
   KeyUp = [this](int& KeyCode, int) { PicksListKeyUp(main_, *this, KeyCode); };
   MnuGet.On(&vb::Menu::Click, [this](int i) { PicksListGetClicked(main_, *this, i); });

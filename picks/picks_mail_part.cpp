@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "picks/picks_import.h"
 #include "picks/picks_search.h"
 #include "picks/team_aliases.h"
 #include "platform/dao/database.h"
 #include "platform/dao/table_def.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/richtext/picks_text_buffer.h"
 #include "store/season_schema.h"
 #include "store/week_fields.h"
@@ -21,7 +21,7 @@ namespace {
 
 class WeekTeamNames {
 public:
-  explicit WeekTeamNames(FrmVandreth& w) : w_(w) {
+  explicit WeekTeamNames(WindowRoles<WeekGridRole, WeekStateRole> w) : w_(w) {
     for (int row = FirstGameRow; row <= LastGameRow; ++row)
       for (const int col : {VisitorColumn, HomeColumn})
         if (const std::string& team = w.FlexGrid.TextMatrix(row, col); !team.empty()) teams_.push_back(team);
@@ -46,14 +46,14 @@ private:
     return *aliases_;
   }
 
-  FrmVandreth& w_;
+  WeekStateRole w_;
   std::vector<std::string> teams_;
   std::optional<std::vector<std::string>> aliases_;
 };
 
 }  // namespace
 
-std::function<bool(const std::string& text)> NamesAWeekTeam(FrmVandreth& w) {
+std::function<bool(const std::string& text)> NamesAWeekTeam(WindowRoles<WeekGridRole, WeekStateRole> w) {
   auto names = std::make_shared<WeekTeamNames>(w);
   return [names](const std::string& text) { return names->NamedIn(text); };
 }

@@ -5,13 +5,15 @@
 #include <functional>
 #include <string>
 
-namespace vd {
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // True for a text in which a team of the shown week's games stands: its grid name anywhere, ignoring case, as the
 // parser finds it, or one of its aliases (as the alias option allows) as a whole word. A short alias inside a word
 // of a note ("Chi" in "machine") names no team. The aliases are read from the season when first needed.
-std::function<bool(const std::string& text)> NamesAWeekTeam(FrmVandreth& w);
+std::function<bool(const std::string& text)> NamesAWeekTeam(WindowRoles<WeekGridRole, WeekStateRole> w);
 
 }  // namespace vd

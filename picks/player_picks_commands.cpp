@@ -40,7 +40,7 @@ namespace vd {
 namespace {
 
 // The player's own file in the picks folder, when it is a picks file.
-std::optional<std::string> OwnPicksFile(const FrmVandreth& w) {
+std::optional<std::string> OwnPicksFile(const WeekGridRole& w) {
   const std::string player = w.FlexGrid.TextMatrix(HeaderRow, w.EditCol);
   const std::vector<std::string> files = PlayerFilesInPicksFolder(player);
   if (files.empty() || !IsPicksFileName(files.front())) return std::nullopt;
@@ -52,7 +52,7 @@ void GetPicks(FrmVandreth& w) {
   ParsePicks(w, PicksSource::FromPlayerFile);
 }
 
-void ViewPicks(FrmVandreth& w) {
+void ViewPicks(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w) {
   const std::optional<std::string> file = OwnPicksFile(w);
   if (!file) return ShowPicksFilesWindow(w);
   w.OLE(GamesListSlot).Open(PathInFolder(PicksFolder(), *file));

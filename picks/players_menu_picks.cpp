@@ -1,6 +1,5 @@
 #include "picks/players_menu_picks.h"
 
-#include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/options_window.h"
 #include "app/window/picks_chooser.h"
@@ -12,7 +11,10 @@
 #include "picks/picks_files_window.h"
 #include "picks/picks_help_list.h"
 #include "picks/picks_import.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "store/season_file_care.h"
@@ -26,12 +28,12 @@ constexpr int LowestLevel = 1;
 constexpr int DeepestLevel = 4;
 constexpr int DefaultLevel = 2;
 
-std::string CurrentColumnHeader(const FrmVandreth& w) {
+std::string CurrentColumnHeader(const WeekGridRole& w) {
   return w.FlexGrid.TextMatrix(HeaderRow, w.FlexGrid.Col());
 }
 
 // The first entry that names the player of the grid's current column chosen; an empty header chooses nothing.
-void ChooseCurrentPlayer(FrmVandreth& w, FrmFile& f) {
+void ChooseCurrentPlayer(WeekGridRole& w, FrmFile& f) {
   const std::string header = CurrentColumnHeader(w);
   for (int i = 0; i < f.CmbPlayers.ListCount() && !header.empty(); ++i) {
     if (f.CmbPlayers.List(i).empty() || !vb::SameText(f.CmbPlayers.List(i), header)) continue;
@@ -40,7 +42,7 @@ void ChooseCurrentPlayer(FrmVandreth& w, FrmFile& f) {
   }
 }
 
-void FillChooser(FrmVandreth& w, FrmFile& f) {
+void FillChooser(WeekGridRole& w, FrmFile& f) {
   vb::ComboBox& chooser = f.CmbPlayers;
   chooser.Clear();
   for (const char* entry : {"", ManyFilesEntry, SeparatorEntry}) chooser.AddItem(entry);
@@ -54,7 +56,7 @@ void FillChooser(FrmVandreth& w, FrmFile& f) {
   }
 }
 
-FrmFile& SetUpWindow(FrmVandreth& w) {
+FrmFile& SetUpWindow(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w) {
   FrmFile& f = w.picks().NewWindow();
   FillChooser(w, f);
   w.fileCare().MakeSeasonFolders();
@@ -68,7 +70,7 @@ FrmFile& SetUpWindow(FrmVandreth& w) {
   return f;
 }
 
-void ShowBesideMainWindow(FrmVandreth& w, FrmFile& f) {
+void ShowBesideMainWindow(WindowHooksRole& w, FrmFile& f) {
   OfferExplorerButton(w, f.CmdFile(ExplorerButton));
   vb::Pause(0.1);
   MakeTopmost(f);
@@ -77,13 +79,13 @@ void ShowBesideMainWindow(FrmVandreth& w, FrmFile& f) {
 }
 
 // Without games there is nothing to load picks into.
-void CloseForWeekWithoutGames(FrmVandreth& w) {
+void CloseForWeekWithoutGames(WindowRoles<WeekStateRole, MenusRole, WindowHooksRole> w) {
   if (FrmFile* f = w.picks().Window()) f->CmdFile(GetPicksButton).SetEnabled(false);
   ClosePicksWindows(w);
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(false);
 }
 
-void SearchForPicksCommand(FrmVandreth& w) {
+void SearchForPicksCommand(WindowRoles<WeekGridRole, WeekStateRole> w) {
   const bool shown = w.picks().WindowShown();
   const int buttons = vb::vbOKCancel + vb::vbInformation + (shown ? vb::vbSystemModal : 0);
   if (vb::MsgBox(SearchForPicksQuestion(SearchLevels(w)), buttons, ProductTitle) != vb::vbOK) return;
@@ -94,18 +96,19 @@ void SearchForPicksCommand(FrmVandreth& w) {
 
 }  // namespace
 
-int SearchLevels(const FrmVandreth& w) {
+int SearchLevels(const WeekStateRole& w) {
   for (int level = LowestLevel; level <= DeepestLevel; ++level)
     if (w.options().OptFolders.Exists(level) && w.options().OptFolders(level).Value()) return level;
   return DefaultLevel;
 }
 
-void PlayersMenuPicksCommand(FrmVandreth& w, int Index) {
+void PlayersMenuPicksCommand(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w,
+                             int Index) {
   if (Index == PlayerPicksItem) ShowPicksFilesWindow(w);
   else if (Index == SearchForPicksItem) SearchForPicksCommand(w);
 }
 
-void ShowPicksFilesWindow(FrmVandreth& w) {
+void ShowPicksFilesWindow(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, WindowHooksRole> w) {
   FrmFile* shown = w.picks().WindowShown() ? w.picks().Window() : nullptr;
   if (shown) ChooseCurrentPlayer(w, *shown);
   FrmFile& f = shown ? *shown : SetUpWindow(w);

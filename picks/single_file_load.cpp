@@ -43,7 +43,7 @@ void LoadIntoColumn(FrmVandreth& w, int col) {
   g.SetRedraw(true);
 }
 
-void EndLoadQuietly(FrmVandreth& w) {
+void EndLoadQuietly(WindowRoles<WeekGridRole, WindowRole> w) {
   vb::Screen.SetMousePointer(vb::vbDefault);
   w.SetEnabled(true);
   vb::FlexGrid& g = w.FlexGrid;
@@ -52,7 +52,7 @@ void EndLoadQuietly(FrmVandreth& w) {
   if (w.EditCol < g.Cols()) g.SetCol(w.EditCol);
 }
 
-void EndFailedLoad(FrmVandreth& w, bool emptyChooser) {
+void EndFailedLoad(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w, bool emptyChooser) {
   EndLoadQuietly(w);
   if (!w.picks().WindowShown()) return;
   FrmFile& f = *w.picks().Window();
@@ -61,7 +61,7 @@ void EndFailedLoad(FrmVandreth& w, bool emptyChooser) {
   f.File1.Refresh();
 }
 
-int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string&, const std::string&),
+int PlayerColumnWhere(const WeekGridRole& w, bool (*test)(const std::string&, const std::string&),
                       const std::string& arg) {
   const vb::FlexGrid& g = w.FlexGrid;
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {

@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
 class FrmVandreth;
@@ -15,13 +20,13 @@ void ParseHeldText(FrmVandreth& w, bool pauseFirst = false);
 void LoadIntoColumn(FrmVandreth& w, int col);
 // A load ending without reading: the default pointer, the main window enabled, the redraw on and the grid's
 // current column EditCol's again.
-void EndLoadQuietly(FrmVandreth& w);
+void EndLoadQuietly(WindowRoles<WeekGridRole, WindowRole> w);
 // After a failed load also the picks files window, when shown, has "&Get Picks" disabled and its list read again
 // (its chooser emptied first when asked).
-void EndFailedLoad(FrmVandreth& w, bool emptyChooser);
+void EndFailedLoad(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w, bool emptyChooser);
 
 // The first named player column (3 on) that passes the test, or -1.
-int PlayerColumnWhere(const FrmVandreth& w, bool (*test)(const std::string& header, const std::string& arg),
+int PlayerColumnWhere(const WeekGridRole& w, bool (*test)(const std::string& header, const std::string& arg),
                       const std::string& arg);
 // Asks whether the player of earlier weeks joins the week; Yes adds him through the Players menu's Add list, the
 // redraw left off, his column the EditCell's at row 0. True when he has his column now.
