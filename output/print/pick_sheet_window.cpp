@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/sound_cue.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
 #include "output/print/pick_sheet_printing.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/vb_error.h"
@@ -26,9 +27,9 @@ constexpr const char* RefusedScreen = "640 x 480";
 
 }  // namespace
 
-FrmPicGrid::FrmPicGrid(FrmVandreth& main) : vb::Form("FrmPicGrid"), main_(main) {
+FrmPicGrid::FrmPicGrid(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> main) : vb::Form("FrmPicGrid"), main_(main) {
   // Shown over the disabled main window, it goes and comes back with it.
-  SetOwner(&main);
+  SetOwner(&main.MainForm());
   PlaceControls();
   LoadEvent = [this] { Form_Load(); };
   Activate = [this] { Form_Activate(); };
@@ -194,7 +195,7 @@ void FrmPicGrid::Form_Unload(int& /*Cancel*/) {
   if (main_.PicksFilesWindow && main_.PicksFilesWindow->Visible()) main_.PicksFilesWindow->SetEnabled(true);
 }
 
-void OpenPickSheet(FrmVandreth& w) {
+void OpenPickSheet(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> w) {
   const vb::FlexGrid& g = w.FlexGrid;
   if (!GridHasGames(g)) return;
   w.PickSheetWindow = std::make_unique<FrmPicGrid>(w);

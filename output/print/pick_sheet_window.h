@@ -2,6 +2,11 @@
 // The pick sheet window FrmPicGrid: the shown week team by team, 13 players a page, previewed page by page and
 // printed. It reads the main window's grid and changes nothing; the main window stays disabled while it is open.
 
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "output/print/pick_sheet_page.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/command_button.h"
@@ -11,8 +16,6 @@
 #include "platform/forms/picture_box.h"
 
 namespace vd {
-
-class FrmVandreth;
 
 inline constexpr const char* PickSheetCaption = "Vandreth Pick Sheet";
 
@@ -29,7 +32,7 @@ enum PickSheetButton {
 
 class FrmPicGrid : public vb::Form {
 public:
-  explicit FrmPicGrid(FrmVandreth& main);
+  explicit FrmPicGrid(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> main);
   ~FrmPicGrid() override { ReleaseView(); }
 
   // The window's drawing area: the page is drawn here and kept.
@@ -66,10 +69,10 @@ private:
   void PrintDisabled(int ThisPageOnly);
   void TurnPage(int step);
   void DrawingFailed(int number, const std::string& description);
-  FrmVandreth& main_;
+  WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> main_;
 };
 
 // Player Sheet of the Players menu: the sheet window over the shown week, when the week has games.
-void OpenPickSheet(FrmVandreth& w);
+void OpenPickSheet(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> w);
 
 }  // namespace vd

@@ -5,9 +5,10 @@
 
 #include "app/window/display_font.h"
 #include "app/window/footer_text.h"
-#include "app/window/main_window.h"
+#include "app/window/mailbox_role.h"
 #include "output/print/printer_error.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/services.h"
 #include "platform/printer/printer.h"
@@ -36,7 +37,7 @@ std::vector<std::string> BodyLines(const vb::ListBox& list) {
 }
 
 // The title's width as the measuring label takes it: its own face at the title's size.
-int TitleWidth(FrmVandreth& w) {
+int TitleWidth(MailboxRole& w) {
   vb::FontSpec f = w.LblPrint.Font();
   f.Size = TitlePoints;
   w.LblPrint.SetFont(f);
@@ -44,13 +45,13 @@ int TitleWidth(FrmVandreth& w) {
   return w.LblPrint.Width();
 }
 
-void MeasureAtNormalSize(FrmVandreth& w) {
+void MeasureAtNormalSize(MailboxRole& w) {
   vb::FontSpec f = w.LblPrint.Font();
   f.Size = MeasurePoints;
   w.LblPrint.SetFont(f);
 }
 
-void PrintPage(FrmVandreth& w, const std::vector<std::string>& body) {
+void PrintPage(MailboxRole& w, const std::vector<std::string>& body) {
   vb::PrinterObject& printer = vb::Printer();
   printer.SetDocName("Season Stats");
   printer.SetOrientation(vb::vbPRORPortrait);
@@ -89,7 +90,7 @@ void StatsPrintFailed() {
 
 }  // namespace
 
-void PrintStatsList(FrmVandreth& w, const vb::ListBox& list) {
+void PrintStatsList(MailboxRole& w, const vb::ListBox& list) {
   try {
     const std::vector<std::string> body = BodyLines(list);
     vb::Screen.SetMousePointer(vb::vbHourglass);

@@ -8,11 +8,11 @@ class ListBox;
 
 namespace vd {
 
-class FrmVandreth;
+struct MailboxRole;
 
 inline constexpr const char* GridEmblem = "grid_emblem";
 
 // Print of the Stats window, over its list; a failure drops the page and shows the printer's message.
-void PrintStatsList(FrmVandreth& w, const vb::ListBox& list);
+void PrintStatsList(MailboxRole& w, const vb::ListBox& list);
 
 }  // namespace vd

@@ -10,10 +10,16 @@
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "output/viewer/viewer_programs.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/file_lock.h"
 #include "platform/files/files.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/errors.h"
@@ -39,7 +45,7 @@ constexpr const char* ViewerDateFormat = "mm/dd/yy";
 // The hourglass and the main window disabled from the save to the end, whichever way the command ends.
 class ViewerBusy {
 public:
-  explicit ViewerBusy(FrmVandreth& w) : w_(w) {
+  explicit ViewerBusy(WindowRole& w) : w_(w) {
     vb::Screen.SetMousePointer(vb::vbHourglass);
     w_.SetEnabled(false);
   }
@@ -52,7 +58,7 @@ public:
   }
 
 private:
-  FrmVandreth& w_;
+  WindowRole w_;
   bool ended_ = false;
 };
 
@@ -72,12 +78,12 @@ std::optional<bool> SaveFirst(FrmVandreth& w) {
 }
 
 // A save that ordered the players by the grid, or by the stored order, has left the fields in that order.
-bool FieldOrderKept(const FrmVandreth& w, bool saved) {
+bool FieldOrderKept(const WeekStateRole& w, bool saved) {
   return saved && (OptionChecked(w, OptionBox::SavePosition) || PositionsOnSave(w));
 }
 
 // The copy takes the fields in the table's order, so the viewer lists the players as the grid shows them.
-void PutFieldsInGridOrder(FrmVandreth& w, const std::string& table) {
+void PutFieldsInGridOrder(WindowRoles<WeekGridRole, WeekStateRole> w, const std::string& table) {
   std::vector<std::pair<std::string, int>> players;
   if (OptionChecked(w, OptionBox::SavePosition)) {
     const vb::FlexGrid& g = w.FlexGrid;
@@ -114,7 +120,7 @@ void CompactViewerFile(vb::dao::Database& viewer, const std::string& file) {
   vb::Kill(scratch);
 }
 
-std::string FailureText(const FrmVandreth& w, int number) {
+std::string FailureText(const WeekStateRole& w, int number) {
   if (number == vb::ErrPathFileAccess)
     return "The file '" + w.CmbWeek.Text() + ViewerFileExtension +
            "' is in use by another application and cannot be updated. (" + std::to_string(number) + ")";
@@ -123,7 +129,7 @@ std::string FailureText(const FrmVandreth& w, int number) {
 
 }  // namespace
 
-std::string ViewerFilePath(const FrmVandreth& w) {
+std::string ViewerFilePath(const WeekStateRole& w) {
   return ViewerFolder(w.ShownSeason()) + "/" + vb::LTrim(w.CmbWeek.Text()) + ViewerFileExtension;
 }
 

@@ -7,13 +7,14 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekStateRole;
 
 inline constexpr const char* ViewerFileExtension = ".vdw";
 // The compaction's scratch file in the program folder; it exists only while a viewer file is compacted.
 inline constexpr const char* ViewerScratchFileName = "Weeks.bck";
 
 // The season's Grid Viewer folder, the week list's text without its leading blank and ".vdw": ".../Week 3.vdw".
-std::string ViewerFilePath(const FrmVandreth& w);
+std::string ViewerFilePath(const WeekStateRole& w);
 
 // Every failure after the save ends the command with its message; the window is usable again on every way out.
 void CreateViewerFile(FrmVandreth& w);

@@ -1,13 +1,13 @@
 #include "output/viewer/viewer_programs.h"
 
 #include "app/window/menus_role.h"
-#include "platform/forms/control_array.h"
-#include "platform/forms/menu.h"
 #include "app/window/product_title.h"
 #include "app/settings/sibling_programs.h"
 #include "platform/files/files.h"
 #include "platform/files/path_parts.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/shell/child_processes.h"
 
@@ -15,7 +15,7 @@ namespace vd {
 
 namespace {
 
-void HideViewerItem(const MenusRole& w, int Index) {
+void HideViewerItem(MenusRole& w, int Index) {
   w.MnuViewer(Index).SetVisible(false);
   if (!w.MnuViewer(ViewerProgramItem).Visible() && !w.MnuViewer(PlayerSheetProgramItem).Visible())
     w.MnuViewer(ViewerSeparatorItem).SetVisible(false);
@@ -23,7 +23,7 @@ void HideViewerItem(const MenusRole& w, int Index) {
 
 }  // namespace
 
-void ShowViewerItems(const MenusRole& w) {
+void ShowViewerItems(MenusRole& w) {
   const bool viewer = ViewerProgramThere();
   const bool sheet = PlayerSheetProgramThere();
   w.MnuViewer(ViewerProgramItem).SetVisible(viewer);
@@ -31,7 +31,7 @@ void ShowViewerItems(const MenusRole& w) {
   w.MnuViewer(ViewerSeparatorItem).SetVisible(viewer || sheet);
 }
 
-void StartViewerProgram(const MenusRole& w, int Index) {
+void StartViewerProgram(MenusRole& w, int Index) {
   const bool viewer = Index == ViewerProgramItem;
   const std::string program = viewer ? ViewerProgramToStart() : PlayerSheetProgramToStart();
   if (program.empty()) {

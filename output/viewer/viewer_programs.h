@@ -11,9 +11,9 @@ struct MenusRole;
 enum ViewerMenuItem { ViewerCreateItem = 0, ViewerSeparatorItem = 1, ViewerProgramItem = 2, PlayerSheetProgramItem = 3 };
 
 // At start-up: items 2 and 3 hidden for a program that is not installed, the separator when both are.
-void ShowViewerItems(const MenusRole& w);
+void ShowViewerItems(MenusRole& w);
 // Items 2 and 3: the program started, or "File not found - " and its item hidden.
-void StartViewerProgram(const MenusRole& w, int Index);
+void StartViewerProgram(MenusRole& w, int Index);
 // A copy into the folder of each program installed at its setting's path; a copy that fails is left out.
 void CopyViewerFileForPrograms(const std::string& file);
 

@@ -1,10 +1,10 @@
 #include "output/workbook/grid_style_sheet.h"
 
 #include "app/window/footer_text.h"
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "output/workbook/sheet_macro.h"
 #include "output/workbook/sheet_markers.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "app/window/footer_text.h"
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/options_window.h"
 #include "grid/week/week_grid_layout.h"
 #include "output/workbook/sheet_macro.h"
 #include "output/workbook/sheet_markers.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/numbers.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"

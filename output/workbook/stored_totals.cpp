@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/text/strings.h"
 
 namespace vd {
@@ -12,7 +12,7 @@ std::string YtdBaseValue(const StoredTotals& t) {
   return std::to_string(t.YtdTeams - t.Teams) + "      " + std::to_string(t.YtdPoints - t.Points);
 }
 
-double BestDistance(FrmVandreth& w, int week) {
+double BestDistance(WindowRoles<WeekGridRole, WeekStateRole> w, int week) {
   if (vb::Trim(w.FlexGrid.TextMatrix(TieBreakerRow, WinnerColumn)) == vb::Trim(TieBreakerPlaceholder)) return -1;
   if (week <= 0) return -1;
   const std::optional<double> best = LowestStoredDistance(*w.SeasonDb, week);

@@ -1,8 +1,13 @@
 #include "output/workbook/workbook_commands.h"
 
 #include "app/window/main_window.h"
+#include "app/window/menus_role.h"
 #include "app/window/product_title.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
 #include "app/window/window_helpers.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_roles.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
@@ -10,7 +15,12 @@
 #include "output/workbook/player_sheet.h"
 #include "output/workbook/workbook_files.h"
 #include "output/workbook/workbook_frame.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/shell/document_slot.h"
 #include "platform/text/strings.h"
@@ -34,9 +44,9 @@ void CreatePlayerSheetSpreadsheet(FrmVandreth& w) {
   RunWorkbookFrame(w, style);
 }
 
-void OpenSheetOptions(FrmVandreth& w) {
+void OpenSheetOptions(WindowRoles<MenusRole, WindowHooksRole> w) {
   w.MnuSStyle(SheetOptionsItem).SetCaption("&Options");
-  w.MnuTool_Click(OptionsToolItem);
+  w.ToolsItem(OptionsToolItem);
   w.MnuSStyle(SheetOptionsItem).SetCaption("&Options...");
 }
 
@@ -48,11 +58,11 @@ void MnuSStyle_Click(FrmVandreth& w, int Index) {
   }
 }
 
-void MnuSpread_Click(FrmVandreth& w, int Index) {
+void MnuSpread_Click(WindowRoles<WeekStateRole, WindowHooksRole> w, int Index) {
   if (Index == OpenSpreadsheetItem) OpenSpreadsheet(w);
 }
 
-void OpenSpreadsheet(FrmVandreth& w) {
+void OpenSpreadsheet(WindowRoles<WeekStateRole, WindowHooksRole> w) {
   vb::Screen.SetMousePointer(vb::vbHourglass);
   vb::Form* picks = w.PicksFilesWindow && w.PicksFilesWindow->Visible() ? w.PicksFilesWindow : nullptr;
   if (picks) DropTopmost(*picks);
@@ -68,7 +78,7 @@ void OpenSpreadsheet(FrmVandreth& w) {
   vb::Screen.SetMousePointer(vb::vbDefault);
 }
 
-void PrepareSpreadsheetMenu(FrmVandreth& w) {
+void PrepareSpreadsheetMenu(WindowRoles<WeekGridRole, WeekStateRole, MenusRole> w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const CellText cell = GridCells(g);
   w.MnuTool(SpreadsheetToolItem).SetEnabled(WeekHasGamesAndPlayer(cell));

@@ -1,7 +1,8 @@
 #include "output/workbook/workbook_files.h"
 
-#include "app/window/main_window.h"
+#include "app/window/week_state_role.h"
 #include "platform/files/files.h"
+#include "platform/forms/combo_box.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
 
@@ -11,14 +12,14 @@ namespace {
 
 constexpr const char* WorkbookExtensions[] = {".xls", PlainWorkbookExtension, MacroWorkbookExtension};
 
-std::string FolderOf(const FrmVandreth& w) { return SpreadsheetsFolder(w.ShownSeason()); }
-std::string NameOf(const FrmVandreth& w) { return vb::Trim(w.CmbWeek.Text()); }
+std::string FolderOf(const WeekStateRole& w) { return SpreadsheetsFolder(w.ShownSeason()); }
+std::string NameOf(const WeekStateRole& w) { return vb::Trim(w.CmbWeek.Text()); }
 
 }  // namespace
 
-std::string WeekWorkbookStem(const FrmVandreth& w) { return FolderOf(w) + "/" + NameOf(w); }
+std::string WeekWorkbookStem(const WeekStateRole& w) { return FolderOf(w) + "/" + NameOf(w); }
 
-std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w) {
+std::vector<std::string> ExistingWeekWorkbooks(const WeekStateRole& w) {
   std::vector<std::string> found;
   const std::vector<std::string> listed = vb::ListFiles(FolderOf(w), "*.*", vb::vbHidden | vb::vbSystem);
   for (const char* extension : WorkbookExtensions)
@@ -27,13 +28,13 @@ std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w) {
   return found;
 }
 
-std::optional<std::string> ExistingWeekWorkbook(const FrmVandreth& w) {
+std::optional<std::string> ExistingWeekWorkbook(const WeekStateRole& w) {
   std::vector<std::string> found = ExistingWeekWorkbooks(w);
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
-bool WeekWorkbookInUse(const FrmVandreth& w) {
+bool WeekWorkbookInUse(const WeekStateRole& w) {
   const std::vector<std::string> listed = vb::ListFiles(FolderOf(w), "*.*", vb::vbHidden | vb::vbSystem);
   for (const char* extension : WorkbookExtensions) {
     const std::string file = NameOf(w) + extension;
@@ -44,7 +45,7 @@ bool WeekWorkbookInUse(const FrmVandreth& w) {
 }
 
 // The new file is in place before any older one goes, so a failure on the way leaves the week a workbook.
-void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final) {
+void ReplaceWeekWorkbooks(const WeekStateRole& w, const std::string& written, const std::string& final) {
   const std::vector<std::string> older = ExistingWeekWorkbooks(w);
   vb::PutInPlace(written, final);
   for (const std::string& other : older) {

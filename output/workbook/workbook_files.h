@@ -8,20 +8,20 @@
 
 namespace vd {
 
-class FrmVandreth;
+struct WeekStateRole;
 
 inline constexpr const char* MacroWorkbookExtension = ".xlsm";
 inline constexpr const char* PlainWorkbookExtension = ".xlsx";
 
 // SpreadsheetsFolder + "/" + the trimmed week-list text, without an extension.
-std::string WeekWorkbookStem(const FrmVandreth& w);
+std::string WeekWorkbookStem(const WeekStateRole& w);
 // The week's workbook files that exist (".xls", ".xlsx", ".xlsm"), hidden ones included.
-std::vector<std::string> ExistingWeekWorkbooks(const FrmVandreth& w);
-std::optional<std::string> ExistingWeekWorkbook(const FrmVandreth& w);
+std::vector<std::string> ExistingWeekWorkbooks(const WeekStateRole& w);
+std::optional<std::string> ExistingWeekWorkbook(const WeekStateRole& w);
 // A spreadsheet program holds one of the week's workbooks open: its lock file lies beside it.
-bool WeekWorkbookInUse(const FrmVandreth& w);
+bool WeekWorkbookInUse(const WeekStateRole& w);
 // The new file takes the week's workbook's place, on the disk before it takes the name; every older form is then made
 // archive-only and deleted.
-void ReplaceWeekWorkbooks(const FrmVandreth& w, const std::string& written, const std::string& final);
+void ReplaceWeekWorkbooks(const WeekStateRole& w, const std::string& written, const std::string& final);
 
 }  // namespace vd

@@ -9,13 +9,22 @@
 #include "app/window/options_window.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
 #include "grid/week/week_grid_layout.h"
 #include "output/workbook/sheet_markers.h"
 #include "output/workbook/workbook_files.h"
 #include "output/workbook/workbook_style.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/date_time.h"
 #include "platform/text/errors.h"
@@ -36,7 +45,7 @@ constexpr const char* PartialSuffix = ".part";
 // The strip with its text and the bar at a share of its width.
 class WorkbookProgress {
 public:
-  explicit WorkbookProgress(FrmVandreth& w) : w_(w) {}
+  explicit WorkbookProgress(WindowRole& w) : w_(w) {}
   void Show(const std::string& text, float x, double share) {
     text_ = text;
     x_ = x;
@@ -48,23 +57,23 @@ public:
   void Advance(double share) { Show(text_, x_, share_ + share); }
 
 private:
-  FrmVandreth& w_;
+  WindowRole w_;
   std::string text_;
   float x_ = 0;
   double share_ = 0;
 };
 
-bool PauseAndGoOn(FrmVandreth& w) {
+bool PauseAndGoOn(WeekGridRole& w) {
   vb::Pause(StepPauseSeconds);
   return w.RunState != CancelRequested;
 }
 
-int WeekNumber(const FrmVandreth& w) {
+int WeekNumber(const WeekStateRole& w) {
   const std::string n = vb::Trim(vb::Right(w.CmbWeek.Text(), 2));
   return vb::IsNumeric(n) ? static_cast<int>(vb::Val(n)) : 0;
 }
 
-bool AskMacro(FrmVandreth& w, const WorkbookStyle& style) {
+bool AskMacro(WindowRoles<WeekGridRole, WeekStateRole> w, const WorkbookStyle& style) {
   const std::string prompt = "Do you want to create a macro for the spreadsheet?\n\nThe macro will update the points "
                              "and teams of the players when \n" + style.QuestionTail();
   const int answer = vb::MsgBox(prompt, vb::vbYesNoCancel + vb::vbInformation,
@@ -77,7 +86,7 @@ bool AskMacro(FrmVandreth& w, const WorkbookStyle& style) {
   return true;
 }
 
-void ShowInUse(FrmVandreth& w) {
+void ShowInUse(WeekStateRole& w) {
   vb::MsgBox("There is a WorkBook with the name '" + w.CmbWeek.Text() + " ' in use by Excel.\n"
              "This WorkBook must be closed before creating a spreadsheet.",
              vb::vbExclamation, ProductTitle);
@@ -85,7 +94,7 @@ void ShowInUse(FrmVandreth& w) {
 
 // Steps 5 to 11 under the strip; false when cancelled (Esc, or the week's workbook is in use).
 bool BuildWorkbook(WorkbookJob& job, WorkbookStyle& style, const std::string& partial) {
-  FrmVandreth& w = job.w;
+  auto& w = job.w;
   WorkbookProgress progress(w);
   progress.Show(Preparing, PreparingX, 1.0 / SetUpSteps);
   for (int k = 1; k <= SetUpSteps; ++k) {
@@ -144,7 +153,7 @@ void ShowFailure(int number, const std::string& description) {
 
 }  // namespace
 
-void SetMacroOption(FrmVandreth& w, int value) {
+void SetMacroOption(WeekStateRole& w, int value) {
   w.options().Box(OptionBox::Macro).SetValue(value);
   WriteSetting(OptionKey(OptionBox::Macro), value ? "1" : "0");
 }

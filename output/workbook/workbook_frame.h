@@ -6,11 +6,12 @@
 namespace vd {
 
 class FrmVandreth;
+struct WeekStateRole;
 class WorkbookStyle;
 
 void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style);
 
 // Macro (ChkOpt(8)): written, it is stored at once.
-void SetMacroOption(FrmVandreth& w, int value);
+void SetMacroOption(WeekStateRole& w, int value);
 
 }  // namespace vd

@@ -1,8 +1,8 @@
 #include "output/workbook/workbook_style.h"
 
 #include "app/window/footer_text.h"
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 
 namespace vd {
 

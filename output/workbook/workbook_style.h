@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "output/workbook/stored_totals.h"
 #include "platform/spreadsheet/workbook.h"
 
 namespace vd {
-
-class FrmVandreth;
 
 // Font colours of the sheets, &HBBGGRR.
 inline constexpr vb::sheet::SheetColor ScoreRowColor = 8388608;
@@ -20,8 +23,8 @@ inline constexpr const char* SheetDateFormat = "mm/dd/yy";
 inline constexpr const char* InstructionsText = "Instructions";
 
 struct WorkbookJob {
-  explicit WorkbookJob(FrmVandreth& main) : w(main) {}
-  FrmVandreth& w;
+  explicit WorkbookJob(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole> main) : w(main) {}
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole> w;
   vb::sheet::Workbook Book;
   vb::sheet::Worksheet& Sheet() { return Book.ActiveSheet(); }
   bool Macro = true;
