@@ -36,7 +36,8 @@ struct CreateFailure {};
 
 class SeasonCommand {
 public:
-  explicit SeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
+  explicit SeasonCommand(
+      WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
   void Run();
 
 private:

@@ -40,7 +40,8 @@ std::string SeasonFileMeant(const std::string& typed) {
 
 }  // namespace
 
-SeasonCommand::SeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w)
+SeasonCommand::SeasonCommand(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w)
     : w_(w),
       dialog_(w.SeasonDialog()),
       chosenFile_(SeasonFileMeant(dialog_.ChosenName())),
@@ -223,6 +224,9 @@ void SeasonCommand::BusyOverMain() {
 
 }  // namespace seasoncommand
 
-void RunSeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) { seasoncommand::SeasonCommand(w).Run(); }
+void RunSeasonCommand(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
+  seasoncommand::SeasonCommand(w).Run();
+}
 
 }  // namespace vd

@@ -14,6 +14,7 @@ namespace vd {
 // Reads the command from the season dialog's caption and the season from its LblFile. Leaves ChkPopUp at 0 when
 // the command ran, ended or failed (the dialog then closes), and at 2 when it was declined (the dialog stays).
 // A failure is told and the season left is shown again; when even that fails the program ends.
-void RunSeasonCommand(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
+void RunSeasonCommand(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
 
 }  // namespace vd

@@ -71,7 +71,9 @@ struct PlayerWeek {
 
 class WeekLoad {
 public:
-  WeekLoad(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekLoad(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+           SaveLoadMode mode)
+      : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     const bool shown = w_.Visible();
@@ -344,6 +346,9 @@ private:
 
 }  // namespace
 
-void LoadWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) { WeekLoad(w, store, mode).Run(); }
+void LoadWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+              SaveLoadMode mode) {
+  WeekLoad(w, store, mode).Run();
+}
 
 }  // namespace vd::weekstore

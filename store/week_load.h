@@ -16,7 +16,8 @@ class WeekStore;
 namespace weekstore {
 
 // The load of SaveLoadWeek's modes 1, 6 and 8.
-void LoadWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode);
+void LoadWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+              SaveLoadMode mode);
 
 }  // namespace weekstore
 }  // namespace vd

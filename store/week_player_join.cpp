@@ -97,7 +97,8 @@ std::vector<AbsentPlayer> AbsentPlayers(Database& db) {
 
 // The absent players fill the free columns from left to right; each joins the week and gets his field, the fields
 // appended together once the columns are filled: the week table changes once, not once a player.
-void FillFreeColumns(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, const std::vector<AbsentPlayer>& players, int week, bool saved, bool strip) {
+void FillFreeColumns(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w,
+                     const std::vector<AbsentPlayer>& players, int week, bool saved, bool strip) {
   vb::FlexGrid& g = w.FlexGrid;
   Database& db = *w.SeasonDb;
   TableDef def = db.TableDefs()[WeekTableName(week)];
@@ -159,7 +160,8 @@ void AddPlayerField(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, Mai
   w.ShownWeek = w.CmbWeek.Text();
 }
 
-void AddOffPlayers(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
+void AddOffPlayers(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   BusyPointer();
   w.SetEnabled(false);
   SeasonTransaction transaction(*w.SeasonDb);

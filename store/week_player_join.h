@@ -17,7 +17,8 @@ namespace weekstore {
 // The player named by the EditCell's header; the free columns go behind the named ones afterwards.
 void AddPlayerField(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowHooksRole> w);
 // Every absent player, by name, into the next free column from column 3 on; the week table left as a rebuild leaves it.
-void AddOffPlayers(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
+void AddOffPlayers(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
 
 }  // namespace weekstore
 }  // namespace vd

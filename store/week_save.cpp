@@ -51,7 +51,9 @@ struct WrittenColumn {
 
 class WeekSave {
 public:
-  WeekSave(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
+  WeekSave(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+           SaveLoadMode mode)
+      : w_(w), store_(store), g_(w.FlexGrid), mode_(mode) {}
 
   void Run() {
     bool written = false;
@@ -257,6 +259,9 @@ private:
 
 }  // namespace
 
-void SaveWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode) { WeekSave(w, store, mode).Run(); }
+void SaveWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+              SaveLoadMode mode) {
+  WeekSave(w, store, mode).Run();
+}
 
 }  // namespace vd::weekstore

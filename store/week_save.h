@@ -16,7 +16,8 @@ class WeekStore;
 namespace weekstore {
 
 // The save of SaveLoadWeek's modes 0, 3 and 9 to 12.
-void SaveWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store, SaveLoadMode mode);
+void SaveWeek(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, WeekStore& store,
+              SaveLoadMode mode);
 
 }  // namespace weekstore
 }  // namespace vd

@@ -9,7 +9,9 @@
 
 namespace vd {
 
-WeekStore::WeekStore(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) : w_(w), paddedPicks_(std::make_unique<PaddedPicks>()) {}
+WeekStore::WeekStore(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w)
+    : w_(w), paddedPicks_(std::make_unique<PaddedPicks>()) {}
 
 WeekStore::~WeekStore() = default;
 

@@ -20,7 +20,8 @@ struct WeekTotalsRows;
 
 class WeekStore {
 public:
-  explicit WeekStore(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
+  explicit WeekStore(
+      WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
   ~WeekStore();
 
   // Saves (0, 3, 9 to 12) or loads (1, 6, 8) the shown week. A failing save is undone as a whole; after a failure

@@ -27,7 +27,8 @@ constexpr const char* RefusedScreen = "640 x 480";
 
 }  // namespace
 
-FrmPicGrid::FrmPicGrid(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> main) : vb::Form("FrmPicGrid"), main_(main) {
+FrmPicGrid::FrmPicGrid(WindowRoles<WeekGridRole, WeekStateRole, WindowRole, WindowHooksRole> main)
+    : vb::Form("FrmPicGrid"), main_(main) {
   // Shown over the disabled main window, it goes and comes back with it.
   SetOwner(&main.MainForm());
   PlaceControls();
