@@ -102,7 +102,9 @@ TEST_F(TextFileTest, BinaryFilesKeepEveryByte) {
 }
 
 TEST_F(TextFileTest, ABinaryReadStopsAtItsLimit) {
-  const std::string bytes(std::string("\0\xFF", 2) + std::string(70000, 'x') + "end");
+  // Appended, not summed: GCC 12 takes a sum of temporaries this long for an overflow (-Warray-bounds).
+  std::string bytes("\0\xFF", 2);
+  bytes.append(70000, 'x').append("end");
   WriteBinaryFile(dir / "Season.vdr", bytes);
   for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{60586}, bytes.size() - 1, bytes.size(),
                                   bytes.size() + 1}) {
