@@ -45,7 +45,7 @@ void ShowPicksMenu(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, int Below
     w.MnuPicks(5).SetVisible(holdsText);
     w.MnuPicks(PicksClearItem).SetVisible(holdsText);
     g.SetFocus();
-    return w.MainForm().PopupMenu(w.MnuPopPicks, left, MenuTop(w, BelowCell, cell), &w.MnuPicks(0));
+    return w.PopupMenu(w.MnuPopPicks, left, MenuTop(w, BelowCell, cell), &w.MnuPicks(0));
   }
   if (!holdsText) return;
   g.SetFocus();

@@ -21,8 +21,9 @@ void WindowRole::SetEnabled(bool on) const { parts_.Window.SetEnabled(on); }
 void WindowRole::ZOrder(int position) const { parts_.Window.ZOrder(position); }
 int WindowRole::Left() const { return parts_.Window.Left(); }
 int WindowRole::Top() const { return parts_.Window.Top(); }
-void WindowRole::PopupMenu(vb::Menu& menu, std::optional<float> x, std::optional<float> y) const {
-  parts_.Window.PopupMenu(menu, x, y);
+void WindowRole::PopupMenu(vb::Menu& menu, std::optional<float> x, std::optional<float> y,
+                           vb::Menu* defaultItem) const {
+  parts_.Window.PopupMenu(menu, x, y, defaultItem);
 }
 
 bool WindowRole::CancelNoticeShown() const { return LblFrm(1).Visible(); }

@@ -29,8 +29,10 @@ struct WindowRole {
   void ZOrder(int position = 0) const;
   int Left() const;
   int Top() const;
-  // Shows a menu under the pointer (or at x, y twips in the window) and runs the chosen item's Click before returning.
-  void PopupMenu(vb::Menu& menu, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt) const;
+  // Shows a menu under the pointer (or at x, y twips in the window), `defaultItem` in bold, and runs the chosen
+  // item's Click before returning.
+  void PopupMenu(vb::Menu& menu, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
+                 vb::Menu* defaultItem = nullptr) const;
   // The window as a form, for what takes any window (disabling it with others, owning a dialog).
   vb::Form& MainForm() const;
   // Esc while a long operation runs.
