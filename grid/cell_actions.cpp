@@ -1,18 +1,21 @@
 #include "grid/cell_actions.h"
 
 #include "app/window/column_fit.h"
-#include "app/window/main_window.h"
 #include "app/window/grid_self_move.h"
 #include "app/window/window_roles.h"
 #include "grid/cell_geometry.h"
-#include "grid/week/cell_text.h"
 #include "grid/editor_opening.h"
 #include "grid/mode_options.h"
 #include "grid/picks_menu.h"
 #include "grid/player_popup.h"
+#include "grid/week/cell_text.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_scoring.h"
 #include "grid/winner_marking.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "store/season_db.h"
@@ -90,7 +93,9 @@ void SetGamesCellAction(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, Wind
   if (WeekHasGames(cells)) PopUpGamesMenu(w);
 }
 
-void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
+void PlayerTotalsCellAction(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+    CellVariant variant) {
   vb::FlexGrid& g = w.FlexGrid;
   const int col = g.Col();
   if (g.TextMatrix(HeaderRow, col).empty()) {
@@ -104,7 +109,9 @@ void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant) {
   if (FirstFilledRow(g, col) >= 0) PopUpClearColumn(w, variant);
 }
 
-void TieBreakerCellAction(FrmVandreth& w, CellVariant variant) {
+void TieBreakerCellAction(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+    CellVariant variant) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int col = g.Col();
   if (col <= WinnerColumn && !RowHasTeam(g, FirstGameRow)) return SetEditCell(w);
@@ -117,7 +124,8 @@ void TieBreakerCellAction(FrmVandreth& w, CellVariant variant) {
   if (col >= FirstPlayerColumn) OpenGuessEditor(w);
 }
 
-bool PlayerCellAction(FrmVandreth& w, CellVariant variant) {
+bool PlayerCellAction(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                      CellVariant variant) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   if (row == HeaderRow) {

@@ -2,7 +2,9 @@
 // What a click or a key does to a grid cell once the edit has ended: the actions the mouse and the keyboard share.
 // Each works on the grid's current cell and sets the EditCell before it opens an editor or a menu.
 
+#include "app/window/mailbox_role.h"
 #include "app/window/menus_role.h"
+#include "app/window/totals_list_role.h"
 #include "app/window/week_grid_role.h"
 #include "app/window/week_state_role.h"
 #include "app/window/window_role.h"
@@ -14,8 +16,6 @@ class FlexGrid;
 
 namespace vd {
 
-class FrmVandreth;
-
 // Whether the action came from a mouse press (menus at the pointer) or from a key (menus by the cell).
 enum class CellVariant { Mouse, Keyboard };
 
@@ -24,15 +24,20 @@ void OfferClearColumn(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, CellVa
 // Cell (1,0): sets the week's games from the schedule when it has none, then offers the games file.
 void SetGamesCellAction(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole> w);
 // A player's week or year-to-date cell: his picks menu, Clear Column, or the player menu of a free column.
-void PlayerTotalsCellAction(FrmVandreth& w, CellVariant variant);
+void PlayerTotalsCellAction(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+    CellVariant variant);
 // Click Winners: the clicked team cell's team becomes its game's winner.
 void MarkWinnerByClick(WindowRoles<WeekGridRole, WeekStateRole> w);
 // A cell of the tie-breaker row: the score pair over the result, the guess editor over a player's guess, the player
 // menu of a free column; the team cells, and the game columns of a week without games, only become the EditCell.
-void TieBreakerCellAction(FrmVandreth& w, CellVariant variant);
+void TieBreakerCellAction(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+    CellVariant variant);
 // A player's header or pick cell, the EditCell already: the player menu, or the pick editor when the game has both
 // teams. False when the pick named neither team of its game: it was emptied and nothing opened.
-bool PlayerCellAction(FrmVandreth& w, CellVariant variant);
+bool PlayerCellAction(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                      CellVariant variant);
 
 // Nothing to clear: the column's first filled cell from the first game row down is the tie-breaker placeholder.
 bool HoldsOnlyTieBreakerPlaceholder(const WeekGridRole& w, int col);

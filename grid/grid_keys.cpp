@@ -1,7 +1,6 @@
 #include "grid/grid_keys.h"
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "grid/cell_actions.h"
 #include "grid/command_preamble.h"
@@ -9,7 +8,10 @@
 #include "grid/editors_shown.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 
 namespace vd {
 
@@ -37,7 +39,7 @@ bool OffersClearColumn(int row, int col) {
 }
 
 // The cell's action; false when the key is to be cancelled (a pick that named neither team was emptied).
-bool ActOnCell(FrmVandreth& w) {
+bool ActOnCell(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();
@@ -75,7 +77,9 @@ bool ActOnCell(FrmVandreth& w) {
 
 }  // namespace
 
-void GridKeyDown(FrmVandreth& w, int& KeyCode, int) {
+void GridKeyDown(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int& KeyCode, int) {
   if (KeptByTheWindow(KeyCode) || BusyFlag(w)) return;
   vb::FlexGrid& g = w.FlexGrid;
   // The edit is not ended first: Remove runs as the player menu runs it.

@@ -3,12 +3,21 @@
 // current cell (the edit ends, then the cell's editor, menu or mode opens), except for the keys the main window
 // keeps, R on a player's name, and where the keyboard's variants place the menus by the cell.
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // KeyCode 0 afterwards cancels the key for the grid; otherwise the grid's own handling of it follows (an arrow moves
 // the cursor while an editor just opened stays over the EditCell with the focus).
-void GridKeyDown(FrmVandreth& w, int& KeyCode, int Shift);
+void GridKeyDown(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int& KeyCode, int Shift);
 
 }  // namespace vd

@@ -1,7 +1,6 @@
 #include "grid/grid_mouse.h"
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/window_roles.h"
 #include "grid/cell_actions.h"
 #include "grid/command_preamble.h"
@@ -12,7 +11,11 @@
 #include "grid/row_highlight.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 
 namespace vd {
 
@@ -34,7 +37,8 @@ void RightPress(WindowRoles<WeekGridRole, MenusRole, WindowRole> w) {
 }
 
 // A team, winner or pick cell of a game row, or a player's header.
-void GameCellPress(FrmVandreth& w, int row, int col) {
+void GameCellPress(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                   int row, int col) {
   const vb::FlexGrid& g = w.FlexGrid;
   SetEditCell(w);
   if (col <= HomeColumn) {
@@ -49,7 +53,8 @@ void GameCellPress(FrmVandreth& w, int row, int col) {
   PlayerCellAction(w, CellVariant::Mouse);
 }
 
-void OtherPress(FrmVandreth& w, int Shift) {
+void OtherPress(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                int Shift) {
   vb::FlexGrid& g = w.FlexGrid;
   const int row = g.Row();
   const int col = g.Col();
@@ -73,7 +78,9 @@ void OtherPress(FrmVandreth& w, int Shift) {
 
 }  // namespace
 
-void GridMouseDown(FrmVandreth& w, int Button, int Shift) {
+void GridMouseDown(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Button, int Shift) {
   SetGridCellRequest(w);
   if (Button == vb::vbRightButton) w.NeutralOption().SetFocus();
   EndGridEdit(w);

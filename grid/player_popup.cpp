@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
 #include "app/window/window_roles.h"
 #include "grid/cell_geometry.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/text/search.h"
 #include "store/season_players.h"
 #include "store/season_schema.h"
@@ -30,7 +32,7 @@ void FillCurrentPlayers(MenusRole& w, const std::vector<std::string>& players, c
   }
 }
 
-void FillAbsentPlayers(FrmVandreth& w) {
+void FillAbsentPlayers(WindowRoles<WeekStateRole, MenusRole> w) {
   EmptyDownToFirst(w.MnuAdd);
   if (!w.MnuPlayer(AddItem).Visible()) return;
   const std::vector<std::string> absent = PlayersWhoseCurrentIs(w, CurrentOff);
@@ -55,7 +57,8 @@ void PopUp(WindowRoles<WeekGridRole, MenusRole, WindowRole> w, CellVariant varia
 
 }  // namespace
 
-void OpenPlayerPopup(FrmVandreth& w, CellVariant variant) {
+void OpenPlayerPopup(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                     CellVariant variant) {
   const vb::FlexGrid& g = w.FlexGrid;
   if (g.Col() < FirstPlayerColumn) return;
   const std::string header = g.TextMatrix(HeaderRow, g.Col());

@@ -6,9 +6,8 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 // The player menu for the current column (nothing for a game column); PlayerPopupOpen while it is shown.
-void OpenPlayerPopup(FrmVandreth& w, CellVariant variant);
+void OpenPlayerPopup(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
+                     CellVariant variant);
 
 }  // namespace vd
