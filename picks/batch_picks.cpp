@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
@@ -24,7 +23,10 @@
 #include "picks/picks_parser.h"
 #include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -44,7 +46,7 @@ std::string CounterSuffix(const std::string& count) { return count == "1" ? " Pl
 
 class PicksBatch {
 public:
-  PicksBatch(FrmVandreth& w, BatchSource source)
+  PicksBatch(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, BatchSource source)
       : w_(w), g_(w.FlexGrid), f_(w.picks().Window()), shown_(w.picks().WindowShown()),
         dropped_(source == BatchSource::FromDroppedFiles) {}
 
@@ -365,7 +367,7 @@ private:
     f_->Label1(1).SetVisible(true);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w_;
   vb::FlexGrid& g_;
   FrmFile* f_;
   bool shown_;
@@ -381,6 +383,9 @@ private:
 
 }  // namespace
 
-void GetPicksForPlayers(FrmVandreth& w, BatchSource Source) { PicksBatch(w, Source).Run(); }
+void GetPicksForPlayers(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                        BatchSource Source) {
+  PicksBatch(w, Source).Run();
+}
 
 }  // namespace vd

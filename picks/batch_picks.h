@@ -3,9 +3,14 @@
 // picks files window's folder or from a drop, each is read into the column of the player it is named after, and
 // every player's totals and the tie-breaker standings are recomputed once at the end. It cannot be cancelled.
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // Where the files come from: the picks files window (its player-named or its selected files), or a drop on the
 // grid, whose paths the drop leaves in the picks import's DroppedFileList.
@@ -13,6 +18,7 @@ enum class BatchSource { FromPicksWindow = 0, FromDroppedFiles = 1 };
 
 inline constexpr int BatchFileLimit = 100;
 
-void GetPicksForPlayers(FrmVandreth& w, BatchSource Source);
+void GetPicksForPlayers(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                        BatchSource Source);
 
 }  // namespace vd

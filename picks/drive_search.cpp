@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/options_window.h"
 #include "app/window/product_title.h"
 #include "picks/picks_file_names.h"
@@ -24,6 +23,7 @@
 #include "platform/files/folder_listing.h"
 #include "platform/files/known_folders.h"
 #include "platform/files/plain_files.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
@@ -58,7 +58,7 @@ std::vector<std::string> Subfolders(const std::string& folder) {
 
 class DriveSearch {
 public:
-  explicit DriveSearch(FrmVandreth& w) : w_(w), depth_(SearchLevels(w)) {}
+  explicit DriveSearch(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w) : w_(w), depth_(SearchLevels(w)) {}
 
   void Run() {
     try {
@@ -182,13 +182,13 @@ private:
                vb::vbExclamation, ProductTitle);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w_;
   int depth_;
   std::set<std::string> players_;
 };
 
 }  // namespace
 
-void SearchForPicks(FrmVandreth& w) { DriveSearch(w).Run(); }
+void SearchForPicks(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w) { DriveSearch(w).Run(); }
 
 }  // namespace vd

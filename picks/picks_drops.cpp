@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
 #include "grid/row_highlight.h"
@@ -27,9 +26,15 @@
 #include "platform/files/file_ops.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/mounted_volumes.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
 #include "platform/forms/drop_data.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/errors.h"
 #include "platform/text/file_bytes.h"
 #include "platform/text/search.h"
@@ -98,7 +103,9 @@ bool TakePicksFiles(WindowRoles<WeekStateRole, MailboxRole> w, vb::DropData& dat
 
 class SingleFileDrop {
 public:
-  SingleFileDrop(FrmVandreth& w, std::string path) : w_(w), g_(w.FlexGrid), path_(std::move(path)) {}
+  SingleFileDrop(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+                 std::string path)
+      : w_(w), g_(w.FlexGrid), path_(std::move(path)) {}
 
   void Run() {
     try {
@@ -201,7 +208,7 @@ private:
     vb::MsgBox(PlayerFileErrorText(number), NoticeButtons, ProductTitle);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w_;
   vb::FlexGrid& g_;
   std::string path_;
 };
@@ -228,7 +235,8 @@ void CopyIntoFolder(const std::string& folder, const std::vector<std::string>& i
 
 void GridDragOver(WeekGridRole& w, float X) { w.GridDropX = static_cast<float>(std::lround(X)); }
 
-void GridFilesDropped(FrmVandreth& w, vb::DropData& Data) {
+void GridFilesDropped(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+                      vb::DropData& Data) {
   if (vb::Screen.MousePointer() != vb::vbCustom) w.PicksListDrag = 0;
   vb::Screen.SetMousePointer(vb::vbDefault);
   CloseEditors(w);

@@ -6,7 +6,11 @@
 #include <string>
 
 #include "app/window/mailbox_role.h"
+#include "app/window/menus_role.h"
 #include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
 #include "app/window/window_roles.h"
 
 namespace vb {
@@ -15,14 +19,13 @@ struct DropData;
 
 namespace vd {
 
-class FrmVandreth;
 class FrmFile;
-struct WindowRole;
 
 // FlexGrid_OLEDragOver: where the pointer is over the grid, in twips.
 void GridDragOver(WeekGridRole& w, float X);
 // FlexGrid_OLEDragDrop.
-void GridFilesDropped(FrmVandreth& w, vb::DropData& Data);
+void GridFilesDropped(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+                      vb::DropData& Data);
 
 // File1_OLEGiveFeedback, File1_OLECompleteDrag and File1_OLEDragDrop of the picks files window.
 void PicksListDragFeedback(WindowRoles<WeekGridRole, MailboxRole> w, FrmFile& f, bool& DefaultCursors);

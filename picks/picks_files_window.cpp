@@ -3,7 +3,6 @@
 #include "app/window/help_topics.h"
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/picks_chooser.h"
 #include "app/settings/settings.h"
@@ -17,7 +16,9 @@
 #include "picks/picks_file_names.h"
 #include "picks/picks_files_window_layout.h"
 #include "picks/picks_import.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/text_box.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
@@ -31,8 +32,9 @@ constexpr int HelpListGap = 150;  // twips between the buttons and the help list
 
 }  // namespace
 
-FrmFile::FrmFile(FrmVandreth& main) : vb::Form("FrmFile"), main_(main) {
-  SetOwner(&main);
+FrmFile::FrmFile(WindowRoles<WeekGridRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main)
+    : vb::Form("FrmFile"), main_(main) {
+  SetOwner(&main.MainForm());
   PlacePicksFilesWindowControls(*this);
   BuildPopupMenu();
   WireHandlers();

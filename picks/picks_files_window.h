@@ -6,6 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -20,8 +26,6 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 // The PicksRequest values ChkPicks takes.
 enum PicksRequestValue { OnePlayerFile = 1, ManyPlayerFiles = 2 };
 
@@ -33,7 +37,7 @@ enum PicksFilesButton { GetPicksButton = 0, CloseButton = 1, HelpListButton = 2,
 
 class FrmFile : public vb::Form {
 public:
-  explicit FrmFile(FrmVandreth& main);
+  explicit FrmFile(WindowRoles<WeekGridRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main);
   ~FrmFile() override { ReleaseView(); }
 
   // SelectedFileCount: the selected files as the last click counted them, 2 meaning two or more.
@@ -104,7 +108,7 @@ private:
   // when the focus comes here.
   void TidyTheGrid();
 
-  FrmVandreth& main_;
+  WindowRoles<WeekGridRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main_;
   bool loadingAlias_ = false;
 };
 

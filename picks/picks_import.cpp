@@ -1,6 +1,5 @@
 #include "picks/picks_import.h"
 
-#include "app/window/main_window.h"
 #include "app/settings/settings.h"
 #include "grid/week/week_scoring.h"
 #include "picks/drive_search.h"
@@ -9,7 +8,9 @@
 
 namespace vd {
 
-PicksImport::PicksImport(FrmVandreth& main) : SearchForPicks([&main] { vd::SearchForPicks(main); }), main_(main) {}
+PicksImport::PicksImport(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main)
+    : SearchForPicks([main] { vd::SearchForPicks(main); }), main_(main) {}
 
 // The main window's pointers go with the window, so that nobody reaches it afterwards.
 PicksImport::~PicksImport() {

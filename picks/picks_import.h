@@ -7,14 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
 class FrmFile;
-class FrmVandreth;
 
 class PicksImport {
 public:
-  explicit PicksImport(FrmVandreth& main);
+  explicit PicksImport(
+      WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main);
   ~PicksImport();
   PicksImport(const PicksImport&) = delete;
   PicksImport& operator=(const PicksImport&) = delete;
@@ -39,7 +47,7 @@ public:
   std::function<void()> SearchForPicks;
 
 private:
-  FrmVandreth& main_;
+  WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> main_;
   std::unique_ptr<FrmFile> window_;
 };
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/window/grid_self_move.h"
-#include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "app/window/sound_cue.h"
 #include "grid/cell_geometry.h"
@@ -22,8 +21,10 @@
 #include "picks/picks_notices.h"
 #include "picks/player_files.h"
 #include "picks/team_aliases.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
 #include "store/season_layout.h"
@@ -34,7 +35,8 @@ namespace {
 
 class PicksParse {
 public:
-  PicksParse(FrmVandreth& w, PicksSource source, bool batch = false)
+  PicksParse(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, PicksSource source,
+             bool batch = false)
       : w_(w), g_(w.FlexGrid), text_(w.RhTxBx), fromFile_(source == PicksSource::FromPlayerFile), batch_(batch),
         col_(w.EditCol) {}
 
@@ -200,7 +202,7 @@ private:
     vb::MsgBox("Unable to load picks for " + vb::UCase(Player()), NoticeButtons, ProductTitle);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w_;
   vb::FlexGrid& g_;
   vb::PicksTextBuffer& text_;
   bool fromFile_;
@@ -217,8 +219,13 @@ std::string PicksFileSizeMessage(long length) {
   return "File size: " + std::to_string(length) + " Bytes.\nPlayer picks files cannot be over 3KB (3072 Bytes).";
 }
 
-void ParsePicks(FrmVandreth& w, PicksSource Source) { PicksParse(w, Source).Run(); }
+void ParsePicks(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                PicksSource Source) {
+  PicksParse(w, Source).Run();
+}
 
-void ParseBatchPicks(FrmVandreth& w) { PicksParse(w, PicksSource::FromLoadedText, true).RunInBatch(); }
+void ParseBatchPicks(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
+  PicksParse(w, PicksSource::FromLoadedText, true).RunInBatch();
+}
 
 }  // namespace vd

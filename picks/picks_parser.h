@@ -4,9 +4,14 @@
 
 #include <string>
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
+namespace vd {
 
 // Where the text comes from: the player's file in the picks folder, or the text buffer as the caller loaded it.
 enum class PicksSource { FromPlayerFile = 0, FromLoadedText = 1 };
@@ -19,11 +24,13 @@ std::string PicksFileSizeMessage(long length);
 
 // Fills the column EditCol (the grid's selection in it) from its player's picks; the cursor ends on EditRow. With
 // FromLoadedText the caller holds the redraw off under HoldRedraw around the call.
-void ParsePicks(FrmVandreth& w, PicksSource Source);
+void ParsePicks(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                PicksSource Source);
 
 // The parse of one file of a batch, from the text buffer into EditCol: the redraw stays off, the standings, the
 // totals, the windows and the sound are left to the batch, the visitor pass has no bracket rule, and an error
 // reaches the caller.
-void ParseBatchPicks(FrmVandreth& w);
+void ParseBatchPicks(
+    WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w);
 
 }  // namespace vd

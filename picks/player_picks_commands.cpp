@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/window/document_slots.h"
 #include "app/window/grid_self_move.h"
-#include "app/window/main_window.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
 #include "app/window/mailbox_words.h"
@@ -27,8 +27,13 @@
 #include "picks/players_menu_picks.h"
 #include "picks/single_file_load.h"
 #include "platform/files/file_ops.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/services.h"
+#include "platform/richtext/picks_text_buffer.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "store/season_layout.h"
@@ -47,7 +52,7 @@ std::optional<std::string> OwnPicksFile(const WeekGridRole& w) {
   return files.front();
 }
 
-void GetPicks(FrmVandreth& w) {
+void GetPicks(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   if (!OwnPicksFile(w)) return ShowPicksFilesWindow(w);
   ParsePicks(w, PicksSource::FromPlayerFile);
 }
@@ -59,7 +64,7 @@ void ViewPicks(WindowRoles<WeekGridRole, WeekStateRole, MenusRole, WindowRole, W
   if (w.picks().WindowShown()) DropTopmost(*w.picks().Window());
 }
 
-void PastePicks(FrmVandreth& w) {
+void PastePicks(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   const std::string clip = vb::Clipboard.GetText();
   if (g.TextMatrix(HeaderRow, g.Col()).empty() || !GridHasGames(w.FlexGrid) || clip.empty()) return;
@@ -79,7 +84,9 @@ void PastePicks(FrmVandreth& w) {
 // The one-file request of the picks files window, from the chooser's player and the selected file.
 class OneFileRequest {
 public:
-  explicit OneFileRequest(FrmVandreth& w) : w_(w), g_(w.FlexGrid), f_(*w.picks().Window()) {}
+  explicit OneFileRequest(
+      WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w)
+      : w_(w), g_(w.FlexGrid), f_(*w.picks().Window()) {}
 
   void Run() {
     try {
@@ -154,12 +161,13 @@ private:
     f_.CmdFile(GetPicksButton).SetEnabled(false);
   }
 
-  FrmVandreth& w_;
+  WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w_;
   vb::FlexGrid& g_;
   FrmFile& f_;
 };
 
-void OnePlayerFileRequest(FrmVandreth& w) {
+void OnePlayerFileRequest(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   EndGridEdit(w);
   if (!RequestWordIs(w, "")) return;
   HideEditors(w);
@@ -173,7 +181,8 @@ void OnePlayerFileRequest(FrmVandreth& w) {
 
 }  // namespace
 
-void PicksMenuCommand(FrmVandreth& w, int Index) {
+void PicksMenuCommand(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+                      int Index) {
   try {
     switch (Index) {
       case GetPicksItem: return GetPicks(w);
@@ -187,7 +196,8 @@ void PicksMenuCommand(FrmVandreth& w, int Index) {
 }
 
 // The box goes back to 0 before the work, so that a second request in a row raises it again.
-void PicksRequestChanged(FrmVandreth& w) {
+void PicksRequestChanged(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   const int request = w.ChkPicks.Value();
   if (request == 0) return;
   w.ChkPicks.SetValue(0);

@@ -1,6 +1,5 @@
 #include "picks/single_file_load.h"
 
-#include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
 #include "app/window/product_title.h"
 #include "grid/week/week_grid_layout.h"
@@ -8,7 +7,10 @@
 #include "picks/picks_files_window.h"
 #include "picks/picks_import.h"
 #include "picks/picks_parser.h"
+#include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
@@ -18,14 +20,15 @@
 
 namespace vd {
 
-void ParseHeldText(FrmVandreth& w, bool pauseFirst) {
+void ParseHeldText(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                   bool pauseFirst) {
   w.SetHoldRedraw(true);
   if (pauseFirst) vb::Pause(0.1);
   ParsePicks(w, PicksSource::FromLoadedText);
   w.SetHoldRedraw(false);
 }
 
-void LoadIntoColumn(FrmVandreth& w, int col) {
+void LoadIntoColumn(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w, int col) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   {
@@ -71,7 +74,8 @@ int PlayerColumnWhere(const WeekGridRole& w, bool (*test)(const std::string&, co
   return -1;
 }
 
-bool OfferEarlierPlayer(FrmVandreth& w, const std::string& name) {
+bool OfferEarlierPlayer(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole> w,
+                        const std::string& name) {
   vb::Screen.SetMousePointer(vb::vbDefault);
   const std::string question = "The player name " + vb::UCase(name) +
                                " has been used in previous weeks.\nDo you want to add this player to the current week?";

@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/product_title.h"
 #include "grid/cell_actions.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/text/search.h"
 #include "players/player_columns.h"
 #include "players/player_failure.h"
@@ -41,7 +44,8 @@ void HeadColumn(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, const s
   g.SetTextMatrix(YtdRow, col, stored->YtdColumn);
 }
 
-void AddOnePlayer(FrmVandreth& w, AddList list, ColumnChanges& columns, const std::string& name) {
+void AddOnePlayer(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, AddList list, ColumnChanges& columns,
+                  const std::string& name) {
   const vb::FlexGrid& g = w.FlexGrid;
   const int free = FirstReusableColumn(w);
   const int col = free < 0 ? columns.Append() : free;
@@ -55,7 +59,7 @@ void AddOnePlayer(FrmVandreth& w, AddList list, ColumnChanges& columns, const st
 }
 
 // Enough columns for every listed player, the new ones leading; the week store fills the free ones in name order.
-void AddAllPlayers(FrmVandreth& w, AddList list, ColumnChanges& columns) {
+void AddAllPlayers(WindowRoles<WeekGridRole, WeekStateRole, MenusRole> w, AddList list, ColumnChanges& columns) {
   const int needed = ItemsOf(w, list).Count() - 2 - ReusableColumnCount(w);
   for (int i = 0; i < needed; ++i) {
     const int col = columns.Append();
@@ -67,7 +71,8 @@ void AddAllPlayers(FrmVandreth& w, AddList list, ColumnChanges& columns) {
 
 }  // namespace
 
-void AddListedPlayers(FrmVandreth& w, AddList list, int Index) {
+void AddListedPlayers(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, MenusRole, WindowRole> w, AddList list,
+                      int Index) {
   vb::ControlArray<vb::Menu>& items = ItemsOf(w, list);
   if (Index == 1 || Index < 0 || !items.Exists(Index)) return;
   vb::FlexGrid& g = w.FlexGrid;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "app/window/column_format.h"
-#include "app/window/main_window.h"
 #include "grid/row_highlight.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/text/search.h"
 
 namespace vd {
@@ -44,7 +45,7 @@ bool ColumnWhollyShown(const WeekGridRole& w, int col) {
   return g.ColIsVisible(col) && g.ColPos(col) + g.ColWidth(col) <= g.Width();
 }
 
-void CarryRowHighlight(FrmVandreth& w) {
+void CarryRowHighlight(WeekGridRole& w) {
   if (!w.RowHighlightOn()) return;
   const int row = HighlightedRow(w);
   if (row < 0) return;

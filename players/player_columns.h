@@ -11,8 +11,6 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 // A FreeColumn at this position or later is never reused: a column is appended instead.
 inline constexpr int FirstUnreusedColumn = 15;
 
@@ -26,7 +24,7 @@ int PlayerColumnNamed(const WeekGridRole& w, const std::string& name, int except
 bool ColumnWhollyShown(const WeekGridRole& w, int col);
 // While a game row is highlighted, the current column's cell in that row takes the highlight and the row becomes
 // EditRow.
-void CarryRowHighlight(FrmVandreth& w);
+void CarryRowHighlight(WeekGridRole& w);
 
 // The changes of one command to the grid's columns, kept so they can be put back.
 class ColumnChanges {

@@ -1,11 +1,12 @@
 #include "players/player_menu.h"
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "grid/cell_actions.h"
 #include "grid/cell_geometry.h"
 #include "grid/editor_opening.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/text_box.h"
 #include "players/player_columns.h"
 #include "players/player_removal.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 // The column for a new player: the first FreeColumn among columns 3 to 14, else one appended; with the player menu
 // up it goes to the clicked column, otherwise to column 3 unless the grid shows it whole.
-void ChooseNewPlayerColumn(FrmVandreth& w) {
+void ChooseNewPlayerColumn(WindowRoles<WeekGridRole, MailboxRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   ColumnChanges columns(w);
   const int free = FirstReusableColumn(w);
@@ -32,7 +33,7 @@ void ChooseNewPlayerColumn(FrmVandreth& w) {
   }
 }
 
-void NewPlayer(FrmVandreth& w) {
+void NewPlayer(WindowRoles<WeekGridRole, MailboxRole> w) {
   vb::FlexGrid& g = w.FlexGrid;
   g.SetRedraw(false);
   w.NewColumnMark.clear();
@@ -44,7 +45,7 @@ void NewPlayer(FrmVandreth& w) {
 
 }  // namespace
 
-void OpenNameEditor(FrmVandreth& w, const std::string& text) {
+void OpenNameEditor(WeekGridRole& w, const std::string& text) {
   const CellRect cell = CurrentCellInFrame(w);
   vb::TextBox& box = w.TxtName;
   box.Move(cell.Left, cell.Top, box.Width(), box.Height());
@@ -54,7 +55,8 @@ void OpenNameEditor(FrmVandreth& w, const std::string& text) {
   box.SetFocus();
 }
 
-void PlayerMenuCommand(FrmVandreth& w, int Index) {
+void PlayerMenuCommand(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w, int Index) {
   w.SetRenameMode(false);
   if (Index == EditPlayerItem) {
     w.SetRenameMode(true);

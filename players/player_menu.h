@@ -7,13 +7,20 @@
 
 #include "app/window/menu_design.h"  // PlayerMenuItem
 
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
+
 namespace vd {
 
-class FrmVandreth;
-
-void PlayerMenuCommand(FrmVandreth& w, int Index);
+void PlayerMenuCommand(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w, int Index);
 
 // The name editor over the current cell with the text, wholly selected, shown and focused.
-void OpenNameEditor(FrmVandreth& w, const std::string& text);
+void OpenNameEditor(WeekGridRole& w, const std::string& text);
 
 }  // namespace vd

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/picks_chooser.h"
 #include "app/window/product_title.h"
@@ -12,6 +11,11 @@
 #include "grid/editor_commits.h"
 #include "grid/week/week_grid_layout.h"
 #include "platform/dao/dao.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
 #include "platform/text/search.h"
 #include "platform/text/strings.h"
 #include "platform/vb_error.h"
@@ -109,7 +113,8 @@ bool DropFromWeek(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRo
   return done || left;
 }
 
-void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int col) {
+void RemovePlayer(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                  const std::string& name, RemovedFrom from, int col) {
   const bool prompt = OptionChecked(w, OptionBox::Prompt);
   SettlePicksWindows(w, name, prompt);
   if (prompt && !ConfirmRemoveFromWeek(vb::UCase(name))) return;
@@ -129,13 +134,16 @@ void RemovePlayer(FrmVandreth& w, const std::string& name, RemovedFrom from, int
 
 }  // namespace
 
-void RemoveCurrentPlayer(FrmVandreth& w) {
+void RemoveCurrentPlayer(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   const std::string name = w.FlexGrid.Text();
   if (name.empty() || w.FlexGrid.Col() < FirstPlayerColumn) return;
   RemovePlayer(w, name, RemovedFrom::PlayerPopup, w.FlexGrid.Col());
 }
 
-void RemoveListedPlayer(FrmVandreth& w, int Index) {
+void RemoveListedPlayer(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index) {
   if (Index == 0) return RemoveAllPlayers(w);
   if (Index < 2 || !w.MnuPlayerRem.Exists(Index)) return;
   const std::string name = w.MnuPlayerRem(Index).Caption();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/menu_design.h"
 #include "app/window/menu_lists.h"
 #include "grid/command_preamble.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
 #include "grid/week/week_scoring.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "store/season_players.h"
 #include "store/season_schema.h"
 
@@ -18,7 +19,7 @@ namespace vd {
 
 namespace {
 
-void PrepareAddList(FrmVandreth& w) {
+void PrepareAddList(WindowRoles<WeekStateRole, MenusRole> w) {
   vb::Menu& add = w.MnuAPlayers(AddPlayersItem);
   if (!add.Enabled()) return;
   const std::vector<std::string> absent = PlayersWhoseCurrentIs(w, CurrentOff);
@@ -28,7 +29,8 @@ void PrepareAddList(FrmVandreth& w) {
 
 }  // namespace
 
-void PreparePlayersMenu(FrmVandreth& w) {
+void PreparePlayersMenu(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   if (!CommandPreamble(w, Preamble::MenuTitle)) return;
   const bool picks = WeekHasGamesAndPlayer(GridCells(w.FlexGrid));
   w.MnuAPlayers(PlayerPicksItem).SetEnabled(picks);

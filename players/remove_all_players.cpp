@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "app/window/totals_list_fill.h"
 #include "app/window/window_helpers.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "players/player_columns.h"
 #include "players/player_failure.h"
 #include "players/player_messages.h"
@@ -38,7 +39,8 @@ void EmptyPlayerColumns(WeekGridRole& w) {
 
 }  // namespace
 
-void RemoveAllPlayers(FrmVandreth& w) {
+void RemoveAllPlayers(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   ClosePicksWindows(w);
   const bool prompt = OptionChecked(w, OptionBox::Prompt);
   if (prompt && !ConfirmRemoveFromWeek("all players")) return;
