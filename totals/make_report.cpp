@@ -1,7 +1,7 @@
 #include "totals/make_report.h"
 
-#include "app/window/main_window.h"
 #include "platform/dao/database.h"
+#include "platform/forms/combo_box.h"
 #include "platform/dao/table_def.h"
 #include "platform/text/date_time.h"
 #include "platform/text/strings.h"
@@ -32,7 +32,7 @@ std::string KindLine(WeekStateRole& w, const ReportChoice& report) {
   return "";
 }
 
-void WriteReport(FrmVandreth& w, const ReportChoice& report) {
+void WriteReport(WindowRoles<WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w, const ReportChoice& report) {
   SeasonFileCare(w).MakeSeasonFolders();
   const std::string kindLine = KindLine(w, report);
   if (report.Kind == ReportKind::WeekByWeek) w.SetEnabled(false);
@@ -50,7 +50,7 @@ std::string ShownWeekKindLine(WeekStateRole& w) {
   return vb::Trim(w.CmbWeek.Text()) + " | Players: " + N(players);
 }
 
-void MakeReport(FrmVandreth& w) {
+void MakeReport(WindowRoles<WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w) {
   try {
     WriteReport(w, ReportOfCaption(w.TotalsListKind(), w.CmbWeek.Text()));
   } catch (const std::exception&) {

@@ -3,14 +3,17 @@
 
 #include <string>
 
-namespace vd {
+#include "app/window/mailbox_role.h"
+#include "app/window/totals_list_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
-struct WeekStateRole;
+namespace vd {
 
 // Writes the shown view's report into the season's Reports folder; every failure is silent and leaves the old
 // report (or none), and the main window enabled.
-void MakeReport(FrmVandreth& w);
+void MakeReport(WindowRoles<WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w);
 
 // "<week> | Players: <n>", the kind line of the shown week's reports: n counts the fields of the week's table
 // besides Row, Visitor, Home and Winner.

@@ -8,9 +8,13 @@
 #include "app/window/document_slots.h"
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "platform/dao/database.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/label.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "totals/name_index.h"
 #include "totals/stats_save.h"
@@ -209,7 +213,9 @@ void FillPlayerStats(
   }
 }
 
-void ListPlayerStats(FrmVandreth& w, int Index) {
+void ListPlayerStats(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index) {
   const bool everyPlayer = Index == AllPlayersItem;
   if (!everyPlayer && (Index < FirstPlayerItem || !w.MnuListStats.Exists(Index))) return;
   if (!SaveWeekBeforeStats(w, everyPlayer ? AutoSaveCommand::PlayerStatsAll : AutoSaveCommand::PlayerStatsOne))

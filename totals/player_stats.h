@@ -17,8 +17,6 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 // FillPlayerStats' OnePlayer values.
 enum class PlayerStatsScope { EveryPlayerStats = 0, OnePlayerStats = 1 };
 
@@ -27,7 +25,9 @@ inline constexpr const char* PlayerStatsCaption = "Player Stats";
 std::string OnePlayerStatsCaption(const std::string& player);
 
 // MnuListStats_Click: 0 every player, 2 and up the player named by the item; the others do nothing.
-void ListPlayerStats(FrmVandreth& w, int Index);
+void ListPlayerStats(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index);
 
 // Fills CmbTotals with the statistics of every player, or of the player whose MnuListStats item is at
 // PlayerItemIndex. Afterwards RunState tells whether the user cancelled; a failure empties the list silently.

@@ -5,11 +5,13 @@
 #include "app/window/document_slots.h"
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/menu_lists.h"
 #include "grid/command_preamble.h"
 #include "platform/files/folder_listing.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/option_button.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "store/season_layout.h"
@@ -95,7 +97,8 @@ void OpenSubmenuReport(WindowRoles<WeekStateRole, WindowHooksRole> w, vb::Contro
 
 }  // namespace
 
-void MakeShownReport(FrmVandreth& w, vb::Control* alsoPointed) {
+void MakeShownReport(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w,
+                     vb::Control* alsoPointed) {
   const std::string caption = w.TotalsListKind();
   if (vb::SameText(caption, WeekByWeekCaption) || vb::SameText(caption, PlayerStatsCaption)) {
     w.NeutralOption().SetFocus();
@@ -116,12 +119,14 @@ std::optional<std::string> FindReportFile(const WeekStateRole& w, const std::str
   return std::nullopt;
 }
 
-void ReportMakeClick(FrmVandreth& w, int Index) {
+void ReportMakeClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w, int Index) {
   if (Index == 0) MakeShownReport(w);
   else if (Index == 1) ViewShownReport(w);
 }
 
-void PrepareReportsMenu(FrmVandreth& w) {
+void PrepareReportsMenu(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   if (!CommandPreamble(w, Preamble::MenuTitle)) return;
   ResetReportsMenu(w);
   const std::string week = w.CmbWeek.Text();

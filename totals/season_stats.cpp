@@ -8,10 +8,12 @@
 
 #include "app/window/footer_text.h"
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/window_helpers.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/text/strings.h"
 #include "totals/season_stats_lines.h"
@@ -196,7 +198,8 @@ void MakeSeasonStats(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, Windo
   }
 }
 
-void SeasonStatsCommand(FrmVandreth& w, int Index) {
+void SeasonStatsCommand(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                        int Index) {
   if (Index != 0) return;
   ClosePicksWindowsBeforeDialog(w);
   if (OptionChecked(w, OptionBox::Show)) w.SetStatsWithTeams(true);

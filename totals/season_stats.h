@@ -13,13 +13,12 @@
 
 namespace vd {
 
-class FrmVandreth;
-
 // The StatsList's own lines.
 std::string StatsSeparator();  // 85 blanks
 
 // MnuStats_Click: index 0 runs the command; the others do nothing.
-void SeasonStatsCommand(FrmVandreth& w, int Index);
+void SeasonStatsCommand(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole, WindowHooksRole> w,
+                        int Index);
 
 // Gathers the StatsList into a freshly loaded FrmStats and shows it; the main window stays disabled until that
 // window closes. On Esc or an error: no window, the main window enabled, no message.

@@ -1,12 +1,11 @@
 #include "totals/stats_save.h"
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "store/week_store.h"
 
 namespace vd {
 
-bool SaveWeekBeforeStats(FrmVandreth& w, AutoSaveCommand command) {
+bool SaveWeekBeforeStats(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w, AutoSaveCommand command) {
   try {
     AutoSaveContext context;
     context.KeepMainDisabled = true;

@@ -1,11 +1,16 @@
 #include "totals/totals_commands.h"
 
+#include "app/window/document_slots.h"
 #include "app/window/mailbox_words.h"
-#include "app/window/main_window.h"
 #include "app/window/long_operation.h"
 #include "app/window/totals_list_fill.h"
 #include "grid/command_preamble.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/services.h"
 #include "platform/text/search.h"
 #include "store/week_store.h"
@@ -43,7 +48,8 @@ void OwnMove(MailboxRole& w, Move move) {
   SetRequestWord(w, "");
 }
 
-void SortByNameOrPoints(FrmVandreth& w) {
+void SortByNameOrPoints(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   if (!CommandPreamble(w, Preamble::ListButtons)) return;
   if (SortShowsRanking(w)) {
     vb::Screen.SetMousePointer(vb::vbHourglass);
@@ -84,7 +90,7 @@ void RepairTail(WindowRoles<WeekStateRole, TotalsListRole, WindowHooksRole> w) {
 
 }  // namespace
 
-bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command) {
+bool SaveBeforeTotalsCommand(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w, AutoSaveCommand command) {
   try {
     return AutoSavePrompt(w, command, ShownWeekSaver(w));
   } catch (const std::exception&) {
@@ -93,7 +99,9 @@ bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command) {
   }
 }
 
-void TotalsButtonClick(FrmVandreth& w, int Index) {
+void TotalsButtonClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index) {
   switch (Index) {
     case PopupButton: return PopUpTotalsMenu(w);
     case SortButton: return SortByNameOrPoints(w);
@@ -102,7 +110,8 @@ void TotalsButtonClick(FrmVandreth& w, int Index) {
   }
 }
 
-void TotalsViewClick(FrmVandreth& w, int Index) {
+void TotalsViewClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w, int Index) {
   // The menu's first items stand in the views' order.
   const auto kind = static_cast<TotalsListKindValue>(Index);
   const bool view = kind == TotalsListKindValue::CurrentWeekTotals || kind == TotalsListKindValue::YearToDateTotals;
@@ -140,7 +149,8 @@ void WeekByWeekClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, Ma
   w.RunState = Idle;
 }
 
-void TotalsDropButtonClick(FrmVandreth& w) {
+void TotalsDropButtonClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w) {
   if (!CommandPreamble(w, Preamble::TotalsDropButton)) return;
   if (w.WeekDirty()) {
     vb::Pause(StepPauseSeconds);
@@ -157,7 +167,7 @@ void TotalsDropButtonClick(FrmVandreth& w) {
   });
 }
 
-void TotalsListClick(FrmVandreth& w) {
+void TotalsListClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w) {
   vb::ComboBox& list = w.CmbTotals;
   // No row chosen: the command's own clearing of the selection.
   if (!w.Visible() || list.ListIndex() == -1) return;

@@ -8,28 +8,31 @@
 #include "app/window/totals_list_role.h"
 #include "app/window/week_grid_role.h"
 #include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
 #include "app/window/window_role.h"
 #include "app/window/window_roles.h"
 
 namespace vd {
 
-class FrmVandreth;
-
 // Saves a changed week before a totals command (asking unless "Auto" is on); false on No or a failed save, after
 // which the week store has told the user and the main window is enabled.
-bool SaveBeforeTotalsCommand(FrmVandreth& w, AutoSaveCommand command);
+bool SaveBeforeTotalsCommand(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w, AutoSaveCommand command);
 
 // CmdList_Click: 0 and 1 end the edit and focus the grid, 2 pops up MnuPopList, 3 sorts by name or by points.
-void TotalsButtonClick(FrmVandreth& w, int Index);
+void TotalsButtonClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w,
+    int Index);
 // MnuList_Click: 0 the current week, 1 the year to date; the submenu titles only hide the sort button.
-void TotalsViewClick(FrmVandreth& w, int Index);
+void TotalsViewClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w, int Index);
 // MnuListP_Click: 0 every player's weeks, 2 and up one player's.
 void WeekByWeekClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole> w,
                      int Index);
 // CmbTotals_DropButtonClick, also the click on the list's caption.
-void TotalsDropButtonClick(FrmVandreth& w);
+void TotalsDropButtonClick(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole, WindowHooksRole> w);
 // CmbTotals_Click: the MakeReportRow writes the report; every click leaves no row chosen.
-void TotalsListClick(FrmVandreth& w);
+void TotalsListClick(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, WindowRole> w);
 // CmbTotals_KeyDown: every key but Enter and Esc is swallowed.
 void TotalsListKeyDown(int& KeyCode);
 // CmdList_GotFocus: any other button hides the sort button.

@@ -1,8 +1,14 @@
 #include "totals/totals_popup.h"
 
-#include "app/window/main_window.h"
+#include "app/window/document_slots.h"
 #include "app/window/menu_lists.h"
 #include "grid/command_preamble.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/menu.h"
 #include "totals/report_menus.h"
 #include "totals/report_names.h"
 #include "totals/season_totals.h"
@@ -54,7 +60,8 @@ void PrepareReportItems(WindowRoles<WeekStateRole, TotalsListRole, MenusRole, Wi
 
 }  // namespace
 
-void PopUpTotalsMenu(FrmVandreth& w) {
+void PopUpTotalsMenu(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MailboxRole, MenusRole, WindowRole, WindowHooksRole> w) {
   if (!CommandPreamble(w, Preamble::ListButtons)) return;
   if (!SaveBeforeTotalsCommand(w, AutoSaveCommand::ReportsMenu)) return;
   PreparePlayerItems(w);

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/window/main_window.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/flexgrid/flex_grid.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "platform/text/date_time.h"
@@ -222,7 +223,7 @@ ColumnRange ReportColumns(const vb::FlexGrid& g, PrintLayout layout) {
   return {first, g.Cols() - 1};
 }
 
-void WriteReport(FrmVandreth& w, PrintLayout layout) {
+void WriteReport(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, PrintLayout layout) {
   SeasonFileCare(w).MakeSeasonFolders();
   ReportFile file(ReportsFolder(w.ShownSeason()), GridReportFileName(w.CmbWeek.Text()), ShownWeekKindLine(w),
                   w.ShownSeason(), vb::Now());
@@ -235,7 +236,7 @@ void WriteReport(FrmVandreth& w, PrintLayout layout) {
 
 }  // namespace
 
-void WriteGridReport(FrmVandreth& w, PrintLayout layout) {
+void WriteGridReport(WindowRoles<WeekGridRole, WeekStateRole, MailboxRole> w, PrintLayout layout) {
   try {
     WriteReport(w, layout);
   } catch (const std::exception&) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/settings/file_passwords.h"
-#include "app/window/main_window.h"
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
@@ -63,7 +62,7 @@ private:
 };
 
 // Whether the week was saved; nothing when the user declined or the save failed (the week store has told him).
-std::optional<bool> SaveFirst(FrmVandreth& w) {
+std::optional<bool> SaveFirst(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w) {
   const bool dirty = w.WeekDirty() != 0;
   AutoSaveContext context;
   context.KeepMainDisabled = true;
@@ -102,7 +101,7 @@ void DeleteIfThere(const std::string& path) {
 }
 
 // The status record tells the first tie breaker; the spare record the day, the season and the file's version.
-ViewerRecords RecordsOf(const FrmVandreth& w) {
+ViewerRecords RecordsOf(const WeekStateRole& w) {
   return {LiveTieOrder(w) == TotalScoreFirst ? "1st TB: Total Score" : "1st TB: Teams",
           vb::Format(vb::Date(), ViewerDateFormat), vb::Trim(vb::Left(w.ShownSeason(), SeasonNameLength)),
           ViewerFileVersion};
@@ -133,7 +132,7 @@ std::string ViewerFilePath(const WeekStateRole& w) {
   return ViewerFolder(w.ShownSeason()) + "/" + vb::LTrim(w.CmbWeek.Text()) + ViewerFileExtension;
 }
 
-void CreateViewerFile(FrmVandreth& w) {
+void CreateViewerFile(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w) {
   const std::optional<bool> saved = SaveFirst(w);
   if (!saved) return;
   const std::string table = WeekTableOfListText(w.CmbWeek.Text());

@@ -4,10 +4,12 @@
 
 #include <string>
 
-namespace vd {
+#include "app/window/week_grid_role.h"
+#include "app/window/week_state_role.h"
+#include "app/window/window_role.h"
+#include "app/window/window_roles.h"
 
-class FrmVandreth;
-struct WeekStateRole;
+namespace vd {
 
 inline constexpr const char* ViewerFileExtension = ".vdw";
 // The compaction's scratch file in the program folder; it exists only while a viewer file is compacted.
@@ -17,6 +19,6 @@ inline constexpr const char* ViewerScratchFileName = "Weeks.bck";
 std::string ViewerFilePath(const WeekStateRole& w);
 
 // Every failure after the save ends the command with its message; the window is usable again on every way out.
-void CreateViewerFile(FrmVandreth& w);
+void CreateViewerFile(WindowRoles<WeekGridRole, WeekStateRole, WindowRole> w);
 
 }  // namespace vd

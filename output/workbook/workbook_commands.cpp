@@ -1,12 +1,13 @@
 #include "output/workbook/workbook_commands.h"
 
-#include "app/window/main_window.h"
 #include "app/window/menus_role.h"
 #include "app/window/product_title.h"
+#include "app/window/totals_list_role.h"
 #include "app/window/week_grid_role.h"
 #include "app/window/week_state_role.h"
 #include "app/window/window_helpers.h"
 #include "app/window/window_hooks_role.h"
+#include "app/window/window_role.h"
 #include "app/window/window_roles.h"
 #include "grid/week/grid_cells.h"
 #include "grid/week/week_grid_layout.h"
@@ -34,12 +35,12 @@ constexpr int OptionsToolItem = 5;
 constexpr int SpreadSeparator = 1;
 }  // namespace
 
-void CreateGridStyleSpreadsheet(FrmVandreth& w) {
+void CreateGridStyleSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   GridStyleSheet style;
   RunWorkbookFrame(w, style);
 }
 
-void CreatePlayerSheetSpreadsheet(FrmVandreth& w) {
+void CreatePlayerSheetSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   PlayerSheet style;
   RunWorkbookFrame(w, style);
 }
@@ -50,7 +51,8 @@ void OpenSheetOptions(WindowRoles<MenusRole, WindowHooksRole> w) {
   w.MnuSStyle(SheetOptionsItem).SetCaption("&Options...");
 }
 
-void MnuSStyle_Click(FrmVandreth& w, int Index) {
+void MnuSStyle_Click(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, MenusRole, WindowRole, WindowHooksRole> w, int Index) {
   switch (Index) {
     case GridStyleItem: return CreateGridStyleSpreadsheet(w);
     case PlayerSheetStyleItem: return CreatePlayerSheetSpreadsheet(w);

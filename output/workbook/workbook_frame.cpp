@@ -5,12 +5,13 @@
 #include <cstdio>
 
 #include "app/window/long_operation.h"
-#include "app/window/main_window.h"
 #include "app/window/options_window.h"
 #include "app/window/product_title.h"
 #include "app/window/save_prompts.h"
+#include "app/window/totals_list_role.h"
 #include "app/window/week_grid_role.h"
 #include "app/window/week_state_role.h"
+#include "app/window/window_hooks_role.h"
 #include "app/window/window_role.h"
 #include "app/window/window_roles.h"
 #include "app/settings/settings.h"
@@ -158,7 +159,7 @@ void SetMacroOption(WeekStateRole& w, int value) {
   WriteSetting(OptionKey(OptionBox::Macro), value ? "1" : "0");
 }
 
-void RunWorkbookFrame(FrmVandreth& w, WorkbookStyle& style) {
+void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w, WorkbookStyle& style) {
   const bool picksShown = w.PicksFilesWindow && w.PicksFilesWindow->Visible();
   ClosePicksWindows(w);
   if (picksShown) vb::Pause(StepPauseSeconds);
