@@ -35,12 +35,14 @@ constexpr int OptionsToolItem = 5;
 constexpr int SpreadSeparator = 1;
 }  // namespace
 
-void CreateGridStyleSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
+void CreateGridStyleSpreadsheet(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   GridStyleSheet style;
   RunWorkbookFrame(w, style);
 }
 
-void CreatePlayerSheetSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
+void CreatePlayerSheetSpreadsheet(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w) {
   PlayerSheet style;
   RunWorkbookFrame(w, style);
 }

@@ -21,8 +21,10 @@ void MnuSStyle_Click(
 // MnuSpread_Click: only 2, Open Spreadsheet, acts.
 void MnuSpread_Click(WindowRoles<WeekStateRole, WindowHooksRole> w, int Index);
 
-void CreateGridStyleSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w);
-void CreatePlayerSheetSpreadsheet(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w);
+void CreateGridStyleSpreadsheet(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w);
+void CreatePlayerSheetSpreadsheet(
+    WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w);
 // SheetTabRequest: the Options window opens on its Sheet tab.
 void OpenSheetOptions(WindowRoles<MenusRole, WindowHooksRole> w);
 // The week's workbook opened in the program registered for it; nothing when there is none.

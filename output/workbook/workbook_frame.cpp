@@ -159,7 +159,8 @@ void SetMacroOption(WeekStateRole& w, int value) {
   WriteSetting(OptionKey(OptionBox::Macro), value ? "1" : "0");
 }
 
-void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w, WorkbookStyle& style) {
+void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w,
+                      WorkbookStyle& style) {
   const bool picksShown = w.PicksFilesWindow && w.PicksFilesWindow->Visible();
   ClosePicksWindows(w);
   if (picksShown) vb::Pause(StepPauseSeconds);

@@ -14,7 +14,8 @@ namespace vd {
 
 class WorkbookStyle;
 
-void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w, WorkbookStyle& style);
+void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowRole, WindowHooksRole> w,
+                      WorkbookStyle& style);
 
 // Macro (ChkOpt(8)): written, it is stored at once.
 void SetMacroOption(WeekStateRole& w, int value);
