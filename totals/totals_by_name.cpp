@@ -112,7 +112,8 @@ void Rebuild(WindowRoles<WeekStateRole, TotalsListRole, WindowHooksRole> w, Tota
 
 }  // namespace
 
-void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w, TotalsListKindValue& Kind) {
+void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w,
+                          TotalsListKindValue& Kind) {
   if (Kind != TotalsListKindValue::CurrentWeekTotals && Kind != TotalsListKindValue::YearToDateTotals) return;
   try {
     const std::vector<NamedPlayer> players = PlayersByName(w, Kind);

@@ -13,6 +13,7 @@ namespace vd {
 
 // The current week's totals or the year to date; any other view does nothing. Reads the places from the ranked
 // view the list shows now.
-void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w, TotalsListKindValue& Kind);
+void FillTotalsListByName(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, WindowHooksRole> w,
+                          TotalsListKindValue& Kind);
 
 }  // namespace vd
