@@ -101,15 +101,18 @@ case_default_data data_home_relative relative/share
 
 # As CI runs as root, a user of its own installs too, into folders of that user alone.
 case_user() {
-  local home="$work/user-home" program="$work/user-program" as_user=()
+  local home="$work/user-home" program="$work/user-program" as_user=() user_script="$script"
   make_program "$program"
   mkdir -p "$home"
   if [ "$(id -u)" -eq 0 ]; then
     chown -R 65534:65534 "$home" "$program"
     chmod 755 "$work"
+    # A checkout under a folder closed to others (a clone in mktemp -d, or under /root) is out of the user's reach.
+    user_script="$work/desktop-entry"
+    install -m 755 "$script" "$user_script"
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi
-  if ! env -u XDG_DATA_HOME HOME="$home" "${as_user[@]}" "$script" install "$program"; then
+  if ! env -u XDG_DATA_HOME HOME="$home" "${as_user[@]}" "$user_script" install "$program"; then
     fail "user: install as uid $([ ${#as_user[@]} -gt 0 ] && echo 65534 || id -u) failed"; return
   fi
   local other
