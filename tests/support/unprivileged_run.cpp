@@ -75,6 +75,7 @@ void WriteAll(int fd, const std::string& bytes) {
 }
 
 constexpr const char* ReportVariable = "VANDRETH_UNPRIVILEGED_REPORT";
+bool unprivilegedChild = false;
 
 // The child's side: every result of its case, then the end of the case, which tells that the case ran at all.
 class ParentReport : public testing::EmptyTestEventListener {
@@ -160,10 +161,13 @@ void ReportToParentWhenUnprivilegedChild() {
   const char* fd = std::getenv(ReportVariable);
   if (!fd) return;
   const int reportFd = std::atoi(fd);
+  unprivilegedChild = true;
   ::unsetenv(ReportVariable);
   ::fcntl(reportFd, F_SETFD, FD_CLOEXEC);  // not handed on to the programs the case starts
   testing::UnitTest::GetInstance()->listeners().Append(new ParentReport(reportFd));
 }
+
+bool IsUnprivilegedChild() { return unprivilegedChild; }
 
 void RunAsUnprivilegedUser(const std::function<void()>& step, std::chrono::seconds bound) {
   if (::geteuid() != 0) {

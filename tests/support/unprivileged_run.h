@@ -18,5 +18,7 @@ void RunAsUnprivilegedUser(const std::function<void()>& step, std::chrono::secon
 
 // In a test program started as such a child, sends each result of its case to the parent; test_main calls it first.
 void ReportToParentWhenUnprivilegedChild();
+// Whether this test program is such a child.
+bool IsUnprivilegedChild();
 
 }  // namespace vb::test
