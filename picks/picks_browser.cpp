@@ -52,12 +52,14 @@ void RefreshExplorerButton(const WindowHooksRole& w, vb::CommandButton& button) 
 }
 
 // The button is disabled once the browser runs: disabling the focused button moves the focus, whose arrival
-// elsewhere applies the refresh rule, which must find the browser running.
+// elsewhere applies the refresh rule, which must find the browser running. The window gives up its place above the
+// others first, as for a file it opens, so that the browser comes up in front of it.
 bool StartPicksBrowser(WindowHooksRole& w, vb::CommandButton& button, const std::string& folder) {
   bool started = false;
   if (!PicksBrowserRuns(w) && !UnableToRun(button)) {
     try {
       vb::ChDir(folder);
+      DropTopmost(button.Parent());
       vb::DocumentSlot& slot = w.OLE(PicksBrowserSlot);
       slot.Run({PicksBrowserProgram()});
       RegisterBrowserTitle(slot.Process());

@@ -27,8 +27,9 @@ void OfferExplorerButton(const WindowHooksRole& w, vb::CommandButton& button);
 // Whenever the window is worked in: disabled while the browser runs, otherwise enabled unless unable to run; a
 // pointer left over (a drag's, an hourglass) goes back to the default.
 void RefreshExplorerButton(const WindowHooksRole& w, vb::CommandButton& button);
-// The button's click: the browser started on `folder` unless it runs or cannot, the button disabled either way, the
-// program folder current again. A start that fails says nothing; false then.
+// The button's click: the browser started on `folder` unless it runs or cannot, in front of the button's window,
+// which is topmost no longer; the button disabled either way, the program folder current again. A start that fails
+// says nothing; false then.
 bool StartPicksBrowser(WindowHooksRole& w, vb::CommandButton& button, const std::string& folder);
 
 }  // namespace vd

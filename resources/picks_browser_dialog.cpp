@@ -19,7 +19,8 @@ QStringList FileTypes() {
 }
 
 // Qt's dialog lays its labels, its side panel and its file columns out in pixels fixed for 96 DPI; a larger type
-// needs them wider, and the dialog with them.
+// needs them wider, and the dialog with them. Its size hint is measured in the type of the DPI already: it is the
+// size.
 void FitTexts(QFileDialog& dialog) {
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setMinimumWidth(label->sizeHint().width());
   if (auto* side = dialog.findChild<QListView*>("sidebar"))
@@ -28,8 +29,7 @@ void FitTexts(QFileDialog& dialog) {
   if (auto* files = dialog.findChild<QTreeView*>("treeView"))
     for (int column = 1; column < files->header()->count(); ++column)
       files->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  const double grown = dialog.logicalDpiX() / 96.0;
-  dialog.resize(qRound(dialog.sizeHint().width() * grown), qRound(dialog.sizeHint().height() * grown));
+  dialog.resize(dialog.sizeHint());
 }
 
 }  // namespace
