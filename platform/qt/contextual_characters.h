@@ -1,6 +1,6 @@
 #pragma once
-// The printable ASCII characters at which a font's default shaping may change glyphs or place them by context, read
-// from its OpenType layout tables: a text holding none of them shapes as its characters' pairs do.
+// The printable ASCII characters at which a font's default shaping may change glyphs or place them by context, as
+// HarfBuzz tells from the font's layout tables: a text holding none of them shapes as its characters' pairs do.
 
 #include <QFont>
 #include <bitset>

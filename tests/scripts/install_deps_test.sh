@@ -86,8 +86,8 @@ run_case user_nothing_missing_program 1000 "" "" ""
 
 # Both lists in full, on a machine that has nothing: the program's list holds what building and running needs and
 # none of the tests' packages; --tests adds them.
-program_needs="g++ cmake ninja-build ccache qt6-base-dev libsqlcipher-dev libgmime-3.0-dev libglib2.0-dev libxlsxwriter-dev
-  libzip-dev fonts-dejavu-core fonts-league-spartan fonts-liberation"
+program_needs="g++ cmake ninja-build ccache qt6-base-dev libsqlcipher-dev libgmime-3.0-dev libglib2.0-dev libharfbuzz-dev
+  libxlsxwriter-dev libzip-dev fonts-dejavu-core fonts-league-spartan fonts-liberation"
 tests_add="libgtest-dev libgmock-dev libbenchmark-dev sqlcipher poppler-utils xvfb xauth openbox locales
   libreoffice-calc python3-uno python3-olefile python3-openpyxl libgsf-bin dbus-daemon desktop-file-utils"
 installed() { # name: the packages its apt-get install was given
