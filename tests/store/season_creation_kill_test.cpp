@@ -170,9 +170,10 @@ protected:
     if (!fs::exists(ProgramPath("Fresh.vdr"))) return;
     w.SeasonDb = std::make_unique<Database>(OpenSeasonFile("Fresh.vdr"));
     const std::vector<std::string> fields = FieldNames("Week1");
+    ASSERT_GE(fields.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(fields.begin() + 4, fields.end()), players_);
     EXPECT_EQ(RecordCount("WeekTotals"), Players);
-    EXPECT_EQ(Value("WeekTotals", "Player", "Current <> 'On'"), vb::Variant()) << "every one plays week 1";
+    EXPECT_EQ(Value("WeekTotals", "Player", "Current <> 'On'").ToText(), "") << "every one plays week 1";
     w.SeasonDb.reset();
   }
 
