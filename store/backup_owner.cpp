@@ -40,20 +40,22 @@ void WriteNote(const std::vector<OwnerLine>& lines) {
   });
 }
 
-// A line names the backup of its identity; a note of one line without one, as older notes are, the backup there.
+// A note of one line names the backup there, whatever its identity now: a copied or restored folder gives the backup
+// a new one. Two lines stand only while one backup replaces the other, and the identity tells which is there.
 std::string OwnerIn(const std::vector<OwnerLine>& lines) {
+  if (lines.size() == 1) return lines.front().seasonFile;
   const std::string standing = vb::files::FileIdentity(BackupFile());
   for (const OwnerLine& l : lines)
-    if (l.backup.empty() ? lines.size() == 1 : l.backup == standing) return l.seasonFile;
+    if (!l.backup.empty() && l.backup == standing) return l.seasonFile;
   return "";
 }
 
 }  // namespace
 
+// A backup there keeps its line, its owner none when it has none, so that the coming one's line is never read as its.
 void NoteComingBackup(const std::string& work, const std::string& seasonFile) {
   std::vector<OwnerLine> lines;
-  if (const std::string standing = BackupOwner(); !standing.empty())
-    lines.push_back({vb::files::FileIdentity(BackupFile()), standing});
+  if (FileThere(BackupFile())) lines.push_back({vb::files::FileIdentity(BackupFile()), BackupOwner()});
   lines.push_back({vb::files::FileIdentity(work), seasonFile});
   WriteNote(lines);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The note beside the backup that names the season file the backup was compacted from. A new backup is named in it,
 // for good, before it takes the backup's place, beside the backup still there, each by its file's identity: a kill
-// or a power cut at any moment leaves the backup that stands named with its own season, never another's.
+// or a power cut at any moment leaves the backup that stands named with its own season, never another's. Once the
+// new backup stands, the note names it alone, and its one line holds whatever the backup's identity becomes.
 
 #include <string>
 

@@ -20,6 +20,8 @@
 #include "store/season_db_previous_players.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
+#include "store/season_tables.h"
+#include "store/season_transaction.h"
 #include "store/week_list.h"
 #include "store/week_store.h"
 
@@ -27,15 +29,20 @@ namespace vd::seasoncommand {
 
 using namespace vb::dao;
 
-void SeasonCommand::OpenChosen(std::unique_ptr<Database> made) {
+// A new season takes its name only once its players are in it, so that no season stands with some of them.
+void SeasonCommand::OpenChosen(std::unique_ptr<NewSeasonFile> made) {
+  std::unique_ptr<Database> placed;
+  if (made) {
+    if (w_.RunState == CarryPlayers) OfferLeftPlayers(made->Db());
+    placed = made->PutInPlace();
+  }
   w_.SeasonFileArg = chosenFile_;
   vb::SetAttr(ProgramFile(chosenFile_), vb::vbArchive);
   w_.fileCare().UnlockDataFile();
-  w_.SeasonDb = made ? std::move(made)
-                     : std::make_unique<Database>(DBEngine::OpenDatabase(ProgramFile(chosenFile_), true, false,
-                                                                         ";pwd=" + SeasonPassword()));
+  w_.SeasonDb = placed ? std::move(placed)
+                       : std::make_unique<Database>(DBEngine::OpenDatabase(ProgramFile(chosenFile_), true, false,
+                                                                           ";pwd=" + SeasonPassword()));
   WriteSetting(Setting::Last, chosenFile_);
-  if (w_.RunState == CarryPlayers) OfferLeftPlayers();
   if (dialog_.Caption() == OpenSeasonCaption) {
     loadBegun_ = true;
     w_.store().SaveLoadWeek(SaveLoadMode::LoadOpenedSeason);
@@ -45,8 +52,9 @@ void SeasonCommand::OpenChosen(std::unique_ptr<Database> made) {
   Finish();
 }
 
-// ShownSeason still names the season left.
-void SeasonCommand::OfferLeftPlayers() {
+// ShownSeason still names the season left. The players come in one transaction, all of them or, after a failure,
+// none.
+void SeasonCommand::OfferLeftPlayers(Database& made) {
   w_.RunState = Idle;
   SelectWeekQuietly(w_, 0);
   const std::string leftFile = w_.ShownSeasonFile();
@@ -57,19 +65,20 @@ void SeasonCommand::OfferLeftPlayers() {
   if (answer != vb::vbYes) return;
   w_.PreviousSeasonFile = leftFile;
   w_.SeasonFileArg = chosenFile_;
-  CopyCarriedPlayers(w_, leftPlayers_);
   try {
-    StartWeekOneWithGridPlayers();
-  } catch (const vb::VbError&) {  // the season opens with the players as copied
+    SeasonTransaction carry(made);
+    CopyCarriedPlayers(made, leftPlayers_);
+    StartWeekOneWithGridPlayers(made);
+    carry.Commit();
+  } catch (const vb::VbError&) {  // the new season starts without players
   }
 }
 
 // Week 1 starts with the players of the week shown, in its column order; the others wait, not current.
-void SeasonCommand::StartWeekOneWithGridPlayers() {
-  Database& db = *w_.SeasonDb;
-  db.Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current <> '';");
-  TableDef week1 = db.TableDefs()[WeekTableName(1)];
-  Recordset totals = db.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+void SeasonCommand::StartWeekOneWithGridPlayers(Database& made) {
+  made.Execute("UPDATE WeekTotals SET Current = 'Off' WHERE Current <> '';");
+  Recordset totals = made.OpenRecordset(std::string(WeekTotalsTable), dbOpenDynaset);
+  std::vector<std::string> players;
   const vb::FlexGrid& g = w_.FlexGrid;
   for (int c = FirstPlayerColumn; c < g.Cols(); ++c) {
     const std::string player = g.TextMatrix(HeaderRow, c);
@@ -80,12 +89,11 @@ void SeasonCommand::StartWeekOneWithGridPlayers() {
     totals.Fields(WeekTeamsColumn(1)).SetValue(0);
     totals.Fields(WeekPointsColumn(1)).SetValue(0);
     totals.Update();
-    try {
-      AppendPlayerField(week1, player);
-    } catch (const vb::VbError&) {  // he has his field already
-    }
-    week1.Fields().Refresh();
+    players.push_back(player);
   }
+  TableDef week1 = made.TableDefs()[WeekTableName(1)];
+  AppendPlayerFields(week1, players);
+  week1.Fields().Refresh();
 }
 
 void SeasonCommand::FinishFirstSteps() {

@@ -26,6 +26,7 @@ class Database;
 namespace vd {
 
 class FrmNew;
+class NewSeasonFile;
 
 namespace seasoncommand {
 
@@ -60,11 +61,11 @@ private:
   void BusyOverMain();
   void CopyShownSeason(vb::dao::Database& season);
 
-  // --- The chosen season opened (season_command_opening.cpp): `made`, the new file a New still holds, or the
-  // file opened now.
-  void OpenChosen(std::unique_ptr<vb::dao::Database> made = nullptr);
-  void OfferLeftPlayers();
-  void StartWeekOneWithGridPlayers();
+  // --- The chosen season opened (season_command_opening.cpp): `made`, the new file a New still holds under its
+  // work name, or the file opened now.
+  void OpenChosen(std::unique_ptr<NewSeasonFile> made = nullptr);
+  void OfferLeftPlayers(vb::dao::Database& made);
+  void StartWeekOneWithGridPlayers(vb::dao::Database& made);
   void ScheduleStep();
   void OfferSampleCard();
   // The first steps of the finishing, which are all that choosing the shown season runs.

@@ -101,7 +101,7 @@ void SeasonCommand::NewAfterListCheck() {
     w_.RunState = leftPlayers_.empty() ? Idle : CarryPlayers;
     CloseSeasonThrowingFailure(w_);
     w_.fileCare().CompactAndBackUpSeason();
-    std::unique_ptr<vb::dao::Database> made;
+    std::unique_ptr<NewSeasonFile> made;
     if (!w_.season().CreateSeasonDatabase(&made)) throw CreateFailure{};
     dialog_.SetCaption(OpenSeasonCaption);
     OpenChosen(std::move(made));

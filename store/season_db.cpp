@@ -41,31 +41,29 @@ vb::dao::Database SeasonStore::CreateSeasonFile(const std::string& path, bool st
   return db;
 }
 
-// Made under a work name and put in place whole, so that a kill at any moment leaves no file or a whole season (and
-// at the start-up the file it replaces until then); the new file stays held, keyed once.
-vb::dao::Database SeasonStore::MakeSeasonFile(const std::string& path, bool startUp) {
+// Made under a work name, to take its own name only once whole: a kill at any moment leaves no file or a whole season
+// (and at the start-up the file it replaces until then).
+std::unique_ptr<NewSeasonFile> SeasonStore::MakeSeasonFile(const std::string& path, bool startUp) {
   std::error_code ec;
   if (!startUp && std::filesystem::exists(path, ec)) vb::dao::Throw(vb::dao::err::DatabaseExists);
   const std::string work = WorkFileFor(path);
   DiscardWorkFile(work);
   try {
-    vb::dao::Database db = CreateSeasonFile(work, startUp);
-    db.PutInPlace(path);
-    return db;
+    return std::make_unique<NewSeasonFile>(CreateSeasonFile(work, startUp), work, path, startUp);
   } catch (...) {
     DiscardWorkFile(work);
     throw;
   }
 }
 
-bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptOpen) {
+bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<NewSeasonFile>* unplaced) {
   const bool startUp = !w_.Visible();
   int failure = 0;
   try {
     if (startUp) w_.SeasonFileArg = StartUpSeasonFile();
-    vb::dao::Database db = MakeSeasonFile(ProgramFile(w_.SeasonFileArg), startUp);
-    if (keptOpen) *keptOpen = std::make_unique<vb::dao::Database>(std::move(db));
-    else db.Close();
+    std::unique_ptr<NewSeasonFile> made = MakeSeasonFile(ProgramFile(w_.SeasonFileArg), startUp);
+    if (unplaced) *unplaced = std::move(made);
+    else made->PutInPlace()->Close();
     WriteSetting(Setting::Week, WeekListText(1));
     if (startUp && !FileThere(MasterScheduleCard())) CreateSampleScheduleCard();
     return true;
@@ -74,7 +72,7 @@ bool SeasonStore::CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptO
   } catch (const std::exception&) {
     failure = vb::dao::err::PathFileAccess;
   }
-  if (keptOpen) keptOpen->reset();
+  if (unplaced) unplaced->reset();
   if (startUp) {
     if (UnloadSplash) UnloadSplash();
     vb::MsgBox(LoadingFailedText(failure), vb::vbExclamation, ProductTitle);

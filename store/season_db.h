@@ -12,6 +12,7 @@
 #include "app/window/week_state_role.h"
 #include "app/window/window_role.h"
 #include "app/window/window_roles.h"
+#include "store/new_season_file.h"
 #include "store/schedule_card.h"
 #include "store/schedule_sample.h"
 #include "app/settings/season_names.h"
@@ -38,9 +39,9 @@ public:
   // A new season file in the program folder with week 1, closed again. Shown main window: named by SeasonFileArg,
   // never replacing a file. Hidden (start-up): named from the setting Last or the default season, replacing a
   // file of that name, and left in SeasonFileArg. False after a failure and its message.
-  // Given `keptOpen`, the new file is handed over there still open, held exclusively as the season opened in it
-  // would be, so that its key is derived once, not again for the opening.
-  bool CreateSeasonDatabase(std::unique_ptr<vb::dao::Database>* keptOpen = nullptr);
+  // Given `unplaced`, the new file is handed over there still open under its work name, keyed once, for the caller
+  // to fill and put in place.
+  bool CreateSeasonDatabase(std::unique_ptr<NewSeasonFile>* unplaced = nullptr);
   // The file the start-up form of CreateSeasonDatabase makes, replacing one of that name: the setting Last or the
   // default season, with the season extension; the default season when Last names a path.
   std::string StartUpSeasonFile() const;
@@ -64,7 +65,7 @@ public:
 
 private:
   vb::dao::Database CreateSeasonFile(const std::string& path, bool startUp);
-  vb::dao::Database MakeSeasonFile(const std::string& path, bool startUp);
+  std::unique_ptr<NewSeasonFile> MakeSeasonFile(const std::string& path, bool startUp);
   WindowRoles<WeekGridRole, WeekStateRole, MailboxRole, WindowRole> w_;
 };
 

@@ -23,22 +23,13 @@ std::vector<CarriedPlayer> PlayersToCarry(vb::dao::Database& season) {
   return players;
 }
 
-// All or none, as the one statement of CopyPreviousPlayers.
-void CopyCarriedPlayers(WeekStateRole& w, const std::vector<CarriedPlayer>& players) {
-  if (!w.SeasonDb) return;
-  vb::dao::Database& season = *w.SeasonDb;
-  try {
-    season.BeginTrans();
-    vb::dao::Recordset totals = season.OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenDynaset);
-    for (const CarriedPlayer& p : players) {
-      totals.AddNew();
-      totals.Fields(PlayerField).SetValue(p.Player);
-      totals.Fields(CurrentField).SetValue(p.Current);
-      totals.Update();
-    }
-    season.CommitTrans();
-  } catch (const vb::VbError&) {  // the new season simply starts without players
-    if (season.TransactionDepth() > 0) season.Rollback();
+void CopyCarriedPlayers(vb::dao::Database& season, const std::vector<CarriedPlayer>& players) {
+  vb::dao::Recordset totals = season.OpenRecordset(std::string(WeekTotalsTable), vb::dao::dbOpenDynaset);
+  for (const CarriedPlayer& p : players) {
+    totals.AddNew();
+    totals.Fields(PlayerField).SetValue(p.Player);
+    totals.Fields(CurrentField).SetValue(p.Current);
+    totals.Update();
   }
 }
 

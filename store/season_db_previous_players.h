@@ -27,7 +27,8 @@ struct CarriedPlayer {
 // The players of a season still open, in their order, read before it is left so that the season need not be opened
 // again (and its key derived again) for the copy.
 std::vector<CarriedPlayer> PlayersToCarry(vb::dao::Database& season);
-// As CopyPreviousPlayers, from the players read before the season was left.
-void CopyCarriedPlayers(WeekStateRole& w, const std::vector<CarriedPlayer>& players);
+// As CopyPreviousPlayers, from the players read before the season was left, into the new season's file; a failure
+// is raised, for the caller's transaction to undo the rows already added.
+void CopyCarriedPlayers(vb::dao::Database& season, const std::vector<CarriedPlayer>& players);
 
 }  // namespace vd

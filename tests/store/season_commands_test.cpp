@@ -122,8 +122,13 @@ TEST_F(SeasonCommands, NewWithThePlayersStartsWeekOneWithTheShownWeeksPlayersInI
   host.ExpectMsgBox("Save Changes to Week 1 (Pool)", vb::vbYes, "Vandreth")
       .ExpectMsgBox("Do you want to use the players from this season?", vb::vbYes, "Vandreth")
       .ExpectMsgBox("This season does not have a Schedule Card.", vb::vbNo, "Vandreth");
+  std::optional<bool> nextWhileAsked;
+  host.WhenMsgBoxAnswered = [&](const std::string& prompt) {
+    if (prompt.starts_with("Do you want to use the players")) nextWhileAsked = fs::exists(ProgramPath("Next.vdr"));
+  };
   Run(NewSeasonCommand, "Next");
   ExpectCommandEnded(w);
+  EXPECT_EQ(nextWhileAsked, false) << "the new season takes its name only with its players in it";
   EXPECT_EQ(ShownFile(), "Next.vdr");
   EXPECT_EQ(w.ShownSeason(), "Next");
   EXPECT_EQ(ReadSetting("Last"), "Next.vdr");
