@@ -65,12 +65,10 @@ void CopyInto(const std::string& source, const struct stat& sourceStat, const st
 
 // The copy keeps the source's attributes and gets the archive bit.
 void CopyWithBits(const std::string& from, const struct stat& st, const std::string& to) {
-  CopyWithBits(from, st, to);
-}
-
-void CopyOver(std::string_view source, std::string_view destination) {
-  const std::string from = files::CleanPath(source);
-  CopyWithBits(from, StatFileOrRaise(from), files::CleanPath(destination));
+  int bits = files::BitsOf(from, st) | vbArchive;
+  CopyInto(from, st, to);
+  struct stat copied{};
+  if (StatPath(to, copied)) files::SetBits(to, copied, bits);
 }
 
 void DeleteOne(const std::string& path) {
@@ -132,10 +130,12 @@ void FileCopy(std::string_view source, std::string_view destination) {
   } else if (!FolderExists(files::SplitPath(to).folder)) {
     Raise(ErrPathNotFound);
   }
-  int bits = files::BitsOf(from, st) | vbArchive;
-  CopyInto(from, st, to);
-  struct stat copied{};
-  if (StatPath(to, copied)) files::SetBits(to, copied, bits);
+  CopyWithBits(from, st, to);
+}
+
+void CopyOver(std::string_view source, std::string_view destination) {
+  const std::string from = files::CleanPath(source);
+  CopyWithBits(from, StatFileOrRaise(from), files::CleanPath(destination));
 }
 
 void Kill(std::string_view pathOrPattern) {
