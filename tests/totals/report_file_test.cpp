@@ -304,7 +304,9 @@ TEST_F(ReportFileTest, ALeftoverAtTheWorkNameIsTakenAway) {
     EXPECT_TRUE(vb::test::EndsInTime(work, [&] { MakeReport(w); })) << "the save waited";
     EXPECT_NE(FileBytes(ReportPath("Week 3 Totals.wri")).find("WEEK 3 | PLAYERS: 2"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(work)));
-    if (leftover == vb::test::Leftover::LinkToAFile) EXPECT_EQ(FileBytes(outside), vb::test::OutsideBytes);
+    if (leftover == vb::test::Leftover::LinkToAFile) {
+      EXPECT_EQ(FileBytes(outside), vb::test::OutsideBytes);
+    }
   }
 }
 

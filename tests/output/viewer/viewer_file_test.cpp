@@ -309,7 +309,9 @@ TEST_F(ViewerFileTest, ALeftoverOfAnyKindIsDeleted) {
       host.Verify();
       EXPECT_EQ(ViewerValue(SpareRecord, "Winner"), "Version 1.0");
       EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
-      if (leftover == vb::test::Leftover::LinkToAFile) EXPECT_EQ(Bytes(outside.string()), vb::test::OutsideBytes);
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(Bytes(outside.string()), vb::test::OutsideBytes);
+      }
     }
   }
 }

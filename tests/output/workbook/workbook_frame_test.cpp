@@ -159,7 +159,9 @@ TEST_F(WorkbookFrame, ALeftoverAtAWorkNameIsTakenAway) {
       EXPECT_TRUE(vb::test::EndsInTime(at, [&] { Create(GridStyleItem, vb::vbYes); })) << "the save waited";
       EXPECT_TRUE(Content(Workbook(".xlsm")).starts_with("PK"));
       EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << "no work file is left";
-      if (leftover == vb::test::Leftover::LinkToAFile) EXPECT_EQ(Content(outside.string()), vb::test::OutsideBytes);
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(Content(outside.string()), vb::test::OutsideBytes);
+      }
       std::filesystem::remove(Workbook(".xlsm"));
     }
   }

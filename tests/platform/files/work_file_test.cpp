@@ -80,7 +80,9 @@ TEST_P(WorkFileLeftover, IsTakenAwayAtOnceAndTheFileMadeWhole) {
   EXPECT_EQ(BytesOf(target), make.made);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
   EXPECT_TRUE(NothingAt(work));
-  if (leftover == test::Leftover::LinkToAFile) EXPECT_EQ(BytesOf(outside), test::OutsideBytes);
+  if (leftover == test::Leftover::LinkToAFile) {
+    EXPECT_EQ(BytesOf(outside), test::OutsideBytes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMake, WorkFileLeftover,
@@ -93,7 +95,7 @@ TEST_F(WorkFileTest, AttributeStoreMadeOverAnyLeftover) {
   for (const test::Leftover leftover : test::AllLeftovers) {
     SCOPED_TRACE(test::LeftoverName(leftover));
     const std::string file = Make("Week 2.wri");
-    const fs::path work = WorkNameFor((dir / ".vandreth-attributes").string());
+    const fs::path work = WorkNameFor(dir / ".vandreth-attributes");
     test::PutLeftover(leftover, work, dir / "outside.txt");
     EXPECT_TRUE(test::EndsInTime(work, [&] { SetAttr(file, vbHidden | vbArchive); }));
     EXPECT_EQ(GetAttr(file), vbHidden | vbArchive);
@@ -110,7 +112,9 @@ TEST_F(WorkFileTest, OpenNewFileMakesTheFileOrRefusesWhatIsThere) {
     int error = 0;
     EXPECT_TRUE(test::EndsInTime(path, [&] { error = test::ErrorOf([&] { ::close(OpenNewFile(path.string())); }); }));
     EXPECT_EQ(error, 58);
-    if (leftover == test::Leftover::DanglingLink) EXPECT_TRUE(NothingAt(dir / "nothing here")) << "followed the link";
+    if (leftover == test::Leftover::DanglingLink) {
+      EXPECT_TRUE(NothingAt(dir / "nothing here")) << "followed the link";
+    }
   }
 }
 
