@@ -25,6 +25,7 @@ const char* LeftoverName(Leftover kind) {
 void PutLeftover(Leftover kind, const fs::path& path, const fs::path& outside) {
   std::error_code ec;
   fs::remove_all(path, ec);
+  fs::create_directories(path.parent_path());
   switch (kind) {
     case Leftover::Fifo: MakeFileOfKind(FileKind::Fifo, path); break;
     case Leftover::Folder:

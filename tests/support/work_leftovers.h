@@ -18,7 +18,7 @@ inline constexpr Leftover AllLeftovers[] = {Leftover::Fifo,         Leftover::Fo
 const char* LeftoverName(Leftover kind);
 inline void PrintTo(Leftover kind, std::ostream* out) { *out << LeftoverName(kind); }
 
-// Makes one at `path`. A folder holds a file and a folder of its own; a link to a file names `outside`, which gets
+// Makes one at `path`, and its folder when missing. A folder holds a file and a folder of its own; a link to a file names `outside`, which gets
 // OutsideBytes and must keep them.
 void PutLeftover(Leftover kind, const std::filesystem::path& path, const std::filesystem::path& outside);
 inline constexpr const char* OutsideBytes = "not the program's";

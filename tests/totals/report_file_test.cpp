@@ -271,7 +271,9 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldReportWhole) {
   const std::string old = FileBytes(ReportPath("Week 3 Totals.wri"));
   ASSERT_FALSE(old.empty());
   vb::test::DiskSteps steps;
-  steps.FailWhen([](const vb::test::DiskSteps::Step& s) { return s.kind == vb::files::DiskStep::SyncFile ? EIO : 0; });
+  steps.FailWhen([work = ReportTempPath(ReportPath("Week 3 Totals.wri"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::SyncFile && s.path == work ? EIO : 0;
+  });
   SetResult("P04", 3, 99, 17, 0);
   Fill("Week 3 Totals");
   w.SetEnabled(false);
@@ -285,7 +287,9 @@ TEST_F(ReportFileTest, AFailedFirstWriteLeavesNoReport) {
   WeekThree(2);
   Fill("Week 3 Totals");
   vb::test::DiskSteps steps;
-  steps.FailWhen([](const vb::test::DiskSteps::Step& s) { return s.kind == vb::files::DiskStep::Rename ? ENOSPC : 0; });
+  steps.FailWhen([work = ReportTempPath(ReportPath("Week 3 Totals.wri"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::Rename && s.path == work ? ENOSPC : 0;
+  });
   MakeReport(w);
   EXPECT_FALSE(std::filesystem::exists(ReportPath("Week 3 Totals.wri")));
   EXPECT_FALSE(std::filesystem::exists(ReportTempPath(ReportPath("Week 3 Totals.wri"))));

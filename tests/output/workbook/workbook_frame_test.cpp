@@ -107,7 +107,9 @@ TEST_F(WorkbookFrame, AFailedWriteSaysSoAndKeepsTheOldWorkbook) {
   PutOldWorkbook();
   // The new file never reaches the disk.
   vb::test::DiskSteps steps;
-  steps.FailWhen([](const vb::test::DiskSteps::Step& s) { return s.kind == vb::files::DiskStep::SyncFile ? EIO : 0; });
+  steps.FailWhen([work = vb::WorkNameFor(Workbook(".xlsm"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::SyncFile && s.path == work ? EIO : 0;
+  });
   Create(GridStyleItem, vb::vbYes, [&] {
     host.ExpectMsgBox("75  Path/File access error\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth");
   });
