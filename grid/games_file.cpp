@@ -6,6 +6,7 @@
 #include "app/window/week_state_role.h"
 #include "app/window/window_roles.h"
 #include "grid/week/week_grid_layout.h"
+#include "platform/files/work_file.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/combo_box.h"
 #include "platform/text/print_zones.h"
@@ -64,7 +65,7 @@ std::string GamesFilePath(const WeekStateRole& w) {
 }
 
 void WriteGamesFile(WindowRoles<WeekGridRole, WeekStateRole> w) {
-  vb::WriteTextLines(GamesFilePath(w), GamesFileLines(w.FlexGrid, w.CmbWeek.Text()));
+  vb::WriteFileOver(GamesFilePath(w), vb::LinesAsText(GamesFileLines(w.FlexGrid, w.CmbWeek.Text())));
 }
 
 }  // namespace vd

@@ -3,6 +3,7 @@
 #include "app/settings/file_passwords.h"
 #include "platform/dao/dao.h"
 #include "platform/text/search.h"
+#include "store/file_swap.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -71,12 +72,14 @@ void WriteTeams(Database& db, const std::vector<ScheduleTeam>& teams) {
 }  // namespace
 
 void WriteScheduleCard(const std::string& path, const ScheduleCardContent& content) {
-  Database db = DBEngine::CreateDatabase(path, dbLangGeneral, dbEncrypt);
-  db.NewPassword("", SchedulePassword());
-  for (std::size_t w = 0; w < content.Games.size(); ++w) WriteGames(db, static_cast<int>(w) + 1, content.Games[w]);
-  WriteRegistration(db, content.Weeks);
-  WriteTeams(db, content.Teams);
-  db.Close();
+  ReplaceThrough(path, [&content](const std::string& work) {
+    Database db = DBEngine::CreateDatabase(work, dbLangGeneral, dbEncrypt);
+    db.NewPassword("", SchedulePassword());
+    for (std::size_t w = 0; w < content.Games.size(); ++w) WriteGames(db, static_cast<int>(w) + 1, content.Games[w]);
+    WriteRegistration(db, content.Weeks);
+    WriteTeams(db, content.Teams);
+    db.Close();
+  });
 }
 
 Database OpenScheduleCard(const std::string& path) {

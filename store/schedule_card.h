@@ -33,7 +33,7 @@ struct ScheduleCardContent {
   std::vector<ScheduleTeam> Teams;
 };
 
-// Creates the file (which must not exist) with the card password and the content; throws on failure.
+// Makes the file with the card password and the content, put in place only whole; throws on failure.
 void WriteScheduleCard(const std::string& path, const ScheduleCardContent& content);
 
 // The card opened exclusively with the card password.

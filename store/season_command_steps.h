@@ -91,7 +91,6 @@ private:
   std::string scheduleSource_;
   // The season left's players, read before it closes, for a New that carries them over.
   std::vector<CarriedPlayer> leftPlayers_;
-  bool replacing_ = false;
   bool loadBegun_ = false;
 };
 

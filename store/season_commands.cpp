@@ -140,7 +140,6 @@ void SeasonCommand::SaveAs() {
   if (entry || FileThere(ProgramFile(chosenFile_))) {
     const std::string question = SeasonExistsQuestion(entry.value_or(" " + chosen_), "replace");
     if (!AskOverMain(question, vb::vbQuestion + vb::vbYesNo + vb::vbDefaultButton2)) return Decline();
-    replacing_ = true;
   } else if (IsDefaultSeason()) {
     vb::MsgBox(NotASaveNameText(chosen_), vb::vbExclamation, ProductTitle);
     return;
@@ -163,9 +162,7 @@ void SeasonCommand::SaveAs() {
 // The copy is the shown season compacted; a season it replaces goes only once the copy is whole.
 void SeasonCommand::CopyShownSeason(vb::dao::Database& season) {
   const std::string target = ProgramFile(chosenFile_);
-  const auto compactInto = [&season](const std::string& copy) { season.CompactCopy(copy); };
-  if (replacing_ && FileThere(target)) ReplaceThrough(target, compactInto);
-  else compactInto(target);
+  ReplaceThrough(target, [&season](const std::string& copy) { season.CompactCopy(copy); });
 }
 
 void SeasonCommand::Guarded(const std::function<void()>& steps) {

@@ -1,13 +1,11 @@
 #include "totals/report_file.h"
 
-#include <filesystem>
-#include <system_error>
 
 #include "app/window/footer_text.h"
 #include "app/window/product_title.h"
 #include "platform/files/attributes.h"
-#include "platform/files/durable_replace.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/work_file.h"
 #include "platform/text/errors.h"
 #include "platform/text/print_zones.h"
 #include "platform/text/text_file.h"
@@ -68,28 +66,10 @@ void ReportFile::AddFooter(int blanks) {
   Add(line);
 }
 
-std::string ReportTempPath(const std::string& reportPath) { return reportPath + ".part"; }
+std::string ReportTempPath(const std::string& reportPath) { return vb::WorkNameFor(reportPath); }
 
 void ReportFile::Save() const {
-  const std::string path = folder_ + "/" + fileName_;
-  // A read-only report is not replaced, as writing over it would be refused.
-  if (vb::FileExists(path) && (vb::GetAttr(path) & vb::vbReadOnly))
-    vb::Raise(vb::ErrPathFileAccess);
-  const std::string temp = ReportTempPath(path);
-  try {
-    vb::WriteTextLines(temp, lines_);
-  } catch (...) {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(temp, ignored)) std::filesystem::remove(temp, ignored);
-    throw;
-  }
-  try {
-    vb::PutInPlace(temp, path);
-  } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw;
-  }
+  vb::WriteFileOver(folder_ + "/" + fileName_, vb::LinesAsText(lines_));
 }
 
 }  // namespace vd

@@ -47,7 +47,7 @@ private:
   std::vector<std::string> lines_;
 };
 
-// Where a report is written before it replaces the old one.
+// Where a report is written before it replaces the old one: its work name.
 std::string ReportTempPath(const std::string& reportPath);
 
 }  // namespace vd

@@ -107,10 +107,16 @@ ViewerRecords RecordsOf(const WeekStateRole& w) {
           ViewerFileVersion};
 }
 
+// A leftover scratch file goes whatever its kind; only a file another program holds is refused, as any.
+void ClearScratch(const std::string& scratch) {
+  if (vb::PlainEntrySize(scratch) && vb::dao::FileHeld(scratch)) vb::Raise(vb::ErrPathFileAccess);
+  vb::ClearLeftover(scratch);
+}
+
 // Compacted from the connection that holds the key before it closes: the copy needs no key derivation of its own.
 void CompactViewerFile(vb::dao::Database& viewer, const std::string& file) {
   const std::string scratch = ProgramFile(ViewerScratchFileName);
-  DeleteIfThere(scratch);
+  ClearScratch(scratch);
   viewer.CompactCopy(scratch);
   viewer.Close();
   DeleteIfThere(file);

@@ -45,11 +45,11 @@ bool WeekWorkbookInUse(const WeekStateRole& w) {
 }
 
 // The new file is in place before any older one goes, so a failure on the way leaves the week a workbook.
-void ReplaceWeekWorkbooks(const WeekStateRole& w, const std::string& written, const std::string& final) {
+void ReplaceWeekWorkbooks(const WeekStateRole& w, vb::WorkFile& written) {
   const std::vector<std::string> older = ExistingWeekWorkbooks(w);
-  vb::PutInPlace(written, final);
+  written.PutInPlace();
   for (const std::string& other : older) {
-    if (other == final) continue;
+    if (other == written.Path()) continue;
     vb::SetAttr(other, vb::vbArchive);
     vb::Kill(other);
   }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace vb {
+class WorkFile;
+}
+
 namespace vd {
 
 struct WeekStateRole;
@@ -22,6 +26,6 @@ std::optional<std::string> ExistingWeekWorkbook(const WeekStateRole& w);
 bool WeekWorkbookInUse(const WeekStateRole& w);
 // The new file takes the week's workbook's place, on the disk before it takes the name; every older form is then made
 // archive-only and deleted.
-void ReplaceWeekWorkbooks(const WeekStateRole& w, const std::string& written, const std::string& final);
+void ReplaceWeekWorkbooks(const WeekStateRole& w, vb::WorkFile& written);
 
 }  // namespace vd

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/window/long_operation.h"
 #include "app/window/options_window.h"
@@ -20,6 +19,7 @@
 #include "output/workbook/sheet_markers.h"
 #include "output/workbook/workbook_files.h"
 #include "output/workbook/workbook_style.h"
+#include "platform/files/work_file.h"
 #include "platform/flexgrid/flex_grid.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
@@ -41,7 +41,6 @@ namespace {
 constexpr int SetUpSteps = 5;
 constexpr float PreparingX = 1500, CreatingX = 1000, SavingX = 1600;
 constexpr const char* Preparing = "Preparing Spreadsheet...";
-constexpr const char* PartialSuffix = ".part";
 
 // The strip with its text and the bar at a share of its width.
 class WorkbookProgress {
@@ -185,7 +184,6 @@ void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, W
   job.WeekName = vb::Trim(w.CmbWeek.Text());
   job.Today = vb::Format(vb::Date(), SheetDateFormat);
   const std::string final = WeekWorkbookStem(w) + (job.Macro ? MacroWorkbookExtension : PlainWorkbookExtension);
-  const std::string partial = final + PartialSuffix;
   std::optional<vb::VbError> failure;
   {
     LongOperation::Setup setup;
@@ -193,13 +191,13 @@ void RunWorkbookFrame(WindowRoles<WeekGridRole, WeekStateRole, TotalsListRole, W
     setup.TextX = PreparingX;
     LongOperation op(w, setup);
     try {
-      if (BuildWorkbook(job, style, partial)) ReplaceWeekWorkbooks(w, partial, final);
+      vb::WorkFile partial(final);
+      if (BuildWorkbook(job, style, partial.Name())) ReplaceWeekWorkbooks(w, partial);
     } catch (const vb::VbError& e) {
       failure = e;
     } catch (const std::exception& e) {
       failure = vb::VbError(vb::ErrPathFileAccess, e.what());
     }
-    std::remove(partial.c_str());
   }
   if (failure) ShowFailure(failure->Number, failure->Description);
 }

@@ -1,10 +1,10 @@
 #include "platform/dao/compact_copy.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/empty_file.h"
 
 namespace vb::dao {
 
@@ -12,10 +12,8 @@ namespace fs = std::filesystem;
 
 void ExportCompactCopy(Connection& connection, const std::string& destination, bool decrypt) {
   std::error_code ec;
-  if (fs::exists(destination, ec)) Throw(err::DatabaseExists);
   // The connection may lack the right to create files, so the destination must exist for ATTACH.
-  { std::ofstream touch(destination, std::ios::binary); }
-  if (!fs::exists(destination, ec)) Throw(err::PathFileAccess, destination);
+  MakeEmptyFile(destination);
   try {
     // Without a KEY clause SQLCipher gives the attached file the main file's derived key.
     if (decrypt) connection.Exec("ATTACH DATABASE ? AS dao_compact KEY ''", {vb::Variant(destination)});

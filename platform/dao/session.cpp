@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/empty_file.h"
 #include "platform/dao/raw_key.h"
 #include "platform/files/durable_replace.h"
 
@@ -44,10 +44,7 @@ Session::Session(std::string path) : path_(std::move(path)) {}
 Session::~Session() = default;
 
 std::shared_ptr<Session> Session::Create(const std::string& path) {
-  std::error_code ec;
-  if (fs::exists(path, ec)) Throw(err::DatabaseExists);
-  { std::ofstream touch(path, std::ios::binary); }  // an empty file is an empty database
-  if (!fs::exists(path, ec)) Throw(err::PathFileAccess, path);
+  MakeEmptyFile(path);  // an empty file is an empty database
   auto session = std::shared_ptr<Session>(new Session(CanonicalPath(path)));
   session->lock_ = std::make_unique<FileLock>(path, true);
   session->connection_ = std::make_unique<Connection>(path, false, false);

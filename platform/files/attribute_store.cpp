@@ -12,6 +12,7 @@
 #include "platform/files/attributes.h"
 #include "platform/files/durable_replace.h"
 #include "platform/files/path_parts.h"
+#include "platform/files/work_file.h"
 #include "platform/text/errors.h"
 #include "platform/text/file_bytes.h"
 
@@ -102,17 +103,9 @@ void Save(const std::string& folder, const std::vector<Entry>& entries) {
     text += std::to_string(e.bits) + ' ' + std::to_string(e.id.dev) + ' ' + std::to_string(e.id.ino) + ' ' +
             std::to_string(e.id.bornSec) + ' ' + std::to_string(e.id.bornNsec) + ' ' + EscapeName(e.name) + '\n';
   }
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) RaiseFromErrno(errno, path);
-  ::close(fd);
-  try {
-    WriteBinaryFile(temp, text);
-    PutOwnFileInPlace(temp, path);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
+  WorkFile work(path);
+  work.Write(text);
+  work.PutOwnFileInPlace();
 }
 
 int UnmarkedBits(const std::string& path, const struct stat& st) {

@@ -13,6 +13,7 @@
 #include "platform/files/durable_replace.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/path_parts.h"
+#include "platform/files/work_file.h"
 #include "platform/text/errors.h"
 #include "platform/text/file_bytes.h"
 
@@ -53,22 +54,21 @@ void CopyBytes(int from, int to, const std::string& path) {
 void CopyInto(const std::string& source, const struct stat& sourceStat, const std::string& target) {
   int in = OpenFileToRead(source);
   std::unique_ptr<int, void (*)(int*)> closeIn(&in, [](int* fd) { ::close(*fd); });
-  std::string temp = files::SplitPath(target).folder + "/" + files::kOwnFilePrefix + "copy-XXXXXX";
-  int out = ::mkstemp(temp.data());
-  if (out < 0) RaiseFromErrno(errno, target);
-  try {
-    CopyBytes(in, out, target);
-    struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
-    ::futimens(out, times);
-    ::fchmod(out, sourceStat.st_mode & 07777);
-    if (::close(out) != 0) RaiseFromErrno(errno, target);
-    out = -1;
-    PutInPlace(temp, target);
-  } catch (...) {
-    if (out >= 0) ::close(out);
-    ::unlink(temp.c_str());
-    throw;
-  }
+  WorkFile work(target);
+  const int out = work.Open();
+  CopyBytes(in, out, target);
+  struct timespec times[2] = {sourceStat.st_atim, sourceStat.st_mtim};
+  ::futimens(out, times);
+  ::fchmod(out, sourceStat.st_mode & 07777);
+  work.PutInPlace();
+}
+
+// The copy keeps the source's attributes and gets the archive bit.
+void CopyWithBits(const std::string& from, const struct stat& st, const std::string& to) {
+  int bits = files::BitsOf(from, st) | vbArchive;
+  CopyInto(from, st, to);
+  struct stat copied{};
+  if (StatPath(to, copied)) files::SetBits(to, copied, bits);
 }
 
 void DeleteOne(const std::string& path) {
@@ -130,10 +130,12 @@ void FileCopy(std::string_view source, std::string_view destination) {
   } else if (!FolderExists(files::SplitPath(to).folder)) {
     Raise(ErrPathNotFound);
   }
-  int bits = files::BitsOf(from, st) | vbArchive;
-  CopyInto(from, st, to);
-  struct stat copied{};
-  if (StatPath(to, copied)) files::SetBits(to, copied, bits);
+  CopyWithBits(from, st, to);
+}
+
+void CopyOver(std::string_view source, std::string_view destination) {
+  const std::string from = files::CleanPath(source);
+  CopyWithBits(from, StatFileOrRaise(from), files::CleanPath(destination));
 }
 
 void Kill(std::string_view pathOrPattern) {

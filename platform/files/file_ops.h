@@ -19,6 +19,8 @@ bool FolderExists(std::string_view path);
 // Errors: 53 no source, 76 no target folder, 75 a read-only, hidden or folder target, or a source that is no
 // plain file (a pipe, a device, a socket), which is never read.
 void FileCopy(std::string_view source, std::string_view destination);
+// FileCopy onto whatever file the destination names, whatever its attributes: for the program's own files.
+void CopyOver(std::string_view source, std::string_view destination);
 
 // Deletes the files that the path's last part names (wildcards allowed). Hidden and system files are not seen (53),
 // a read-only one is refused (75), nothing matching raises 53.

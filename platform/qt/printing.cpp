@@ -7,8 +7,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QFile>
 
+#include "platform/files/work_file.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/printed_pages.h"
 #include "platform/text/errors.h"
@@ -82,17 +83,27 @@ bool QtPrintBackend::ChoosePrinter(QPrinter& printer) {
 }
 
 void QtPrintBackend::WritePdf(const PrintJob& job, const std::string& path) {
-  QSaveFile file(QString::fromStdString(path));
-  if (path.empty() || !file.open(QIODevice::WriteOnly)) Unreachable("cannot write " + path);
-  bool painted = false;
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(PdfDotsPerInch);
-    writer.setCreator("Vandreth");
-    writer.setTitle(QString::fromStdString(job.Name));
-    painted = PaintJob(writer, job);
+  if (path.empty()) Unreachable("cannot write " + path);
+  try {
+    WorkFile work(path);
+    QFile file;
+    if (!file.open(work.Open(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+      Unreachable("cannot write " + path);
+    bool painted = false;
+    {
+      QPdfWriter writer(&file);
+      writer.setResolution(PdfDotsPerInch);
+      writer.setCreator("Vandreth");
+      writer.setTitle(QString::fromStdString(job.Name));
+      painted = PaintJob(writer, job);
+    }
+    if (!painted || !file.flush()) Unreachable("cannot write " + path);
+    file.close();
+    work.PutInPlace();
+  } catch (const VbError& e) {
+    if (e.Number == ErrNoPrinter) throw;
+    Unreachable("cannot write " + path);
   }
-  if (!painted || !file.commit()) Unreachable("cannot write " + path);
 }
 
 void QtPrintBackend::PrintOn(QPrinter& printer, const PrintJob& job) {

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/durable_replace.h"
+#include "platform/files/work_file.h"
 #include "platform/registry/ini_document.h"
 #include "platform/text/errors.h"
 #include "platform/text/text_file.h"
@@ -85,38 +85,12 @@ private:
   int fd_;
 };
 
-// A temporary file in the same folder, flushed to disk, then renamed over the settings file.
+// Made under its work name and put in place for good; only its user may read it.
 void StoreAtomically(const registry::IniDocument& doc) {
-  std::string path = SettingsFilePath();
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) RaiseFromErrno(errno, path);
-  std::string text = doc.Serialize();
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  int err = errno;
-  ok = ok && ::fchmod(fd, 0600) == 0;
-  if (!ok) err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    RaiseFromErrno(err, path);
-  }
-  try {
-    PutInPlace(temp, path);
-  } catch (...) {
-    ::unlink(temp.c_str());
-    throw;
-  }
+  WorkFile work(SettingsFilePath());
+  work.Open(0600);
+  work.Write(doc.Serialize());
+  work.PutInPlace();
 }
 
 // The change itself may refuse (a key that is not there): that is no failure of the file.

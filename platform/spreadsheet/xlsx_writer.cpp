@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
+#include "platform/files/work_file.h"
 #include "platform/spreadsheet/package_write_error.h"
 #include "platform/spreadsheet/sheet_view_patch.h"
 #include "platform/spreadsheet/vba_project.h"
@@ -104,23 +104,20 @@ void WritePageSetup(lxw_worksheet* ws, const Worksheet& sheet) {
                         p.TopMargin / PointsPerInch, p.BottomMargin / PointsPerInch);
 }
 
-// The macro project goes in from a file of its own, beside the package, removed once the package is written.
+// The macro project goes in from a work file of its own beside the package, never put in place: it goes once the
+// package is written.
 class ProjectFile {
 public:
-  ProjectFile(const Workbook& book, const std::string& packagePath) : path_(packagePath + ".vba") {
+  ProjectFile(const Workbook& book, const std::string& packagePath) : file_(packagePath + ".vba") {
     const Worksheet& sheet = book.ActiveSheet();
     const std::vector<std::uint8_t> bytes = VbaProjectBytes({book.ProjectName, WorkbookModuleName, sheet.CodeName,
                                                              book.SheetCode});
-    errno = 0;
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) RaisePackageWriteError(errno);
+    file_.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   }
-  ~ProjectFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return file_.Name(); }
 
 private:
-  std::string path_;
+  WorkFile file_;
 };
 
 }  // namespace

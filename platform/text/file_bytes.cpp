@@ -86,13 +86,19 @@ BoundedFile ReadFileWithin(std::string_view path, std::size_t bound) {
 
 namespace {
 
-// Read-only is the missing owner write bit; checked here because root writes through it.
+// Read-only is the missing owner write bit; checked here because root writes through it. As a read, the open does
+// not wait and only a regular file is written: a pipe without a reader is refused at once.
 void Store(std::string_view path, std::string_view bytes, int mode) {
   std::string p = NativePath(path);
   struct stat st{};
   if (::stat(p.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || (st.st_mode & S_IWUSR) == 0)) Raise(ErrPathFileAccess);
-  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0666);
+  int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | mode, 0666);
+  if (fd < 0 && (errno == ENXIO || errno == ENODEV)) throw NotPlainFileError(false);
   if (fd < 0) RaiseFromErrno(errno, p);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw NotPlainFileError(false);
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -39,7 +39,8 @@ struct BoundedFile {
 // Errors as OpenFileToRead's.
 BoundedFile ReadFileWithin(std::string_view path, std::size_t bound);
 
-// Replaces (or extends) the file's bytes; a read-only file raises 75. Errors as ReadBinaryFile's.
+// Replaces (or extends) the file's bytes; a read-only file raises 75, what is no regular file NotPlainFileError, at
+// once. Errors as ReadBinaryFile's.
 void WriteBinaryFile(std::string_view path, std::string_view bytes);
 void AppendBinaryFile(std::string_view path, std::string_view bytes);
 

@@ -60,13 +60,17 @@ void WriteTextFile(std::string_view path, std::string_view text) { WriteBinaryFi
 
 void AppendTextFile(std::string_view path, std::string_view text) { AppendBinaryFile(path, text); }
 
-void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+std::string LinesAsText(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";
   }
-  WriteTextFile(path, text);
+  return text;
+}
+
+void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+  WriteTextFile(path, LinesAsText(lines));
 }
 
 }  // namespace vb

@@ -24,6 +24,7 @@ void AppendTextFile(std::string_view path, std::string_view text);
 
 // Each line followed by CR LF, as the Print statement writes them.
 void WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+std::string LinesAsText(const std::vector<std::string>& lines);
 
 // The text as it would be read from a file's bytes.
 std::string DecodeFileText(std::string_view bytes);

@@ -5,10 +5,13 @@
 #include <fstream>
 
 #include "app/settings/settings.h"
+#include "platform/files/work_file.h"
 #include "platform/forms/services.h"
+#include "platform/text/file_bytes.h"
 #include "tests/store/file_attributes.h"
 #include "tests/store/support/season_test_support.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/work_leftovers.h"
 
 namespace vd::test {
 namespace {
@@ -51,6 +54,26 @@ TEST_F(SeasonCreation, NewSeasonOverAnExistingFileFailsAndLeavesIt) {
   std::string content((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(content, "someone else's file");
   EXPECT_EQ(host.MsgBoxFlags().back() & vb::vbExclamation, vb::vbExclamation);
+}
+
+// Whatever a crash or another program left at the new season's work name goes, without the creation waiting on it.
+TEST_F(SeasonCreation, ALeftoverAtTheWorkNameIsTakenAway) {
+  w.Show();
+  for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+    SCOPED_TRACE(vb::test::LeftoverName(leftover));
+    const fs::path work = vb::WorkNameFor(InProgram("Office Pool.vdr").string());
+    vb::test::PutLeftover(leftover, work, folders.Root() / "outside.txt");
+    w.SeasonFileArg = "Office Pool.vdr";
+    bool made = false;
+    EXPECT_TRUE(vb::test::EndsInTime(work, [&] { made = store.CreateSeasonDatabase(); })) << "the creation waited";
+    EXPECT_TRUE(made);
+    ExpectSeasonFile("Office Pool.vdr");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
+    if (leftover == vb::test::Leftover::LinkToAFile) {
+      EXPECT_EQ(vb::ReadBinaryFile((folders.Root() / "outside.txt").string()), vb::test::OutsideBytes);
+    }
+    fs::remove(InProgram("Office Pool.vdr"));
+  }
 }
 
 TEST_F(SeasonCreation, FirstStartCreatesTheDefaultSeasonWithDisclaimerAndSample) {

@@ -18,6 +18,7 @@
 #include "tests/store/support/season_test_support.h"
 #include "tests/support/key_derivations.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/work_leftovers.h"
 
 namespace vd::test {
 namespace {
@@ -230,6 +231,26 @@ TEST_F(SeasonFileCareTest, AFailedCompactionLeavesTheSeasonFileAndTheOldBackupWh
   EXPECT_FALSE(care.BackupBelongsTo("Pool.vdr"));
   EXPECT_EQ(vb::ListFiles(folders.Drive().string(), "*.*", vb::vbHidden),
             (std::vector<std::string>{"Vdrkeep.bck", "Vdrkeep.bck.season"}));
+}
+
+// Whatever a crash or another program left at the backup's work name, or at the season's, goes, without the
+// compaction waiting on it.
+TEST_F(SeasonFileCareTest, ALeftoverAtAWorkNameIsTakenAway) {
+  MakeClosedSeason();
+  for (const bool atTheBackup : {true, false}) {
+    for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+      SCOPED_TRACE(std::string(atTheBackup ? "backup " : "season ") + vb::test::LeftoverName(leftover));
+      const fs::path work = vb::WorkNameFor(atTheBackup ? BackupFile() : SeasonPath());
+      const fs::path outside = folders.Root() / "outside.txt";
+      vb::test::PutLeftover(leftover, work, outside);
+      EXPECT_TRUE(vb::test::EndsInTime(work, [&] { care.CompactAndBackUpSeason(); })) << "the compaction waited";
+      EXPECT_EQ(vb::ReadBinaryFile(SeasonPath()), vb::ReadBinaryFile(BackupFile()));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(vb::ReadBinaryFile(outside.string()), vb::test::OutsideBytes);
+      }
+    }
+  }
 }
 
 TEST_F(SeasonFileCareTest, ABackupWithoutItsOwnerNoteBelongsToNoSeason) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,7 +14,9 @@
 #include "platform/files/file_ops.h"
 #include "store/season_layout.h"
 #include "tests/platform/german_locale.h"
+#include "tests/support/disk_steps.h"
 #include "tests/support/report_reading.h"
+#include "tests/support/work_leftovers.h"
 #include "tests/totals/totals_fixture.h"
 #include "totals/make_report.h"
 #include "totals/report_file.h"
@@ -260,28 +263,55 @@ TEST_F(ReportFileTest, APlayersReportsAreNamedAfterHim) {
   EXPECT_EQ(std::filesystem::path(ReportPath("Ace.wri")).parent_path().filename(), "Reports");
 }
 
+// The new report's data never reach the disk: the old report stays, and no part of the new one is left.
 TEST_F(ReportFileTest, AFailedWriteLeavesTheOldReportWhole) {
   WeekThree(4);
   Fill("Week 3 Totals");
   MakeReport(w);
   const std::string old = FileBytes(ReportPath("Week 3 Totals.wri"));
   ASSERT_FALSE(old.empty());
-  // Nothing can be written where the new report is first put.
-  std::filesystem::create_directory(ReportTempPath(ReportPath("Week 3 Totals.wri")));
+  vb::test::DiskSteps steps;
+  steps.FailWhen([work = ReportTempPath(ReportPath("Week 3 Totals.wri"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::SyncFile && s.path == work ? EIO : 0;
+  });
   SetResult("P04", 3, 99, 17, 0);
   Fill("Week 3 Totals");
   w.SetEnabled(false);
   MakeReport(w);
   EXPECT_EQ(FileBytes(ReportPath("Week 3 Totals.wri")), old);
+  EXPECT_FALSE(std::filesystem::exists(ReportTempPath(ReportPath("Week 3 Totals.wri"))));
   EXPECT_TRUE(w.Enabled());
 }
 
 TEST_F(ReportFileTest, AFailedFirstWriteLeavesNoReport) {
   WeekThree(2);
   Fill("Week 3 Totals");
-  std::filesystem::create_directories(ReportTempPath(ReportPath("Week 3 Totals.wri")));
+  vb::test::DiskSteps steps;
+  steps.FailWhen([work = ReportTempPath(ReportPath("Week 3 Totals.wri"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::Rename && s.path == work ? ENOSPC : 0;
+  });
   MakeReport(w);
   EXPECT_FALSE(std::filesystem::exists(ReportPath("Week 3 Totals.wri")));
+  EXPECT_FALSE(std::filesystem::exists(ReportTempPath(ReportPath("Week 3 Totals.wri"))));
+}
+
+// Whatever a crash or another program left at the report's work name goes, without the save waiting on it.
+TEST_F(ReportFileTest, ALeftoverAtTheWorkNameIsTakenAway) {
+  WeekThree(2);
+  for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+    SCOPED_TRACE(vb::test::LeftoverName(leftover));
+    const std::filesystem::path work = ReportTempPath(ReportPath("Week 3 Totals.wri"));
+    const std::filesystem::path outside = ReportPath("outside.txt");
+    std::filesystem::remove(ReportPath("Week 3 Totals.wri"));
+    vb::test::PutLeftover(leftover, work, outside);
+    Fill("Week 3 Totals");
+    EXPECT_TRUE(vb::test::EndsInTime(work, [&] { MakeReport(w); })) << "the save waited";
+    EXPECT_NE(FileBytes(ReportPath("Week 3 Totals.wri")).find("WEEK 3 | PLAYERS: 2"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(work)));
+    if (leftover == vb::test::Leftover::LinkToAFile) {
+      EXPECT_EQ(FileBytes(outside), vb::test::OutsideBytes);
+    }
+  }
 }
 
 TEST_F(ReportFileTest, ColumnsCountCharactersNotBytes) {

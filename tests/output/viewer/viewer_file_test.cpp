@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,17 +16,20 @@
 #include "output/viewer/viewer_file.h"
 #include "platform/dao/dao.h"
 #include "platform/files/attributes.h"
+#include "platform/files/work_file.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/services.h"
 #include "store/season_layout.h"
 #include "store/season_schema.h"
 #include "store/week_store.h"
 #include "tests/output/viewer/viewer_fixture.h"
+#include "tests/support/disk_steps.h"
 #include "tests/support/file_kinds.h"
 #include "tests/support/key_derivations.h"
 #include "tests/support/real_menus.h"
 #include "tests/support/step_watch.h"
 #include "tests/support/stored_settings.h"
+#include "tests/support/work_leftovers.h"
 
 namespace vd::test {
 namespace {
@@ -272,18 +276,44 @@ TEST_F(ViewerFileTest, AFileHeldByAViewerProgramIsInUse) {
 // Any other failure names its number; what was done stays, and the next creation starts afresh.
 TEST_F(ViewerFileTest, AnotherFailureNamesItsNumberAndTheNextCreationStartsAfresh) {
   StartOnWeekThree();
-  fs::create_directories(ScratchFile());
-  host.ExpectMsgBox("Error creating Viewer file. (3204)", vb::vbOK, "Vandreth");
-  Create();
-  host.Verify();
+  {
+    vb::test::DiskSteps steps;
+    steps.FailWhen([work = vb::WorkNameFor(ViewerFile())](const vb::test::DiskSteps::Step& s) {
+      return s.kind == vb::files::DiskStep::SyncFile && s.path == work ? ENOSPC : 0;
+    });
+    host.ExpectMsgBox("Error creating Viewer file. (61)", vb::vbOK, "Vandreth");
+    Create();
+    host.Verify();
+  }
   EXPECT_EQ(host.MsgBoxFlags().back(), vb::vbExclamation);
   ExpectUsable();
-  EXPECT_EQ(ViewerValue(StatusRecord, "Visitor"), "Saved") << "the uncompacted file stays";
-  fs::remove(ScratchFile());
+  EXPECT_TRUE(fs::exists(ScratchFile())) << "the compacted file stays";
   Create();
   host.Verify();
   EXPECT_EQ(ViewerValue(SpareRecord, "Winner"), "Version 1.0");
   EXPECT_FALSE(fs::exists(ScratchFile()));
+}
+
+// A leftover "Weeks.bck" of any kind, or anything at the viewer file's work name, goes: the creation neither waits
+// on it nor fails for it.
+TEST_F(ViewerFileTest, ALeftoverOfAnyKindIsDeleted) {
+  StartOnWeekThree();
+  for (const bool scratch : {true, false}) {
+    for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+      SCOPED_TRACE(std::string(scratch ? "Weeks.bck " : "work name ") + vb::test::LeftoverName(leftover));
+      const fs::path at = scratch ? ScratchFile() : vb::WorkNameFor(ViewerFile());
+      const fs::path outside = folders.Root() / "outside.txt";
+      fs::create_directories(fs::path(ViewerFile()).parent_path());
+      vb::test::PutLeftover(leftover, at, outside);
+      EXPECT_TRUE(vb::test::EndsInTime(at, [&] { Create(); })) << "the creation waited";
+      host.Verify();
+      EXPECT_EQ(ViewerValue(SpareRecord, "Winner"), "Version 1.0");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(Bytes(outside.string()), vb::test::OutsideBytes);
+      }
+    }
+  }
 }
 
 // A pipe, a device, a socket or a folder where the week's viewer file goes, the item chosen on the real menus: told

@@ -15,8 +15,10 @@
 #include "platform/forms/services.h"
 #include "platform/forms/user_input.h"
 #include "platform/text/file_bytes.h"
+#include "platform/files/work_file.h"
 #include "tests/output/workbook/workbook_fixture.h"
 #include "tests/support/disk_steps.h"
+#include "tests/support/work_leftovers.h"
 #include "tests/support/eventually.h"
 
 namespace vd::test {
@@ -103,8 +105,11 @@ TEST_F(WorkbookFrame, TheNewWorkbookReplacesEveryOlderForm) {
 
 TEST_F(WorkbookFrame, AFailedWriteSaysSoAndKeepsTheOldWorkbook) {
   PutOldWorkbook();
-  // The new file's temporary name is taken by a folder, so the file cannot be written.
-  std::filesystem::create_directories(Workbook(".xlsm.part") + "/taken");
+  // The new file never reaches the disk.
+  vb::test::DiskSteps steps;
+  steps.FailWhen([work = vb::WorkNameFor(Workbook(".xlsm"))](const vb::test::DiskSteps::Step& s) {
+    return s.kind == vb::files::DiskStep::SyncFile && s.path == work ? EIO : 0;
+  });
   Create(GridStyleItem, vb::vbYes, [&] {
     host.ExpectMsgBox("75  Path/File access error\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth");
   });
@@ -124,26 +129,43 @@ TEST_F(WorkbookFrame, TheNewWorkbookIsOnTheDiskBeforeItTakesItsName) {
   EXPECT_TRUE(Content(Workbook(".xlsm")).starts_with("PK"));
 }
 
-// A full disk is told as one (61), whether the workbook's writing finds it or the sync before its rename does; the
+// A full disk is told as one (61), whether the sync before the workbook's rename finds it or the rename does; the
 // old workbook stays and no part of the new one is left.
 TEST_F(WorkbookFrame, AFullDiskSaysDiskFullAndKeepsTheOldWorkbook) {
-  for (const bool atTheSync : {false, true}) {
-    SCOPED_TRACE(atTheSync ? "found by the sync" : "found by the writing");
+  for (const vb::files::DiskStep failing : {vb::files::DiskStep::SyncFile, vb::files::DiskStep::Rename}) {
+    SCOPED_TRACE(failing == vb::files::DiskStep::SyncFile ? "found by the sync" : "found by the rename");
     PutOldWorkbook();
     vb::test::DiskSteps steps;
-    if (atTheSync) {
-      steps.FailWhen([](const vb::test::DiskSteps::Step& s) {
-        return s.kind == vb::files::DiskStep::SyncFile && s.path.ends_with(".xlsm.part") ? ENOSPC : 0;
-      });
-    } else {
-      // The file being written lies on a device whose every write fails as on a full disk.
-      std::filesystem::create_symlink("/dev/full", Workbook(".xlsm.part"));
-    }
+    steps.FailWhen([failing, work = vb::WorkNameFor(Workbook(".xlsm"))](const vb::test::DiskSteps::Step& s) {
+      return s.kind == failing && s.path == work ? ENOSPC : 0;
+    });
     Create(GridStyleItem, vb::vbYes,
            [&] { host.ExpectMsgBox("61  Disk full\n\nError creating Spreadsheet.", vb::vbOK, "Vandreth"); });
     host.Verify();
     ExpectOldWorkbookOnly();
     ExpectRestored();
+  }
+}
+
+// Whatever a crash or another program left at the workbook's work name, or at its macro project's, goes without the
+// save waiting on it.
+TEST_F(WorkbookFrame, ALeftoverAtAWorkNameIsTakenAway) {
+  for (const bool project : {false, true}) {
+    for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+      SCOPED_TRACE(std::string(project ? "macro project " : "workbook ") + vb::test::LeftoverName(leftover));
+      PutOldWorkbook();
+      const std::string work = vb::WorkNameFor(Workbook(".xlsm"));
+      const std::filesystem::path at = project ? vb::WorkNameFor(work + ".vba") : work;
+      const std::filesystem::path outside = Folder() + "/../outside.txt";
+      vb::test::PutLeftover(leftover, at, outside);
+      EXPECT_TRUE(vb::test::EndsInTime(at, [&] { Create(GridStyleItem, vb::vbYes); })) << "the save waited";
+      EXPECT_TRUE(Content(Workbook(".xlsm")).starts_with("PK"));
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1) << "no work file is left";
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(Content(outside.string()), vb::test::OutsideBytes);
+      }
+      std::filesystem::remove(Workbook(".xlsm"));
+    }
   }
 }
 

@@ -9,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/files/work_file.h"
 #include "platform/registry/settings.h"
 #include "platform/vb_error.h"
 #include "tests/support/disk_steps.h"
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/work_leftovers.h"
 
 namespace vb {
 namespace {
@@ -145,6 +147,20 @@ TEST_F(SettingsTest, WritesLeaveNoTemporaryFile) {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+}
+
+// Whatever a crash or another program left at the settings file's work name goes, without the save waiting on it.
+TEST_F(SettingsTest, ALeftoverAtTheWorkNameIsTakenAway) {
+  SaveSetting(kApp, "File", "Made", "first");
+  for (const test::Leftover leftover : test::AllLeftovers) {
+    SCOPED_TRACE(test::LeftoverName(leftover));
+    const std::filesystem::path work = WorkNameFor(SettingsFilePath());
+    test::PutLeftover(leftover, work, dir.path() / "outside.txt");
+    EXPECT_TRUE(test::EndsInTime(work, [&] { SaveSetting(kApp, "File", "Last", test::LeftoverName(leftover)); }));
+    EXPECT_EQ(GetSetting(kApp, "File", "Last"), test::LeftoverName(leftover));
+    EXPECT_EQ(GetSetting(kApp, "File", "Made"), "first");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(work)));
+  }
 }
 
 TEST_F(SettingsTest, ASaveIsOnTheDiskBeforeItTakesTheFilesName) {
