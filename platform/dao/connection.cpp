@@ -152,6 +152,9 @@ Connection::Connection(const std::string& path, bool create, bool readOnly) : pa
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_create_collation_v2(db_, TextCollation, SQLITE_UTF8, nullptr, CompareInSortOrder, nullptr);
   writes_ = std::make_unique<TableWrites>(db_);
+  // A page's records are checked to lie inside it as it is read: unchecked, SQLite reads a record said to lie past
+  // the page from the memory beside it, so a damaged file would read as whatever earlier files left there.
+  Exec("PRAGMA cell_size_check = ON");
 }
 
 Connection::~Connection() {

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <climits>
 
 #include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
@@ -16,6 +17,7 @@ namespace {
 // SQLCipher's page cipher: AES-256 under a 16-byte salt that heads the file.
 constexpr int KeyBytes = 32;
 constexpr int SaltBytes = 16;
+constexpr const char* Sha1Derivation = "PBKDF2_HMAC_SHA1";  // SQLCipher's name for it
 
 std::string Hex(const unsigned char* bytes, int count) {
   static constexpr char digits[] = "0123456789ABCDEF";
@@ -29,13 +31,27 @@ std::string Hex(const unsigned char* bytes, int count) {
 
 }  // namespace
 
-std::string NewRawKey(Connection& connection, const std::string& password) {
-  const int rounds = static_cast<int>(connection.Scalar("PRAGMA cipher_default_kdf_iter").ToInteger());
+CipherReport ReportedCipher(Connection& connection) {
+  return {connection.Scalar("PRAGMA cipher_version").ToText(),
+          connection.Scalar("PRAGMA cipher_default_kdf_algorithm").ToText(),
+          connection.Scalar("PRAGMA cipher_default_kdf_iter").ToInteger()};
+}
+
+// SQLCipher 3 and 4 key AES-256 over a 16-byte salt; 3 always with SHA1, 4 with what it reports.
+bool DerivesAsRawKey(const CipherReport& reported) {
+  const bool three = reported.version.starts_with("3.");
+  if (!three && !reported.version.starts_with("4.")) return false;
+  const std::string algorithm = reported.kdfAlgorithm.empty() && three ? Sha1Derivation : reported.kdfAlgorithm;
+  return algorithm == Sha1Derivation && reported.kdfRounds > 0 && reported.kdfRounds <= INT_MAX;
+}
+
+std::string NewRawKey(const CipherReport& reported, const std::string& password) {
+  if (!DerivesAsRawKey(reported)) return "";
   std::array<unsigned char, SaltBytes> salt{};
   std::array<unsigned char, KeyBytes> key{};
-  if (rounds <= 0 || RAND_bytes(salt.data(), SaltBytes) != 1 ||
-      PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), SaltBytes, rounds,
-                             KeyBytes, key.data()) != 1)
+  if (RAND_bytes(salt.data(), SaltBytes) != 1 ||
+      PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), SaltBytes,
+                             static_cast<int>(reported.kdfRounds), KeyBytes, key.data()) != 1)
     Throw(err::ReservedError);
   std::string raw = "x'" + Hex(key.data(), KeyBytes) + Hex(salt.data(), SaltBytes) + "'";
   OPENSSL_cleanse(key.data(), key.size());

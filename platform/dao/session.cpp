@@ -106,8 +106,8 @@ Connection& Session::Conn() {
   if (!connection_) Throw(err::ObjectInvalid);
   if (keyPending_) {
     keyPending_ = false;
-    if (!password_.empty()) rawKey_ = NewRawKey(*connection_, password_);
-    connection_->Key(rawKey_);
+    if (!password_.empty()) rawKey_ = NewRawKey(ReportedCipher(*connection_), password_);
+    connection_->Key(MadeKey());
   }
   return *connection_;
 }
@@ -136,6 +136,8 @@ void Session::NewPassword(const std::string& oldPassword, const std::string& new
   password_ = newPassword;
 }
 
+const std::string& Session::MadeKey() const { return rawKey_.empty() ? password_ : rawKey_; }
+
 void Session::HoldExclusively() {
   Conn();  // a key still pending is applied first
   TakeLock(true, false);
@@ -150,7 +152,7 @@ void Session::PutInPlace(const std::string& path) {
     vb::PutInPlace(made, path);
     lock_ = std::make_unique<FileLock>(path, true);
     connection_ = std::make_unique<Connection>(path, false, false);
-    connection_->Key(rawKey_.empty() ? password_ : rawKey_);
+    connection_->Key(MadeKey());
     path_ = CanonicalPath(path);
     TakeLock(true, false);
   } catch (...) {

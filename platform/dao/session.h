@@ -50,12 +50,13 @@ private:
   explicit Session(std::string path);
   void Register();
   void TakeLock(bool exclusive, bool readOnly);
+  const std::string& MadeKey() const;  // what a file this session made is keyed with
 
   std::unique_ptr<FileLock> lock_;  // declared first: it goes after the connection
   std::unique_ptr<Connection> connection_;
   std::string path_;
   std::string password_;
-  std::string rawKey_;  // the raw key a made file was keyed with, while its password's key is that
+  std::string rawKey_;  // the raw key a made file was keyed with, while its password's key is that; "" for none
   bool keyPending_ = false;
   bool created_ = false;
   std::map<std::string, std::string> foreignPasswords_;
