@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/forms/menu.h"
 #include "platform/printer/printer.h"
 #include "platform/qt/control_face.h"
+#include "platform/qt/form_face.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/twips.h"
 #include "tests/support/real_menus.h"
@@ -185,7 +187,14 @@ Menu* ScriptedHost::PopupMenu(Form& form, Menu& menu, std::optional<float> x, st
       if (ClickMenuItems(qobject_cast<QMenu*>(QApplication::activePopupWidget()), path)) return;
       while (QWidget* open = QApplication::activePopupWidget()) open->close();  // the pop-up returns, not chosen
     });
-    return QtHost::PopupMenu(form, menu, x, y, defaultItem);
+    Menu* chosen = QtHost::PopupMenu(form, menu, x, y, defaultItem);
+    // Offscreen the menu took the window's activation; a desktop's pop-up menu never does, so the window has it
+    // back before the chosen item runs.
+    if (QWidget* face = vb::qt::FormFace::Find(form)) {
+      face->activateWindow();
+      (void)QTest::qWaitForWindowActive(face, 1000);
+    }
+    return chosen;
   }
   Menu* item = FindItem(menu, e->text);
   if (!item) ADD_FAILURE() << "Pop-up menu " << menu.Name() << " has no visible item \"" << e->text << "\"";

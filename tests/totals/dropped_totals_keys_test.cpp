@@ -36,9 +36,12 @@ protected:
     StatsTest::TearDown();
   }
   void DropByClick() {
+    RestThePointerAway();
     QTest::mouseClick(list_, Qt::LeftButton, {}, list_->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([this] { return list_->view()->isVisible(); }, 2000));
   }
+  // The rows follow the pointer only once it moves from where it rested as the list dropped: away from them.
+  void RestThePointerAway() { QCursor::setPos(list_->mapToGlobal(QPoint(-10, -10))); }
   // The row the pointer moves onto shows highlighted.
   void PointAt(int row) {
     QWidget* rows = list_->view()->viewport();
@@ -109,6 +112,7 @@ struct DropWay {
   const char* item;  // the pop-up menu's item that drops it; none for a click on the list
   bool tab;          // a Tab pressed in the dropped list
 };
+void PrintTo(const DropWay& way, std::ostream* os) { *os << way.name; }
 
 class EveryWayTheListDrops : public DroppedTotalsKeysTest, public testing::WithParamInterface<DropWay> {
 protected:
@@ -125,14 +129,17 @@ protected:
     const DropWay& way = GetParam();
     if (way.item) {
       host.ExpectPopupMenu(way.item);
+      RestThePointerAway();
       vb::test::ClickWidget(w.CmdList(vd::PopupButton));
     } else {
       DropByClick();
     }
     ASSERT_TRUE(QTest::qWaitFor([this] { return DroppedWithTheKeyboard(); }, 2000)) << "the dropped list has the keyboard";
     if (!way.tab) return;
+    const vb::Control* focused = w.ActiveControl();
     QTest::keyClick(Keys(), Qt::Key_Tab);
     ASSERT_TRUE(DroppedWithTheKeyboard()) << "a Tab leaves the list dropped";
+    EXPECT_EQ(w.ActiveControl(), focused) << "and moves no focus";
   }
   std::vector<int> chosen_;
 };
