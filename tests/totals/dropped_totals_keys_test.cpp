@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QKeySequence>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -134,7 +135,8 @@ protected:
     } else {
       DropByClick();
     }
-    ASSERT_TRUE(QTest::qWaitFor([this] { return DroppedWithTheKeyboard(); }, 2000)) << "the dropped list has the keyboard";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return DroppedWithTheKeyboard(); }, 2000))
+        << "the dropped list has the keyboard";
     if (!way.tab) return;
     const vb::Control* focused = w.ActiveControl();
     QTest::keyClick(Keys(), Qt::Key_Tab);
@@ -150,11 +152,13 @@ const Qt::Key HeldKeys[] = {Qt::Key_5,   Qt::Key_Down,   Qt::Key_Up, Qt::Key_Hom
 TEST_P(EveryWayTheListDrops, KeysMoveNothingAndEnterChoosesTheHighlightedRow) {
   for (const int pointed : {-1, 4}) {
     SCOPED_TRACE(testing::Message() << "highlighted row " << pointed);
-    Drop();
+    ASSERT_NO_FATAL_FAILURE(Drop());
     ASSERT_GT(list_->view()->model()->rowCount(), 4);
-    if (pointed >= 0) PointAt(pointed);
+    if (pointed >= 0) {
+      ASSERT_NO_FATAL_FAILURE(PointAt(pointed));
+    }
     for (const Qt::Key key : HeldKeys) {
-      SCOPED_TRACE(testing::Message() << "key " << QTest::toString(QKeySequence(key)));
+      SCOPED_TRACE(testing::Message() << "key " << QKeySequence(key).toString().toStdString());
       QTest::keyClick(Keys(), key);
       ASSERT_TRUE(DroppedWithTheKeyboard());
       EXPECT_EQ(Highlighted(), pointed);
