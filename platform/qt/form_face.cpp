@@ -404,8 +404,10 @@ bool FormFace::KeyFromWidget(ControlFace* face, QKeyEvent* e) {
 }
 
 // Qt offers a key that a widget ignored to each of its parents in turn; the model heard it already, where it was
-// pressed: at the widget that has the keyboard focus.
+// pressed: at the widget that has the keyboard focus. A key at the widget whose pop-up has the keyboard (a dropped
+// list) was handed on by that pop-up, wherever the window's focus is.
 bool FormFace::PassedOn(QObject* receiver) const {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->parentWidget() == receiver) return false;
   QWidget* focus = QApplication::focusWidget();
   return focus && focus != receiver && focus != canvas_ && (focus == this || isAncestorOf(focus));
 }

@@ -44,7 +44,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // shows its chosen row highlighted, or none: the popup's rows follow the pointer only once it moves, not for the
 // window system's word of where the pointer rests as the popup comes up under it. A dropped list without an edit
 // hears the keys the closed box hears: they reach the model through the box's widget, and move the list only where
-// the model leaves them; Enter and Esc stay the dropped list's own, which close it.
+// the model leaves them; Enter and Esc stay the dropped list's own, which close it, and so does Tab, which moves
+// nothing while the list is dropped.
 class VbComboBox : public QComboBox {
 public:
   using QComboBox::QComboBox;
@@ -99,6 +100,8 @@ private:
   // hears a key as it is offered, and its answer holds for the press that follows.
   bool DroppedKey(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) return false;
+    // Handed to the box's widget, Tab would move the window's focus on while the list keeps the keyboard.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
     const bool offered = e->type() == QEvent::ShortcutOverride;
     if (!offered && heard_ && heard_->first == e->key()) return std::exchange(heard_, std::nullopt)->second;
     QKeyEvent press(QEvent::KeyPress, e->key(), e->modifiers(), e->text(), e->isAutoRepeat());

@@ -40,19 +40,23 @@ bool ChooseMenu(vb::Form& form, const QStringList& path) {
   face->activateWindow();
   (void)QTest::qWaitForWindowActive(face, 1000);
   ClickItem(bar, bar->actionGeometry(title));
-  QMenu* menu = title->menu();
-  for (int i = 1; i < path.size(); ++i) {
+  if (!ClickMenuItems(title->menu(), path.mid(1))) return false;
+  RunEvents();
+  return true;
+}
+
+bool ClickMenuItems(QMenu* menu, const QStringList& path) {
+  for (const QString& caption : path) {
     // Looked up once the menu shows: opening it let its title prepare the items.
-    QAction* item = Opens(menu) ? ItemNamed(menu->actions(), path[i]) : nullptr;
+    QAction* item = Opens(menu) ? ItemNamed(menu->actions(), caption) : nullptr;
     if (!item) {
-      ADD_FAILURE() << "No item " << path[i].toStdString() << " to choose under " << path[i - 1].toStdString();
+      ADD_FAILURE() << "No item " << caption.toStdString() << " to choose in the open menu";
       if (menu) menu->close();
       return false;
     }
     ClickItem(menu, menu->actionGeometry(item));
     menu = item->menu();
   }
-  RunEvents();
   return true;
 }
 

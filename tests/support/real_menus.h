@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QMenu;
+
 namespace vb {
 class Form;
 }
@@ -14,5 +16,7 @@ namespace vb::test {
 // ({"&Tools", "&Stats", "S&eason..."}); the events it caused run before it returns. False (and a test failure)
 // when one of them is missing, hidden, disabled or does not open.
 bool ChooseMenu(vb::Form& form, const QStringList& path);
+// The same in a menu already open (a pop-up): each item clicked by its caption, the submenus it opens in turn.
+bool ClickMenuItems(QMenu* menu, const QStringList& path);
 
 }  // namespace vb::test

@@ -1,14 +1,20 @@
 #include "tests/support/scripted_host.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/printer/printer.h"
 #include "platform/qt/control_face.h"
+#include "platform/qt/form_face.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/twips.h"
+#include "tests/support/real_menus.h"
 
 namespace vb::test {
 namespace {
@@ -31,6 +37,24 @@ Menu* FindItem(Menu& menu, const std::string& caption) {
     if (Menu* inner = FindItem(*item, caption)) return inner;
   }
   return nullptr;
+}
+
+// The items' own captions, "&"s kept, from the menu down to the item that "Week By Week > All Players" names.
+QStringList CaptionsOnTheWay(Menu& menu, const std::string& path) {
+  QStringList captions;
+  Menu* at = &menu;
+  for (const QString& name : QString::fromStdString(path).split(" > ")) {
+    Menu* item = nullptr;
+    for (Menu* inner : at->Items())
+      if (vb::qt::PlainCaption(inner->Caption()) == name && inner->Visible()) item = inner;
+    if (!item) {
+      ADD_FAILURE() << "Pop-up menu " << menu.Name() << " has no visible item \"" << name.toStdString() << "\"";
+      break;
+    }
+    captions << QString::fromStdString(item->Caption());
+    at = item;
+  }
+  return captions;
 }
 
 }  // namespace
@@ -154,9 +178,24 @@ void ScriptedHost::OpenUrl(const std::string& url) {
   if (CallsBrowser) QtHost::OpenUrl(url);
 }
 
-Menu* ScriptedHost::PopupMenu(Form&, Menu& menu, std::optional<float>, std::optional<float>, Menu*) {
+Menu* ScriptedHost::PopupMenu(Form& form, Menu& menu, std::optional<float> x, std::optional<float> y,
+                              Menu* defaultItem) {
   auto e = Take(Kind::Popup, "", "", "menu " + menu.Name());
   if (!e || e->text.empty()) return nullptr;
+  if (ClicksPopupMenus) {
+    QTimer::singleShot(0, [path = CaptionsOnTheWay(menu, e->text)] {
+      if (ClickMenuItems(qobject_cast<QMenu*>(QApplication::activePopupWidget()), path)) return;
+      while (QWidget* open = QApplication::activePopupWidget()) open->close();  // the pop-up returns, not chosen
+    });
+    Menu* chosen = QtHost::PopupMenu(form, menu, x, y, defaultItem);
+    // Offscreen the menu took the window's activation; a desktop's pop-up menu never does, so the window has it
+    // back before the chosen item runs.
+    if (QWidget* face = vb::qt::FormFace::Find(form)) {
+      face->activateWindow();
+      (void)QTest::qWaitForWindowActive(face, 1000);
+    }
+    return chosen;
+  }
   Menu* item = FindItem(menu, e->text);
   if (!item) ADD_FAILURE() << "Pop-up menu " << menu.Name() << " has no visible item \"" << e->text << "\"";
   return item;

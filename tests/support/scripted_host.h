@@ -54,6 +54,9 @@ public:
   // A test of the real help window or of the real browser call sets these: the call is recorded and then made.
   bool ShowsHelpWindow = false;
   bool CallsBrowser = false;
+  // A test of the real pop-up menus sets this: the pop-up is shown and its scripted item clicked in it, submenu by
+  // submenu ("Week By Week > All Players"), so the item runs once the menu has closed, as the user's choice does.
+  bool ClicksPopupMenus = false;
 
   // Runs as each message box is answered, before its answer returns: a test acts at that moment of a command.
   std::function<void(const std::string& prompt)> WhenMsgBoxAnswered;
