@@ -172,7 +172,7 @@ std::string ScorePart(int winnerScore, int loserScore) {
 
 std::string WinnerText(const std::string& team, const std::string& scorePart, const CellFit& cell) {
   // The score stays out of the team key, and the whole text fits its Text(30) field.
-  const int fewest = BlanksPastTeamKey(Len(team));
+  const int fewest = BlanksClearOf(TeamKeyLength, Len(team));
   const long room = std::max(0L, StoredTextLength - Len(scorePart) - fewest);
   const std::string name = Len(team) > room ? Left(team, room) : team;
   const int most = static_cast<int>(StoredTextLength - Len(name) - Len(scorePart));
@@ -180,7 +180,7 @@ std::string WinnerText(const std::string& team, const std::string& scorePart, co
   // Its Text(30) field takes no more, whatever score part it was given.
   return Left(PadRisingWithinCell(
                   counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin,
-                  fewest),
+                  BlanksPastTeamKey(Len(name))),
               StoredTextLength);
 }
 

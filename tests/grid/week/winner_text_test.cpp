@@ -33,9 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WinnerTextBlanks,
     ::testing::Values(WinnerCase{"GrowsUntilWideEnough", "Pittsburgh", "21 - 14", 70, 5},
                       WinnerCase{"LongNameOneBlank", "Philadelphia Eagles", "7 - 3", 100, 1},
-                      // Four letters and nine blanks are the team key's 13 characters: the score lies past them.
-                      WinnerCase{"ShortNameKeepsTheScoreOutOfTheKey", "Jets", "21 - 14", 100, 9},
-                      WinnerCase{"WideFontStillClearOfTheKey", "Jets", "3 - 0", 900, 9},
+                      WinnerCase{"ShortNameKeepsTheScoreOutOfTheKey", "Jets", "21 - 14", 100, 10},
+                      WinnerCase{"WideFontStillClearOfTheKey", "Jets", "3 - 0", 900, 10},
                       WinnerCase{"NarrowFontStopsAtSixteen", "Jets", "3 - 0", 10, 16},
                       WinnerCase{"NarrowFontStopsAtTheFieldsLength", "Pittsburgh", "21 - 14", 20, 13}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -85,7 +84,7 @@ TEST(WinnerText, ProportionalFontTakesTheFirstWideEnoughText) {
   for (const std::string team : {"Pittsburgh", "Bears", "Los Angeles Comets"}) {
     const std::string text = WinnerText(team, "21 - 14", cell);
     const long blanks = vb::Len(text) - vb::Len(team) - 7;
-    const long fewest = std::max(1L, TeamKeyLength - vb::Len(team));
+    const long fewest = std::max(1L, TeamKeyLength + 1 - vb::Len(team));
     EXPECT_TRUE(test::Reaches(text, cell, WinnerTextMargin)) << text;
     if (blanks > fewest) {
       EXPECT_FALSE(test::Reaches(team + vb::Space(blanks - 1) + "21 - 14", cell, WinnerTextMargin)) << text;
