@@ -118,8 +118,8 @@ void FrmVandreth::MnuAbout_Click(int Index) {
 
 void FrmVandreth::Form_KeyDown(int& KeyCode, int /*Shift*/) { MainWindowKeyDown(*this, KeyCode); }
 
-void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this); }
-void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this); }
+void FrmVandreth::FlexGrid_EnterCell() { EnterGridCell(*this, *this, *this); }
+void FrmVandreth::FlexGrid_LeaveCell() { LeaveGridCell(*this, *this); }
 void FrmVandreth::FlexGrid_KeyPress(int& KeyAscii) { GridKeyPress(*this, KeyAscii); }
 void FrmVandreth::FlexGrid_MouseDown(int Button, int Shift, float, float) { GridMouseDown(*this, Button, Shift); }
 void FrmVandreth::FlexGrid_MouseMove(int, int, float, float) {

@@ -52,27 +52,27 @@ void KeepEnteredColumnInView(WeekGridRole& w, int col) {
 
 }  // namespace
 
-void EnterGridCell(WindowRoles<WeekGridRole, MailboxRole, WindowRole> w) {
-  vb::FlexGrid& g = w.FlexGrid;
-  if (BusyFlag(w) || !w.Visible() || w.RunState == GridSelfMove) return;
+void EnterGridCell(WeekGridRole& grid, MailboxRole& mailbox, const WindowRole& window) {
+  vb::FlexGrid& g = grid.FlexGrid;
+  if (BusyFlag(window) || !window.Visible() || grid.RunState == GridSelfMove) return;
   const int row = g.Row();
   const int col = g.Col();
   if (col >= FirstPlayerColumn && row >= FirstGameRow && g.TextMatrix(row, col).empty())
     g.SetCellForeColor(DefaultForeColor);
-  if (!RequestWordIs(w, KeyboardMove)) {
-    if (row != w.EditRow && IsEditorGameRow(g, row) && w.RowHighlightOn() &&
-        (w.KeyHeld(vb::vbKeyDown) || w.KeyHeld(vb::vbKeyUp)))
-      KeyboardMoveStep(w, row);
-    SetRequestWord(w, "");
+  if (!RequestWordIs(mailbox, KeyboardMove)) {
+    if (row != grid.EditRow && IsEditorGameRow(g, row) && grid.RowHighlightOn() &&
+        (grid.KeyHeld(vb::vbKeyDown) || grid.KeyHeld(vb::vbKeyUp)))
+      KeyboardMoveStep(WindowRoles<WeekGridRole, MailboxRole>(grid, mailbox), row);
+    SetRequestWord(mailbox, "");
   }
   if (!g.Redraw()) return;
-  SelectModeByCell(w, row, col);
-  if (w.Visible()) KeepEnteredColumnInView(w, col);
+  SelectModeByCell(grid, row, col);
+  if (window.Visible()) KeepEnteredColumnInView(grid, col);
 }
 
-void LeaveGridCell(WindowRoles<WeekGridRole, WindowRole> w) {
-  if (!w.Visible() || !w.FlexGrid.Redraw() || w.RunState == GridSelfMove) return;
-  ClearFoundCellMark(w);
+void LeaveGridCell(WeekGridRole& grid, const WindowRole& window) {
+  if (!window.Visible() || !grid.FlexGrid.Redraw() || grid.RunState == GridSelfMove) return;
+  ClearFoundCellMark(grid);
 }
 
 void GridKeyPress(WindowRoles<WeekGridRole, MailboxRole> w, int& KeyAscii) {

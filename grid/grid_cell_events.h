@@ -12,9 +12,10 @@ namespace vd {
 // Nothing while the program moves the cursor itself (GridSelfMove), the window is hidden or a long operation runs:
 // otherwise an empty pick cell gets the default colour, a held Up or Down moves the row highlight, the entered
 // cell selects its mode, and a column cut off at the grid's edge is brought into view.
-void EnterGridCell(WindowRoles<WeekGridRole, MailboxRole, WindowRole> w);
+// Both run at every move of the grid's cursor: they take the window's roles as they are, without a view.
+void EnterGridCell(WeekGridRole& grid, MailboxRole& mailbox, const WindowRole& window);
 // Leaving a cell clears the blank-pick search's mark on it.
-void LeaveGridCell(WindowRoles<WeekGridRole, WindowRole> w);
+void LeaveGridCell(WeekGridRole& grid, const WindowRole& window);
 // Enter steps down (the highlight following); the search keys B, Z and X and Esc pass; other characters go.
 void GridKeyPress(WindowRoles<WeekGridRole, MailboxRole> w, int& KeyAscii);
 

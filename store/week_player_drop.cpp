@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "app/window/option_checks.h"
 #include "app/window/product_title.h"
 #include "grid/week/week_grid.h"
@@ -90,8 +91,7 @@ void UncountWeek(WeekGridRole& w, vb::dao::Recordset& row, int week, bool saved)
   row.Fields(WeekPointsColumn(week)).SetValue(NotInWeek);
   row.Fields(TieBreakerColumn(week)).SetValue(NoTieBreaker);
   if (saved) row.Fields(WeeksPlayedField).SetValue(weeks);
-  const CellFit fit{[&w](const std::string& s) { return w.MeasureText(s); }, w.FlexGrid.CellWidth()};
-  row.Fields(YtdColumnField).SetValue(LeftWeekYtdText(ytdTeams, ytdPoints, fit));
+  row.Fields(YtdColumnField).SetValue(LeftWeekYtdText(ytdTeams, ytdPoints, ColumnFit(w, w.FlexGrid.Col())));
   row.Update();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/column_fit.h"
 #include "app/window/long_operation.h"
 #include "app/window/mailbox_words.h"
 #include "app/window/option_checks.h"
@@ -146,8 +147,7 @@ private:
     ChangedRecord ytd(totals);
     ytd.Set(YtdTeamsField, ytdTeams);
     ytd.Set(YtdPointsField, ytdPoints);
-    ytd.Set(YtdColumnField, YtdText(ytdTeams, ytdPoints,
-                                    {[this](const std::string& s) { return w_.MeasureText(s); }, g_.ColWidth(c)}));
+    ytd.Set(YtdColumnField, YtdText(ytdTeams, ytdPoints, ColumnFit(w_, c)));
     const int weeks = static_cast<int>(totals.Fields(WeeksPlayedField).Value().ToInteger());
     if (state_ == WeekState::UnSaved) ytd.Set(WeeksPlayedField, weeks - 1);
     if (state_ == WeekState::NeverSaved && marker_) ytd.Set(WeeksPlayedField, weeks + 1);

@@ -20,7 +20,7 @@ int CellTextInset() {
 
 CellFit ColumnFit(const WeekGridRole& w, int col) {
   const int width = w.FlexGrid.ColWidth(col);
-  return {[grid = w](const std::string& s) { return grid.MeasureText(s); }, width > 0 ? width : StandardColumnWidth,
+  return {[&w](const std::string& s) { return w.MeasureText(s); }, width > 0 ? width : StandardColumnWidth,
           CellTextInset()};
 }
 

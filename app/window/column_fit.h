@@ -8,7 +8,7 @@ namespace vd {
 
 struct WeekGridRole;
 
-// A hidden column counts at full width.
+// A hidden column counts at full width. The fit measures through `w`, which must outlive it.
 CellFit ColumnFit(const WeekGridRole& w, int col);
 
 }  // namespace vd

@@ -9,6 +9,8 @@ template <class... Roles>
 struct WindowRoles : Roles... {
   template <class Window>
   WindowRoles(const Window& w) : Roles(static_cast<const Roles&>(w))... {}  // NOLINT(google-explicit-constructor)
+  // From roles handed over one by one.
+  explicit WindowRoles(const Roles&... roles) : Roles(roles)... {}
 };
 
 }  // namespace vd

@@ -45,6 +45,9 @@ int BlanksClearOf(int keyLength, long nameLength) {
   return std::max(1, keyLength + 1 - static_cast<int>(nameLength));
 }
 
+// Fewest blanks that put what follows a name past the team key, which is all a winner's text is read by.
+int BlanksPastTeamKey(long nameLength) { return std::max(1, TeamKeyLength - static_cast<int>(nameLength)); }
+
 // The stored pick keeps 15 characters of the cell as the team: the value must lie beyond them.
 int FewestPickBlanks(long nameLength) { return BlanksClearOf(StoredPickTeamLength, nameLength); }
 
@@ -175,20 +178,23 @@ std::string WinnerText(const std::string& team, const std::string& scorePart, co
   const int most = static_cast<int>(StoredTextLength - Len(name) - Len(scorePart));
   const auto counts = CountsWithin(CountRange(1, 16), fewest, most);
   // Its Text(30) field takes no more, whatever score part it was given.
-  return Left(PadToCellWidth(
-                  counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin),
+  return Left(PadRisingWithinCell(
+                  counts, [&](int blanks) { return name + Space(blanks) + scorePart; }, cell, WinnerTextMargin,
+                  BlanksPastTeamKey(Len(name))),
               StoredTextLength);
 }
 
 std::string TieWinnerText(const std::string& scorePart, const CellFit& cell) {
-  const std::string head = std::string(TieWord) + Space(18);
-  std::vector<int> counts{0};
-  const std::vector<int> more = CountRange(2, 16);
+  // The blanks after "TIE": 18, then 2 to 16 more; fewer than 18 only where the score shows whole no other way.
+  constexpr int HeadBlanks = 18;
+  std::vector<int> counts{HeadBlanks};
+  const std::vector<int> more = CountRange(HeadBlanks + 2, HeadBlanks + 16);
   counts.insert(counts.end(), more.begin(), more.end());
-  const int most = static_cast<int>(StoredTextLength - Len(head) - Len(scorePart));
-  return PadToCellWidth(
-      CountsWithin(counts, 0, most), [&](int blanks) { return head + Space(blanks) + scorePart; }, cell,
-      WinnerTextMargin);
+  const std::string tie(TieWord);
+  const int most = static_cast<int>(StoredTextLength - Len(tie) - Len(scorePart));
+  return PadRisingWithinCell(
+      CountsWithin(counts, HeadBlanks, most), [&](int blanks) { return tie + Space(blanks) + scorePart; }, cell,
+      WinnerTextMargin, BlanksPastTeamKey(Len(tie)));
 }
 
 std::string GameResultText(const std::string& visitor, const std::string& home, int visitorScore, int homeScore,
@@ -308,15 +314,21 @@ std::string YtdCandidate(const std::string& t, const std::string& p, int k) {
 // Length is 2k + 8 + the digits: the most dashes that still fit a Text(30) field.
 int MostYtdDashes(int teams, int points) { return (StoredTextLength - 8 - Digits(teams) - Digits(points)) / 2; }
 
+constexpr int FewestYtdDashes = 1;
+
+// The dashes after "YTD" from `start` on, fewer than `start` only where the text shows whole no other way.
+std::string YtdFromDashes(int teams, int points, int start, const CellFit& cell) {
+  const std::string t = std::to_string(teams);
+  const std::string p = std::to_string(points);
+  return PadRisingWithinCell(CountsWithin(CountRange(start, 27), start, MostYtdDashes(teams, points)),
+                             [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin, FewestYtdDashes);
+}
+
 }  // namespace
 
 std::string YtdText(int teams, int points, const CellFit& cell) {
   if (teams == 0) return std::string(YtdPlaceholder);
-  const std::string t = std::to_string(teams);
-  const std::string p = std::to_string(points);
-  const int start = YtdDashStart(teams, points);
-  return PadRisingToCellWidth(CountsWithin(CountRange(start, 27), start, MostYtdDashes(teams, points)),
-                        [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
+  return YtdFromDashes(teams, points, YtdDashStart(teams, points), cell);
 }
 
 std::string LeftWeekYtdText(int teams, int points, const CellFit& cell) {
@@ -324,9 +336,13 @@ std::string LeftWeekYtdText(int teams, int points, const CellFit& cell) {
   const std::string t = std::to_string(teams);
   const std::string p = std::to_string(points);
   const std::string first = t + " --- YTD --- " + p;
-  if (cell.measure(first) >= cell.cellWidth - YtdTextMargin) return first;
-  return PadRisingToCellWidth(CountsWithin(CountRange(2, 27), 2, MostYtdDashes(teams, points)),
-                        [&](int k) { return YtdCandidate(t, p, k); }, cell, YtdTextMargin);
+  if (cell.measure(first) < cell.cellWidth - YtdTextMargin) return YtdFromDashes(teams, points, 2, cell);
+  if (cell.measure(first) <= cell.Room()) return first;
+  for (int k = 2; k >= FewestYtdDashes; --k) {
+    std::string fewer = YtdCandidate(t, p, k);
+    if (cell.measure(fewer) <= cell.Room()) return fewer;
+  }
+  return first;
 }
 
 }  // namespace vd

@@ -73,10 +73,11 @@ StoredPickParts ReadStoredPick(const std::string& stored);
 // "21 - 14": the winner's score first.
 std::string ScorePart(int winnerScore, int loserScore);
 
-// Form (b) from a team text and a score part.
+// Form (b) from a team text and a score part; like a pick, stepped back to fewer blanks when the first candidate
+// is wider than the cell shows and fewer fit, never so few that the score reaches into the team key.
 std::string WinnerText(const std::string& team, const std::string& scorePart, const CellFit& cell);
 
-// Form (c) for a drawn game.
+// Form (c) for a drawn game, stepped back alike: below the 18 blanks only where the score shows whole no other way.
 std::string TieWinnerText(const std::string& scorePart, const CellFit& cell);
 
 // The result of a game from both scores: the higher score's team (trimmed) in form (b), or form (c).
@@ -119,10 +120,10 @@ int WeekScorePoints(const std::string& cellText);
 // The dashes after "YTD" that the fitting starts from.
 int YtdDashStart(int teams, int points);
 
-// "YTD" when teams is 0; never longer than a Text(30) field.
+// "YTD" when teams is 0; never longer than a Text(30) field. Stepped back alike, down to one dash after "YTD".
 std::string YtdText(int teams, int points, const CellFit& cell);
-// The year to date left when a player leaves a week: "T --- YTD --- P" as it stands when it fills the cell, else
-// widened from two dashes after "YTD" on like YtdText; "YTD" when teams is 0.
+// The year to date left when a player leaves a week: "T --- YTD --- P" as it stands when it fills the cell and
+// shows whole, else from two dashes after "YTD" on like YtdText; "YTD" when teams is 0.
 std::string LeftWeekYtdText(int teams, int points, const CellFit& cell);
 
 }  // namespace vd

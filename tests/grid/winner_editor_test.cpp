@@ -157,7 +157,10 @@ TEST_F(WinnerEditorTest, TheScoresDecideTheWinnerWhenBothAreGiven) {
 TEST_F(WinnerEditorTest, ADrawnGameLeavesNoPickRightAndNamesTheScore) {
   Open(3);
   CommitByList("17", "17", VisitorItem);
-  EXPECT_TRUE(Cell(3, WinnerColumn).starts_with("TIE" + std::string(18, ' ')));
+  // "TIE" and 18 blanks, or fewer where the grid's font would not show the score whole.
+  EXPECT_TRUE(IsDrawnGame(Cell(3, WinnerColumn)));
+  EXPECT_TRUE(Cell(3, WinnerColumn).starts_with("TIE" + std::string(TeamKeyLength - 3, ' ')));
+  EXPECT_EQ(WinnerScorePart(Cell(3, WinnerColumn)), "17 - 17");
   EXPECT_TRUE(Cell(3, WinnerColumn).ends_with("17 - 17"));
   EXPECT_EQ(ForeColor(3, Amy), DefaultForeColor);
   EXPECT_EQ(ForeColor(3, Bob), DefaultForeColor);
