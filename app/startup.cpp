@@ -19,6 +19,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/search.h"
 #include "store/registration.h"
+#include "store/season_close.h"
 #include "store/season_db.h"
 #include "store/season_file_care.h"
 #include "store/season_files.h"
@@ -74,8 +75,10 @@ SeasonStartUp::Next SeasonStartUp::Guarded(Step step) {
   try {
     return step();
   } catch (const SetUpFailure&) {
+    CloseSeasonIgnoringFailure(w_);  // the splash window tells it with nothing held open
     throw;
   } catch (const vb::SettingsFileError&) {  // the settings' failure says nothing about the season file
+    CloseSeasonIgnoringFailure(w_);
     throw;
   } catch (const vb::VbError& e) {
     return Recover(e);
@@ -130,17 +133,13 @@ SeasonStartUp::Next SeasonStartUp::ChooseSeasonFile() {
 
 SeasonStartUp::Next SeasonStartUp::OpenAndShow(bool alreadyOpen) {
   if (!alreadyOpen) {
-    stage_ = Stage::Choosing;
     ShowViewerItems(w_);
     w_.SeasonFileArg = name_;
     TakeAsFound();
     w_.fileCare().UnlockDataFile();
-    stage_ = Stage::Checking;
     OpenSeasonFile();
   }
-  stage_ = Stage::Checking;
   CheckStructure();
-  stage_ = Stage::Using;
   if (std::string listed = Listed(name_); !listed.empty()) name_ = listed;
   WriteSetting(Setting::Last, name_);
   w_.SetCaption(ProductTitle);

@@ -24,9 +24,6 @@ public:
 
 private:
   enum class Next { OpenSeason, CheckSeason, Shown, End };
-  // How far the season file had come when a step failed: only the open and the structure check try whether it is
-  // damaged.
-  enum class Stage { Choosing, Checking, Using };
 
   template <class Step>
   Next Guarded(Step step);
@@ -47,7 +44,6 @@ private:
   Next GiveUp(int number);
   // The program ends after the message, leaving every file as it was.
   Next EndUntouched(const std::string& text);
-  bool Damaged(const vb::VbError& failure) const;
   bool UsableBackupFor(const std::string& target, int number);
   std::string KeepBeforeReplacing(const std::string& path);
   void TellReplaced(const std::string& path, const std::string& keptAs, bool restored);
@@ -62,7 +58,6 @@ private:
   std::optional<std::string> asFound_;
   // The season file whose failure started the recovery.
   std::string failedPath_;
-  Stage stage_ = Stage::Choosing;
   int restoreAttempts_ = 0;
   bool defaultSeasonMade_ = false;
 };

@@ -1,12 +1,13 @@
-// The start-up's recovery from a season file that cannot be opened: a damaged file is replaced by its season's backup
+// The start-up's recovery from a season file that cannot be used: a damaged file is replaced by its season's backup
 // copy or by a new season, and a second failure asks once; any other failure (the file in use, one the program cannot
-// read or may not write, a failing disk, an error of a later step) ends the program and leaves the file alone.
+// read or may not write, a full or failing disk) ends the program and leaves the file alone.
 // Nothing is deleted on the way: a file about to be replaced is first kept aside, and the user is told where.
 
 #include "app/window/mailbox_words.h"
 #include "app/window/main_window.h"
 #include "app/settings/settings.h"
 #include "app/window/window_helpers.h"
+#include "app/season_failure.h"
 #include "app/startup.h"
 #include "app/startup_messages.h"
 #include "platform/dao/dao.h"
@@ -41,51 +42,28 @@ std::string RestoreTarget() {
   return NormalisedLast(last);
 }
 
-bool InUse(int number) {
-  return number == vb::dao::err::OpenedExclusively || number == vb::dao::err::FileInUse;
-}
-
-// The file's permissions (70), a folder that takes no new file, such as the journal of the first write (75), or a
-// database open only for reading (3027): the season may be whole, only the program may not write it.
-bool MayNotWrite(int number) {
-  using namespace vb::dao::err;
-  return number == PermissionDenied || number == PathFileAccess || number == ReadOnly;
-}
-
-// The file could not even be read: its permissions, or a disk that fails. Nothing says it is damaged.
-bool ReadFailed(const vb::VbError& failure) {
-  const auto* dao = dynamic_cast<const vb::dao::DaoError*>(&failure);
-  return dao && dao->Reading;
-}
-
-// The engine's word that the file holds no season database, wherever it was read.
-bool SaysDamaged(int number) {
-  using namespace vb::dao::err;
-  return number == NotValidPassword || number == DamagedDatabase;
-}
-
-// What the structure check raises for a file that lacks the first week's table or one of its fields.
-bool MisshapenSeason(int number) {
-  using namespace vb::dao::err;
-  return number == TableNotFound || number == ItemNotFound;
-}
-
 bool AnswersYes(const std::string& question) {
   return vb::MsgBox(question, vb::vbExclamation + vb::vbYesNo, ProductTitle) == vb::vbYes;
 }
 
 }  // namespace
 
+// The failed season is let go before any message: while a box waits, nothing is held open that a shut-down's signal
+// would have to wait for.
 SeasonStartUp::Next SeasonStartUp::Recover(const vb::VbError& failure) {
   const int number = failure.Number;
+  CloseSeasonIgnoringFailure(w_);
   if (defaultSeasonMade_) return GiveUp(number);
   failedPath_ = ProgramFile(name_);
   // Whatever Last says: replacing a file that another process has open would leave it writing to a lost file, and
   // one that the program cannot read or may not write is most likely a healthy season.
-  if (InUse(number)) return EndUntouched(NotAvailableText(name_));
-  if (ReadFailed(failure)) return EndUntouched(NotReadableText(failedPath_, failure.Description, number));
-  if (MayNotWrite(number)) return EndUntouched(NotWritableText(failedPath_, failure.Description, number));
-  if (!Damaged(failure)) return EndUntouched(NotUsableText(failedPath_, failure.Description, number));
+  switch (JudgeSeasonFailure(failure)) {
+    case SeasonFailure::Damaged: break;
+    case SeasonFailure::InUse: return EndUntouched(NotAvailableText(name_));
+    case SeasonFailure::Unreadable: return EndUntouched(NotReadableText(failedPath_, failure.Description, number));
+    case SeasonFailure::Unwritable: return EndUntouched(NotWritableText(failedPath_, failure.Description, number));
+    case SeasonFailure::Other: return EndUntouched(NotUsableText(failedPath_, failure.Description, number));
+  }
   if (restoreAttempts_ >= 1) {
     if (!AnswersYes(DamagedAfterRestoreQuestion(number, name_, DefaultSeasonFile()))) return Next::End;
     ShowSplash();
@@ -120,10 +98,6 @@ SeasonStartUp::Next SeasonStartUp::Restore(int number) {
     TellReplaced(replaced, kept, false);
   }
   return Next::OpenSeason;
-}
-
-bool SeasonStartUp::Damaged(const vb::VbError& failure) const {
-  return SaysDamaged(failure.Number) || (stage_ == Stage::Checking && MisshapenSeason(failure.Number));
 }
 
 // The backup counts only when it is there and is a copy of this very season; after a wrong password it must also

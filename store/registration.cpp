@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/dao/dao.h"
+#include "platform/text/errors.h"
+#include "platform/text/numbers.h"
 #include "store/season_schema.h"
 
 namespace vd {
@@ -10,7 +12,10 @@ namespace vd {
 std::optional<int> RegisteredWeeks(vb::dao::Database& db) {
   vb::dao::Recordset registration = db.OpenRecordset(std::string(RegistrationTable), vb::dao::dbOpenSnapshot);
   if (registration.Eof()) return std::nullopt;
-  return static_cast<int>(registration.Fields(WeeksField).Value().ToInteger());
+  // Counted as the week list's loop counts: a Null or a text that is no number is no number of weeks.
+  const vb::Variant weeks = registration.Fields(WeeksField).Value();
+  if (weeks.IsNull()) vb::Raise(vb::ErrInvalidUseOfNull);
+  return weeks.IsText() ? vb::CInt(weeks.ToText()) : vb::CInt(weeks.ToDouble());
 }
 
 }  // namespace vd

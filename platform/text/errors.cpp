@@ -11,6 +11,7 @@ std::string ErrorDescription(int number) {
     case ErrOverflow: return "Overflow";
     case ErrTypeMismatch: return "Type mismatch";
     case ErrOutOfStackSpace: return "Out of stack space";
+    case ErrInvalidUseOfNull: return "Invalid use of Null";
     case ErrBadFileName: return "Bad file name or number";
     case ErrFileNotFound: return "File not found";
     case ErrFileExists: return "File already exists";

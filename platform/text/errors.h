@@ -12,6 +12,7 @@ enum ErrorNumber {
   ErrOverflow = 6,
   ErrTypeMismatch = 13,
   ErrOutOfStackSpace = 28,
+  ErrInvalidUseOfNull = 94,
   ErrBadFileName = 52,
   ErrFileNotFound = 53,
   ErrFileExists = 58,
