@@ -11,6 +11,9 @@ namespace vb::dao {
 void MakeEmptyFile(const std::string& path) {
   int fd = -1;
   try {
+    // A journal beside a file about to be made is a killed make's: SQLite would play it into the new file or fail on
+    // whatever stands at its name.
+    vb::ClearLeftover(path + "-journal");
     fd = vb::OpenNewFile(path);
   } catch (const vb::VbError& e) {
     if (e.Number == vb::ErrFileExists) Throw(err::DatabaseExists);

@@ -5,7 +5,8 @@
 
 namespace vb::dao {
 
-// 3204 when anything stands at the path (a link included), 75 when the file cannot be made there.
+// 3204 when anything stands at the path (a link included), 75 when the file cannot be made there. Whatever stands at
+// its journal's name is taken away first.
 void MakeEmptyFile(const std::string& path);
 
 }  // namespace vb::dao

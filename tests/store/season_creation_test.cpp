@@ -76,6 +76,27 @@ TEST_F(SeasonCreation, ALeftoverAtTheWorkNameIsTakenAway) {
   }
 }
 
+// A make killed in its first transaction leaves its journal beside the work name: the next make is a new file, and
+// no journal, nor anything else at its name, is played into it or waited on.
+TEST_F(SeasonCreation, ALeftoverAtTheWorkFilesJournalIsTakenAway) {
+  w.Show();
+  for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+    SCOPED_TRACE(vb::test::LeftoverName(leftover));
+    const fs::path journal = vb::WorkNameFor(InProgram("Office Pool.vdr").string()) + "-journal";
+    vb::test::PutLeftover(leftover, journal, folders.Root() / "outside.txt");
+    w.SeasonFileArg = "Office Pool.vdr";
+    bool made = false;
+    EXPECT_TRUE(vb::test::EndsInTime(journal, [&] { made = store.CreateSeasonDatabase(); })) << "the creation waited";
+    EXPECT_TRUE(made);
+    ExpectSeasonFile("Office Pool.vdr");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+    if (leftover == vb::test::Leftover::LinkToAFile) {
+      EXPECT_EQ(vb::ReadBinaryFile((folders.Root() / "outside.txt").string()), vb::test::OutsideBytes);
+    }
+    fs::remove(InProgram("Office Pool.vdr"));
+  }
+}
+
 TEST_F(SeasonCreation, FirstStartCreatesTheDefaultSeasonWithDisclaimerAndSample) {
   host.Clock().SetNow({2025, 1, 15, 9, 0, 0});
   ExpectDisclaimer();
