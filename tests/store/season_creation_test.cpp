@@ -31,6 +31,25 @@ protected:
   }
 
   void ExpectDisclaimer() { host.ExpectMsgBox("entertainment", vb::vbOK, "Vandreth Disclaimer"); }
+
+  // A new season is made, and made in time, past each kind of leftover at `at`, which goes; a link's target stays.
+  void MakesPast(const fs::path& at) {
+    w.Show();
+    for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
+      SCOPED_TRACE(vb::test::LeftoverName(leftover));
+      vb::test::PutLeftover(leftover, at, folders.Root() / "outside.txt");
+      w.SeasonFileArg = "Office Pool.vdr";
+      bool made = false;
+      EXPECT_TRUE(vb::test::EndsInTime(at, [&] { made = store.CreateSeasonDatabase(); })) << "the creation waited";
+      EXPECT_TRUE(made);
+      ExpectSeasonFile("Office Pool.vdr");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
+      if (leftover == vb::test::Leftover::LinkToAFile) {
+        EXPECT_EQ(vb::ReadBinaryFile((folders.Root() / "outside.txt").string()), vb::test::OutsideBytes);
+      }
+      fs::remove(InProgram("Office Pool.vdr"));
+    }
+  }
 };
 
 TEST_F(SeasonCreation, NewSeasonCreatesTheNamedFileWithoutDisclaimerOrSample) {
@@ -58,43 +77,13 @@ TEST_F(SeasonCreation, NewSeasonOverAnExistingFileFailsAndLeavesIt) {
 
 // Whatever a crash or another program left at the new season's work name goes, without the creation waiting on it.
 TEST_F(SeasonCreation, ALeftoverAtTheWorkNameIsTakenAway) {
-  w.Show();
-  for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
-    SCOPED_TRACE(vb::test::LeftoverName(leftover));
-    const fs::path work = vb::WorkNameFor(InProgram("Office Pool.vdr").string());
-    vb::test::PutLeftover(leftover, work, folders.Root() / "outside.txt");
-    w.SeasonFileArg = "Office Pool.vdr";
-    bool made = false;
-    EXPECT_TRUE(vb::test::EndsInTime(work, [&] { made = store.CreateSeasonDatabase(); })) << "the creation waited";
-    EXPECT_TRUE(made);
-    ExpectSeasonFile("Office Pool.vdr");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(work)));
-    if (leftover == vb::test::Leftover::LinkToAFile) {
-      EXPECT_EQ(vb::ReadBinaryFile((folders.Root() / "outside.txt").string()), vb::test::OutsideBytes);
-    }
-    fs::remove(InProgram("Office Pool.vdr"));
-  }
+  MakesPast(vb::WorkNameFor(InProgram("Office Pool.vdr").string()));
 }
 
 // A make killed in its first transaction leaves its journal beside the work name: the next make is a new file, and
 // no journal, nor anything else at its name, is played into it or waited on.
 TEST_F(SeasonCreation, ALeftoverAtTheWorkFilesJournalIsTakenAway) {
-  w.Show();
-  for (const vb::test::Leftover leftover : vb::test::AllLeftovers) {
-    SCOPED_TRACE(vb::test::LeftoverName(leftover));
-    const fs::path journal = vb::WorkNameFor(InProgram("Office Pool.vdr").string()) + "-journal";
-    vb::test::PutLeftover(leftover, journal, folders.Root() / "outside.txt");
-    w.SeasonFileArg = "Office Pool.vdr";
-    bool made = false;
-    EXPECT_TRUE(vb::test::EndsInTime(journal, [&] { made = store.CreateSeasonDatabase(); })) << "the creation waited";
-    EXPECT_TRUE(made);
-    ExpectSeasonFile("Office Pool.vdr");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
-    if (leftover == vb::test::Leftover::LinkToAFile) {
-      EXPECT_EQ(vb::ReadBinaryFile((folders.Root() / "outside.txt").string()), vb::test::OutsideBytes);
-    }
-    fs::remove(InProgram("Office Pool.vdr"));
-  }
+  MakesPast(vb::WorkNameFor(InProgram("Office Pool.vdr").string()) + "-journal");
 }
 
 TEST_F(SeasonCreation, FirstStartCreatesTheDefaultSeasonWithDisclaimerAndSample) {
